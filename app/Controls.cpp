@@ -1,0 +1,168 @@
+#include "app/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+
+Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setObjectName(name);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    applyColors();
+}
+
+void Label::setForeColor(const QColor& color)
+{
+    fore_ = color;
+    applyColors();
+}
+
+void Label::setBackColor(const QColor& color)
+{
+    back_ = color;
+    applyColors();
+}
+
+void Label::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    applyColors();
+}
+
+void Label::applyColors()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, fore_);
+    pal.setColor(QPalette::Window, back_);
+    setPalette(pal);
+    setAutoFillBackground(!transparent_);
+    update();
+}
+
+void Label::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        down_ = true;
+        emit pressed();
+    }
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !down_)
+        return;
+    down_ = false;
+    emit released();
+    if (rect().contains(event->position().toPoint()))
+        emit clicked();
+    event->accept();
+}
+
+CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
+    : QAbstractButton(parent), back_(palette().color(QPalette::Button))
+{
+    setObjectName(name);
+    setText(caption);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CommandButton::setBackColor(const QColor& color)
+{
+    back_ = color;
+    update();
+}
+
+void CommandButton::setForeColor(const QColor& color)
+{
+    fore_ = color;
+    update();
+}
+
+void CommandButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    const bool sunken = isDown() || isChecked();
+    p.fillRect(r, back_);
+    // A classic raised bevel: light top-left, dark bottom-right, swapped while pressed.
+    const QColor light = sunken ? back_.darker(160) : back_.lighter(150);
+    const QColor dark = sunken ? back_.lighter(150) : back_.darker(170);
+    p.setPen(light);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(dark);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+    p.setPen(QColor(0, 0, 0));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setPen(isEnabled() ? fore_ : QColor(128, 128, 128));
+    const int shift = sunken ? 1 : 0;
+    p.drawText(r.adjusted(4 + shift, 2 + shift, -4 + shift, -2 + shift),
+               Qt::AlignCenter | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
+        p.setPen(pen);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
+}
+
+Shape::Shape(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Shape::setBorderColor(const QColor& color)
+{
+    border_ = color;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(border_, 1.5));
+    const double radius = qMin(width(), height()) / 10.0;
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
+}
+
+Picture::Picture(const QString& name, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(name);
+}
+
+void Picture::setPicture(const QPixmap& picture)
+{
+    picture_ = picture;
+    update();
+}
+
+void Picture::setStretch(bool stretch)
+{
+    stretch_ = stretch;
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (picture_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_) {
+        p.drawPixmap(rect(), picture_);
+        return;
+    }
+    const QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), picture_);
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}

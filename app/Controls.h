@@ -1,0 +1,103 @@
+// The small controls the screens are made of: a label that can act as a button, a command
+// button with a back colour and wrapped caption, a rounded outline, and a picture.
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+
+// A label with a text colour, an optional opaque back colour, and click, press and release.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString& name, const QString& caption = QString(),
+                   QWidget* parent = nullptr);
+
+    void setForeColor(const QColor& color);
+    QColor foreColor() const { return fore_; }
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back_; }
+    // Transparent labels show what is under them; opaque ones fill with the back colour.
+    void setTransparent(bool transparent);
+    bool isTransparent() const { return transparent_; }
+
+signals:
+    void clicked();
+    void pressed();
+    void released();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void applyColors();
+
+    QColor fore_{Qt::black};
+    QColor back_{Qt::white};
+    bool transparent_ = true;
+    bool down_ = false;
+};
+
+// A command button filled with its back colour, its caption wrapped over several lines.
+class CommandButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const QString& name, const QString& caption = QString(),
+                           QWidget* parent = nullptr);
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back_; }
+    void setForeColor(const QColor& color);
+    QColor foreColor() const { return fore_; }
+
+    QSize sizeHint() const override { return {120, 30}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor back_;
+    QColor fore_{Qt::black};
+};
+
+// A rounded outline drawn around a group of controls; the pointer passes through it.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    explicit Shape(const QString& name, QWidget* parent = nullptr);
+    void setBorderColor(const QColor& color);
+    QColor borderColor() const { return border_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor border_{Qt::black};
+};
+
+// A picture, stretched to its box or drawn at its own proportions, that can be clicked.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(const QString& name, QWidget* parent = nullptr);
+    void setPicture(const QPixmap& picture);
+    QPixmap picture() const { return picture_; }
+    // The file name the picture came from, for tests and for swapping versions.
+    void setSource(const QString& source) { source_ = source; }
+    QString source() const { return source_; }
+    void setStretch(bool stretch);
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QString source_;
+    bool stretch_ = true;
+};

@@ -1,0 +1,139 @@
+#include "app/Screen.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, QWidget* parent)
+    : QWidget(parent), caption_(caption), design_(designTwips), back_(220, 192, 192)
+{
+    setObjectName(name);
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+}
+
+void Screen::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    emit captionChanged(caption);
+}
+
+void Screen::placeWidget(QWidget* widget, const QRectF& twips)
+{
+    if (widget->parentWidget() != this)
+        widget->setParent(this);
+    Placement& p = placements_[widget];
+    p.twips = twips;
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+    connect(widget, &QObject::destroyed, this, [this, widget] { placements_.remove(widget); });
+    applyPlacement(widget, p);
+}
+
+void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips)
+{
+    auto it = placements_.find(widget);
+    if (it == placements_.end()) {
+        placeWidget(widget, twips);
+        return;
+    }
+    it->twips = twips;
+    applyPlacement(widget, *it);
+}
+
+QRectF Screen::twipsGeometry(QWidget* widget) const
+{
+    return placements_.value(widget).twips;
+}
+
+void Screen::setDesignFont(QWidget* widget, double points, bool bold, const QString& family)
+{
+    Placement& p = placements_[widget];
+    p.points = points;
+    p.bold = bold;
+    p.family = family;
+    applyPlacement(widget, p);
+}
+
+void Screen::setBackColor(const QColor& color)
+{
+    back_ = color;
+    update();
+}
+
+void Screen::setBackgroundPicture(const QPixmap& picture)
+{
+    background_ = picture;
+    update();
+}
+
+QTransform Screen::twipsTransform() const
+{
+    const double f = scale_ / TwipsPerPixel;
+    return QTransform(f, 0, 0, f, offset_.x(), offset_.y());
+}
+
+void Screen::applyPlacement(QWidget* widget, const Placement& p)
+{
+    widget->setGeometry(twipsTransform().mapRect(p.twips).toAlignedRect());
+    if (p.points > 0) {
+        QFont font(p.family == QLatin1String("MS Sans Serif") || p.family == QLatin1String("Arial")
+                       ? QStringLiteral("Liberation Sans")
+                       : p.family);
+        // Points at 96 dpi, so the layout keeps its proportions on any display.
+        font.setPixelSize(qMax(1, qRound(p.points * 96.0 / 72.0 * scale_)));
+        font.setBold(p.bold);
+        widget->setFont(font);
+    }
+}
+
+void Screen::relayout()
+{
+    const double designW = design_.width() / TwipsPerPixel;
+    const double designH = design_.height() / TwipsPerPixel;
+    scale_ = qMax(0.05, qMin(width() / designW, height() / designH));
+    offset_ = QPointF((width() - designW * scale_) / 2.0, (height() - designH * scale_) / 2.0);
+    for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
+        applyPlacement(it.key(), it.value());
+}
+
+void Screen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    relayout();
+}
+
+void Screen::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    if (!background_.isNull()) {
+        // Cover the whole window, cropping rather than distorting the picture.
+        const QSizeF covered = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target((width() - covered.width()) / 2.0, (height() - covered.height()) / 2.0,
+                            covered.width(), covered.height());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(target, background_, background_.rect());
+    }
+    painter.setTransform(twipsTransform());
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintTwips(painter);
+}
+
+void Screen::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    // A move that a control let through reaches us too; only the bare background resets.
+    if (childAt(event->position().toPoint()) == nullptr)
+        Form_MouseMove();
+}
+
+bool Screen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && placements_.contains(widget))
+            controlMouseMove(widget);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,86 @@
+// The base of every screen: children placed by twips rectangles and scaled as one to the
+// window, fonts included; a background colour and picture; drawings kept in twips; the
+// mouse-over convention (a move over a control marks it, a move over the background resets).
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QRectF>
+#include <QTransform>
+#include <QWidget>
+
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    // Pixels per twip on a 96 dpi display, the layout's design resolution.
+    static constexpr double TwipsPerPixel = 15.0;
+
+    Screen(const QString& name, const QString& caption, QSizeF designTwips,
+           QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QSizeF designSize() const { return design_; }
+
+    // Puts a child at a rectangle in twips; the font, if given, is in points.
+    template <class W>
+    W* place(W* widget, double left, double top, double width, double height)
+    {
+        placeWidget(widget, QRectF(left, top, width, height));
+        return widget;
+    }
+    void placeWidget(QWidget* widget, const QRectF& twips);
+    void setTwipsGeometry(QWidget* widget, const QRectF& twips);
+    QRectF twipsGeometry(QWidget* widget) const;
+    // Design font of a placed child: family mapped to the installed metric twin.
+    void setDesignFont(QWidget* widget, double points, bool bold = false,
+                       const QString& family = QStringLiteral("MS Sans Serif"));
+
+    void setBackColor(const QColor& color);
+    QColor backColor() const { return back_; }
+    void setBackgroundPicture(const QPixmap& picture);
+
+    // Twips to pixels of this widget, and the uniform factor (1 at 800 x 600).
+    QTransform twipsTransform() const;
+    double scale() const { return scale_; }
+
+    // Called once after construction, when the screen is first used.
+    virtual void Form_Load() {}
+    // Called each time the screen becomes the displayed one.
+    virtual void Form_Activate() {}
+    // The pointer moved over the background, or over a placed control.
+    virtual void Form_MouseMove() {}
+    virtual void controlMouseMove(QWidget* control) { Q_UNUSED(control) }
+
+signals:
+    void captionChanged(const QString& caption);
+
+protected:
+    // Drawing in twips coordinates above the background, repeated at every repaint.
+    virtual void paintTwips(QPainter& painter) { Q_UNUSED(painter) }
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Placement {
+        QRectF twips;
+        double points = 0; // 0: no font of its own
+        bool bold = false;
+        QString family;
+    };
+    void relayout();
+    void applyPlacement(QWidget* widget, const Placement& p);
+
+    QString caption_;
+    QSizeF design_;
+    QColor back_;
+    QPixmap background_;
+    double scale_ = 1.0;
+    QPointF offset_;
+    QHash<QWidget*, Placement> placements_;
+};

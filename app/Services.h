@@ -1,0 +1,74 @@
+// The three services that logic classes receive in their constructors, so that tests can
+// replace them: random numbers, today's date and the user's dialogs.
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// Uniform numbers in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;
+
+    // An integer from 1 to n inclusive, the way every drill of the program draws.
+    int upTo(int n) { return static_cast<int>(next() * n) + 1; }
+};
+
+class Today {
+public:
+    virtual ~Today() = default;
+    virtual QDate date() const = 0;
+};
+
+// Modal dialogs: message boxes with one OK button and the program's title, yes/no questions,
+// folder and file choosers.
+class Dialogs {
+public:
+    enum class Icon { None, Information, Warning };
+
+    virtual ~Dialogs() = default;
+    virtual void message(const QString& text, Icon icon = Icon::None,
+                         const QString& title = QString()) = 0;
+    virtual bool ask(const QString& text, const QString& title = QString()) = 0;
+    // An empty string means the user cancelled.
+    virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
+    virtual QString chooseSaveFile(const QString& caption, const QString& startPath,
+                                   const QString& filter) = 0;
+};
+
+// The real services.
+class SystemRandom final : public Random {
+public:
+    SystemRandom();
+    double next() override;
+
+private:
+    quint64 state_[4];
+};
+
+class SystemToday final : public Today {
+public:
+    QDate date() const override { return QDate::currentDate(); }
+};
+
+class WidgetDialogs final : public Dialogs {
+public:
+    explicit WidgetDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    void setParent(QWidget* parent) { parent_ = parent; }
+
+    void message(const QString& text, Icon icon, const QString& title) override;
+    bool ask(const QString& text, const QString& title) override;
+    QString chooseFolder(const QString& caption, const QString& startFolder) override;
+    QString chooseSaveFile(const QString& caption, const QString& startPath,
+                           const QString& filter) override;
+
+private:
+    QWidget* parent_;
+};
+
+// The title every message box of the program carries.
+inline QString programTitle() { return QStringLiteral("Zantoria"); }

@@ -1,0 +1,31 @@
+// The state every screen shares for the whole run, and the services behind it.
+#pragma once
+
+#include <QString>
+
+class ResultsArchive;
+class Random;
+class Today;
+class Dialogs;
+class DataFolder;
+
+struct Session {
+    Session(ResultsArchive& archive_, Random& random_, Today& today_, Dialogs& dialogs_,
+            DataFolder& data_)
+        : archive(archive_), random(random_), today(today_), dialogs(dialogs_), data(data_)
+    {
+    }
+
+    // The registered pupil: upper case, at most 50 characters, or "Anonimo".
+    QString NomeAlunno;
+    // Where the pupil came from; decides where a Torno button leads.
+    QString FormProvenienza;
+    // The lesson page on show, 1 to 19.
+    qint16 NumLezione = 1;
+
+    ResultsArchive& archive;
+    Random& random;
+    Today& today;
+    Dialogs& dialogs;
+    DataFolder& data;
+};

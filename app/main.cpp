@@ -1,0 +1,59 @@
+#include "app/DataFolder.h"
+#include "app/MainWindow.h"
+#include "app/Navigator.h"
+#include "app/Screen.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "archive/ResultsArchive.h"
+#include "screens/Screens.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLibraryInfo>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTranslator>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName("zantoria");
+    app.setApplicationDisplayName(programTitle());
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QLocale(QLocale::Italian), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtTranslator);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    app.setFont(QFont("Liberation Sans", 9));
+
+    MainWindow window;
+    WidgetDialogs dialogs(&window);
+    SystemRandom random;
+    SystemToday today;
+    DataFolder data(DataFolder::locate(), dialogs);
+
+    ResultsArchive archive(today, dialogs);
+    const QString archivePath = data.root() + "/dbzantoria.sqlite";
+    const auto error = archive.open(archivePath);
+    if (error != ResultsArchive::OpenError::None) {
+        static_cast<Dialogs&>(dialogs).message(ResultsArchive::openErrorMessage(error, archivePath),
+                        Dialogs::Icon::Warning);
+        return 1;
+    }
+
+    Session session(archive, random, today, dialogs, data);
+    Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
+    navigator.onEnd([&archive] { archive.close(); });
+    QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
+    registerScreens(navigator, session);
+
+    navigator.show("FrmNOME");
+    window.setGeometry(window.screen()->geometry());
+    window.showFullScreen();
+    const int code = app.exec();
+    archive.close();
+    return code;
+}

@@ -1,0 +1,275 @@
+#include "screens/Fmenu/Fmenu.h"
+
+#include "app/Controls.h"
+#include "app/DataFolder.h"
+#include "app/Navigator.h"
+#include "app/Session.h"
+#include "archive/ResultsArchive.h"
+
+#include <QListWidget>
+
+namespace {
+const QColor Red(255, 0, 0);
+const QColor LessonBack(255, 224, 192);
+const QColor Shape1Rest(64, 0, 64);
+const QColor LabEscoRest(255, 224, 192);
+const QColor LabmercatoRest(64, 0, 0);
+const QColor PinkButton(255, 192, 255);
+const QColor BlueButton(192, 192, 255);
+
+QColor windowText()
+{
+    return QPalette().color(QPalette::WindowText);
+}
+} // namespace
+
+const std::array<Fmenu::Lesson, 9> Fmenu::Lessons{{
+    {"Zantoria e Lavoro", "Lavoro", 1, 2520},
+    {"Settori dell'zantoria", "Settori1", 2, 3000},
+    {"Breve storia dell'zantoria", "Storia1", 6, 3480},
+    {"Indicatori del benessere", "Benessere", 8, 4440},
+    {"Agricoltura", "Agricoltura1", 10, 4920},
+    {"Industria", "Industria1", 14, 5400},
+    {"Servizi", "Servizi1", 17, 5880},
+    {"L'zantoria sommersa", "Sommersa", 19, 6360},
+    {"Produttività", "Produttività", 7, 3960},
+}};
+
+QString Fmenu::verticale(const QString& text)
+{
+    QStringList lines;
+    for (const QChar c : text)
+        lines << (c == ' ' ? QString() : QString(c));
+    return lines.join('\n');
+}
+
+Fmenu::Fmenu(Session& session, Navigator& navigator)
+    : Screen("Fmenù", " Menù principale", QSizeF(11880, 8595))
+    , session_(session)
+    , navigator_(navigator)
+{
+    setBackColor(QColor(220, 192, 192));
+
+    auto button = [this](const char* name, const char* caption, const QColor& back, double l,
+                         double t, double w, double h) {
+        auto* b = place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this),
+                        l, t, w, h);
+        b->setBackColor(back);
+        setDesignFont(b, 8.25, true);
+        return b;
+    };
+    cmdInterpreta_ = button("CmdInterpreta", "Esercizio: leggere ed interpretare dati", BlueButton,
+                            1320, 1440, 3255, 275);
+    cmdclassificare_ = button("Cmdclassificare", "Esercizio: classifica le attività economiche",
+                              PinkButton, 1320, 1800, 3255, 275);
+
+    auto* label2 = place(new Label("Label2", "Le lezioni...", this), 1320, 2160, 3255, 255);
+    label2->setForeColor(QColor(255, 192, 128));
+    setDesignFont(label2, 12, true, "Arial");
+
+    shape2_ = place(new Shape("Shape2", this), 1320, 2280, 3255, 4575);
+    shape2_->setBorderColor(windowText());
+
+    for (int i = 0; i < 9; ++i) {
+        const Lesson& lesson = Lessons[i];
+        auto* l = place(new Label(QStringLiteral("Label1_%1").arg(i),
+                                  QString::fromUtf8(lesson.caption), this),
+                        1560, lesson.top, 2775, 375);
+        l->setTransparent(false);
+        l->setBackColor(LessonBack);
+        const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
+        l->setForeColor(darker ? QColor(192, 64, 0) : QColor(255, 128, 0));
+        l->setAlignment(Qt::AlignCenter);
+        setDesignFont(l, 8.25, true);
+        connect(l, &Label::clicked, this, [this, i] { Label1_Click(i); });
+        label1_[i] = l;
+    }
+
+    label3_ = place(new Label("Label3", QString(), this), 4920, 720, 255, 5175);
+    label3_->setForeColor(QColor(224, 224, 224));
+    label4_ = place(new Label("Label4", QString(), this), 5280, 3120, 255, 4695);
+    label4_->setForeColor(QColor(255, 255, 255));
+    for (Label* l : {label3_, label4_}) {
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setDesignFont(l, 9.75, true, "Arial");
+    }
+
+    shape1_ = place(new Shape("Shape1", this), 5840, 1320, 3375, 4335);
+    shape1_->setBorderColor(Shape1Rest);
+    image1_ = place(new Picture("Image1", this), 5880, 1320, 3285, 4275);
+
+    labschemi_ = place(new Label("Labschemi",
+                                 "vai a vedere le rappresentazioni schematiche dell'zantoria di "
+                                 "mercato",
+                                 this),
+                       6045, 2640, 2895, 1335);
+    labschemi_->setForeColor(QColor(0, 0, 64));
+    labschemi_->setAlignment(Qt::AlignCenter);
+    setDesignFont(labschemi_, 12, true, "Arial");
+    connect(labschemi_, &Label::clicked, this, &Fmenu::Labschemi_Click);
+
+    labmercato_ = place(new Label("Labmercato",
+                                  "Verifica se hai capito come funziona l'zantoria di mercato",
+                                  this),
+                        6000, 4560, 3015, 855);
+    labmercato_->setTransparent(false);
+    labmercato_->setBackColor(QColor(255, 192, 192));
+    labmercato_->setForeColor(LabmercatoRest);
+    labmercato_->setAlignment(Qt::AlignCenter);
+    setDesignFont(labmercato_, 9.75, true);
+    connect(labmercato_, &Label::clicked, this, &Fmenu::Labmercato_Click);
+
+    list1_ = place(new QListWidget(this), 5760, 1320, 3495, 4515);
+    list1_->setObjectName("List1");
+    QPalette listPalette = list1_->palette();
+    listPalette.setColor(QPalette::Base, QColor(255, 192, 192));
+    list1_->setPalette(listPalette);
+    setDesignFont(list1_, 8.25);
+    list1_->addItem("Clicca su questa riga per nascondere l'elenco!");
+    connect(list1_, &QListWidget::itemClicked, this, &Fmenu::List1_Click);
+
+    cmdquestionari_ = button("Cmdquestionari", "Questionari", PinkButton, 5840, 6000, 3400, 375);
+    cmdarchivio_ =
+        button("Cmdarchivio", "Archivio dei risultati", BlueButton, 5840, 6480, 3400, 375);
+
+    labNomi_ = place(new Label("LabNOMI", "Elenco dei nomi presenti nell'archivio dei risultati",
+                               this),
+                     10320, 6120, 1215, 855);
+    labNomi_->setForeColor(Qt::white);
+    labNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setDesignFont(labNomi_, 8.25);
+    connect(labNomi_, &Label::clicked, this, &Fmenu::LabNOMI_Click);
+
+    labEsco_ = place(new Label("LabEsco", "Esco", this), 10200, 7080, 1575, 495);
+    labEsco_->setTransparent(false);
+    labEsco_->setBackColor(QColor(128, 0, 0));
+    labEsco_->setForeColor(LabEscoRest);
+    labEsco_->setAlignment(Qt::AlignCenter);
+    setDesignFont(labEsco_, 14.25, true, "Arial");
+    connect(labEsco_, &Label::clicked, this, &Fmenu::LabEsco_Click);
+
+    connect(cmdquestionari_, &CommandButton::clicked, this, &Fmenu::Cmdquestionari_Click);
+    connect(cmdInterpreta_, &CommandButton::clicked, this, &Fmenu::CmdInterpreta_Click);
+    connect(cmdclassificare_, &CommandButton::clicked, this, &Fmenu::Cmdclassificare_Click);
+    connect(cmdarchivio_, &CommandButton::clicked, this, &Fmenu::Cmdarchivio_Click);
+}
+
+void Fmenu::Form_Load()
+{
+    setBackgroundPicture(session_.data.picture("sfondo-menu.jpg"));
+    image1_->setPicture(session_.data.picture("menu-mercato.jpg"));
+    list1_->hide();
+    label3_->setText(verticale("ZANTORIA PER LA SCUOLA"));
+    label4_->setText(verticale("IMPARA GIOCANDO"));
+}
+
+bool Fmenu::apri(const QString& target, bool setTag)
+{
+    if (!navigator_.isRegistered(target))
+        return false;
+    if (setTag)
+        session_.FormProvenienza = QStringLiteral("Fmenù");
+    navigator_.show(target);
+    navigator_.hide(objectName());
+    return true;
+}
+
+void Fmenu::Label1_Click(int index)
+{
+    if (!navigator_.isRegistered("FLezioni"))
+        return;
+    session_.NumLezione = Lessons[index].numLezione;
+    navigator_.show("FLezioni");
+}
+
+void Fmenu::Cmdquestionari_Click()
+{
+    apri("FQuestionario", true);
+}
+
+void Fmenu::CmdInterpreta_Click()
+{
+    apri("frmgeoda", true);
+}
+
+void Fmenu::Cmdclassificare_Click()
+{
+    apri("Fclassificare", true);
+}
+
+void Fmenu::Labmercato_Click()
+{
+    apri("Fmercato2", true);
+}
+
+void Fmenu::Labschemi_Click()
+{
+    apri("Fschemi2", false);
+}
+
+void Fmenu::Cmdarchivio_Click()
+{
+    apri("FRisultati", true);
+}
+
+void Fmenu::LabEsco_Click()
+{
+    navigator_.end();
+}
+
+void Fmenu::LabNOMI_Click()
+{
+    labNomi_->hide();
+    list1_->show();
+    list1_->addItems(session_.archive.names());
+}
+
+void Fmenu::List1_Click(QListWidgetItem* item)
+{
+    if (list1_->row(item) != 0)
+        return;
+    list1_->hide();
+    list1_->clear();
+    list1_->addItem("Clicca qui per nascondere l'elenco");
+    labNomi_->show();
+}
+
+void Fmenu::controlMouseMove(QWidget* control)
+{
+    if (auto* b = qobject_cast<CommandButton*>(control);
+        b && (b == cmdquestionari_ || b == cmdInterpreta_ || b == cmdclassificare_ ||
+              b == cmdarchivio_)) {
+        b->setBackColor(Red);
+    } else if (auto it = std::find(label1_.begin(), label1_.end(), control); it != label1_.end()) {
+        (*it)->setBackColor(Red);
+        shape2_->setBorderColor(Red);
+    } else if (control == labschemi_) {
+        labschemi_->setForeColor(Red);
+        shape1_->setBorderColor(Red);
+    } else if (control == labEsco_ || control == labmercato_) {
+        static_cast<Label*>(control)->setForeColor(Red);
+    } else if (control == image1_) {
+        resetParziale();
+    }
+}
+
+void Fmenu::resetParziale()
+{
+    labschemi_->setForeColor(labschemiRest());
+    labEsco_->setForeColor(LabEscoRest);
+    shape1_->setBorderColor(Shape1Rest);
+    labmercato_->setForeColor(LabmercatoRest);
+}
+
+void Fmenu::Form_MouseMove()
+{
+    for (Label* l : label1_)
+        l->setBackColor(LessonBack);
+    resetParziale();
+    cmdquestionari_->setBackColor(PinkButton);
+    cmdarchivio_->setBackColor(BlueButton);
+    shape2_->setBorderColor(windowText());
+    cmdclassificare_->setBackColor(PinkButton);
+    cmdInterpreta_->setBackColor(BlueButton);
+}

@@ -1,0 +1,7 @@
+// The program's screens, each registered with the navigator under its name.
+#pragma once
+
+class Navigator;
+struct Session;
+
+void registerScreens(Navigator& navigator, Session& session);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/Services.h"
+
+#include <QList>
+#include <QStringList>
+
+// Records every dialog shown; answers from scripts.
+class RecordingDialogs final : public Dialogs {
+public:
+    struct Shown {
+        QString text;
+        Icon icon;
+        QString title;
+    };
+
+    void message(const QString& text, Icon icon, const QString& title) override;
+    bool ask(const QString& text, const QString& title) override;
+    QString chooseFolder(const QString& caption, const QString& startFolder) override;
+    QString chooseSaveFile(const QString& caption, const QString& startPath,
+                           const QString& filter) override;
+
+    QStringList texts() const;
+    void clear() { messages.clear(); questions.clear(); folderStarts.clear(); }
+
+    QList<Shown> messages;
+    QStringList questions;
+    QStringList folderStarts;
+    bool answer = false;
+    QStringList folderAnswers; // taken in order; empty means cancel
+    QStringList fileAnswers;
+};

@@ -5,6 +5,7 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
+#include "screens/Handover.h"
 
 #include <QListWidget>
 
@@ -210,7 +211,8 @@ void Fmenu::Labschemi_Click()
 
 void Fmenu::Cmdarchivio_Click()
 {
-    apri("FRisultati", true);
+    if (apriRisultati(navigator_, session_, objectName()))
+        navigator_.hide(objectName());
 }
 
 void Fmenu::LabEsco_Click()

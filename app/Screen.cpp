@@ -15,9 +15,9 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
 }
 
 Screen::~Screen() {
-    // Children outlive this part of the object; they must not reach the placements any more.
+    // The children outlive our members while QWidget deletes them: stop their notices first.
     for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
-        disconnect(it.key(), &QObject::destroyed, this, nullptr);
+        disconnect(it.key(), nullptr, this, nullptr);
 }
 
 void Screen::setCaption(const QString& caption) {

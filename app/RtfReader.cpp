@@ -1370,15 +1370,26 @@ QTextBlockFormat Parser::blockFormat() const {
         else
             f.setLineHeight(px(-p.line), QTextBlockFormat::FixedHeight);
     }
-    if (!p.tabs.isEmpty()) {
-        // RTF measures tab stops from the page margin, Qt from the paragraph's.
-        QList<QTextOption::Tab> tabs;
-        const double left = px(std::max(0, p.left));
-        for (QTextOption::Tab tab : p.tabs) {
-            tab.position -= left;
-            if (tab.position > 0)
-                tabs.append(tab);
-        }
+    // Qt measures tab stops from the start of the first line, RTF from the page margin; a
+    // hanging first line also stops at the left indent, as lists expect.
+    const int lineStart = std::max(0, p.left) + std::max(p.first, -std::max(0, p.left));
+    QList<QTextOption::Tab> tabs;
+    for (QTextOption::Tab tab : p.tabs) {
+        tab.position -= px(lineStart);
+        if (tab.position > 0)
+            tabs.append(tab);
+    }
+    if (lineStart < p.left) {
+        const double hanging = px(p.left - lineStart);
+        if (std::none_of(tabs.cbegin(), tabs.cend(),
+                         [hanging](const QTextOption::Tab& t) { return t.position < hanging; }))
+            tabs.append(QTextOption::Tab(hanging, QTextOption::LeftTab));
+    }
+    if (!tabs.isEmpty()) {
+        std::sort(tabs.begin(), tabs.end(),
+                  [](const QTextOption::Tab& a, const QTextOption::Tab& b) {
+                      return a.position < b.position;
+                  });
         f.setTabPositions(tabs);
     }
     return f;

@@ -545,6 +545,7 @@ private slots:
         const QTextBlockFormat item = doc.find(QString::fromUtf8("•")).blockFormat();
         QCOMPARE(item.leftMargin(), 48.0);
         QCOMPARE(item.textIndent(), -24.0);
+        QCOMPARE(item.tabPositions().value(0).position, 24.0); // the label's tab reaches the text
     }
 
     void sampleDetails() {

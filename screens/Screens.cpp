@@ -3,6 +3,7 @@
 #include "app/Navigator.h"
 #include "screens/FrmNOME/FrmNOME.h"
 #include "screens/Fmenu/Fmenu.h"
+#include "screens/FRisultati/FRisultati.h"
 
 namespace {
 template <class S>
@@ -16,4 +17,5 @@ void registerScreens(Navigator& navigator, Session& session)
 {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
+    add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
 }

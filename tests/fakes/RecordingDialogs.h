@@ -21,7 +21,12 @@ public:
                            const QString& filter) override;
 
     QStringList texts() const;
-    void clear() { messages.clear(); questions.clear(); folderStarts.clear(); fileStarts.clear(); }
+    void clear() {
+        messages.clear();
+        questions.clear();
+        folderStarts.clear();
+        fileStarts.clear();
+    }
 
     QList<Shown> messages;
     QStringList questions;

@@ -14,8 +14,7 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("zantoria");
     app.setApplicationDisplayName(programTitle());
@@ -40,7 +39,7 @@ int main(int argc, char* argv[])
     const auto error = archive.open(archivePath);
     if (error != ResultsArchive::OpenError::None) {
         static_cast<Dialogs&>(dialogs).message(ResultsArchive::openErrorMessage(error, archivePath),
-                        Dialogs::Icon::Warning);
+                                               Dialogs::Icon::Warning);
         return 1;
     }
 

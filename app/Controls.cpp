@@ -91,8 +91,18 @@ void CommandButton::paintEvent(QPaintEvent*) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(isEnabled() ? fore_ : QColor(128, 128, 128));
     const int shift = sunken ? 1 : 0;
-    p.drawText(r.adjusted(4 + shift, 2 + shift, -4 + shift, -2 + shift),
-               Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect textRect = r.adjusted(3 + shift, 1 + shift, -3 + shift, -1 + shift);
+    // A caption that does not fit its button is drawn a little smaller rather than clipped.
+    QFont f = font();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (int px = f.pixelSize(); px > 6 && f.pixelSize() > 0; --px) {
+        f.setPixelSize(px);
+        const QRect needed = QFontMetrics(f).boundingRect(textRect, flags, text());
+        if (needed.width() <= textRect.width() && needed.height() <= textRect.height())
+            break;
+    }
+    p.setFont(f);
+    p.drawText(textRect, flags, text());
     if (hasFocus()) {
         QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(pen);

@@ -49,9 +49,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
     registerScreens(navigator, session);
 
-    navigator.show("FrmNOME");
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
+    navigator.show("FrmNOME");
     const int code = app.exec();
     archive.close();
     return code;

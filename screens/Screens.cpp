@@ -3,6 +3,7 @@
 #include "app/Navigator.h"
 #include "screens/Fmenu/Fmenu.h"
 #include "screens/FrmNOME/FrmNOME.h"
+#include "screens/Fclassificare/Fclassificare.h"
 
 namespace {
 template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
@@ -13,4 +14,5 @@ template <class S> void add(Navigator& navigator, Session& session, const QStrin
 void registerScreens(Navigator& navigator, Session& session) {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
+    add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
 }

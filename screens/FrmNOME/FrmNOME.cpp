@@ -12,9 +12,9 @@
 #include <QTimer>
 
 namespace {
-const char* const CreditWords[CreditAnimation::Words] = {"Impariamo", "insieme",     "come",
-                                                         "funziona",  "l'zantoria:", "lavoro,",
-                                                         "imprese,",  "mercato",     "e benessere"};
+const char* const CreditWords[CreditAnimation::Words] = {"Scopriamo",  "insieme", "come",
+                                                         "funzionano", "lavoro,", "imprese,",
+                                                         "mercato",    "e",       "benessere"};
 } // namespace
 
 FrmNOME::FrmNOME(Session& session, Navigator& navigator)

@@ -1,7 +1,6 @@
 #include "screens/FLezioni/Pager.h"
 
-int Pager::avanti()
-{
+int Pager::avanti() {
     const int n = numLezione_ + 1;
     int page = 0;
     if (n > LastPage) {
@@ -19,8 +18,7 @@ int Pager::avanti()
     return page;
 }
 
-int Pager::indietro()
-{
+int Pager::indietro() {
     const int v = numLezione_;
     int page = 0;
     if (v >= 2) {

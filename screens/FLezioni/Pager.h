@@ -8,7 +8,8 @@ class Pager {
 public:
     static constexpr int LastPage = 19;
 
-    explicit Pager(qint16& numLezione) : numLezione_(numLezione) {}
+    explicit Pager(qint16& numLezione)
+        : numLezione_(numLezione) {}
 
     bool avantiEnabled() const { return avanti_; }
     bool indietroEnabled() const { return indietro_; }

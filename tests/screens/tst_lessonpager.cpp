@@ -8,8 +8,7 @@ class TestLessonPager : public QObject {
     Q_OBJECT
 
 private slots:
-    void clicks_data()
-    {
+    void clicks_data() {
         QTest::addColumn<int>("start");
         QTest::addColumn<QString>("clicks");
         QTest::addColumn<int>("shown");
@@ -28,8 +27,7 @@ private slots:
         QTest::newRow("18 forward twice") << 18 << "AA" << 0 << 19 << false << true;
     }
 
-    void clicks()
-    {
+    void clicks() {
         QFETCH(int, start);
         QFETCH(QString, clicks);
         qint16 numLezione = qint16(start);
@@ -43,8 +41,7 @@ private slots:
         QTEST(pager.indietroEnabled(), "indietro");
     }
 
-    void counterOutOfRangeIsClamped()
-    {
+    void counterOutOfRangeIsClamped() {
         // The counter may have been set past the end; Avanti clamps it without showing.
         qint16 numLezione = 25;
         Pager pager(numLezione);

@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/FQuestionario/FQuestionario.h"
 #include "screens/FrmNOME/FrmNOME.h"
 #include "screens/Fmenu/Fmenu.h"
 
@@ -16,4 +17,5 @@ void registerScreens(Navigator& navigator, Session& session)
 {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
+    add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
 }

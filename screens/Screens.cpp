@@ -2,20 +2,21 @@
 
 #include "app/Navigator.h"
 #include "screens/FQuestionario/FQuestionario.h"
-#include "screens/FrmNOME/FrmNOME.h"
+#include "screens/FRisultati/FRisultati.h"
+#include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
+#include "screens/FrmNOME/FrmNOME.h"
 
 namespace {
-template <class S>
-void add(Navigator& navigator, Session& session, const QString& name)
-{
+template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
     navigator.registerScreen(name, [&navigator, &session] { return new S(session, navigator); });
 }
 } // namespace
 
-void registerScreens(Navigator& navigator, Session& session)
-{
+void registerScreens(Navigator& navigator, Session& session) {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
     add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
+    add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
+    add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
 }

@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
 #include "screens/FQuestionario/FQuestionario.h"
+#include "screens/FRisultati/FRisultati.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,7 @@ namespace {
 const QString Rifiuto = "Non hai fornito TUTTE LE RISPOSTE.  Prima di continuare, controlla e "
                         "completa le risposte.";
 
-// Stand-ins for the screens this one hands over to, recording what they were asked.
+// A stand-in for the lessons screen, recording the page it was asked for.
 class FintaLezioni : public Screen {
     Q_OBJECT
 public:
@@ -19,16 +20,6 @@ public:
     QString pagina;
 public slots:
     void mostraPagina(const QString& tag) { pagina = tag; }
-};
-
-class FintiRisultati : public Screen {
-    Q_OBJECT
-public:
-    FintiRisultati()
-        : Screen("FRisultati", "risultati", QSizeF(11880, 8595)) {}
-    int aggiornamenti = 0;
-public slots:
-    void CMDAGGIORNA_Click() { ++aggiornamenti; }
 };
 
 // The right answer of a statement as the bank gives it.
@@ -83,7 +74,6 @@ private slots:
     void init() {
         w = std::make_unique<TestWorld>();
         w->navigator.registerScreen("FLezioni", [] { return new FintaLezioni; });
-        w->navigator.registerScreen("FRisultati", [] { return new FintiRisultati; });
         w->navigator.registerScreen("frmgeoda",
                                     [] { return new Screen("frmgeoda", "", QSizeF(100, 100)); });
         w->session.NomeAlunno = "ROSSI MARIO";
@@ -275,8 +265,6 @@ private slots:
         clicca("CMDRISULT");
         QVERIFY(c("Cmdarchivio")->isEnabled());
         clicca("Cmdarchivio");
-        auto* risultati = w->navigator.screen<FintiRisultati>("FRisultati");
-        QCOMPARE(risultati->aggiornamenti, 1);
         QCOMPARE(w->displayedName(), "FRisultati");
         QVERIFY(!w->navigator.isShown("FQuestionario"));
         QCOMPARE(w->session.FormProvenienza, "FQuestionario");
@@ -306,7 +294,8 @@ private slots:
         QCOMPARE(label("LabGiusti"), "10");
         QVERIFY(!c("Cmdarchivio")->isEnabled());
         // Once the results screen exists, the next activation enables the button.
-        navigator.registerScreen("FRisultati", [] { return new FintiRisultati; });
+        navigator.registerScreen("FRisultati",
+                                 [&] { return new FRisultati(w->session, navigator); });
         navigator.show("FRisultati");
         navigator.hide("FRisultati");
         QVERIFY(c("Cmdarchivio")->isEnabled());

@@ -28,12 +28,14 @@ constexpr int MaxWordLength = 32;
 constexpr int MaxParameter = 1 << 30;
 constexpr int MaxTwips = 31680; // 22 inches, the largest page RTF writers allow
 constexpr int MaxColumns = 64;
-constexpr int MaxRowsPerTable = 1000;
+constexpr int MaxRowsPerTable = 250;
 constexpr int MaxFonts = 4096;
 constexpr int MaxColors = 4096;
 constexpr int MaxFontName = 256;
 constexpr int MaxFieldInstruction = 4096;
 constexpr int MaxTabStops = 64;
+constexpr int MaxParagraphRuns = 1000;
+constexpr qsizetype MaxParagraphLength = 20000;
 constexpr qint64 MaxImagePixels = 16LL * 1024 * 1024;
 constexpr int MaxImageSide = 4000;
 constexpr double TwipsPerPixel = 15.0;
@@ -502,6 +504,7 @@ public:
     void run();
 
 private:
+    void parse();
     State& st() { return stack_.back(); }
     const State& st() const { return stack_.back(); }
     double px(int twips) const { return twips / TwipsPerPixel * scale_; }
@@ -527,6 +530,7 @@ private:
     QTextBlockFormat blockFormat() const;
     void updateFormat();
     void flushText();
+    void blockStarted() { blockLength_ = blockRuns_ = 0; }
     void prepareContent();
     void endParagraph();
     void paragraph();
@@ -582,11 +586,15 @@ private:
     QTextCharFormat bufferFormat_;
     bool formatDirty_ = true;
     bool pendingPar_ = false;
+    qsizetype blockLength_ = 0;
+    int blockRuns_ = 0;
 
     // The table being built and the row definition in force.
     QTextTable* table_ = nullptr;
     int row_ = 0;
     int col_ = 0;
+    int cellRow_ = 0; // the cell the cursor is in
+    int cellCol_ = 0;
     bool cellPending_ = false;
     std::vector<int> cellx_;
     bool rowBorders_ = false;
@@ -607,6 +615,13 @@ private:
 };
 
 void Parser::run() {
+    // One edit block: the cursor then skips placing itself visually after every insertion.
+    cursor_.beginEditBlock();
+    parse();
+    cursor_.endEditBlock();
+}
+
+void Parser::parse() {
     // The root group's state; text before it is not part of the document.
     while (p_ < end_ && *p_ != '{')
         ++p_;
@@ -1306,6 +1321,12 @@ void Parser::putText(char16_t c) {
         return;
     prepareContent();
     updateFormat();
+    if (blockRuns_ >= MaxParagraphRuns || blockLength_ + buffer_.size() >= MaxParagraphLength) {
+        // Layout slows down sharply on huge paragraphs; no real text has one.
+        endParagraph();
+        pendingPar_ = true;
+        prepareContent();
+    }
     buffer_.append(QChar(c));
     if (buffer_.size() >= 4096)
         flushText();
@@ -1403,6 +1424,7 @@ void Parser::updateFormat() {
     if (f != bufferFormat_) {
         flushText();
         bufferFormat_ = f;
+        ++blockRuns_;
     }
 }
 
@@ -1410,6 +1432,7 @@ void Parser::flushText() {
     if (buffer_.isEmpty())
         return;
     cursor_.insertText(buffer_, bufferFormat_);
+    blockLength_ += buffer_.size();
     buffer_.clear();
 }
 
@@ -1422,6 +1445,7 @@ void Parser::prepareContent() {
     } else if (pendingPar_) {
         flushText();
         cursor_.insertBlock();
+        blockStarted();
         pendingPar_ = false;
     }
 }
@@ -1472,6 +1496,8 @@ void Parser::createTable() {
     }
     pendingPar_ = false;
     table_ = cursor_.insertTable(1, columns, format);
+    cellRow_ = cellCol_ = 0;
+    blockStarted();
     row_ = 0;
     col_ = 0;
     cellPending_ = false;
@@ -1501,12 +1527,22 @@ void Parser::enterCell() {
             table_->setFormat(format);
         }
         col_ = std::min(col_, table_->columns() - 1);
-        cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
         cellPending_ = false;
-        pendingPar_ = false;
-    } else if (pendingPar_) {
+        if (row_ != cellRow_ || col_ != cellCol_) {
+            cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
+            cellRow_ = row_;
+            cellCol_ = col_;
+            blockStarted();
+            pendingPar_ = false;
+            return;
+        }
+        // Cells past the last column go on in the last cell, a paragraph each.
+        pendingPar_ = true;
+    }
+    if (pendingPar_) {
         flushText();
         cursor_.insertBlock();
+        blockStarted();
         pendingPar_ = false;
     }
 }
@@ -1514,6 +1550,7 @@ void Parser::enterCell() {
 void Parser::leaveTable() {
     flushText();
     cursor_.setPosition(table_->lastPosition() + 1);
+    blockStarted();
     table_ = nullptr;
     cellPending_ = false;
     pendingPar_ = false;
@@ -1608,6 +1645,7 @@ void Parser::finishPicture() {
     prepareContent();
     flushText();
     cursor_.insertImage(format);
+    ++blockRuns_;
 }
 
 void Parser::commitFont() {

@@ -477,6 +477,15 @@ private slots:
         QVERIFY2(text(doc).startsWith(prefix), qPrintable(text(doc).left(80)));
     }
 
+    void hugeParagraphIsSplitKeepingItsText() {
+        QTextDocument doc;
+        RtfReader::read(
+            rtf(QByteArray(50000, 'a') + "{\\b b}" + QByteArray("{\\i c}").repeated(3000)), &doc);
+        QVERIFY(doc.blockCount() > 1);
+        const QString all = text(doc).remove('\n');
+        QCOMPARE(all, QString(50000, 'a') + "b" + QString(3000, 'c'));
+    }
+
     void samples_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("lines"); // expected text lines, in order

@@ -7,6 +7,7 @@
 # The corpus starts from tests/data/rtf and grows in build-fuzz/corpus. Crashes are written to
 # build-fuzz/crash-*; copy each into tests/data/rtf-crashes/ (tst_rtfreader reads every file
 # there) and fix the reader. To replay one: build-fuzz/fuzz_rtfreader build-fuzz/crash-<id>
+# Leak detection is off: fontconfig's caches, kept for the process's life, would be reported.
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/build-fuzz"
@@ -21,5 +22,5 @@ clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
     $(pkg-config --libs Qt6Gui Qt6Widgets) -o "$out/fuzz_rtfreader"
 cp "$root"/tests/data/rtf/*.rtf "$out/corpus/" 2>/dev/null || true
 cd "$out"
-QT_QPA_PLATFORM=offscreen ./fuzz_rtfreader -max_total_time="$seconds" -rss_limit_mb=1024 \
+ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen ./fuzz_rtfreader -max_total_time="$seconds" -rss_limit_mb=1024 \
     -timeout=5 -max_len=65536 -dict="$root/tests/fuzz/rtf.dict" corpus

@@ -1,0 +1,17 @@
+// What a chart shows: a title, bars or a pie, the point labels and one list of values per series.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+struct ChartData {
+    enum class Kind { Bars, Pie };
+
+    QString title;
+    Kind kind = Kind::Bars;
+    QStringList labels;
+    QList<QList<double>> series;
+
+    bool operator==(const ChartData&) const = default;
+};

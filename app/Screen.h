@@ -19,15 +19,14 @@ public:
 
     Screen(const QString& name, const QString& caption, QSizeF designTwips,
            QWidget* parent = nullptr);
+    ~Screen() override;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
     QSizeF designSize() const { return design_; }
 
     // Puts a child at a rectangle in twips; the font, if given, is in points.
-    template <class W>
-    W* place(W* widget, double left, double top, double width, double height)
-    {
+    template <class W> W* place(W* widget, double left, double top, double width, double height) {
         placeWidget(widget, QRectF(left, top, width, height));
         return widget;
     }

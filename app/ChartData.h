@@ -1,4 +1,5 @@
-// What a chart shows: a title, bars or a pie, the point labels and one list of values per series.
+// What a chart shows: a title, bars or a pie, the point labels and one list of values per series
+// (with a name for the legend when there are several).
 #pragma once
 
 #include <QList>
@@ -12,6 +13,7 @@ struct ChartData {
     Kind kind = Kind::Bars;
     QStringList labels;
     QList<QList<double>> series;
+    QStringList seriesNames;
 
     bool operator==(const ChartData&) const = default;
 };

@@ -1,19 +1,18 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
-#include "screens/FrmNOME/FrmNOME.h"
 #include "screens/Fmenu/Fmenu.h"
+#include "screens/FrmNOME/FrmNOME.h"
+#include "screens/frmgeoda/frmgeoda.h"
 
 namespace {
-template <class S>
-void add(Navigator& navigator, Session& session, const QString& name)
-{
+template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
     navigator.registerScreen(name, [&navigator, &session] { return new S(session, navigator); });
 }
 } // namespace
 
-void registerScreens(Navigator& navigator, Session& session)
-{
+void registerScreens(Navigator& navigator, Session& session) {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
+    add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
 }

@@ -58,6 +58,7 @@ ChartData Grafici::grafico() const {
             for (int i = 0; i < t.numRighe; ++i)
                 valori << t.righe[i].valori[s];
             d.series.append(valori);
+            d.seriesNames << testo(t.colonne[s + 1].titolo);
         }
     }
     return d;

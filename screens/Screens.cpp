@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
 #include "screens/FrmNOME/FrmNOME.h"
 #include "screens/frmgeoda/frmgeoda.h"
@@ -14,5 +15,6 @@ template <class S> void add(Navigator& navigator, Session& session, const QStrin
 void registerScreens(Navigator& navigator, Session& session) {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
+    add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
     add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
 }

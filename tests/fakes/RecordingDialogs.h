@@ -21,7 +21,11 @@ public:
                            const QString& filter) override;
 
     QStringList texts() const;
-    void clear() { messages.clear(); questions.clear(); folderStarts.clear(); }
+    void clear() {
+        messages.clear();
+        questions.clear();
+        folderStarts.clear();
+    }
 
     QList<Shown> messages;
     QStringList questions;

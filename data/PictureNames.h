@@ -1,0 +1,50 @@
+// Pictures of the data folder that no content table names: the backgrounds and decorations of
+// the screens, and the pictures of the timed exercises. The screens use these names.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace PictureNames {
+
+inline constexpr std::string_view SfondoNome = "sfondo-nome.jpg";
+inline constexpr std::string_view SfondoMenu = "sfondo-menu.jpg";
+inline constexpr std::string_view MenuMercato = "menu-mercato.jpg";
+inline constexpr std::string_view SfondoLezioni = "sfondo-lezioni.jpg";
+inline constexpr std::string_view SfondoQuestionario = "sfondo-questionario.jpg";
+inline constexpr std::string_view QuestionarioArea = "questionario-area.jpg";
+inline constexpr std::string_view QuestionarioEsercizio = "questionario-esercizio.jpg";
+inline constexpr std::string_view SfondoGeoda = "sfondo-geoda.jpg";
+inline constexpr std::string_view GeodaDecoro = "geoda-decoro.jpg";
+inline constexpr std::string_view SfondoSchemi = "sfondo-schemi.jpg";
+inline constexpr std::string_view ClassificareDeco1 = "classificare-deco1.jpg";
+inline constexpr std::string_view ClassificareDeco2 = "classificare-deco2.jpg";
+inline constexpr std::string_view SfondoMercato = "sfondo-mercato.jpg";
+inline constexpr std::string_view MercatoDeco = "mercato-deco.jpg";
+inline constexpr std::string_view SfondoRisultati = "sfondo-risultati.jpg";
+inline constexpr std::string_view RisultatiTorna = "risultati-torna.jpg";
+inline constexpr std::string_view Stop = "stop.jpg";
+inline constexpr std::string_view Via = "via.jpg";
+
+inline constexpr std::array Decorative = {
+    SfondoNome,
+    SfondoMenu,
+    MenuMercato,
+    SfondoLezioni,
+    SfondoQuestionario,
+    QuestionarioArea,
+    QuestionarioEsercizio,
+    SfondoGeoda,
+    GeodaDecoro,
+    SfondoSchemi,
+    ClassificareDeco1,
+    ClassificareDeco2,
+    SfondoMercato,
+    MercatoDeco,
+    SfondoRisultati,
+    RisultatiTorna,
+    Stop,
+    Via,
+};
+
+} // namespace PictureNames

@@ -282,9 +282,22 @@ void TextGrid::paintEvent(QPaintEvent*) {
         }
         painter.setPen(Qt::black);
         const QRect textRect = rect.adjusted(pad, 0, -pad - 1, -1);
+        const QString& text = cells_[r][c];
         painter.save();
         painter.setClipRect(rect.adjusted(0, 0, -1, -1));
-        painter.drawText(textRect, static_cast<int>(align) | Qt::TextWordWrap, cells_[r][c]);
+        int flags = static_cast<int>(align);
+        const QFontMetrics metrics(font());
+        if (textRect.height() >= 2 * metrics.lineSpacing()) {
+            // A tall row takes the text on several lines.
+            flags |= Qt::TextWordWrap;
+        } else if (const int wide = metrics.horizontalAdvance(text); wide > textRect.width()) {
+            // A text a little too wide for its cell gets smaller type rather than lose its end.
+            const int pixels = QFontInfo(font()).pixelSize();
+            QFont smaller = font();
+            smaller.setPixelSize(qMax(1, qMax(pixels * 7 / 10, pixels * textRect.width() / wide)));
+            painter.setFont(smaller);
+        }
+        painter.drawText(textRect, flags, text);
         painter.restore();
         if (r == row_ && c == col_ && hasFocus() && !fixed) {
             painter.setPen(QPen(Qt::black, 1, Qt::DotLine));

@@ -6,7 +6,6 @@
 #include "app/Session.h"
 #include "screens/Handover.h"
 
-#include <QBitmap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -135,7 +134,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
             place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
                   7320, w, 375);
         b->setBackColor(back);
-        setDesignFont(b, 8.25, true);
+        setDesignFont(b, 8.25);
         return b;
     };
     auto* cmdmenu = button("Cmdmenù", "Menù principale", QColor(0xC0, 0xC0, 0xFF), 360, 5775);
@@ -275,6 +274,14 @@ void Fclassificare::controlMouseMove(QWidget* control) {
 void Fclassificare::Form_MouseMove() {
     for (int i = 0; i < 3; ++i)
         mostraSettore(i, false);
+}
+
+void Fclassificare::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    // The decorative picture reaches down into the frame of the time bar; the bar is drawn
+    // on the screen itself, under the controls, so the picture leaves the frame uncovered.
+    const QRect frame = shape1_->geometry().translated(-image4_->pos());
+    image4_->setMask(QRegion(image4_->rect()).subtracted(QRegion(frame)));
 }
 
 void Fclassificare::paintTwips(QPainter& painter) {

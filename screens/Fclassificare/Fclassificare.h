@@ -44,6 +44,7 @@ public slots:
 
 protected:
     void paintTwips(QPainter& painter) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void immagineClick(int settore);

@@ -177,6 +177,20 @@ private slots:
         const double middle = (first + last) / 2.0 / cell.width();
         QVERIFY2(qAbs(middle - centre) < 0.15, qPrintable(QString::number(middle)));
     }
+
+    void tooWideTextShrinksInsteadOfLosingItsEnd() {
+        GridOnScreen w;
+        TextGrid* g = w.grid;
+        g->setCols(2);
+        g->setColWidth(1, 950);
+        QVERIFY(g->fontMetrics().horizontalAdvance("Comprensione") > g->cellRect(1, 1).width());
+        // Two texts that differ only past the cell's edge: both ends must show.
+        auto render = [g](const QString& text) {
+            g->setCellText(1, 1, text);
+            return g->viewport()->grab(g->cellRect(1, 1)).toImage();
+        };
+        QVERIFY(render("Comprensionexx") != render("Comprensioneoo"));
+    }
 };
 
 QTEST_MAIN(TstTextGrid)

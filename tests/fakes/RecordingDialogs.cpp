@@ -14,7 +14,8 @@ QString RecordingDialogs::chooseFolder(const QString&, const QString& startFolde
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
-QString RecordingDialogs::chooseSaveFile(const QString&, const QString&, const QString&) {
+QString RecordingDialogs::chooseSaveFile(const QString&, const QString& startPath, const QString&) {
+    fileStarts.append(startPath);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 

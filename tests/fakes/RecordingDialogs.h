@@ -25,11 +25,13 @@ public:
         messages.clear();
         questions.clear();
         folderStarts.clear();
+        fileStarts.clear();
     }
 
     QList<Shown> messages;
     QStringList questions;
     QStringList folderStarts;
+    QStringList fileStarts;
     bool answer = false;
     QStringList folderAnswers; // taken in order; empty means cancel
     QStringList fileAnswers;

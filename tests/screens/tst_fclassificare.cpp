@@ -167,15 +167,21 @@ private slots:
 
     void redBarIsDrawnAndKeptAcrossRepaints() {
         auto* g = apriDalMenu();
+        QPixmap deco(205, 142);
+        deco.fill(Qt::darkYellow);
+        find<Picture>("Image4")->setPicture(deco);
         click(find<Label>("Label4"));
         for (int i = 0; i < 38; ++i)
             g->Timer1_Timer();
         QCOMPARE(g->gioco().barra(), 6650 + 38 * 50);
         const QPoint dentro = g->twipsTransform().map(QPointF(7000, 6800)).toPoint();
         const QPoint oltre = g->twipsTransform().map(QPointF(9500, 6800)).toPoint();
+        // Where the decorative picture above reaches into the bar's frame.
+        const QPoint sottoImage4 = g->twipsTransform().map(QPointF(8500, 6780)).toPoint();
         for (int volta = 0; volta < 2; ++volta) {
             const QImage image = g->grab().toImage();
             QCOMPARE(image.pixelColor(dentro), QColor(255, 0, 0));
+            QCOMPARE(image.pixelColor(sottoImage4), QColor(255, 0, 0));
             QVERIFY(image.pixelColor(oltre) != QColor(255, 0, 0));
         }
         // Larger window: the bar scales with the layout.

@@ -3,6 +3,7 @@
 #include "app/Navigator.h"
 #include "app/Screen.h"
 #include "app/Session.h"
+#include "screens/FRisultati/FRisultati.h"
 
 #include <QStringList>
 
@@ -28,8 +29,7 @@ bool apriRisultati(Navigator& navigator, Session& session, const QString& fromTa
     if (!navigator.isRegistered("FRisultati"))
         return false;
     session.FormProvenienza = fromTag;
-    Screen* risultati = navigator.screen("FRisultati");
-    QMetaObject::invokeMethod(risultati, "CMDAGGIORNA_Click");
+    navigator.screen<FRisultati>("FRisultati")->CMDAGGIORNA_Click();
     navigator.show("FRisultati");
     return true;
 }

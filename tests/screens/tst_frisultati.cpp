@@ -349,7 +349,7 @@ private slots:
         QVERIFY(w.navigator.hasEnded());
     }
 
-    void helpNamesTheExportFile() {
+    void helpAndExport() {
         World w;
         w.apri();
         w.dialogs.clear();
@@ -361,6 +361,12 @@ private slots:
         QVERIFY(text.contains("DB Browser for SQLite"));
         QVERIFY(text.endsWith("il file 'exportzantoria.sqlite'(dal dischetto)"));
         QVERIFY(!text.contains("ACCESS"));
+
+        // The export button runs whatever export is connected.
+        int exports = 0;
+        w.risultati->setEsportazione([&exports] { ++exports; });
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QCOMPARE(exports, 1);
     }
 
     void mouseOverHighlightsAndTheBackgroundRestores() {

@@ -32,10 +32,12 @@ void text(QPainter& p, const QRectF& box, const QString& words, double pixels, c
 void emoji(QPainter& p, QPointF centre, double size, const QString& glyph, double opacity) {
     QFont f("Noto Color Emoji");
     // The glyph's box is taller than the drawing; this factor makes `size` the drawn height.
-    f.setPixelSize(int(std::lround(size * 0.86)));
+    f.setPixelSize(int(std::lround(size * 1.08)));
     p.save();
     p.setOpacity(p.opacity() * opacity);
     p.setFont(f);
+    // Text is not drawn at all with no pen, colour glyphs included.
+    p.setPen(Qt::black);
     const QRectF box(centre.x() - size, centre.y() - size, 2 * size, 2 * size);
     p.drawText(box, Qt::AlignCenter, glyph);
     p.restore();
@@ -250,7 +252,7 @@ void backdrop(QPainter& p, QSize size, const Backdrop& b) {
             for (double x = step * 0.4 + (int(y / step) % 2) * step / 2; x < size.width();
                  x += step) {
                 const QPointF c(x + rng.bounded(40) - 20, y + rng.bounded(40) - 20);
-                emoji(p, c, step * 0.42, b.glyphs[k++ % b.glyphs.size()], b.glyphOpacity);
+                emoji(p, c, step * 0.34, b.glyphs[k++ % b.glyphs.size()], b.glyphOpacity);
             }
         }
     }

@@ -26,7 +26,7 @@ void sector(QPainter& p, QSize s, const QColor& color, const QString& glyphs, co
         panel(p, tile, mix(color, Qt::white, 0.72), 28, color, 6);
     }
     QFont f("Noto Color Emoji");
-    f.setPixelSize(lit ? 78 : 70);
+    f.setPixelSize(lit ? 92 : 84);
     p.setFont(f);
     p.drawText(QRectF(tile.left(), tile.top() + 14, tile.width(), tile.height() * 0.58),
                Qt::AlignCenter, glyphs);
@@ -79,7 +79,7 @@ void stopSign(QPainter& p, QSize s) {
     p.setBrush(QColor(210, 30, 40));
     p.drawPolygon(octagon(s.width() / 2.0 - 6));
     p.restore();
-    text(p, QRectF(0, 0, s.width(), s.height()), "STOP", s.width() * 0.3, Qt::white, true);
+    text(p, QRectF(0, 0, s.width(), s.height()), "STOP", s.width() * 0.25, Qt::white, true);
 }
 
 void greenLight(QPainter& p, QSize s) {

@@ -55,9 +55,10 @@ void lavoro(QPainter& p, QSize s) {
         const QPointF from = a + (b - a) * 0.3, to = a + (b - a) * 0.7;
         arrow(p, from, to, QColor(150, 130, 170), 7);
         const QPointF mid = (a + b) / 2;
-        const QPointF out = (mid - c) * 0.42;
-        text(p, QRectF(mid.x() + out.x() - 95, mid.y() + out.y() - 28, 190, 56), links[i], 19,
-             Muted, true);
+        // Inside the ring, where nothing else is drawn.
+        const QPointF in = (c - mid) * 0.2;
+        text(p, QRectF(mid.x() + in.x() - 74, mid.y() + in.y() - 28, 148, 56), links[i], 19, Muted,
+             true);
     }
     for (const Node& n : nodes) {
         const QRectF r(n.at.x() - 100, n.at.y() - 78, 200, 156);
@@ -66,7 +67,7 @@ void lavoro(QPainter& p, QSize s) {
         text(p, QRectF(r.left(), r.top() + 84, r.width(), 30), n.name, 21, Ink, true);
         if (!n.small.isEmpty()) {
             QFont f("Noto Color Emoji");
-            f.setPixelSize(22);
+            f.setPixelSize(28);
             p.setFont(f);
             p.drawText(QRectF(r.left(), r.top() + 116, r.width(), 34), Qt::AlignCenter, n.small);
         }
@@ -422,11 +423,12 @@ void paesaggi(QPainter& p, QSize s) {
         QString name, crops;
         double share;
         QColor color;
+        QString icons;
     };
     const QVector<Zone> zones = {
-        {"MONTAGNA", "boschi e pascoli", 35, QColor(120, 110, 150)},
-        {"COLLINA", "vigneti, oliveti, frutteti", 42, QColor(100, 160, 80)},
-        {"PIANURA", "cereali, ortaggi, allevamenti", 23, QColor(210, 170, 60)}};
+        {"MONTAGNA", "boschi e pascoli", 35, QColor(120, 110, 150), "🌲 🐄"},
+        {"COLLINA", "vigneti, oliveti, frutteti", 42, QColor(100, 160, 80), "🍇 🫒"},
+        {"PIANURA", "cereali, ortaggi, allevamenti", 23, QColor(210, 170, 60), "🌽 🐖"}};
     const double y = scene.bottom() + 20;
     text(p, QRectF(area.left(), y, area.width(), 34), "Il territorio italiano: su 100 km²", 23, Ink,
          true);
@@ -445,8 +447,12 @@ void paesaggi(QPainter& p, QSize s) {
         panel(p, r, mix(zones[i].color, Qt::white, 0.8), 16, zones[i].color, 3);
         text(p, QRectF(r.left(), r.top() + 10, r.width(), 36), zones[i].name, 23,
              zones[i].color.darker(150), true);
-        text(p, QRectF(r.left() + 8, r.top() + 50, r.width() - 16, r.height() - 60), zones[i].crops,
-             20, Ink, false, Qt::AlignHCenter | Qt::AlignTop);
+        text(p, QRectF(r.left() + 8, r.top() + 50, r.width() - 16, 60), zones[i].crops, 20, Ink,
+             false, Qt::AlignHCenter | Qt::AlignTop);
+        const QStringList icons = zones[i].icons.split(' ');
+        for (int k = 0; k < icons.size(); ++k)
+            emoji(p, QPointF(r.left() + r.width() * (k + 0.5) / icons.size(), r.bottom() - 50), 50,
+                  icons[k]);
     }
 }
 
@@ -466,7 +472,7 @@ void proprieta(QPainter& p, QSize s) {
          Primario, 21);
     const QRectF fam(area.left(), y + 124, area.width(), area.bottom() - y - 124);
     panel(p, fam, QColor(245, 238, 225), 16);
-    emoji(p, QPointF(fam.left() + 60, fam.center().y()), 66, "👨‍👩‍👧");
+    emoji(p, QPointF(fam.left() + 60, fam.center().y()), 60, "🧑‍🌾");
     text(p, fam.adjusted(120, 6, -10, -6),
          "Quasi tutte sono aziende di famiglia: il coltivatore lavora la sua terra. 1 ettaro (ha) "
          "= 10.000 m²",
@@ -659,10 +665,10 @@ void bilance(QPainter& p, QSize s) {
          true);
     text(p, QRectF(r.x() - 120, r.y() + 134, 240, 60), "IMPORTAZIONI\n258", 22, Bad.darker(130),
          true);
-    text(p, QRectF(cx - 110, top + 250, 220, 30), "saldo: +2", 22, Ink, true);
-    const double y = area.top() + 320;
+    text(p, QRectF(cx + 100, top + 224, 240, 30), "saldo: +2", 22, Ink, true, Qt::AlignLeft);
+    const double y = area.top() + 296;
     text(p, QRectF(area.left(), y, area.width(), 30), "Saldo per tipo di merce", 22, Ink, true);
-    hbars(p, QRectF(area.left(), y + 36, area.width(), 300),
+    hbars(p, QRectF(area.left(), y + 34, area.width(), 272),
           {{"Macchine", 45, Good, "⚙️"},
            {"Abiti e scarpe", 20, Good, "👞"},
            {"Mobili e altro", 10, Good, "🪑"},
@@ -671,7 +677,7 @@ void bilance(QPainter& p, QSize s) {
            {"Chimica, metalli", -22, Bad, "🧪"},
            {"Energia", -33, Bad, "⛽"}},
           -40, 50, "");
-    note(p, QRectF(area.left(), y + 346, area.width(), area.bottom() - y - 346),
+    note(p, QRectF(area.left(), y + 314, area.width(), area.bottom() - y - 314),
          "Saldo = esportazioni − importazioni. La bilancia dei pagamenti aggiunge servizi "
          "(turismo), redditi e capitali.",
          QColor(128, 128, 255), 18);

@@ -124,10 +124,10 @@ void scoreDeco(QPainter& p, QSize s, const QStringList& glyphs, const QColor& ti
     p.fillRect(QRect(QPoint(0, 0), s), g);
     glyphRow(p, QRectF(0, 14, s.width(), s.height() * 0.5), glyphs, s.height() * 0.28);
     // Counts stand at 1320..1695 of 2130 twips: keep that band plain and dark.
-    const double y0 = s.height() * 1250.0 / 2130, y1 = s.height() * 1780.0 / 2130;
-    p.fillRect(QRectF(0, y0, s.width(), y1 - y0), QColor(40, 20, 30));
-    glyphRow(p, QRectF(0, y1 + 4, s.width(), s.height() - y1 - 8), {"⏱️", "🏆", "⏱️"},
-             (s.height() - y1) * 0.55, 0.8);
+    const double y0 = s.height() * 1250.0 / 2130;
+    // The time bar's frame runs along the bottom edge, so the band reaches down to it.
+    p.fillRect(QRectF(0, y0, s.width(), s.height() - y0), QColor(40, 20, 30));
+    p.fillRect(QRectF(0, y0, s.width(), 3), QColor(255, 224, 192, 90));
 }
 
 void classificareDeco2(QPainter& p, QSize s) {
@@ -174,7 +174,7 @@ QVector<Artwork> screenArtworks() {
 
     out << backdropArt(
         "sfondo-nome.jpg",
-        {QColor(176, 118, 136), QColor(150, 98, 118), {"📝", "📚", "✏️", "🎒"}, 11, 0.06},
+        {QColor(176, 118, 136), QColor(150, 98, 118), {"📝", "📚", "✏️", "🎒"}, 11, 0.09},
         {{QSizeF(11910, 8595),
           {t(960, 840, 2895, 255, white, "Cognome"), t(960, 1680, 2895, 255, white, "2° cognome"),
            t(960, 2400, 2895, 255, white, "3° cognome"), t(960, 3360, 2895, 255, white, "Nome"),
@@ -184,7 +184,7 @@ QVector<Artwork> screenArtworks() {
 
     out << backdropArt(
         "sfondo-menu.jpg",
-        {QColor(112, 62, 88), QColor(84, 44, 70), {"🌾", "🏭", "🛒", "📚", "💶"}, 22, 0.07},
+        {QColor(112, 62, 88), QColor(84, 44, 70), {"🌾", "🏭", "🛒", "📚", "💶"}, 22, 0.09},
         {{QSizeF(11880, 8595),
           {t(1320, 2160, 3255, 255, QColor(255, 192, 128), "Le lezioni..."),
            t(4920, 720, 255, 5175, QColor(224, 224, 224), "Label3"),
@@ -192,16 +192,16 @@ QVector<Artwork> screenArtworks() {
            t(10320, 6120, 1215, 855, white, "LabNOMI")}}});
 
     out << backdropArt("sfondo-lezioni.jpg",
-                       {QColor(104, 98, 170), QColor(70, 64, 130), {"📖", "💡", "🌍"}, 33, 0.07},
+                       {QColor(104, 98, 170), QColor(70, 64, 130), {"📖", "💡", "🌍"}, 33, 0.09},
                        {{QSizeF(11880, 8595), {}}});
 
     out << backdropArt(
         "sfondo-questionario.jpg",
-        {QColor(150, 150, 176), QColor(118, 118, 150), {"✅", "❓", "✏️"}, 44, 0.06},
+        {QColor(150, 150, 176), QColor(118, 118, 150), {"✅", "❓", "✏️"}, 44, 0.09},
         {{QSizeF(11880, 8481), {}}});
 
     out << backdropArt("sfondo-geoda.jpg",
-                       {QColor(226, 224, 244), QColor(206, 204, 232), {"📊", "📈", "🔢"}, 55, 0.06},
+                       {QColor(226, 224, 244), QColor(206, 204, 232), {"📊", "📈", "🔢"}, 55, 0.09},
                        {{QSizeF(12000, 8700),
                          {t(0, 5160, 6855, 375, QColor(0, 0, 0), "Label5"),
                           t(5520, 7080, 1335, 735, QColor(0, 0, 0), "Label3"),
@@ -209,7 +209,7 @@ QVector<Artwork> screenArtworks() {
 
     out << backdropArt(
         "sfondo-schemi.jpg",
-        {QColor(84, 40, 58), QColor(62, 28, 44), {"🌾", "🏭", "🏦", "🛒", "🏛️"}, 66, 0.06},
+        {QColor(84, 40, 58), QColor(62, 28, 44), {"🌾", "🏭", "🏦", "🛒", "🏛️"}, 66, 0.09},
         {{QSizeF(11880, 8595),
           {t(9000, 1080, 2775, 1215, QColor(0xFF, 0xC0, 0xC0), "Label1"),
            t(9000, 2400, 2775, 1215, QColor(0xFF, 0xE0, 0xC0), "Label2"),
@@ -219,7 +219,7 @@ QVector<Artwork> screenArtworks() {
     const QColor ly(0xFF, 0xFF, 0xC0), lo(0xFF, 0xE0, 0xC0);
     out << backdropArt(
         "sfondo-mercato.jpg",
-        {QColor(74, 42, 78), QColor(52, 28, 58), {"💶", "🏦", "🛒", "🏭"}, 77, 0.06},
+        {QColor(74, 42, 78), QColor(52, 28, 58), {"💶", "🏦", "🛒", "🏭"}, 77, 0.09},
         {{QSizeF(11880, 8595),
           {t(240, 480, 8295, 615, ly, "Label3"), t(1080, 1200, 6855, 375, lo, "Label2"),
            t(8640, 600, 1455, 735, ly, "Consumatore"), t(9360, 1320, 1335, 855, lo, "Dipendente"),
@@ -229,7 +229,7 @@ QVector<Artwork> screenArtworks() {
 
     const QColor lb(0xC0, 0xC0, 0xFF);
     out << backdropArt(
-        "sfondo-risultati.jpg", {QColor(44, 46, 96), QColor(28, 28, 66), {"🏆", "📋", "⭐"}, 88, 0.06},
+        "sfondo-risultati.jpg", {QColor(44, 46, 96), QColor(28, 28, 66), {"🏆", "📋", "⭐"}, 88, 0.09},
         {{QSizeF(11880, 9600),
           {t(240, 600, 1095, 255, lb, "Questionari"), t(240, 4200, 5295, 255, lb, "Label4"),
            t(240, 5760, 4455, 255, lb, "Label3"), t(240, 7080, 3735, 255, lb, "Label6"),

@@ -28,7 +28,9 @@ OUT = os.path.normpath(os.path.join(HERE, "..", "..", "perzantoria"))
 PROTAGONISTS = {"a-imprenditore", "a-materiali", "a-dipendenti", "a-merce", "a-mercato",
                 "a-finanza", "a-stato", "a-consumatori"}
 
-TABLE_WIDTH = 5200  # twips; the lesson viewer is 5805 wide
+# The page is as narrow as the lesson viewer (5805 twips), so tables fill the text's width.
+PAGE = "\\paperw6000\\paperh16840\\margl300\\margr300\\margt300\\margb300"
+TABLE_WIDTH = 5200
 
 
 def rtf_escape(text):
@@ -91,7 +93,7 @@ def to_rtf(source):
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1040"
         "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\froman\\fcharset0 Times New Roman;}}\n"
         "{\\colortbl ;\\red128\\green0\\blue0;\\red0\\green64\\blue128;\\red96\\green96\\blue96;}\n"
-        "{\\*\\generator zantoria lessons;}\\viewkind4\\uc1\n"
+        "{\\*\\generator zantoria lessons;}" + PAGE + "\\viewkind4\\uc1\n"
     ]
     for block in blocks(source):
         first = block[0]
@@ -103,7 +105,7 @@ def to_rtf(source):
                          + rtf_inline(first[2:]) + "\\cf0\\b0\\par\n")
         elif first.startswith("- "):
             for item in block:
-                parts.append("\\pard\\fi-280\\li420\\sa40\\f0\\fs22{\\listtext\\f0\\'95\\tab}"
+                parts.append("\\pard\\fi-200\\li400\\sa40\\f0\\fs22{\\listtext\\f0\\'95 }"
                              + rtf_inline(item[2:].strip()) + "\\par\n")
             parts.append("\\pard\\sa60\\fs8\\par\n")
         elif first.startswith("|"):

@@ -740,7 +740,7 @@ Artwork lesson(const QString& file, std::function<void(QPainter&, QSize)> draw) 
     Artwork a;
     a.file = file;
     a.size = LessonSize;
-    a.quality = 86;
+    a.quality = 92;
     a.draw = std::move(draw);
     a.group = "lezioni";
     a.boxTwips = QSizeF(5580, 6735);

@@ -7,6 +7,7 @@
 #include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
 #include "screens/FrmNOME/FrmNOME.h"
+#include "screens/frmgeoda/frmgeoda.h"
 
 namespace {
 template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
@@ -21,4 +22,5 @@ void registerScreens(Navigator& navigator, Session& session) {
     add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
     add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
     add<FLezioni>(navigator, session, QStringLiteral("FLezioni"));
+    add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
 }

@@ -1,5 +1,5 @@
 // Pictures of the data folder that no content table names: the backgrounds and decorations of
-// the screens, and the pictures of the timed exercises. The screens use these names.
+// the screens and the pictures the exercises show. (The lesson pictures are in LessonPages.)
 #pragma once
 
 #include <array>
@@ -45,6 +45,37 @@ inline constexpr std::array Decorative = {
     RisultatiTorna,
     Stop,
     Via,
+};
+
+// The sector buttons of the classification game, normal and highlighted.
+inline constexpr std::array SettoreNormale = {std::string_view("aprim_a.jpg"),
+                                              std::string_view("asec_a.jpg"),
+                                              std::string_view("ater_a.jpg")};
+inline constexpr std::array SettoreEvidenziato = {std::string_view("aprim_b.jpg"),
+                                                  std::string_view("asec_b.jpg"),
+                                                  std::string_view("ater_b.jpg")};
+// The small arrows of the market schema.
+inline constexpr std::string_view FrecciaGiu = "afrecciagiu.jpg";
+inline constexpr std::string_view FrecciaSu = "afrecciasu.jpg";
+inline constexpr std::string_view FrecciaDestra = "afrecciades.jpg";
+inline constexpr std::string_view FrecciaSinistra = "afrecciasin.jpg";
+// The feedback of the statistics exercise.
+inline constexpr std::string_view Giusto = "giusto.jpg";
+inline constexpr std::string_view Sbagliato = "sbagliato.jpg";
+
+inline constexpr std::array Exercise = {
+    SettoreNormale[0],
+    SettoreNormale[1],
+    SettoreNormale[2],
+    SettoreEvidenziato[0],
+    SettoreEvidenziato[1],
+    SettoreEvidenziato[2],
+    FrecciaGiu,
+    FrecciaSu,
+    FrecciaDestra,
+    FrecciaSinistra,
+    Giusto,
+    Sbagliato,
 };
 
 } // namespace PictureNames

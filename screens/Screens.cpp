@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/FQuestionario/FQuestionario.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
@@ -15,6 +16,7 @@ template <class S> void add(Navigator& navigator, Session& session, const QStrin
 void registerScreens(Navigator& navigator, Session& session) {
     add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
+    add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
     add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
     add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
 }

@@ -1,6 +1,7 @@
 // Every picture the program names must be in the data folder, found without regard to letter
 // case, and load; the folder must stay small enough to copy around the school's computers.
 #include "app/DataFolder.h"
+#include "data/LessonPages.h"
 #include "data/PictureNames.h"
 #include "fakes/RecordingDialogs.h"
 
@@ -20,37 +21,11 @@ QStringList programPictures() {
     QStringList names;
     for (std::string_view name : PictureNames::Decorative)
         names << QString::fromUtf8(name.data(), qsizetype(name.size()));
-    // Lesson pages, as their table writes them.
-    names << "perzantoria\\a-lavoro.jpg"
-          << "perzantoria\\a-settori2.jpg"
-          << "perzantoria\\agricoltura.jpg"
-          << "perzantoria\\a-industria.jpg"
-          << "perzantoria\\a-servizi.jpg"
-          << "perzantoria\\a-settori1.jpg"
-          << "perzantoria\\a-produttività.jpg"
-          << "perzantoria\\a-pil.jpg"
-          << "perzantoria\\a-benessere.jpg"
-          << "perzantoria\\agricoltura3.jpg"
-          << "perzantoria\\a-paesaggi.jpg"
-          << "perzantoria\\a-proprietà.jpg"
-          << "perzantoria\\a-industria2.jpg"
-          << "perzantoria\\a-industria3.jpg"
-          << "perzantoria\\a-servizi2.jpg"
-          << "perzantoria\\a-bilance.jpg"
-          << "perzantoria\\A-sommerso.jpg";
-    // Exercises: sector buttons and their highlights, schema arrows, feedback.
-    names << "perzantoria\\aprim_a.jpg"
-          << "perzantoria\\aprim_b.jpg"
-          << "perzantoria\\asec_a.jpg"
-          << "perzantoria\\asec_b.jpg"
-          << "perzantoria\\ater_a.jpg"
-          << "perzantoria\\ater_b.jpg"
-          << "perzantoria\\afrecciagiu.jpg"
-          << "perzantoria\\afrecciasu.jpg"
-          << "perzantoria\\afrecciades.jpg"
-          << "perzantoria\\afrecciasin.jpg"
-          << "perzantoria\\giusto.jpg"
-          << "perzantoria\\sbagliato.jpg";
+    for (std::string_view name : PictureNames::Exercise)
+        names << QString::fromUtf8(name.data(), qsizetype(name.size()));
+    // Lesson pages, as their table writes them ("perzantoria\\a-lavoro.jpg").
+    for (const LessonPage& page : LessonPages)
+        names << QString::fromUtf8(page.picture.data(), qsizetype(page.picture.size()));
     names.removeDuplicates();
     return names;
 }

@@ -204,7 +204,8 @@ void hbars(QPainter& p, const QRectF& box, const QVector<Row>& rows, double minV
         const Row& r = rows[i];
         const QRectF line(box.left(), box.top() + i * rowH, box.width(), rowH);
         if (glyphs)
-            emoji(p, QPointF(line.left() + 22, line.center().y()), rowH * 0.55, r.glyph);
+            emoji(p, QPointF(line.left() + 20, line.center().y()), std::min(rowH * 0.5, 30.0),
+                  r.glyph);
         text(p,
              QRectF(line.left() + (glyphs ? 46 : 0), line.top(), labelW - (glyphs ? 52 : 6), rowH),
              r.label, 19, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);

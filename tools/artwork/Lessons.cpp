@@ -56,7 +56,7 @@ void lavoro(QPainter& p, QSize s) {
         arrow(p, from, to, QColor(150, 130, 170), 7);
         const QPointF mid = (a + b) / 2;
         // Inside the ring, where nothing else is drawn.
-        const QPointF in = (c - mid) * 0.2;
+        const QPointF in = (c - mid) * 0.32;
         text(p, QRectF(mid.x() + in.x() - 74, mid.y() + in.y() - 28, 148, 56), links[i], 19, Muted,
              true);
     }
@@ -65,12 +65,13 @@ void lavoro(QPainter& p, QSize s) {
         panel(p, r, n.color, 22);
         emoji(p, QPointF(r.center().x(), r.top() + 46), 62, n.glyph);
         text(p, QRectF(r.left(), r.top() + 84, r.width(), 30), n.name, 21, Ink, true);
-        if (!n.small.isEmpty()) {
-            QFont f("Noto Color Emoji");
-            f.setPixelSize(28);
-            p.setFont(f);
-            p.drawText(QRectF(r.left(), r.top() + 116, r.width(), 34), Qt::AlignCenter, n.small);
-        }
+        const QStringList small = n.small.split(' ', Qt::SkipEmptyParts);
+        for (int k = 0; k < small.size(); ++k)
+            emoji(p,
+                  QPointF(r.left() + 30 +
+                              (r.width() - 60) * k / std::max<qsizetype>(1, small.size() - 1),
+                          r.top() + 132),
+                  24, small[k]);
     }
     note(p, QRectF(area.left() + 20, area.bottom() - 92, area.width() - 40, 84),
          "Il lavoro produce i beni e i servizi che soddisfano i bisogni di tutti.",
@@ -665,7 +666,7 @@ void bilance(QPainter& p, QSize s) {
          true);
     text(p, QRectF(r.x() - 120, r.y() + 134, 240, 60), "IMPORTAZIONI\n258", 22, Bad.darker(130),
          true);
-    text(p, QRectF(cx + 100, top + 224, 240, 30), "saldo: +2", 22, Ink, true, Qt::AlignLeft);
+    text(p, QRectF(cx - 110, top + 246, 220, 28), "saldo: +2", 22, Ink, true);
     const double y = area.top() + 296;
     text(p, QRectF(area.left(), y, area.width(), 30), "Saldo per tipo di merce", 22, Ink, true);
     hbars(p, QRectF(area.left(), y + 34, area.width(), 272),

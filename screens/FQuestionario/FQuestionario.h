@@ -25,6 +25,7 @@ public:
     FQuestionario(Session& session, Navigator& navigator);
 
     void Form_Load() override;
+    void resizeEvent(QResizeEvent* event) override;
     void Form_Activate() override;
 
     const EsercizioQuestionario& esercizio() const { return esercizio_; }
@@ -49,6 +50,7 @@ private:
     void coloraRiga(int r, const QColor& back);
     void aggiornaArchivio();
     void mostraTotali();
+    void adattaAllaScala();
 
     Session& session_;
     Navigator& navigator_;

@@ -18,8 +18,7 @@ const QColor LabmercatoRest(64, 0, 0);
 const QColor PinkButton(255, 192, 255);
 const QColor BlueButton(192, 192, 255);
 
-QColor windowText()
-{
+QColor windowText() {
     return QPalette().color(QPalette::WindowText);
 }
 } // namespace
@@ -36,8 +35,7 @@ const std::array<Fmenu::Lesson, 9> Fmenu::Lessons{{
     {"Produttività", "Produttività", 7, 3960},
 }};
 
-QString Fmenu::verticale(const QString& text)
-{
+QString Fmenu::verticale(const QString& text) {
     QStringList lines;
     for (const QChar c : text)
         lines << (c == ' ' ? QString() : QString(c));
@@ -47,14 +45,14 @@ QString Fmenu::verticale(const QString& text)
 Fmenu::Fmenu(Session& session, Navigator& navigator)
     : Screen("Fmenù", " Menù principale", QSizeF(11880, 8595))
     , session_(session)
-    , navigator_(navigator)
-{
+    , navigator_(navigator) {
     setBackColor(QColor(220, 192, 192));
 
     auto button = [this](const char* name, const char* caption, const QColor& back, double l,
                          double t, double w, double h) {
-        auto* b = place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this),
-                        l, t, w, h);
+        auto* b =
+            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
+                  t, w, h);
         b->setBackColor(back);
         setDesignFont(b, 8.25, true);
         return b;
@@ -73,9 +71,9 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
 
     for (int i = 0; i < 9; ++i) {
         const Lesson& lesson = Lessons[i];
-        auto* l = place(new Label(QStringLiteral("Label1_%1").arg(i),
-                                  QString::fromUtf8(lesson.caption), this),
-                        1560, lesson.top, 2775, 375);
+        auto* l = place(
+            new Label(QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(lesson.caption), this),
+            1560, lesson.top, 2775, 375);
         l->setTransparent(false);
         l->setBackColor(LessonBack);
         const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
@@ -110,10 +108,9 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     setDesignFont(labschemi_, 12, true, "Arial");
     connect(labschemi_, &Label::clicked, this, &Fmenu::Labschemi_Click);
 
-    labmercato_ = place(new Label("Labmercato",
-                                  "Verifica se hai capito come funziona l'zantoria di mercato",
-                                  this),
-                        6000, 4560, 3015, 855);
+    labmercato_ = place(
+        new Label("Labmercato", "Verifica se hai capito come funziona l'zantoria di mercato", this),
+        6000, 4560, 3015, 855);
     labmercato_->setTransparent(false);
     labmercato_->setBackColor(QColor(255, 192, 192));
     labmercato_->setForeColor(LabmercatoRest);
@@ -134,9 +131,9 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     cmdarchivio_ =
         button("Cmdarchivio", "Archivio dei risultati", BlueButton, 5840, 6480, 3400, 375);
 
-    labNomi_ = place(new Label("LabNOMI", "Elenco dei nomi presenti nell'archivio dei risultati",
-                               this),
-                     10320, 6120, 1215, 855);
+    labNomi_ =
+        place(new Label("LabNOMI", "Elenco dei nomi presenti nell'archivio dei risultati", this),
+              10320, 6120, 1215, 855);
     labNomi_->setForeColor(Qt::white);
     labNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setDesignFont(labNomi_, 8.25);
@@ -156,8 +153,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     connect(cmdarchivio_, &CommandButton::clicked, this, &Fmenu::Cmdarchivio_Click);
 }
 
-void Fmenu::Form_Load()
-{
+void Fmenu::Form_Load() {
     setBackgroundPicture(session_.data.picture("sfondo-menu.jpg"));
     image1_->setPicture(session_.data.picture("menu-mercato.jpg"));
     list1_->hide();
@@ -165,8 +161,7 @@ void Fmenu::Form_Load()
     label4_->setText(verticale("IMPARA GIOCANDO"));
 }
 
-bool Fmenu::apri(const QString& target, bool setTag)
-{
+bool Fmenu::apri(const QString& target, bool setTag) {
     if (!navigator_.isRegistered(target))
         return false;
     if (setTag)
@@ -176,59 +171,52 @@ bool Fmenu::apri(const QString& target, bool setTag)
     return true;
 }
 
-void Fmenu::Label1_Click(int index)
-{
+void Fmenu::Label1_Click(int index) {
     if (!navigator_.isRegistered("FLezioni"))
         return;
     session_.NumLezione = Lessons[index].numLezione;
     navigator_.show("FLezioni");
 }
 
-void Fmenu::Cmdquestionari_Click()
-{
+void Fmenu::Cmdquestionari_Click() {
     apri("FQuestionario", true);
 }
 
-void Fmenu::CmdInterpreta_Click()
-{
+void Fmenu::CmdInterpreta_Click() {
     apri("frmgeoda", true);
 }
 
-void Fmenu::Cmdclassificare_Click()
-{
+void Fmenu::Cmdclassificare_Click() {
     apri("Fclassificare", true);
 }
 
-void Fmenu::Labmercato_Click()
-{
+void Fmenu::Labmercato_Click() {
+    // The exercise's clock runs as soon as it is shown.
+    if (Screen* mercato = navigator_.screen("Fmercato2"))
+        QMetaObject::invokeMethod(mercato, "Timer1_Enable");
     apri("Fmercato2", true);
 }
 
-void Fmenu::Labschemi_Click()
-{
+void Fmenu::Labschemi_Click() {
     apri("Fschemi2", false);
 }
 
-void Fmenu::Cmdarchivio_Click()
-{
+void Fmenu::Cmdarchivio_Click() {
     if (apriRisultati(navigator_, session_, objectName()))
         navigator_.hide(objectName());
 }
 
-void Fmenu::LabEsco_Click()
-{
+void Fmenu::LabEsco_Click() {
     navigator_.end();
 }
 
-void Fmenu::LabNOMI_Click()
-{
+void Fmenu::LabNOMI_Click() {
     labNomi_->hide();
     list1_->show();
     list1_->addItems(session_.archive.names());
 }
 
-void Fmenu::List1_Click(QListWidgetItem* item)
-{
+void Fmenu::List1_Click(QListWidgetItem* item) {
     if (list1_->row(item) != 0)
         return;
     list1_->hide();
@@ -237,8 +225,7 @@ void Fmenu::List1_Click(QListWidgetItem* item)
     labNomi_->show();
 }
 
-void Fmenu::controlMouseMove(QWidget* control)
-{
+void Fmenu::controlMouseMove(QWidget* control) {
     if (auto* b = qobject_cast<CommandButton*>(control);
         b && (b == cmdquestionari_ || b == cmdInterpreta_ || b == cmdclassificare_ ||
               b == cmdarchivio_)) {
@@ -256,16 +243,14 @@ void Fmenu::controlMouseMove(QWidget* control)
     }
 }
 
-void Fmenu::resetParziale()
-{
+void Fmenu::resetParziale() {
     labschemi_->setForeColor(labschemiRest());
     labEsco_->setForeColor(LabEscoRest);
     shape1_->setBorderColor(Shape1Rest);
     labmercato_->setForeColor(LabmercatoRest);
 }
 
-void Fmenu::Form_MouseMove()
-{
+void Fmenu::Form_MouseMove() {
     for (Label* l : label1_)
         l->setBackColor(LessonBack);
     resetParziale();

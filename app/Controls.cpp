@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
-Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLabel(caption, parent)
-{
+Label::Label(const QString& name, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent) {
     setObjectName(name);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -13,26 +13,22 @@ Label::Label(const QString& name, const QString& caption, QWidget* parent) : QLa
     applyColors();
 }
 
-void Label::setForeColor(const QColor& color)
-{
+void Label::setForeColor(const QColor& color) {
     fore_ = color;
     applyColors();
 }
 
-void Label::setBackColor(const QColor& color)
-{
+void Label::setBackColor(const QColor& color) {
     back_ = color;
     applyColors();
 }
 
-void Label::setTransparent(bool transparent)
-{
+void Label::setTransparent(bool transparent) {
     transparent_ = transparent;
     applyColors();
 }
 
-void Label::applyColors()
-{
+void Label::applyColors() {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, fore_);
     pal.setColor(QPalette::Window, back_);
@@ -41,8 +37,7 @@ void Label::applyColors()
     update();
 }
 
-void Label::mousePressEvent(QMouseEvent* event)
-{
+void Label::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         down_ = true;
         emit pressed();
@@ -50,8 +45,7 @@ void Label::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
-void Label::mouseReleaseEvent(QMouseEvent* event)
-{
+void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !down_)
         return;
     down_ = false;
@@ -62,27 +56,24 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 }
 
 CommandButton::CommandButton(const QString& name, const QString& caption, QWidget* parent)
-    : QAbstractButton(parent), back_(palette().color(QPalette::Button))
-{
+    : QAbstractButton(parent)
+    , back_(palette().color(QPalette::Button)) {
     setObjectName(name);
     setText(caption);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void CommandButton::setBackColor(const QColor& color)
-{
+void CommandButton::setBackColor(const QColor& color) {
     back_ = color;
     update();
 }
 
-void CommandButton::setForeColor(const QColor& color)
-{
+void CommandButton::setForeColor(const QColor& color) {
     fore_ = color;
     update();
 }
 
-void CommandButton::paintEvent(QPaintEvent*)
-{
+void CommandButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     const bool sunken = isDown() || isChecked();
@@ -100,8 +91,18 @@ void CommandButton::paintEvent(QPaintEvent*)
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(isEnabled() ? fore_ : QColor(128, 128, 128));
     const int shift = sunken ? 1 : 0;
-    p.drawText(r.adjusted(4 + shift, 2 + shift, -4 + shift, -2 + shift),
-               Qt::AlignCenter | Qt::TextWordWrap, text());
+    const QRect textRect = r.adjusted(3 + shift, 1 + shift, -3 + shift, -1 + shift);
+    // A caption that does not fit its button is drawn a little smaller rather than clipped.
+    QFont f = font();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    for (int px = f.pixelSize(); px > 6 && f.pixelSize() > 0; --px) {
+        f.setPixelSize(px);
+        const QRect needed = QFontMetrics(f).boundingRect(textRect, flags, text());
+        if (needed.width() <= textRect.width() && needed.height() <= textRect.height())
+            break;
+    }
+    p.setFont(f);
+    p.drawText(textRect, flags, text());
     if (hasFocus()) {
         QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(pen);
@@ -109,20 +110,18 @@ void CommandButton::paintEvent(QPaintEvent*)
     }
 }
 
-Shape::Shape(const QString& name, QWidget* parent) : QWidget(parent)
-{
+Shape::Shape(const QString& name, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Shape::setBorderColor(const QColor& color)
-{
+void Shape::setBorderColor(const QColor& color) {
     border_ = color;
     update();
 }
 
-void Shape::paintEvent(QPaintEvent*)
-{
+void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(border_, 1.5));
@@ -130,25 +129,22 @@ void Shape::paintEvent(QPaintEvent*)
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
 
-Picture::Picture(const QString& name, QWidget* parent) : QWidget(parent)
-{
+Picture::Picture(const QString& name, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(name);
 }
 
-void Picture::setPicture(const QPixmap& picture)
-{
+void Picture::setPicture(const QPixmap& picture) {
     picture_ = picture;
     update();
 }
 
-void Picture::setStretch(bool stretch)
-{
+void Picture::setStretch(bool stretch) {
     stretch_ = stretch;
     update();
 }
 
-void Picture::paintEvent(QPaintEvent*)
-{
+void Picture::paintEvent(QPaintEvent*) {
     if (picture_.isNull())
         return;
     QPainter p(this);
@@ -158,11 +154,11 @@ void Picture::paintEvent(QPaintEvent*)
         return;
     }
     const QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
-    p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s), picture_);
+    p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s),
+                 picture_);
 }
 
-void Picture::mouseReleaseEvent(QMouseEvent* event)
-{
+void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }

@@ -7,22 +7,22 @@
 #include <QFile>
 #include <QFileInfo>
 
-DataFolder::DataFolder(const QString& root, Dialogs& dialogs) : root_(root), dialogs_(dialogs) {}
+DataFolder::DataFolder(const QString& root, Dialogs& dialogs)
+    : root_(root)
+    , dialogs_(dialogs) {}
 
-QString DataFolder::locate()
-{
+QString DataFolder::locate() {
     const QString local = QDir::current().absoluteFilePath("perzantoria");
     if (QFileInfo(local).isDir())
         return local;
-    const QString installed =
-        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../share/zantoria/perzantoria");
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath("../share/zantoria/perzantoria");
     if (QFileInfo(installed).isDir())
         return QDir::cleanPath(installed);
     return local;
 }
 
-QString DataFolder::path(const QString& name) const
-{
+QString DataFolder::path(const QString& name) const {
     if (!scanned_) {
         const QDir dir(root_);
         for (const QString& entry : dir.entryList(QDir::Files))
@@ -35,8 +35,7 @@ QString DataFolder::path(const QString& name) const
     return byLowerName_.value(file.toLower());
 }
 
-QPixmap DataFolder::picture(const QString& name) const
-{
+QPixmap DataFolder::picture(const QString& name) const {
     const auto cached = pictures_.constFind(name.toLower());
     if (cached != pictures_.cend())
         return *cached;
@@ -48,8 +47,7 @@ QPixmap DataFolder::picture(const QString& name) const
     return pixmap;
 }
 
-QByteArray DataFolder::read(const QString& name) const
-{
+QByteArray DataFolder::read(const QString& name) const {
     QFile f(path(name));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) {
         reportMissing(name);
@@ -58,8 +56,7 @@ QByteArray DataFolder::read(const QString& name) const
     return f.readAll();
 }
 
-void DataFolder::reportMissing(const QString& name) const
-{
+void DataFolder::reportMissing(const QString& name) const {
     QString file = name;
     file.replace('\\', '/');
     file = file.section('/', -1);

@@ -4,19 +4,17 @@
 
 #include <QStackedWidget>
 
-MainWindow::MainWindow() : stack_(new QStackedWidget(this))
-{
+MainWindow::MainWindow()
+    : stack_(new QStackedWidget(this)) {
     setObjectName("MainWindow");
     setCentralWidget(stack_);
     setMinimumSize(640, 480);
 }
 
-void MainWindow::follow(Screen* screen)
-{
+void MainWindow::follow(Screen* screen) {
     disconnect(captionConnection_);
     if (!screen)
         return;
     setWindowTitle(screen->caption());
-    captionConnection_ =
-        connect(screen, &Screen::captionChanged, this, &QWidget::setWindowTitle);
+    captionConnection_ = connect(screen, &Screen::captionChanged, this, &QWidget::setWindowTitle);
 }

@@ -5,17 +5,15 @@
 #include <QStackedWidget>
 
 Navigator::Navigator(QStackedWidget* stack, std::function<void()> quit)
-    : QObject(stack), stack_(stack), quit_(std::move(quit))
-{
-}
+    : QObject(stack)
+    , stack_(stack)
+    , quit_(std::move(quit)) {}
 
-void Navigator::registerScreen(const QString& name, Factory factory)
-{
+void Navigator::registerScreen(const QString& name, Factory factory) {
     factories_.insert(name, std::move(factory));
 }
 
-Screen* Navigator::screen(const QString& name)
-{
+Screen* Navigator::screen(const QString& name) {
     if (Screen* existing = screens_.value(name))
         return existing;
     const auto factory = factories_.constFind(name);
@@ -28,8 +26,7 @@ Screen* Navigator::screen(const QString& name)
     return s;
 }
 
-void Navigator::show(const QString& name)
-{
+void Navigator::show(const QString& name) {
     if (ended_ || !screen(name))
         return;
     shown_.removeAll(name);
@@ -37,14 +34,12 @@ void Navigator::show(const QString& name)
     display();
 }
 
-void Navigator::hide(const QString& name)
-{
+void Navigator::hide(const QString& name) {
     if (shown_.removeAll(name) > 0)
         display();
 }
 
-void Navigator::unload(const QString& name)
-{
+void Navigator::unload(const QString& name) {
     hide(name);
     if (Screen* s = screens_.take(name)) {
         stack_->removeWidget(s);
@@ -52,13 +47,11 @@ void Navigator::unload(const QString& name)
     }
 }
 
-Screen* Navigator::displayed() const
-{
+Screen* Navigator::displayed() const {
     return displayed_;
 }
 
-void Navigator::display()
-{
+void Navigator::display() {
     Screen* top = nullptr;
     for (qsizetype i = shown_.size() - 1; i >= 0 && !top; --i)
         top = screens_.value(shown_.at(i));
@@ -73,8 +66,7 @@ void Navigator::display()
     emit displayedChanged(top);
 }
 
-void Navigator::end()
-{
+void Navigator::end() {
     if (ended_)
         return;
     ended_ = true;

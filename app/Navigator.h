@@ -26,11 +26,7 @@ public:
 
     // The screen, made and loaded on first use; null when no such screen is registered.
     Screen* screen(const QString& name);
-    template <class T>
-    T* screen(const QString& name)
-    {
-        return qobject_cast<T*>(screen(name));
-    }
+    template <class T> T* screen(const QString& name) { return qobject_cast<T*>(screen(name)); }
 
     void show(const QString& name);
     void hide(const QString& name);

@@ -12,6 +12,13 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
     setAutoFillBackground(false);
 }
 
+Screen::~Screen()
+{
+    // The children outlive our members while QWidget deletes them: stop their notices first.
+    for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
+        disconnect(it.key(), nullptr, this, nullptr);
+}
+
 void Screen::setCaption(const QString& caption)
 {
     caption_ = caption;

@@ -19,6 +19,7 @@ public:
 
     Screen(const QString& name, const QString& caption, QSizeF designTwips,
            QWidget* parent = nullptr);
+    ~Screen() override;
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);

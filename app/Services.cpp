@@ -5,17 +5,17 @@
 #include <QRandomGenerator>
 
 namespace {
-quint64 rotl(quint64 x, int k) { return (x << k) | (x >> (64 - k)); }
+quint64 rotl(quint64 x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 } // namespace
 
 // xoshiro256**, seeded once from the system's true random source.
-SystemRandom::SystemRandom()
-{
+SystemRandom::SystemRandom() {
     QRandomGenerator::system()->fillRange(state_);
 }
 
-double SystemRandom::next()
-{
+double SystemRandom::next() {
     const quint64 result = rotl(state_[1] * 5, 7) * 9;
     const quint64 t = state_[1] << 17;
     state_[2] ^= state_[0];
@@ -27,8 +27,7 @@ double SystemRandom::next()
     return static_cast<double>(result >> 11) * 0x1.0p-53;
 }
 
-void WidgetDialogs::message(const QString& text, Icon icon, const QString& title)
-{
+void WidgetDialogs::message(const QString& text, Icon icon, const QString& title) {
     QMessageBox box(icon == Icon::Warning       ? QMessageBox::Warning
                     : icon == Icon::Information ? QMessageBox::Information
                                                 : QMessageBox::NoIcon,
@@ -36,19 +35,16 @@ void WidgetDialogs::message(const QString& text, Icon icon, const QString& title
     box.exec();
 }
 
-bool WidgetDialogs::ask(const QString& text, const QString& title)
-{
+bool WidgetDialogs::ask(const QString& text, const QString& title) {
     return QMessageBox::question(parent_, title.isEmpty() ? programTitle() : title, text,
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-QString WidgetDialogs::chooseFolder(const QString& caption, const QString& startFolder)
-{
+QString WidgetDialogs::chooseFolder(const QString& caption, const QString& startFolder) {
     return QFileDialog::getExistingDirectory(parent_, caption, startFolder);
 }
 
 QString WidgetDialogs::chooseSaveFile(const QString& caption, const QString& startPath,
-                                      const QString& filter)
-{
+                                      const QString& filter) {
     return QFileDialog::getSaveFileName(parent_, caption, startPath, filter);
 }

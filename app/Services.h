@@ -57,7 +57,8 @@ public:
 
 class WidgetDialogs final : public Dialogs {
 public:
-    explicit WidgetDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    explicit WidgetDialogs(QWidget* parent = nullptr)
+        : parent_(parent) {}
     void setParent(QWidget* parent) { parent_ = parent; }
 
     void message(const QString& text, Icon icon, const QString& title) override;
@@ -71,4 +72,6 @@ private:
 };
 
 // The title every message box of the program carries.
-inline QString programTitle() { return QStringLiteral("Zantoria"); }
+inline QString programTitle() {
+    return QStringLiteral("Zantoria");
+}

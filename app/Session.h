@@ -12,9 +12,11 @@ class DataFolder;
 struct Session {
     Session(ResultsArchive& archive_, Random& random_, Today& today_, Dialogs& dialogs_,
             DataFolder& data_)
-        : archive(archive_), random(random_), today(today_), dialogs(dialogs_), data(data_)
-    {
-    }
+        : archive(archive_)
+        , random(random_)
+        , today(today_)
+        , dialogs(dialogs_)
+        , data(data_) {}
 
     // The registered pupil: upper case, at most 50 characters, or "Anonimo".
     QString NomeAlunno;

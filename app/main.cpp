@@ -14,8 +14,7 @@
 #include <QStackedWidget>
 #include <QTranslator>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName("zantoria");
     app.setApplicationDisplayName(programTitle());
@@ -40,7 +39,7 @@ int main(int argc, char* argv[])
     const auto error = archive.open(archivePath);
     if (error != ResultsArchive::OpenError::None) {
         static_cast<Dialogs&>(dialogs).message(ResultsArchive::openErrorMessage(error, archivePath),
-                        Dialogs::Icon::Warning);
+                                               Dialogs::Icon::Warning);
         return 1;
     }
 
@@ -50,9 +49,9 @@ int main(int argc, char* argv[])
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
     registerScreens(navigator, session);
 
-    navigator.show("FrmNOME");
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
+    navigator.show("FrmNOME");
     const int code = app.exec();
     archive.close();
     return code;

@@ -10,16 +10,18 @@
 
 namespace {
 
-QStringList makeFieldNames()
-{
+QStringList makeFieldNames() {
     QStringList names{QStringLiteral("nome"), QStringLiteral("indice")};
-    const char* questionnaires[] = {"lavoro", "popattocc", "indicatori", "agri1", "agri2",
+    const char* questionnaires[] = {"lavoro", "popattocc", "indicatori", "agri1",   "agri2",
                                     "ind1",   "ind2",      "servizi",    "bilance", "sommerso"};
     for (const char* p : questionnaires) {
         const QString prefix = QString::fromLatin1(p);
         names << prefix + "con" << prefix + "comp" << prefix + "%" << prefix + "data";
     }
-    names << "totgiusti" << "totsbagli" << "tot%" << "totdata";
+    names << "totgiusti"
+          << "totsbagli"
+          << "tot%"
+          << "totdata";
     // Right, wrong, percent and date of the statistics groups, the game and the exercise.
     const char* exercises[] = {"geodaticon", "geodaticomp", "classi", "sistema"};
     for (const char* p : exercises) {
@@ -29,13 +31,11 @@ QStringList makeFieldNames()
     return names;
 }
 
-QString quoted(const QString& field)
-{
+QString quoted(const QString& field) {
     return '"' + field + '"';
 }
 
-QString sqlType(const QString& field)
-{
+QString sqlType(const QString& field) {
     if (field == "nome")
         return "TEXT";
     if (field.endsWith("data"))
@@ -45,24 +45,20 @@ QString sqlType(const QString& field)
 
 } // namespace
 
-QVariant StudentRow::field(const QString& name) const
-{
+QVariant StudentRow::field(const QString& name) const {
     return at(ResultsArchive::fieldPosition(name));
 }
 
-const QStringList& ResultsArchive::fieldNames()
-{
+const QStringList& ResultsArchive::fieldNames() {
     static const QStringList names = makeFieldNames();
     return names;
 }
 
-int ResultsArchive::fieldPosition(const QString& name)
-{
+int ResultsArchive::fieldPosition(const QString& name) {
     return static_cast<int>(fieldNames().indexOf(name));
 }
 
-QString ResultsArchive::createTableSql(const QString& table, bool uniqueIndex)
-{
+QString ResultsArchive::createTableSql(const QString& table, bool uniqueIndex) {
     QStringList columns;
     for (const QString& f : fieldNames())
         columns << quoted(f) + ' ' + sqlType(f);
@@ -70,8 +66,7 @@ QString ResultsArchive::createTableSql(const QString& table, bool uniqueIndex)
         .arg(table, columns.join(", "), uniqueIndex ? "UNIQUE " : "");
 }
 
-bool ResultsArchive::hasResultsTable(const QSqlDatabase& db)
-{
+bool ResultsArchive::hasResultsTable(const QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec("PRAGMA table_info(tabzantoria)"))
         return false;
@@ -84,17 +79,13 @@ bool ResultsArchive::hasResultsTable(const QSqlDatabase& db)
 ResultsArchive::ResultsArchive(Today& today, Dialogs& dialogs)
     : today_(today)
     , dialogs_(dialogs)
-    , connection_("archive-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
-{
-}
+    , connection_("archive-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
-ResultsArchive::~ResultsArchive()
-{
+ResultsArchive::~ResultsArchive() {
     close();
 }
 
-ResultsArchive::OpenError ResultsArchive::open(const QString& path)
-{
+ResultsArchive::OpenError ResultsArchive::open(const QString& path) {
     close();
     const bool existed = QFileInfo::exists(path);
     {
@@ -136,8 +127,7 @@ ResultsArchive::OpenError ResultsArchive::open(const QString& path)
     return existed ? OpenError::NotAnArchive : OpenError::CannotCreate;
 }
 
-QString ResultsArchive::openErrorMessage(OpenError error, const QString& path)
-{
+QString ResultsArchive::openErrorMessage(OpenError error, const QString& path) {
     const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (error == OpenError::CannotCreate)
         return QStringLiteral("Non riesco a creare l'archivio dei risultati \"%1\". Controlla che "
@@ -148,8 +138,7 @@ QString ResultsArchive::openErrorMessage(OpenError error, const QString& path)
         .arg(file);
 }
 
-void ResultsArchive::close()
-{
+void ResultsArchive::close() {
     if (!QSqlDatabase::contains(connection_))
         return;
     {
@@ -160,19 +149,16 @@ void ResultsArchive::close()
     path_.clear();
 }
 
-bool ResultsArchive::isOpen() const
-{
+bool ResultsArchive::isOpen() const {
     return QSqlDatabase::contains(connection_) &&
            QSqlDatabase::database(connection_, false).isOpen();
 }
 
-QSqlDatabase ResultsArchive::database() const
-{
+QSqlDatabase ResultsArchive::database() const {
     return QSqlDatabase::database(connection_, false);
 }
 
-bool ResultsArchive::createRow(const QString& nome, int indice)
-{
+bool ResultsArchive::createRow(const QString& nome, int indice) {
     QSqlQuery q(database());
     q.prepare("INSERT OR IGNORE INTO tabzantoria (nome, indice) VALUES (?, ?)");
     q.addBindValue(nome);
@@ -185,8 +171,7 @@ bool ResultsArchive::createRow(const QString& nome, int indice)
 }
 
 bool ResultsArchive::record(const QString& nome, const QList<FieldValue>& values,
-                            const QStringList& dateFields)
-{
+                            const QStringList& dateFields) {
     if (nome.isEmpty())
         return true;
     QSqlDatabase db = database();
@@ -216,16 +201,15 @@ bool ResultsArchive::record(const QString& nome, const QList<FieldValue>& values
     if (ok)
         ok = db.commit();
     if (!ok) {
-        const QString detail = q.lastError().isValid() ? q.lastError().text()
-                                                       : db.lastError().text();
+        const QString detail =
+            q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
         db.rollback();
         reportWriteFailure(detail);
     }
     return ok;
 }
 
-QStringList ResultsArchive::names() const
-{
+QStringList ResultsArchive::names() const {
     QStringList out;
     QSqlQuery q(database());
     q.setForwardOnly(true);
@@ -235,8 +219,7 @@ QStringList ResultsArchive::names() const
     return out;
 }
 
-std::optional<StudentRow> ResultsArchive::row(const QString& nome) const
-{
+std::optional<StudentRow> ResultsArchive::row(const QString& nome) const {
     QSqlQuery q(database());
     q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
     q.addBindValue(nome);
@@ -253,8 +236,7 @@ std::optional<StudentRow> ResultsArchive::row(const QString& nome) const
     return r;
 }
 
-void ResultsArchive::reportWriteFailure(const QString& detail)
-{
+void ResultsArchive::reportWriteFailure(const QString& detail) {
     dialogs_.message(QStringLiteral("Non riesco a registrare il risultato nell'archivio dei "
                                     "risultati (%1).\nIl risultato non è stato salvato: "
                                     "avvisa l'insegnante.")

@@ -1,6 +1,8 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/FRisultati/FRisultati.h"
+#include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
 #include "screens/Fmercato2/Fmercato2.h"
 #include "screens/FrmNOME/FrmNOME.h"
@@ -17,4 +19,6 @@ void registerScreens(Navigator& navigator, Session& session) {
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
     add<Fschemi2>(navigator, session, QStringLiteral("Fschemi2"));
     add<Fmercato2>(navigator, session, QStringLiteral("Fmercato2"));
+    add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
+    add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
 }

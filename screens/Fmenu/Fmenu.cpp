@@ -54,7 +54,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
             place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
                   t, w, h);
         b->setBackColor(back);
-        setDesignFont(b, 8.25, true);
+        setDesignFont(b, 8.25);
         return b;
     };
     cmdInterpreta_ = button("CmdInterpreta", "Esercizio: leggere ed interpretare dati", BlueButton,

@@ -12,9 +12,9 @@
 #include <QTimer>
 
 namespace {
-const char* const CreditWords[CreditAnimation::Words] = {
-    "Impariamo", "insieme", "come", "funziona", "l'zantoria:", "lavoro,", "imprese,", "mercato",
-    "e benessere"};
+const char* const CreditWords[CreditAnimation::Words] = {"Scopriamo",  "insieme", "come",
+                                                         "funzionano", "lavoro,", "imprese,",
+                                                         "mercato",    "e",       "benessere"};
 } // namespace
 
 FrmNOME::FrmNOME(Session& session, Navigator& navigator)
@@ -22,11 +22,11 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , list1_(new QListWidget(this))
-    , labNomi_(new Label("LabNOMI", "Mostra l'elenco dei nomi presenti nell'archivio dei "
-                                    "risultati",
+    , labNomi_(new Label("LabNOMI",
+                         "Mostra l'elenco dei nomi presenti nell'archivio dei "
+                         "risultati",
                          this))
-    , timer1_(new QTimer(this))
-{
+    , timer1_(new QTimer(this)) {
     setBackColor(QColor(220, 192, 192));
 
     auto* label7 = place(new Label("Label7",
@@ -58,8 +58,8 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
                           {"Label6", "Eventuale 3° nome", 5040, 5280, 285, false}};
     for (int i = 0; i < 6; ++i) {
         const Box& b = boxes[i];
-        auto* label = place(new Label(b.label, QString::fromUtf8(b.caption), this), 960,
-                            b.labelTop, 2895, 255);
+        auto* label = place(new Label(b.label, QString::fromUtf8(b.caption), this), 960, b.labelTop,
+                            2895, 255);
         label->setForeColor(i == 5 ? palette().color(QPalette::HighlightedText) : Qt::white);
         setDesignFont(label, b.main ? 9.75 : 8.25, b.main);
 
@@ -79,8 +79,8 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
         text_[i] = edit;
     }
 
-    auto* cmdOk = place(new CommandButton("CmdOK", "OK, ho scritto il nome...", this), 960, 5880,
-                        3735, 975);
+    auto* cmdOk =
+        place(new CommandButton("CmdOK", "OK, ho scritto il nome...", this), 960, 5880, 3735, 975);
     cmdOk->setBackColor(QColor(255, 224, 192));
     setDesignFont(cmdOk, 12, true, "Arial");
     connect(cmdOk, &CommandButton::clicked, this, &FrmNOME::CmdOK_Click);
@@ -112,9 +112,9 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
 
     // A zigzag column of the credit words, from (9000, 960) down to (9840, 7080).
     for (int i = 0; i < CreditAnimation::Words; ++i) {
-        auto* word = place(new Label(QStringLiteral("Label8_%1").arg(i),
-                                     QString::fromUtf8(CreditWords[i]), this),
-                           i % 2 == 0 ? 9000 : 9840, 960 + i * 765, 2000, 360);
+        auto* word = place(
+            new Label(QStringLiteral("Label8_%1").arg(i), QString::fromUtf8(CreditWords[i]), this),
+            i % 2 == 0 ? 9000 : 9840, 960 + i * 765, 2000, 360);
         word->setForeColor(animation_.color(i));
         setDesignFont(word, 12, true);
         label8_[i] = word;
@@ -125,8 +125,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     connect(timer1_, &QTimer::timeout, this, &FrmNOME::Timer1_Timer);
 }
 
-void FrmNOME::Form_Load()
-{
+void FrmNOME::Form_Load() {
     setBackgroundPicture(session_.data.picture("sfondo-nome.jpg"));
     timer1_->start();
     labNomi_->hide();
@@ -134,8 +133,7 @@ void FrmNOME::Form_Load()
     list1_->addItems(session_.archive.names());
 }
 
-void FrmNOME::CmdOK_Click()
-{
+void FrmNOME::CmdOK_Click() {
     Registrazione::Boxes boxes;
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i] = text_[i]->text();
@@ -146,13 +144,11 @@ void FrmNOME::CmdOK_Click()
     registra(Registrazione::componiNome(boxes));
 }
 
-void FrmNOME::CmdAnonimo_Click()
-{
+void FrmNOME::CmdAnonimo_Click() {
     registra(QStringLiteral("Anonimo"));
 }
 
-void FrmNOME::registra(const QString& nome)
-{
+void FrmNOME::registra(const QString& nome) {
     const int indice = Registrazione::estraiIndice(session_.random);
     if (!session_.archive.createRow(nome, indice))
         return;
@@ -162,13 +158,11 @@ void FrmNOME::registra(const QString& nome)
     navigator_.unload(QStringLiteral("FrmNOME"));
 }
 
-void FrmNOME::Cmdesco_Click()
-{
+void FrmNOME::Cmdesco_Click() {
     navigator_.end();
 }
 
-void FrmNOME::Timer1_Timer()
-{
+void FrmNOME::Timer1_Timer() {
     animation_.tick();
     for (int i = 0; i < CreditAnimation::Words; ++i)
         label8_[i]->setForeColor(animation_.color(i));

@@ -6,13 +6,11 @@
 
 namespace Registrazione {
 
-bool nomeMancante(const Boxes& boxes)
-{
+bool nomeMancante(const Boxes& boxes) {
     return boxes[0].trimmed().isEmpty() || boxes[3].trimmed().isEmpty();
 }
 
-QString componiNome(const Boxes& b)
-{
+QString componiNome(const Boxes& b) {
     std::array<QString, 6> t;
     for (size_t i = 0; i < t.size(); ++i)
         t[i] = b[i].trimmed();
@@ -31,21 +29,18 @@ QString componiNome(const Boxes& b)
     return pieces.join(' ').left(MaxNameLength).trimmed().toUpper();
 }
 
-int estraiIndice(Random& random)
-{
+int estraiIndice(Random& random) {
     return random.upTo(99999);
 }
 
-QString messaggioNomeMancante()
-{
+QString messaggioNomeMancante() {
     return QStringLiteral("Non hai fornito il cognome e\\o il nome. Scrivi i nomi nei due spazi "
                           "bianchi, poi clicca su 'OK, ho fatto...'");
 }
 
 } // namespace Registrazione
 
-void CreditAnimation::tick()
-{
+void CreditAnimation::tick() {
     if (counter_ > Words - 1) {
         for (int i = 1; i < Words; ++i)
             colors_[i] = dark();

@@ -16,8 +16,7 @@ SchemaBox::SchemaBox(const QString& name, const Schema& schema, QSizeF designTwi
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-SchemaBox::~SchemaBox()
-{
+SchemaBox::~SchemaBox() {
     // The children die after our members; they must not reach back into them.
     for (auto it = children_.cbegin(); it != children_.cend(); ++it)
         disconnect(it.key(), &QObject::destroyed, this, nullptr);

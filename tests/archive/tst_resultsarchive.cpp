@@ -11,16 +11,14 @@
 class TestResultsArchive : public QObject {
     Q_OBJECT
 
-    QByteArray digest(const QString& path)
-    {
+    QByteArray digest(const QString& path) {
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
     }
 
 private slots:
-    void fieldOrder()
-    {
+    void fieldOrder() {
         const QStringList& f = ResultsArchive::fieldNames();
         QCOMPARE(f.size(), 62);
         QCOMPARE(f.at(0), "nome");
@@ -36,8 +34,7 @@ private slots:
         QCOMPARE(f.mid(58, 4), QStringList({"sistemagiu", "sistemasb", "sistema%", "sistemadata"}));
     }
 
-    void createdFileHasTheTableInOrder()
-    {
+    void createdFileHasTheTableInOrder() {
         QTemporaryDir dir;
         FixedToday today;
         RecordingDialogs dialogs;
@@ -53,21 +50,23 @@ private slots:
         QCOMPARE(archive.open(dir.filePath("a.sqlite")), ResultsArchive::OpenError::None);
     }
 
-    void recordOverwritesOnlyItsGroup()
-    {
+    void recordOverwritesOnlyItsGroup() {
         QTemporaryDir dir;
         FixedToday today(QDate(2026, 3, 4));
         RecordingDialogs dialogs;
         ResultsArchive archive(today, dialogs);
         archive.open(dir.filePath("a.sqlite"));
         QVERIFY(archive.createRow("ROSSI MARIO", 4242));
-        QVERIFY(archive.record("ROSSI MARIO",
-                               {{"classigiu", 3}, {"classisb", 1}, {"classi%", 75}},
+        QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 3}, {"classisb", 1}, {"classi%", 75}},
                                {"classidata"}));
         today.set(QDate(2026, 3, 5));
         QVERIFY(archive.record("ROSSI MARIO",
-                               {{"lavorocon", 4}, {"lavorocomp", 3}, {"lavoro%", 70},
-                                {"totgiusti", 4}, {"totsbagli", 3}, {"tot%", 70}},
+                               {{"lavorocon", 4},
+                                {"lavorocomp", 3},
+                                {"lavoro%", 70},
+                                {"totgiusti", 4},
+                                {"totsbagli", 3},
+                                {"tot%", 70}},
                                {"lavorodata", "totdata"}));
         QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 5}, {"classisb", 1}, {"classi%", 83}},
                                {"classidata"}));
@@ -85,8 +84,7 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
-    void recordAddsAMissingRowButNeverForAnEmptyName()
-    {
+    void recordAddsAMissingRowButNeverForAnEmptyName() {
         QTemporaryDir dir;
         FixedToday today;
         RecordingDialogs dialogs;
@@ -101,15 +99,14 @@ private slots:
         QCOMPARE(archive.row("Anonimo")->field("classigiu").toInt(), 2);
     }
 
-    void namesAreStoredExactlyAndListedInOrder()
-    {
+    void namesAreStoredExactlyAndListedInOrder() {
         QTemporaryDir dir;
         FixedToday today;
         RecordingDialogs dialogs;
         ResultsArchive archive(today, dialogs);
         archive.open(dir.filePath("a.sqlite"));
-        const QStringList names{"D'ARCO; DROP TABLE TABZANTORIA; --", "ZOË \"ŁUKASZ\"",
-                                "Anonimo", "ÇELIK 李 ПЕТРОВ", "ABATE"};
+        const QStringList names{"D'ARCO; DROP TABLE TABZANTORIA; --", "ZOË \"ŁUKASZ\"", "Anonimo",
+                                "ÇELIK 李 ПЕТРОВ", "ABATE"};
         for (int i = 0; i < names.size(); ++i)
             QVERIFY(archive.createRow(names.at(i), i + 1));
         QVERIFY(archive.createRow(names.at(0), 99)); // a repeated name keeps its row
@@ -118,8 +115,7 @@ private slots:
         QVERIFY(ResultsArchive::hasResultsTable(archive.database()));
     }
 
-    void foreignOrDamagedFileIsLeftUnchanged_data()
-    {
+    void foreignOrDamagedFileIsLeftUnchanged_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("text") << QByteArray("questo non è un database\n");
         QByteArray header("SQLite format 3");
@@ -127,8 +123,7 @@ private slots:
         header.append(QByteArray(4000, '\x7f'));
         QTest::newRow("damaged header") << header;
     }
-    void foreignOrDamagedFileIsLeftUnchanged()
-    {
+    void foreignOrDamagedFileIsLeftUnchanged() {
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         const QString path = dir.filePath("dbzantoria.sqlite");
@@ -147,8 +142,7 @@ private slots:
                     .contains("dbzantoria.sqlite"));
     }
 
-    void otherSqliteDatabaseIsNotAnArchive()
-    {
+    void otherSqliteDatabaseIsNotAnArchive() {
         QTemporaryDir dir;
         const QString path = dir.filePath("other.sqlite");
         {
@@ -167,8 +161,7 @@ private slots:
         QCOMPARE(digest(path), before);
     }
 
-    void failedWriteIsToldToTheUser()
-    {
+    void failedWriteIsToldToTheUser() {
         QTemporaryDir dir;
         FixedToday today;
         RecordingDialogs dialogs;

@@ -4,7 +4,8 @@
 
 class FixedToday final : public Today {
 public:
-    explicit FixedToday(QDate d = QDate(2026, 12, 12)) : date_(d) {}
+    explicit FixedToday(QDate d = QDate(2026, 12, 12))
+        : date_(d) {}
     QDate date() const override { return date_; }
     void set(QDate d) { date_ = d; }
 

@@ -1,29 +1,25 @@
 #include "fakes/RecordingDialogs.h"
 
-void RecordingDialogs::message(const QString& text, Icon icon, const QString& title)
-{
+void RecordingDialogs::message(const QString& text, Icon icon, const QString& title) {
     messages.append({text, icon, title});
 }
 
-bool RecordingDialogs::ask(const QString& text, const QString&)
-{
+bool RecordingDialogs::ask(const QString& text, const QString&) {
     questions.append(text);
     return answer;
 }
 
-QString RecordingDialogs::chooseFolder(const QString&, const QString& startFolder)
-{
+QString RecordingDialogs::chooseFolder(const QString&, const QString& startFolder) {
     folderStarts.append(startFolder);
     return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
 }
 
-QString RecordingDialogs::chooseSaveFile(const QString&, const QString&, const QString&)
-{
+QString RecordingDialogs::chooseSaveFile(const QString&, const QString& startPath, const QString&) {
+    fileStarts.append(startPath);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-QStringList RecordingDialogs::texts() const
-{
+QStringList RecordingDialogs::texts() const {
     QStringList out;
     for (const auto& m : messages)
         out.append(m.text);

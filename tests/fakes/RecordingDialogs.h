@@ -21,11 +21,17 @@ public:
                            const QString& filter) override;
 
     QStringList texts() const;
-    void clear() { messages.clear(); questions.clear(); folderStarts.clear(); }
+    void clear() {
+        messages.clear();
+        questions.clear();
+        folderStarts.clear();
+        fileStarts.clear();
+    }
 
     QList<Shown> messages;
     QStringList questions;
     QStringList folderStarts;
+    QStringList fileStarts;
     bool answer = false;
     QStringList folderAnswers; // taken in order; empty means cancel
     QStringList fileAnswers;

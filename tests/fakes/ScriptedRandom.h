@@ -8,14 +8,13 @@
 // Returns the scripted values in order, then repeats the last one.
 class ScriptedRandom final : public Random {
 public:
-    ScriptedRandom(std::initializer_list<double> values = {0.0}) : values_(values) {}
-    void script(const QList<double>& values)
-    {
+    ScriptedRandom(std::initializer_list<double> values = {0.0})
+        : values_(values) {}
+    void script(const QList<double>& values) {
         values_ = values;
         pos_ = 0;
     }
-    double next() override
-    {
+    double next() override {
         ++draws_;
         if (values_.isEmpty())
             return 0.0;

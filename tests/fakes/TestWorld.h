@@ -25,8 +25,7 @@ struct TestWorld {
         , archive(today, dialogs)
         , session(archive, random, today, dialogs, data)
         , stack(std::make_unique<QStackedWidget>())
-        , navigator(stack.get(), [] {})
-    {
+        , navigator(stack.get(), [] {}) {
         stack->resize(800, 600);
         archivePath = dir.filePath("dbzantoria.sqlite");
         if (archive.open(archivePath) != ResultsArchive::OpenError::None)
@@ -36,24 +35,19 @@ struct TestWorld {
     }
 
     // Shows a screen as the program would and returns it, laid out at the window's size.
-    template <class T = Screen>
-    T* show(const QString& name)
-    {
+    template <class T = Screen> T* show(const QString& name) {
         navigator.show(name);
         auto* s = navigator.screen<T>(name);
         stack->show();
         return s;
     }
 
-    template <class T>
-    T* find(const QString& screen, const QString& control)
-    {
+    template <class T> T* find(const QString& screen, const QString& control) {
         Screen* s = navigator.screen(screen);
         return s ? s->findChild<T*>(control) : nullptr;
     }
 
-    QString displayedName() const
-    {
+    QString displayedName() const {
         Screen* s = navigator.displayed();
         return s ? s->objectName() : QString();
     }

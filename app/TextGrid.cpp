@@ -1,0 +1,340 @@
+#include "app/TextGrid.h"
+
+#include "app/Screen.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+TextGrid::TextGrid(const QString& name, QWidget* parent)
+    : QAbstractScrollArea(parent) {
+    setObjectName(name);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setFocusPolicy(Qt::ClickFocus);
+    viewport()->setMouseTracking(true);
+    setCols(2);
+    setRows(2);
+    setFixedRows(1);
+    setFixedCols(1);
+    updateFont();
+}
+
+void TextGrid::setRows(int rows) {
+    rows_ = qMax(0, rows);
+    cells_.resize(rows_);
+    for (QStringList& line : cells_)
+        line.resize(cols_);
+    rowHeights_.resize(rows_, DefaultRowHeight);
+    fixedRows_ = qMin(fixedRows_, rows_);
+    row_ = qBound(0, row_, qMax(0, rows_ - 1));
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TextGrid::setCols(int cols) {
+    cols_ = qMax(0, cols);
+    for (QStringList& line : cells_)
+        line.resize(cols_);
+    colWidths_.resize(cols_, DefaultColWidth);
+    colAligns_.resize(cols_, Align::Left);
+    fixedCols_ = qMin(fixedCols_, cols_);
+    col_ = qBound(0, col_, qMax(0, cols_ - 1));
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TextGrid::setFixedRows(int count) {
+    fixedRows_ = qBound(0, count, rows_);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TextGrid::setFixedCols(int count) {
+    fixedCols_ = qBound(0, count, cols_);
+    updateScrollBars();
+    viewport()->update();
+}
+
+void TextGrid::setColWidth(int col, int twips) {
+    if (col < 0 || col >= cols_)
+        return;
+    colWidths_[col] = qMax(0, twips);
+    updateScrollBars();
+    viewport()->update();
+}
+
+int TextGrid::colWidth(int col) const {
+    return col >= 0 && col < cols_ ? colWidths_[col] : 0;
+}
+
+void TextGrid::setRowHeight(int row, int twips) {
+    if (row < 0 || row >= rows_)
+        return;
+    rowHeights_[row] = qMax(0, twips);
+    updateScrollBars();
+    viewport()->update();
+}
+
+int TextGrid::rowHeight(int row) const {
+    return row >= 0 && row < rows_ ? rowHeights_[row] : 0;
+}
+
+void TextGrid::setColAlignment(int col, Align align) {
+    if (col < 0 || col >= cols_)
+        return;
+    colAligns_[col] = align;
+    viewport()->update();
+}
+
+TextGrid::Align TextGrid::colAlignment(int col) const {
+    return col >= 0 && col < cols_ ? colAligns_[col] : Align::Left;
+}
+
+void TextGrid::setRow(int row) {
+    if (row < 0 || row >= rows_)
+        return;
+    row_ = row;
+    viewport()->update();
+}
+
+void TextGrid::setCol(int col) {
+    if (col < 0 || col >= cols_)
+        return;
+    col_ = col;
+    viewport()->update();
+}
+
+QString TextGrid::cellText(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return QString();
+    return cells_[row][col];
+}
+
+void TextGrid::setCellText(int row, int col, const QString& text) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return;
+    cells_[row][col] = text;
+    viewport()->update(cellRect(row, col));
+}
+
+double TextGrid::pixelsPerTwip() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (auto* screen = qobject_cast<Screen*>(w))
+            return screen->scale() / Screen::TwipsPerPixel;
+    }
+    return 1.0 / Screen::TwipsPerPixel;
+}
+
+int TextGrid::colPixels(int col) const {
+    return qRound(colWidths_[col] * pixelsPerTwip());
+}
+
+int TextGrid::rowPixels(int row) const {
+    return qRound(rowHeights_[row] * pixelsPerTwip());
+}
+
+int TextGrid::colLeft(int col) const {
+    int x = 0;
+    for (int c = 0; c < col; ++c)
+        x += colPixels(c);
+    return col < fixedCols_ ? x : x - horizontalScrollBar()->value();
+}
+
+int TextGrid::rowTop(int row) const {
+    int y = 0;
+    for (int r = 0; r < row; ++r)
+        y += rowPixels(r);
+    return row < fixedRows_ ? y : y - verticalScrollBar()->value();
+}
+
+QRect TextGrid::cellRect(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return QRect();
+    return QRect(colLeft(col), rowTop(row), colPixels(col), rowPixels(row));
+}
+
+QPoint TextGrid::cellAt(const QPoint& pos) const {
+    // Fixed cells lie over the scrolled ones, so they are tried first.
+    auto find = [](int count, int fixed, auto start, auto size, int p) {
+        for (int i = 0; i < fixed; ++i) {
+            if (p >= start(i) && p < start(i) + size(i))
+                return i;
+        }
+        const int fixedEnd = fixed > 0 ? start(fixed - 1) + size(fixed - 1) : 0;
+        if (p < fixedEnd)
+            return -1;
+        for (int i = fixed; i < count; ++i) {
+            if (p >= start(i) && p < start(i) + size(i))
+                return i;
+        }
+        return -1;
+    };
+    const int c = find(
+        cols_, fixedCols_, [this](int i) { return colLeft(i); },
+        [this](int i) { return colPixels(i); }, pos.x());
+    const int r = find(
+        rows_, fixedRows_, [this](int i) { return rowTop(i); },
+        [this](int i) { return rowPixels(i); }, pos.y());
+    if (r < 0 || c < 0)
+        return {-1, -1};
+    return {c, r};
+}
+
+void TextGrid::updateFont() {
+    if (!ownFont_)
+        return;
+    // The screens' small type, scaled like every placed control's font.
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(qMax(1, qRound(8.25 * 96.0 / 72.0 * pixelsPerTwip() * Screen::TwipsPerPixel)));
+    const bool own = ownFont_;
+    setFont(f);
+    ownFont_ = own;
+}
+
+void TextGrid::updateScrollBars() {
+    int width = 0;
+    int fixedWidth = 0;
+    for (int c = 0; c < cols_; ++c) {
+        width += colPixels(c);
+        if (c < fixedCols_)
+            fixedWidth += colPixels(c);
+    }
+    int height = 0;
+    int fixedHeight = 0;
+    for (int r = 0; r < rows_; ++r) {
+        height += rowPixels(r);
+        if (r < fixedRows_)
+            fixedHeight += rowPixels(r);
+    }
+    const QSize view = maximumViewportSize();
+    bool needH = width > view.width();
+    bool needV = height > view.height();
+    // One bar takes room from the other direction.
+    const int barH = horizontalScrollBar()->sizeHint().height();
+    const int barW = verticalScrollBar()->sizeHint().width();
+    if (needH && !needV)
+        needV = height > view.height() - barH;
+    if (needV && !needH)
+        needH = width > view.width() - barW;
+    const int viewW = view.width() - (needV ? barW : 0);
+    const int viewH = view.height() - (needH ? barH : 0);
+    horizontalScrollBar()->setRange(0, qMax(0, width - viewW));
+    horizontalScrollBar()->setPageStep(qMax(1, viewW - fixedWidth));
+    horizontalScrollBar()->setSingleStep(qMax(1, viewW / 10));
+    verticalScrollBar()->setRange(0, qMax(0, height - viewH));
+    verticalScrollBar()->setPageStep(qMax(1, viewH - fixedHeight));
+    verticalScrollBar()->setSingleStep(rows_ > 0 ? qMax(1, rowPixels(rows_ - 1)) : 1);
+}
+
+void TextGrid::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    // A new size follows a new scale of the screen.
+    updateFont();
+    updateScrollBars();
+}
+
+void TextGrid::changeEvent(QEvent* event) {
+    // A font set from outside (the screen's design font) replaces the grid's own.
+    if (event->type() == QEvent::FontChange)
+        ownFont_ = false;
+    QAbstractScrollArea::changeEvent(event);
+}
+
+void TextGrid::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+void TextGrid::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.setFont(font());
+    painter.fillRect(viewport()->rect(), QColor(0x80, 0x80, 0x80));
+
+    const QColor fixedBack(0xC0, 0xC0, 0xC0);
+    const QColor cellBack(Qt::white);
+    const QColor fixedLine(0x40, 0x40, 0x40);
+    const QColor cellLine(0xA0, 0xA0, 0xA0);
+    const int pad = qMax(2, qRound(45 * pixelsPerTwip()));
+
+    auto paintCell = [&](int r, int c) {
+        const QRect rect = cellRect(r, c);
+        if (!rect.intersects(viewport()->rect()) || rect.isEmpty())
+            return;
+        const bool fixed = r < fixedRows_ || c < fixedCols_;
+        painter.fillRect(rect, fixed ? fixedBack : cellBack);
+        painter.setPen(fixed ? fixedLine : cellLine);
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        Qt::Alignment align = Qt::AlignVCenter;
+        switch (colAligns_[c]) {
+        case Align::Left:
+            align |= Qt::AlignLeft;
+            break;
+        case Align::Right:
+            align |= Qt::AlignRight;
+            break;
+        case Align::Center:
+            align |= Qt::AlignHCenter;
+            break;
+        }
+        painter.setPen(Qt::black);
+        const QRect textRect = rect.adjusted(pad, 0, -pad - 1, -1);
+        const QString& text = cells_[r][c];
+        painter.save();
+        painter.setClipRect(rect.adjusted(0, 0, -1, -1));
+        int flags = static_cast<int>(align);
+        const QFontMetrics metrics(font());
+        if (textRect.height() >= 2 * metrics.lineSpacing()) {
+            // A tall row takes the text on several lines.
+            flags |= Qt::TextWordWrap;
+        } else if (const int wide = metrics.horizontalAdvance(text); wide > textRect.width()) {
+            // A text a little too wide for its cell gets smaller type rather than lose its end.
+            const int pixels = QFontInfo(font()).pixelSize();
+            QFont smaller = font();
+            smaller.setPixelSize(qMax(1, qMax(pixels * 7 / 10, pixels * textRect.width() / wide)));
+            painter.setFont(smaller);
+        }
+        painter.drawText(textRect, flags, text);
+        painter.restore();
+        if (r == row_ && c == col_ && hasFocus() && !fixed) {
+            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            painter.drawRect(rect.adjusted(1, 1, -2, -2));
+        }
+    };
+
+    // Scrolled cells first, then the fixed ones over them.
+    for (int r = fixedRows_; r < rows_; ++r)
+        for (int c = fixedCols_; c < cols_; ++c)
+            paintCell(r, c);
+    for (int r = 0; r < rows_; ++r)
+        for (int c = 0; c < fixedCols_; ++c)
+            paintCell(r, c);
+    for (int r = 0; r < fixedRows_; ++r)
+        for (int c = 0; c < cols_; ++c)
+            paintCell(r, c);
+}
+
+void TextGrid::mousePressEvent(QMouseEvent* event) {
+    pressed_ = {-1, -1};
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint cell = cellAt(event->position().toPoint());
+    if (cell.x() < 0)
+        return;
+    pressed_ = cell;
+    row_ = cell.y();
+    col_ = cell.x();
+    viewport()->update();
+    event->accept();
+}
+
+void TextGrid::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || pressed_.x() < 0)
+        return;
+    pressed_ = {-1, -1};
+    event->accept();
+    emit clicked();
+}

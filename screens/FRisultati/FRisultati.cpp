@@ -1,0 +1,320 @@
+#include "screens/FRisultati/FRisultati.h"
+
+#include "app/Controls.h"
+#include "app/DataFolder.h"
+#include "app/Navigator.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "app/TextGrid.h"
+#include "archive/ResultsArchive.h"
+#include "screens/Handover.h"
+
+#include <QLineEdit>
+
+namespace {
+const QColor Red(255, 0, 0);
+const QColor Lilla(192, 192, 255);
+const QColor TornaRest(255, 192, 255);
+const QColor CercaRest(192, 192, 192);
+const QColor Oliva(192, 192, 0);
+const QColor MenuRest(255, 128, 255);
+const QColor Notte(0, 0, 64);
+const QColor Blu(0, 0, 128);
+
+// The lesson pages the results screen can return to.
+bool paginaDiRitorno(const QString& tag) {
+    static const QStringList tags{"Agricoltura2", "Agricoltura4", "Lavoro",     "Settori1",
+                                  "Produttività", "Bilance",      "Indicatori", "Industria2",
+                                  "Industria3",   "Servizi1",     "Sommersa"};
+    return tags.contains(tag);
+}
+} // namespace
+
+QString FRisultati::testoAiuto() {
+    return QString::fromUtf8(
+        "'ESPORTO' serve a raccogliere tutti i risultati degli alunni, distribuiti su diversi "
+        "computer, in un solo archivio che sarà salvato su floppy."
+        "\r\n\r\n"
+        "PRIMA di esportare i dati, è necessario inserire UN DISCHETTO. Si deve:"
+        "\r\n"
+        "     1°) essere sicuri che non sia danneggiato;"
+        "\r\n"
+        "     2°) essere sicuri che ci siano almeno 500 Kb di spazio libero "
+        "\r\n\n"
+        "Si raccomanda di usare un dischetto diverso per ogni classe. "
+        "\r\n\r\n"
+        "Con un programma per database SQLite (per esempio DB Browser for SQLite) si può gestire "
+        "i dati degli alunni o delle classi come si vuole. Basta aprire, con il programma DB, il "
+        "file 'exportzantoria.sqlite'(dal dischetto)");
+}
+
+FRisultati::FRisultati(Session& session, Navigator& navigator)
+    : Screen("FRisultati", "Risultati conseguiti nelle esercitazioni", QSizeF(11880, 9600))
+    , session_(session)
+    , navigator_(navigator)
+    , risultati_(session.archive, session.dialogs)
+    , stampante_(std::make_unique<StampantePredefinita>()) {
+    setBackColor(QColor(220, 192, 192));
+
+    auto label = [this](const char* name, const char* caption, double l, double t, double w,
+                        double h) {
+        return place(new Label(QString::fromUtf8(name), QString::fromUtf8(caption), this), l, t, w,
+                     h);
+    };
+    auto style = [this](Label* l, const QColor& fore, double points, const char* family,
+                        bool centred = true) {
+        l->setForeColor(fore);
+        if (centred)
+            l->setAlignment(Qt::AlignCenter);
+        setDesignFont(l, points, true, QString::fromLatin1(family));
+    };
+
+    labNome_ = label("LabNOME", "", 0, 100, 11895, 375);
+    labNome_->setTransparent(false);
+    labNome_->setBackColor(Notte);
+    style(labNome_, Oliva, 14.25, "Arial");
+
+    struct Titolo {
+        const char* name;
+        const char* caption;
+        double top, width;
+    };
+    const Titolo titoli[] = {
+        {"Label1", "Questionari", 600, 1095},
+        {"Label4", "Lettura e interpretazione delle tabelle statistiche", 4200, 5295},
+        {"Label3", "Classificazione delle attività nei tre settori", 5760, 4455},
+        {"Label6", "Protagonisti dell'zantoria di mercato", 7080, 3735},
+    };
+    const double gridTops[] = {840, 4440, 6000, 7320};
+    const double gridHeights[] = {3105, 1065, 855, 855};
+    for (int i = 0; i < 4; ++i) {
+        style(label(titoli[i].name, titoli[i].caption, 240, titoli[i].top, titoli[i].width, 255),
+              Lilla, 8.25, "MS Sans Serif", false);
+        auto* grid = place(new TextGrid(Risultati::griglie()[i].nome, this), 240, gridTops[i], 8175,
+                           gridHeights[i]);
+        setDesignFont(grid, 8.25);
+        grids_[i] = grid;
+    }
+
+    cmdAggiorna_ =
+        place(new CommandButton("CMDAGGIORNA", "AGGIORNA I RISULTATI", this), 9600, 480, 2055, 495);
+    cmdAggiorna_->hide();
+    connect(cmdAggiorna_, &CommandButton::clicked, this, &FRisultati::CMDAGGIORNA_Click);
+
+    shape1_ = place(new Shape("Shape1", this), 9060, 720, 2655, 4815);
+    style(label("Label2", "Cerca i RISULTATI di...", 9240, 960, 2295, 375), Lilla, 8.25,
+          "MS Sans Serif");
+    style(label("Label9", "Qui sotto scrivi il COGNOME", 9120, 1680, 2535, 495), Lilla, 8.25,
+          "MS Sans Serif");
+    style(label("Label8", " e qui il NOME", 9240, 3240, 2295, 255), Lilla, 8.25, "MS Sans Serif");
+
+    auto textBox = [this](const char* name, double top) {
+        auto* t = place(new QLineEdit(this), 9360, top, 2055, 375);
+        t->setObjectName(QString::fromLatin1(name));
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Base, Blu);
+        pal.setColor(QPalette::Text, Lilla);
+        t->setPalette(pal);
+        setDesignFont(t, 9.75, true);
+        return t;
+    };
+    text2_ = textBox("Text2", 2040);
+    text1_ = textBox("Text1", 3600);
+
+    labCerca_ = label("LabCERCA", "       OK,         ho fatto.", 9360, 4560, 2055, 735);
+    labCerca_->setTransparent(false);
+    labCerca_->setBackColor(Blu);
+    style(labCerca_, Lilla, 14.25, "Arial");
+    connect(labCerca_, &Label::clicked, this, &FRisultati::LabCERCA_Click);
+
+    image2_ = place(new Picture("Image2", this), 9360, 6000, 2055, 1500);
+    labTorna_ = label("Labtorna", "TORNA", 9360, 6000, 2055, 1455);
+    style(labTorna_, TornaRest, 12, "Arial");
+    connect(labTorna_, &Label::clicked, this, &FRisultati::Labtorna_Click);
+
+    labMenu_ = label("Labmenù", "Menù", 9240, 7920, 2175, 375);
+    style(labMenu_, MenuRest, 12, "Arial");
+    connect(labMenu_, &Label::clicked, this, &FRisultati::Labmenu_Click);
+
+    label5_ = label("Label5", "", 0, 8400, 12015, 375);
+    label5_->setTransparent(false);
+    label5_->setBackColor(Notte);
+
+    labAiuto_ = label("Labaiuto", "?", 240, 8400, 375, 375);
+    labAiuto_->setTransparent(false);
+    labAiuto_->setBackColor(Oliva);
+    style(labAiuto_, Qt::black, 13.5, "MS Sans Serif");
+    labAiuto_->setCursor(Qt::WhatsThisCursor);
+    connect(labAiuto_, &Label::clicked, this, &FRisultati::Labaiuto_Click);
+
+    labExport_ = label("LabEXPORT", "ESPORTA i risultati su floppy", 360, 8400, 3495, 375);
+    style(labExport_, Oliva, 9.75, "Arial");
+    connect(labExport_, &Label::clicked, this, &FRisultati::LabEXPORT_Click);
+
+    labStampa_ = label("LabSTAMPA", "STAMPA i risultati", 5280, 8400, 1935, 375);
+    style(labStampa_, Oliva, 9.75, "Arial");
+    connect(labStampa_, &Label::clicked, this, &FRisultati::LabSTAMPA_Click);
+
+    labEsci_ = label("Labesci", "Esco", 9480, 8400, 1695, 540);
+    style(labEsci_, TornaRest, 9.75, "Arial");
+    connect(labEsci_, &Label::clicked, this, &FRisultati::Labesci_Click);
+}
+
+FRisultati::~FRisultati() = default;
+
+void FRisultati::Form_Load() {
+    setBackgroundPicture(session_.data.picture("sfondo-risultati.jpg"));
+    image2_->setPicture(session_.data.picture("risultati-torna.jpg"));
+}
+
+void FRisultati::setStampante(std::unique_ptr<Stampante> stampante) {
+    stampante_ = std::move(stampante);
+}
+
+void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
+    const Risultati::Griglia& spec = Risultati::griglie()[griglia];
+    TextGrid* grid = grids_[griglia];
+    labNome_->setText(QString());
+    const Risultati::Riempimento r = risultati_.riempi(spec, key, tipo);
+    grid->setCols(5);
+    grid->setRows(spec.righe());
+    for (int c = 0; c < 5; ++c)
+        grid->setColWidth(c, spec.larghezze[c]);
+    for (int row = 0; row < r.celle.size(); ++row) {
+        for (int c = 0; c < 5; ++c)
+            grid->setCellText(row, c, r.celle[row][c]);
+    }
+    if (r.trovato)
+        labNome_->setText(key);
+}
+
+void FRisultati::Questionari() {
+    riempi(0, session_.NomeAlunno, QStringLiteral("mionome"));
+}
+
+void FRisultati::RicercaQUEST() {
+    riempi(0, risultati_.NomeCercato, QStringLiteral("nomebis"));
+}
+
+void FRisultati::Geodati() {
+    riempi(1, session_.NomeAlunno, QStringLiteral("mionome"));
+}
+
+void FRisultati::ricercaGEODATI() {
+    riempi(1, risultati_.NomeCercato, QStringLiteral("nomebis"));
+}
+
+void FRisultati::Classifica() {
+    riempi(2, session_.NomeAlunno, QStringLiteral("mionome"));
+}
+
+void FRisultati::RicercaCLASSI() {
+    riempi(2, risultati_.NomeCercato, QStringLiteral("nomebis"));
+}
+
+void FRisultati::Mercato() {
+    riempi(3, session_.NomeAlunno, QStringLiteral("mionome"));
+}
+
+void FRisultati::ricercaMERC() {
+    riempi(3, risultati_.NomeCercato, QStringLiteral("nomebis"));
+}
+
+void FRisultati::CMDAGGIORNA_Click() {
+    risultati_.NomeCercato.clear();
+    labNome_->setText(session_.NomeAlunno);
+    Questionari();
+    Geodati();
+    Classifica();
+    Mercato();
+}
+
+void FRisultati::LabCERCA_Click() {
+    const QString key = Risultati::chiave(text2_->text(), text1_->text());
+    if (key.isEmpty()) {
+        session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
+        return;
+    }
+    risultati_.NomeCercato = key;
+    text2_->clear();
+    text1_->clear();
+    RicercaQUEST();
+    ricercaGEODATI();
+    RicercaCLASSI();
+    ricercaMERC();
+}
+
+void FRisultati::Labaiuto_Click() {
+    session_.dialogs.message(testoAiuto());
+}
+
+void FRisultati::LabSTAMPA_Click() {
+    const QString nome = risultati_.nomeDaStampare(session_.NomeAlunno);
+    const std::optional<StudentRow> row = session_.archive.row(nome);
+    if (!row) {
+        session_.dialogs.message(QStringLiteral("Nome non trovato nell'archivio"));
+        return;
+    }
+    StampaRisultati::stampaOppureSalva(StampaRisultati::righe(*row), nome, *stampante_,
+                                       session_.dialogs);
+}
+
+void FRisultati::LabEXPORT_Click() {
+    if (esporta_)
+        esporta_();
+}
+
+void FRisultati::Labtorna_Click() {
+    const QString tag = session_.FormProvenienza;
+    bool shown = false;
+    if (paginaDiRitorno(tag)) {
+        shown = mostraLezione(navigator_, tag);
+    } else if (tag == QLatin1String("frmgeoda") || tag == QLatin1String("FQuestionario") ||
+               tag == QStringLiteral("Fmenù") || tag == QLatin1String("Fclassificare") ||
+               tag == QLatin1String("Fmercato2")) {
+        if (navigator_.isRegistered(tag)) {
+            navigator_.show(tag);
+            shown = true;
+            // The protagonists exercise stopped its clock when it sent the pupil here.
+            Screen* target = navigator_.screen(tag);
+            if (tag == QLatin1String("Fmercato2") &&
+                target->metaObject()->indexOfMethod("Timer1_Enable()") >= 0)
+                QMetaObject::invokeMethod(target, "Timer1_Enable");
+        }
+    }
+    // Never leave without another screen on show: anything else goes to the main menu.
+    if (!shown)
+        navigator_.show(QStringLiteral("Fmenù"));
+    navigator_.hide(objectName());
+    session_.FormProvenienza = objectName();
+}
+
+void FRisultati::Labmenu_Click() {
+    navigator_.show(QStringLiteral("Fmenù"));
+    navigator_.hide(objectName());
+}
+
+void FRisultati::Labesci_Click() {
+    navigator_.end();
+}
+
+void FRisultati::restStampaExport() {
+    labStampa_->setForeColor(Oliva);
+    labExport_->setForeColor(Oliva);
+}
+
+void FRisultati::controlMouseMove(QWidget* control) {
+    if (control == labTorna_ || control == labEsci_ || control == labCerca_ ||
+        control == labStampa_ || control == labExport_ || control == labMenu_)
+        static_cast<Label*>(control)->setForeColor(Red);
+    else if (control == label5_)
+        restStampaExport();
+}
+
+void FRisultati::Form_MouseMove() {
+    labTorna_->setForeColor(TornaRest);
+    labEsci_->setForeColor(TornaRest);
+    labCerca_->setForeColor(CercaRest);
+    restStampaExport();
+    labMenu_->setForeColor(MenuRest);
+}

@@ -1,0 +1,60 @@
+// What the results screen shows: the four grids' layout and contents read from the archive,
+// the search key, and which pupil is on show (for printing).
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <array>
+
+class Dialogs;
+class ResultsArchive;
+
+class Risultati {
+public:
+    // One grid: its size, headers, row labels and, per data row, the archive positions of the
+    // four fields shown in columns 1 to 4.
+    struct Griglia {
+        QString nome;
+        std::array<int, 5> larghezze;
+        QStringList intestazioni;
+        QStringList etichette;
+        QList<std::array<int, 4>> campi;
+        // What column 4 shows when the pupil is missing ("" or "0").
+        QString dataMancante;
+        QString messaggio;
+        int righe() const { return static_cast<int>(etichette.size()) + 1; }
+    };
+    // The grids in the order a refresh or a search fills them: Grid1, Grid3, Grid2, Grid4.
+    static const std::array<Griglia, 4>& griglie();
+
+    // A stored value as a grid cell: plain decimal number, short date, and for a missing value
+    // "0" in the score columns (1 to 3) and nothing in the date column (4).
+    static QString testoCella(const QVariant& value, int column);
+    // Surname and name trimmed and joined by one blank, in capitals; empty when both are empty.
+    static QString chiave(const QString& cognome, const QString& nome);
+
+    // A grid's cells, header row and label column included.
+    struct Riempimento {
+        bool trovato = false;
+        QList<QStringList> celle;
+    };
+
+    Risultati(ResultsArchive& archive, Dialogs& dialogs);
+
+    // Fills one grid for a key; a missing pupil shows the grid's message and the not-found
+    // values. tipo is what TipoNome becomes when the pupil is found.
+    Riempimento riempi(const Griglia& griglia, const QString& key, const QString& tipo);
+
+    // The name printing looks up, by TipoNome.
+    QString nomeDaStampare(const QString& nomeAlunno) const;
+
+    QString NomeCercato;
+    QString TipoNome;
+
+private:
+    ResultsArchive& archive_;
+    Dialogs& dialogs_;
+};

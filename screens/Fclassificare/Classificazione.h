@@ -1,0 +1,93 @@
+// The rules of the sector classification game, apart from its widgets: one item at a time,
+// drawn at random but never the one just shown; a clock that grows the time bar and counts a
+// wrong answer when the bar is full; the scoring of a click, recorded after every answer; the
+// start prompt, the pause, and the stop when the pupil leaves the screen.
+#pragma once
+
+#include <QString>
+
+class Random;
+class ResultsArchive;
+
+class Classificazione {
+public:
+    // The moving end of the time bar, in twips: it starts here, grows by one step a tick and
+    // times out past the end, on the 76th tick.
+    static constexpr qint16 InizioBarra = 6650;
+    static constexpr qint16 FineBarra = 10400;
+    static constexpr qint16 Passo = 50;
+    static constexpr int AltezzaBarra = 6800;
+    static constexpr int IntervalloMs = 150;
+
+    enum class Stato {
+        Attesa,  // the start prompt has not been clicked yet
+        InCorso, // the clock runs (or will, once the first answer restarts it)
+        Pausa,   // stopped with STOP; GO resumes, an answer scores and resumes
+        Fuori    // stopped by a navigation button until the screen is shown again
+    };
+
+    // nomeAlunno is read at every recording: the pupil registered for this run.
+    Classificazione(Random& random, ResultsArchive& archive, const QString& nomeAlunno);
+
+    // Percent of right answers: the whole part of giuste * (100 / total), in double precision
+    // and in that order, so 97 right of 97 gives 99.
+    static qint16 percentuale(int giuste, int sbagliate);
+
+    // The screen's events, by the controls that raise them.
+    void Form_Load();
+    void Form_Activate();
+    void Label4_Click();
+    // A click on a sector picture: 1 primary, 2 secondary, 3 tertiary. Ignored while the
+    // pictures are disabled.
+    void Image_Click(int settore);
+    void ImageSTOP_Click();
+    void ImageGO_Click();
+    void Timer1_Timer();
+    // What every navigation button does before it leaves the screen.
+    void fermaGioco();
+
+    Stato stato() const;
+    // The item on show, 1 to 80, and the one shown before it (0 before the second draw).
+    int numero() const { return numero_; }
+    int precedente() const { return precedente_; }
+    QString testo() const;
+    int rispostaGiusta() const;
+    int giuste() const { return giuste_; }
+    qint16 sbagliate() const { return sbagliate_; }
+    qint16 posTempo() const { return posTempo_; }
+    bool inAttesa() const { return attesa_ == QLatin1String("qwerty"); }
+
+    bool timerAbilitato() const { return timer1_; }
+    bool stopVisibile() const { return stop_; }
+    bool goVisibile() const { return go_; }
+    bool immaginiAbilitate() const { return immagini_; }
+    bool promptVisibile() const { return prompt_; }
+    // The moving end of the red bar drawn since the drawings were last cleared; 0 when none.
+    qint16 barra() const { return barra_; }
+
+private:
+    void TestieRisposte();
+    void Casuale();
+    void RISultato();
+    void cancellaDisegni() { barra_ = 0; }
+
+    Random& random_;
+    ResultsArchive& archive_;
+    const QString& nomeAlunno_;
+
+    int numero_ = 0;
+    int precedente_ = 0;
+    int settore_ = 0;
+    int giuste_ = 0;
+    qint16 sbagliate_ = 0;
+    qint16 posTempo_ = InizioBarra;
+    QString attesa_;
+    qint16 barra_ = 0;
+    bool fuori_ = false;
+
+    bool timer1_ = false;
+    bool stop_ = false;
+    bool go_ = false;
+    bool immagini_ = false;
+    bool prompt_ = true;
+};

@@ -1,0 +1,295 @@
+#include "screens/Fclassificare/Fclassificare.h"
+
+#include "app/Controls.h"
+#include "app/DataFolder.h"
+#include "app/Navigator.h"
+#include "app/Session.h"
+#include "screens/Handover.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+namespace {
+// Normal and highlighted picture of each sector, primary first.
+const char* const SettoreNormale[3] = {"aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"};
+const char* const SettoreEvidenziato[3] = {"aprim_b.jpg", "asec_b.jpg", "ater_b.jpg"};
+
+// The pen the bar is drawn with: 7 pixels of the design display.
+constexpr double PennaPixel = 7.0;
+
+// A white hand with its index finger pointing left, for the start prompt.
+QCursor manoVersoSinistra() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath mano;
+    mano.addRoundedRect(QRectF(2, 10, 18, 5), 2.5, 2.5);      // index finger
+    mano.addRoundedRect(QRectF(13, 9, 16, 17), 4, 4);         // fist
+    mano.addRoundedRect(QRectF(12, 15, 10, 3.5), 1.75, 1.75); // folded fingers
+    mano.addRoundedRect(QRectF(12, 19, 10, 3.5), 1.75, 1.75);
+    mano.setFillRule(Qt::WindingFill);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(mano.simplified());
+    p.drawLine(QPointF(14, 15), QPointF(21, 15));
+    p.drawLine(QPointF(14, 19), QPointF(21, 19));
+    p.drawLine(QPointF(14, 23), QPointF(21, 23));
+    p.end();
+    return QCursor(pixmap, 2, 12);
+}
+} // namespace
+
+Fclassificare::Fclassificare(Session& session, Navigator& navigator)
+    : Screen("Fclassificare",
+             "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.",
+             QSizeF(11880, 8595))
+    , session_(session)
+    , navigator_(navigator)
+    , gioco_(session.random, session.archive, session.NomeAlunno)
+    , timer1_(new QTimer(this)) {
+    setBackColor(QColor(0xDC, 0xC0, 0xC0));
+
+    auto label = [this](const char* name, const char* caption, double l, double t, double w,
+                        double h) {
+        return place(new Label(QString::fromUtf8(name), QString::fromUtf8(caption), this), l, t, w,
+                     h);
+    };
+
+    label4_ = label("Label4", "Se hai capito cosa devi fare e sei pronto... clicca QUI...", 360,
+                    360, 11295, 375);
+    label4_->setTransparent(false);
+    label4_->setBackColor(QColor(0xDC, 0x80, 0x80));
+    label4_->setForeColor(QColor(0xFF, 0xC0, 0x80));
+    label4_->setAlignment(Qt::AlignCenter);
+    label4_->setCursor(manoVersoSinistra());
+    setDesignFont(label4_, 14.25, true, "Arial");
+    connect(label4_, &Label::clicked, this, &Fclassificare::Label4_Click);
+
+    labtesto_ = label("Labtesto", "Label3", 360, 960, 5730, 1695);
+    labtesto_->setTransparent(false);
+    labtesto_->setBackColor(QColor(0xF0, 0xF0, 0xF0));
+    labtesto_->setForeColor(QColor(0x80, 0x40, 0x00));
+    labtesto_->setAlignment(Qt::AlignCenter);
+    setDesignFont(labtesto_, 15.75, true, "Arial");
+
+    image5_ = place(new Picture("Image5", this), 360, 2640, 5730, 4260);
+
+    const QRectF settori[3] = {QRectF(6600, 960, 1380, 1395), QRectF(6600, 2940, 1350, 1425),
+                               QRectF(6600, 4965, 1395, 1365)};
+    for (int i = 0; i < 3; ++i) {
+        auto* image = new Picture(QStringLiteral("Image%1").arg(i + 1), this);
+        placeWidget(image, settori[i]);
+        image->setStretch(false);
+        image->setCursor(Qt::PointingHandCursor);
+        connect(image, &Picture::clicked, this, [this, i] { immagineClick(i + 1); });
+        settori_[i] = image;
+    }
+
+    auto* label1 = label("Label1",
+                         "A quale settore appartiene l'attività o il mestiere che viene "
+                         "segnalato a sinistra?",
+                         9000, 1080, 2775, 1215);
+    label1->setForeColor(QColor(0xFF, 0xC0, 0xC0));
+    auto* label2 = label("Label2",
+                         "Per rispondere, clicca su una delle tre attività... (attenzione al "
+                         "tempo che passa...)",
+                         9000, 2400, 2775, 1215);
+    label2->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    for (Label* l : {label1, label2}) {
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setDesignFont(l, 12, true, "Arial");
+    }
+
+    imageGO_ = place(new Picture("ImageGO", this), 10080, 3840, 480, 480);
+    imageSTOP_ = place(new Picture("ImageSTOP", this), 10080, 3840, 480, 480);
+    for (Picture* p : {imageGO_, imageSTOP_}) {
+        p->setStretch(false);
+        p->setCursor(Qt::PointingHandCursor);
+    }
+    connect(imageGO_, &Picture::clicked, this, &Fclassificare::ImageGO_Click);
+    connect(imageSTOP_, &Picture::clicked, this, &Fclassificare::ImageSTOP_Click);
+
+    image4_ = place(new Picture("Image4", this), 8400, 4680, 3075, 2130);
+    image4_->setStretch(false);
+
+    auto* label3 = label("Label3", "Risultato", 8160, 6000, 1335, 375);
+    label3->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    labSB_ = label("LabSB", "0", 9840, 6000, 375, 375);
+    labSB_->setForeColor(QColor(0xFF, 0x00, 0x00));
+    labGIU_ = label("LabGIU", "0", 10680, 6000, 375, 375);
+    labGIU_->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    for (Label* l : {labSB_, labGIU_})
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    for (Label* l : {label3, labSB_, labGIU_})
+        setDesignFont(l, 8.25, true);
+
+    shape1_ = place(new Shape("Shape1", this), 6600, 6720, 3855, 200);
+
+    auto button = [this](const char* name, const char* caption, const QColor& back, double l,
+                         double w) {
+        auto* b =
+            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
+                  7320, w, 375);
+        b->setBackColor(back);
+        setDesignFont(b, 8.25);
+        return b;
+    };
+    auto* cmdmenu = button("Cmdmenù", "Menù principale", QColor(0xC0, 0xC0, 0xFF), 360, 5775);
+    auto* cmdarchivio =
+        button("Cmdarchivio", "Archivio dei risultati", QColor(0xFF, 0xC0, 0xC0), 6360, 1935);
+    auto* cmdtorno = button("Cmdtorno", "Torno", QColor(0xFF, 0xE0, 0xB0), 8520, 1565);
+    auto* cmsesco = button("Cmsesco", "Esco", QColor(0xFF, 0xE0, 0xC0), 10080, 1575);
+    connect(cmdmenu, &CommandButton::clicked, this, &Fclassificare::Cmdmenu_Click);
+    connect(cmdarchivio, &CommandButton::clicked, this, &Fclassificare::Cmdarchivio_Click);
+    connect(cmdtorno, &CommandButton::clicked, this, &Fclassificare::Cmdtorno_Click);
+    connect(cmsesco, &CommandButton::clicked, this, &Fclassificare::Cmsesco_Click);
+
+    timer1_->setObjectName("Timer1");
+    timer1_->setInterval(Classificazione::IntervalloMs);
+    connect(timer1_, &QTimer::timeout, this, &Fclassificare::Timer1_Timer);
+}
+
+void Fclassificare::Form_Load() {
+    setBackgroundPicture(session_.data.picture("sfondo-schemi.jpg"));
+    image4_->setPicture(session_.data.picture("classificare-deco1.jpg"));
+    image5_->setPicture(session_.data.picture("classificare-deco2.jpg"));
+    imageSTOP_->setPicture(session_.data.picture("stop.jpg"));
+    imageGO_->setPicture(session_.data.picture("via.jpg"));
+    for (int i = 0; i < 3; ++i)
+        mostraSettore(i, false);
+    gioco_.Form_Load();
+    aggiorna();
+}
+
+void Fclassificare::Form_Activate() {
+    gioco_.Form_Activate();
+    aggiorna();
+}
+
+void Fclassificare::mostraSettore(int i, bool evidenziato) {
+    const char* file = evidenziato ? SettoreEvidenziato[i] : SettoreNormale[i];
+    Picture* image = settori_[i];
+    if (image->source() == QLatin1String(file))
+        return;
+    image->setPicture(session_.data.picture(file));
+    image->setSource(QString::fromLatin1(file));
+}
+
+void Fclassificare::aggiorna() {
+    labtesto_->setText(gioco_.testo());
+    labSB_->setText(QString::number(gioco_.sbagliate()));
+    labGIU_->setText(QString::number(gioco_.giuste()));
+    label4_->setVisible(gioco_.promptVisibile());
+    label4_->setEnabled(gioco_.promptVisibile());
+    for (Picture* image : settori_)
+        image->setEnabled(gioco_.immaginiAbilitate());
+    imageSTOP_->setVisible(gioco_.stopVisibile());
+    imageGO_->setVisible(gioco_.goVisibile());
+    if (gioco_.timerAbilitato() != timer1_->isActive()) {
+        if (gioco_.timerAbilitato())
+            timer1_->start();
+        else
+            timer1_->stop();
+    }
+    update();
+}
+
+void Fclassificare::Label4_Click() {
+    gioco_.Label4_Click();
+    aggiorna();
+}
+
+void Fclassificare::immagineClick(int settore) {
+    if (!gioco_.immaginiAbilitate())
+        return;
+    mostraSettore(settore - 1, false);
+    gioco_.Image_Click(settore);
+    aggiorna();
+}
+
+void Fclassificare::ImageSTOP_Click() {
+    gioco_.ImageSTOP_Click();
+    aggiorna();
+}
+
+void Fclassificare::ImageGO_Click() {
+    gioco_.ImageGO_Click();
+    aggiorna();
+}
+
+void Fclassificare::Timer1_Timer() {
+    gioco_.Timer1_Timer();
+    aggiorna();
+}
+
+void Fclassificare::Cmdarchivio_Click() {
+    if (!navigator_.isRegistered("FRisultati"))
+        return;
+    gioco_.fermaGioco();
+    aggiorna();
+    if (apriRisultati(navigator_, session_, objectName()))
+        navigator_.hide(objectName());
+}
+
+void Fclassificare::Cmdmenu_Click() {
+    gioco_.fermaGioco();
+    aggiorna();
+    navigator_.show(QStringLiteral("Fmenù"));
+    navigator_.hide(objectName());
+}
+
+void Fclassificare::Cmdtorno_Click() {
+    gioco_.fermaGioco();
+    aggiorna();
+    const QString& tag = session_.FormProvenienza;
+    bool mostrato = false;
+    if (tag == QLatin1String("FRisultati") && navigator_.isRegistered(tag)) {
+        navigator_.show(tag);
+        mostrato = true;
+    } else if (tag == QLatin1String("Settori4")) {
+        mostrato = mostraLezione(navigator_, tag);
+    }
+    // The menu is where the game is opened from; it takes any other tag too.
+    if (!mostrato)
+        navigator_.show(QStringLiteral("Fmenù"));
+    navigator_.hide(objectName());
+}
+
+void Fclassificare::Cmsesco_Click() {
+    navigator_.end();
+}
+
+void Fclassificare::controlMouseMove(QWidget* control) {
+    const auto it = std::find(settori_.begin(), settori_.end(), control);
+    if (it == settori_.end() || !gioco_.immaginiAbilitate())
+        return;
+    const int evidenziato = int(it - settori_.begin());
+    for (int i = 0; i < 3; ++i)
+        mostraSettore(i, i == evidenziato);
+}
+
+void Fclassificare::Form_MouseMove() {
+    for (int i = 0; i < 3; ++i)
+        mostraSettore(i, false);
+}
+
+void Fclassificare::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    // The decorative picture reaches down into the frame of the time bar; the bar is drawn
+    // on the screen itself, under the controls, so the picture leaves the frame uncovered.
+    const QRect frame = shape1_->geometry().translated(-image4_->pos());
+    image4_->setMask(QRegion(image4_->rect()).subtracted(QRegion(frame)));
+}
+
+void Fclassificare::paintTwips(QPainter& painter) {
+    const qint16 fine = gioco_.barra();
+    if (fine <= 0)
+        return;
+    QPen pen(QColor(0xFF, 0x00, 0x00), PennaPixel * TwipsPerPixel, Qt::SolidLine, Qt::RoundCap);
+    painter.setPen(pen);
+    painter.drawLine(QPointF(Classificazione::InizioBarra, Classificazione::AltezzaBarra),
+                     QPointF(fine, Classificazione::AltezzaBarra));
+}

@@ -1,0 +1,334 @@
+#include "archive/ResultsArchive.h"
+#include "data/Mestieri.h"
+#include "fakes/FixedToday.h"
+#include "fakes/RecordingDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "screens/Fclassificare/Classificazione.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// The random value that draws item n (1 to 80).
+double voce(int n) {
+    return (n - 0.5) / Mestieri::Conteggio;
+}
+
+// The first item of each sector, to answer right or wrong at will.
+int itemDelSettore(int settore) {
+    for (int n = 1; n <= Mestieri::Conteggio; ++n)
+        if (Mestieri::Voci[n - 1].settore == settore)
+            return n;
+    return 0;
+}
+
+int sbagliato(int giusto) {
+    return giusto % 3 + 1;
+}
+} // namespace
+
+class TestClassificazione : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    FixedToday today{QDate(2026, 12, 12)};
+    RecordingDialogs dialogs;
+    std::unique_ptr<ResultsArchive> archive;
+    ScriptedRandom random;
+    QString nome = QStringLiteral("ROSSI MARIO");
+    int archivi = 0;
+
+    std::unique_ptr<Classificazione> nuovoGioco() {
+        auto g = std::make_unique<Classificazione>(random, *archive, nome);
+        g->Form_Load();
+        return g;
+    }
+
+    std::unique_ptr<Classificazione> giocoAvviato() {
+        auto g = nuovoGioco();
+        g->Label4_Click();
+        return g;
+    }
+
+    void ticks(Classificazione& g, int n) {
+        for (int i = 0; i < n; ++i)
+            g.Timer1_Timer();
+    }
+
+private slots:
+    void init() {
+        archive = std::make_unique<ResultsArchive>(today, dialogs);
+        QCOMPARE(archive->open(dir.filePath(QStringLiteral("a%1.sqlite").arg(++archivi))),
+                 ResultsArchive::OpenError::None);
+        random.script({voce(1)});
+        nome = QStringLiteral("ROSSI MARIO");
+    }
+
+    void cleanup() { archive.reset(); }
+
+    void tableIsComplete() {
+        int perSettore[4] = {0, 0, 0, 0};
+        for (const auto& v : Mestieri::Voci) {
+            QVERIFY(v.settore >= 1 && v.settore <= 3);
+            QVERIFY(qstrlen(v.testo) > 0);
+            ++perSettore[v.settore];
+        }
+        QCOMPARE(perSettore[1], 17);
+        QCOMPARE(perSettore[2], 26);
+        QCOMPARE(perSettore[3], 37);
+        QCOMPARE(QString::fromUtf8(Mestieri::Voci[16].testo), "E' un infermiere");
+        QCOMPARE(QString::fromUtf8(Mestieri::Voci[79].testo),
+                 "Fa le pulizie nel mio condominio (e in altri...)");
+    }
+
+    void drawNeverRepeatsThePreviousItem() {
+        random.script({voce(17), voce(17), voce(17), voce(4), voce(4), voce(80)});
+        auto g = giocoAvviato();
+        QCOMPARE(g->numero(), 17);
+        QCOMPARE(g->testo(), "E' un infermiere");
+        g->Image_Click(3);
+        // Two draws of 17 again are thrown away.
+        QCOMPARE(g->numero(), 4);
+        QCOMPARE(g->precedente(), 4);
+        QCOMPARE(random.draws(), 4);
+        g->Image_Click(1);
+        QCOMPARE(g->numero(), 80);
+        // Once item 80 is on show, item 17 may come back.
+        random.script({voce(80), voce(17)});
+        g->Image_Click(3);
+        QCOMPARE(g->numero(), 17);
+    }
+
+    void clockTimesOutOnTheSeventySixthTick() {
+        random.script({voce(10), voce(10), voce(33)});
+        auto g = giocoAvviato();
+        QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
+        for (int tick = 1; tick <= 75; ++tick) {
+            g->Timer1_Timer();
+            QCOMPARE(g->posTempo(), 6650 + 50 * tick);
+            QCOMPARE(g->barra(), g->posTempo());
+        }
+        QCOMPARE(g->posTempo(), 10400);
+        QCOMPARE(g->sbagliate(), 0);
+        QCOMPARE(g->numero(), 10);
+
+        g->Timer1_Timer();
+        QCOMPARE(g->sbagliate(), 1);
+        QCOMPARE(g->giuste(), 0);
+        QCOMPARE(g->numero(), 33);
+        QCOMPARE(g->posTempo(), 6650);
+        QCOMPARE(g->barra(), 0);
+        QVERIFY(g->timerAbilitato());
+        QVERIFY(!archive->row(nome).has_value());
+
+        // The bar starts again from its beginning.
+        g->Timer1_Timer();
+        QCOMPARE(g->barra(), 6700);
+    }
+
+    void timeOutIsRecordedWithTheNextClick() {
+        const int primario = itemDelSettore(1);
+        random.script({voce(primario), voce(50)});
+        auto g = giocoAvviato();
+        ticks(*g, 76);
+        QCOMPARE(g->numero(), 50);
+        g->Image_Click(Mestieri::Voci[49].settore);
+        const auto row = archive->row(nome);
+        QVERIFY(row);
+        QCOMPARE(row->field("classigiu").toInt(), 1);
+        QCOMPARE(row->field("classisb").toInt(), 1);
+        QCOMPARE(row->field("classi%").toInt(), 50);
+        QCOMPARE(row->field("classidata").toDate(), QDate(2026, 12, 12));
+    }
+
+    void nothingHappensBeforeTheStartPrompt() {
+        random.script({voce(5), voce(6)});
+        auto g = nuovoGioco();
+        QCOMPARE(g->stato(), Classificazione::Stato::Attesa);
+        QCOMPARE(g->numero(), 5);
+        QVERIFY(g->promptVisibile());
+        QVERIFY(!g->stopVisibile());
+        QVERIFY(!g->goVisibile());
+        QVERIFY(!g->immaginiAbilitate());
+        QVERIFY(g->timerAbilitato());
+        ticks(*g, 1000);
+        g->Image_Click(2);
+        g->ImageSTOP_Click();
+        QCOMPARE(g->posTempo(), 6650);
+        QCOMPARE(g->barra(), 0);
+        QCOMPARE(g->numero(), 5);
+        QCOMPARE(g->giuste() + g->sbagliate(), 0);
+        QVERIFY(!archive->row(nome).has_value());
+
+        g->Label4_Click();
+        QVERIFY(!g->promptVisibile());
+        QVERIFY(g->stopVisibile());
+        QVERIFY(g->immaginiAbilitate());
+        g->Timer1_Timer();
+        QCOMPARE(g->barra(), 6700);
+    }
+
+    void clickWhilePausedScoresAndResumes() {
+        const int secondario = itemDelSettore(2);
+        random.script({voce(secondario), voce(70)});
+        auto g = giocoAvviato();
+        ticks(*g, 20);
+        g->ImageSTOP_Click();
+        QCOMPARE(g->stato(), Classificazione::Stato::Pausa);
+        QVERIFY(g->goVisibile());
+        QVERIFY(!g->stopVisibile());
+        QVERIFY(!g->timerAbilitato());
+        ticks(*g, 100);
+        QCOMPARE(g->posTempo(), 6650 + 20 * 50);
+        QCOMPARE(g->barra(), g->posTempo());
+
+        g->Image_Click(2);
+        QCOMPARE(g->giuste(), 1);
+        QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
+        QVERIFY(g->stopVisibile());
+        QVERIFY(!g->goVisibile());
+        QVERIFY(g->timerAbilitato());
+        QCOMPARE(g->posTempo(), 6650);
+        QCOMPARE(g->barra(), 0);
+        QCOMPARE(g->numero(), 70);
+        QCOMPARE(archive->row(nome)->field("classi%").toInt(), 100);
+
+        // STOP then GO resumes where the bar was.
+        ticks(*g, 3);
+        g->ImageSTOP_Click();
+        g->ImageGO_Click();
+        QVERIFY(g->timerAbilitato());
+        g->Timer1_Timer();
+        QCOMPARE(g->posTempo(), 6650 + 4 * 50);
+    }
+
+    void percentuale_data() {
+        QTest::addColumn<int>("giuste");
+        QTest::addColumn<int>("sbagliate");
+        QTest::addColumn<int>("atteso");
+        QTest::newRow("97 of 97 falls just short") << 97 << 0 << 99;
+        QTest::newRow("3 of 3") << 3 << 0 << 100;
+        QTest::newRow("1 of 3") << 1 << 2 << 33;
+        QTest::newRow("2 of 3 rounds down") << 2 << 1 << 66;
+        QTest::newRow("none right") << 0 << 4 << 0;
+        QTest::newRow("161 of 161") << 161 << 0 << 99;
+        QTest::newRow("98 of 98") << 98 << 0 << 100;
+        QTest::newRow("7 of 8") << 7 << 1 << 87;
+    }
+
+    void percentuale() {
+        QFETCH(int, giuste);
+        QFETCH(int, sbagliate);
+        QFETCH(int, atteso);
+        QCOMPARE(Classificazione::percentuale(giuste, sbagliate), atteso);
+    }
+
+    void recordsRunningTotalsAfterEveryClick_data() {
+        QTest::addColumn<int>("giuste");
+        QTest::addColumn<int>("sbagliate");
+        QTest::addColumn<int>("percento");
+        QTest::newRow("97 right") << 97 << 0 << 99;
+        QTest::newRow("3 right") << 3 << 0 << 100;
+        QTest::newRow("1 right, 2 wrong") << 1 << 2 << 33;
+    }
+
+    void recordsRunningTotalsAfterEveryClick() {
+        QFETCH(int, giuste);
+        QFETCH(int, sbagliate);
+        QFETCH(int, percento);
+        // Alternate two items of known sectors so that no draw is thrown away.
+        const int a = itemDelSettore(1);
+        const int b = itemDelSettore(3);
+        QList<double> valori;
+        for (int i = 0; i <= giuste + sbagliate; ++i)
+            valori << voce(i % 2 ? b : a);
+        random.script(valori);
+        auto g = giocoAvviato();
+        for (int i = 0; i < giuste + sbagliate; ++i) {
+            const int giusto = g->rispostaGiusta();
+            g->Image_Click(i < giuste ? giusto : sbagliato(giusto));
+        }
+        QCOMPARE(g->giuste(), giuste);
+        QCOMPARE(g->sbagliate(), sbagliate);
+        const auto row = archive->row(nome);
+        QVERIFY(row);
+        QCOMPARE(row->field("classigiu").toInt(), giuste);
+        QCOMPARE(row->field("classisb").toInt(), sbagliate);
+        QCOMPARE(row->field("classi%").toInt(), percento);
+        QCOMPARE(row->field("classidata").toDate(), QDate(2026, 12, 12));
+        QVERIFY(row->field("sistema%").isNull());
+    }
+
+    void leavingAndComingBackDrawsANewItemAndKeepsCounters() {
+        random.script({voce(8), voce(8), voce(9), voce(9), voce(30)});
+        auto g = giocoAvviato();
+        g->Image_Click(2); // item 8 is secondary: right
+        ticks(*g, 76);     // item 9 times out
+        QCOMPARE(g->numero(), 30);
+        ticks(*g, 12);
+
+        g->fermaGioco();
+        QCOMPARE(g->stato(), Classificazione::Stato::Fuori);
+        QVERIFY(!g->timerAbilitato());
+        QVERIFY(g->stopVisibile());
+        QVERIFY(!g->goVisibile());
+        QCOMPARE(g->posTempo(), 6650);
+        QCOMPARE(g->barra(), 0);
+
+        random.script({voce(30), voce(61)});
+        g->Form_Activate();
+        QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
+        QCOMPARE(g->numero(), 61);
+        QVERIFY(g->timerAbilitato());
+        QCOMPARE(g->giuste(), 1);
+        QCOMPARE(g->sbagliate(), 1);
+        g->Timer1_Timer();
+        QCOMPARE(g->barra(), 6700);
+
+        // Leaving while paused comes back running too.
+        g->ImageSTOP_Click();
+        g->fermaGioco();
+        g->Form_Activate();
+        QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
+        QVERIFY(g->timerAbilitato());
+    }
+
+    void leavingBeforeTheStartKeepsTheClockOffUntilTheFirstAnswer() {
+        random.script({voce(12), voce(40)});
+        auto g = nuovoGioco();
+        g->fermaGioco();
+        g->Form_Activate();
+        QCOMPARE(g->stato(), Classificazione::Stato::Attesa);
+        QCOMPARE(g->numero(), 12);
+        QVERIFY(g->promptVisibile());
+        QVERIFY(g->stopVisibile());
+        QVERIFY(!g->timerAbilitato());
+
+        g->Label4_Click();
+        ticks(*g, 10);
+        QCOMPARE(g->barra(), 0);
+        g->Image_Click(1);
+        QCOMPARE(g->giuste(), 1);
+        QVERIFY(g->timerAbilitato());
+        g->Timer1_Timer();
+        QCOMPARE(g->barra(), 6700);
+    }
+
+    void withoutAPupilNothingIsRecordedAndTheItemStays() {
+        nome.clear();
+        random.script({voce(3), voce(44)});
+        auto g = giocoAvviato();
+        ticks(*g, 5);
+        g->Image_Click(1);
+        QCOMPARE(g->giuste(), 1);
+        QCOMPARE(g->numero(), 3);
+        QCOMPARE(g->posTempo(), 6650);
+        QVERIFY(g->timerAbilitato());
+        QVERIFY(archive->names().isEmpty());
+        ticks(*g, 76);
+        QCOMPARE(g->numero(), 44);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClassificazione)
+#include "tst_classificazione.moc"

@@ -1,0 +1,284 @@
+#include "app/Controls.h"
+#include "data/Mestieri.h"
+#include "fakes/TestWorld.h"
+#include "screens/Fclassificare/Fclassificare.h"
+
+#include <QTimer>
+
+namespace {
+double voce(int n) {
+    return (n - 0.5) / Mestieri::Conteggio;
+}
+
+// Stands in for a screen that is not built yet: counts the hand-overs it receives and goes
+// back to the game the way the results screen's TORNA does.
+class Sostituto : public Screen {
+    Q_OBJECT
+public:
+    Sostituto(const QString& name, Navigator& navigator, Session& session)
+        : Screen(name, name, QSizeF(11880, 8595))
+        , navigator_(navigator)
+        , session_(session) {}
+    int aggiornamenti = 0;
+    QString pagina;
+
+    void torna() {
+        navigator_.show(session_.FormProvenienza);
+        navigator_.hide(objectName());
+        session_.FormProvenienza = objectName();
+    }
+
+public slots:
+    void CMDAGGIORNA_Click() { ++aggiornamenti; }
+    void mostraPagina(const QString& tag) { pagina = tag; }
+
+private:
+    Navigator& navigator_;
+    Session& session_;
+};
+} // namespace
+
+class TestFclassificare : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestWorld> world;
+
+    Fclassificare* gioco() { return world->navigator.screen<Fclassificare>("Fclassificare"); }
+    template <class T> T* find(const char* name) {
+        return world->find<T>("Fclassificare", QString::fromUtf8(name));
+    }
+    void click(QWidget* w) {
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+    void moveOver(QWidget* w) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()),
+                         w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    }
+    // Registers a stand-in when the real screen is not part of the program yet.
+    void sostituisci(const QString& name) {
+        if (world->navigator.isRegistered(name))
+            return;
+        world->navigator.registerScreen(
+            name, [this, name] { return new Sostituto(name, world->navigator, world->session); });
+    }
+    // Opens the game from the menu, as the pupil does after registering.
+    Fclassificare* apriDalMenu() {
+        world->session.NomeAlunno = "VERDI ANNA";
+        world->show("Fmenù");
+        auto* b = world->find<CommandButton>("Fmenù", "Cmdclassificare");
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        return gioco();
+    }
+
+private slots:
+    void init() {
+        world = std::make_unique<TestWorld>();
+        world->random.script({voce(4), voce(9), voce(22), voce(61), voce(35), voce(2)});
+    }
+
+    void cleanup() { world.reset(); }
+
+    void opensFromTheMenuWaitingForTheStart() {
+        auto* g = apriDalMenu();
+        QCOMPARE(world->displayedName(), "Fclassificare");
+        QVERIFY(!world->navigator.isShown("Fmenù"));
+        QCOMPARE(world->session.FormProvenienza, "Fmenù");
+        QCOMPARE(g->caption(),
+                 "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.");
+        QCOMPARE(find<Label>("Labtesto")->text(), "Minatore");
+        auto* prompt = find<Label>("Label4");
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->text(), "Se hai capito cosa devi fare e sei pronto... clicca QUI...");
+        QVERIFY(!find<Picture>("ImageSTOP")->isVisible());
+        QVERIFY(!find<Picture>("ImageGO")->isVisible());
+        for (const char* name : {"Image1", "Image2", "Image3"})
+            QVERIFY(!find<Picture>(name)->isEnabled());
+        QCOMPARE(find<CommandButton>("Cmdmenù")->text(), "Menù principale");
+        QCOMPARE(find<CommandButton>("Cmdmenù")->backColor(), QColor(0xC0, 0xC0, 0xFF));
+        QCOMPARE(find<CommandButton>("Cmsesco")->text(), "Esco");
+        QCOMPARE(g->timer1()->interval(), 150);
+
+        // However long the pupil waits, and wherever it clicks, the game does not start.
+        for (int i = 0; i < 200; ++i)
+            g->Timer1_Timer();
+        click(find<Picture>("Image1"));
+        QCOMPARE(g->gioco().barra(), 0);
+        QCOMPARE(find<Label>("LabSB")->text(), "0");
+        QCOMPARE(find<Label>("LabGIU")->text(), "0");
+        QCOMPARE(find<Label>("Labtesto")->text(), "Minatore");
+    }
+
+    void playsThroughTheControls() {
+        auto* g = apriDalMenu();
+        click(find<Label>("Label4"));
+        QVERIFY(!find<Label>("Label4")->isVisible());
+        QVERIFY(find<Picture>("ImageSTOP")->isVisible());
+        QVERIFY(g->timer1()->isActive());
+
+        // The pointer over a sector lights it alone; the background puts all back.
+        moveOver(find<Picture>("Image2"));
+        QCOMPARE(find<Picture>("Image1")->source(), "aprim_a.jpg");
+        QCOMPARE(find<Picture>("Image2")->source(), "asec_b.jpg");
+        QCOMPARE(find<Picture>("Image3")->source(), "ater_a.jpg");
+        moveOver(find<Picture>("Image3"));
+        QCOMPARE(find<Picture>("Image2")->source(), "asec_a.jpg");
+        QCOMPARE(find<Picture>("Image3")->source(), "ater_b.jpg");
+        g->Form_MouseMove();
+        QCOMPARE(find<Picture>("Image3")->source(), "ater_a.jpg");
+
+        // "Minatore" is primary: a right answer; item 9 is secondary: a wrong one.
+        moveOver(find<Picture>("Image1"));
+        click(find<Picture>("Image1"));
+        QCOMPARE(find<Picture>("Image1")->source(), "aprim_a.jpg");
+        QCOMPARE(find<Label>("LabGIU")->text(), "1");
+        QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
+        click(find<Picture>("Image3"));
+        QCOMPARE(find<Label>("LabSB")->text(), "1");
+        const auto row = world->archive.row("VERDI ANNA");
+        QVERIFY(row);
+        QCOMPARE(row->field("classigiu").toInt(), 1);
+        QCOMPARE(row->field("classisb").toInt(), 1);
+        QCOMPARE(row->field("classi%").toInt(), 50);
+        QCOMPARE(row->field("classidata").toDate(), world->today.date());
+
+        // STOP shows GO and stops the clock; GO starts it again.
+        click(find<Picture>("ImageSTOP"));
+        QVERIFY(find<Picture>("ImageGO")->isVisible());
+        QVERIFY(!find<Picture>("ImageSTOP")->isVisible());
+        QVERIFY(!g->timer1()->isActive());
+        click(find<Picture>("ImageGO"));
+        QVERIFY(find<Picture>("ImageSTOP")->isVisible());
+        QVERIFY(g->timer1()->isActive());
+    }
+
+    void timeOutShowsTheNextItem() {
+        auto* g = apriDalMenu();
+        click(find<Label>("Label4"));
+        for (int i = 0; i < 76; ++i)
+            g->Timer1_Timer();
+        QCOMPARE(find<Label>("LabSB")->text(), "1");
+        QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
+        QVERIFY(g->timer1()->isActive());
+        QVERIFY(!world->archive.row("VERDI ANNA"));
+    }
+
+    void redBarIsDrawnAndKeptAcrossRepaints() {
+        auto* g = apriDalMenu();
+        QPixmap deco(205, 142);
+        deco.fill(Qt::darkYellow);
+        find<Picture>("Image4")->setPicture(deco);
+        click(find<Label>("Label4"));
+        for (int i = 0; i < 38; ++i)
+            g->Timer1_Timer();
+        QCOMPARE(g->gioco().barra(), 6650 + 38 * 50);
+        const QPoint dentro = g->twipsTransform().map(QPointF(7000, 6800)).toPoint();
+        const QPoint oltre = g->twipsTransform().map(QPointF(9500, 6800)).toPoint();
+        // Where the decorative picture above reaches into the bar's frame.
+        const QPoint sottoImage4 = g->twipsTransform().map(QPointF(8500, 6780)).toPoint();
+        for (int volta = 0; volta < 2; ++volta) {
+            const QImage image = g->grab().toImage();
+            QCOMPARE(image.pixelColor(dentro), QColor(255, 0, 0));
+            QCOMPARE(image.pixelColor(sottoImage4), QColor(255, 0, 0));
+            QVERIFY(image.pixelColor(oltre) != QColor(255, 0, 0));
+        }
+        // Larger window: the bar scales with the layout.
+        world->stack->resize(1920, 1080);
+        const QPoint grande = g->twipsTransform().map(QPointF(8000, 6800)).toPoint();
+        QCOMPARE(g->grab().toImage().pixelColor(grande), QColor(255, 0, 0));
+
+        click(find<Picture>("Image2"));
+        QVERIFY(g->grab().toImage().pixelColor(grande) != QColor(255, 0, 0));
+    }
+
+    void archivioAndBackThroughTheResultsScreen() {
+        sostituisci("FRisultati");
+        auto* g = apriDalMenu();
+        click(find<Label>("Label4"));
+        click(find<Picture>("Image1"));
+        for (int i = 0; i < 10; ++i)
+            g->Timer1_Timer();
+        const QString prima = find<Label>("Labtesto")->text();
+
+        click(find<CommandButton>("Cmdarchivio"));
+        QCOMPARE(world->displayedName(), "FRisultati");
+        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QCOMPARE(world->session.FormProvenienza, "Fclassificare");
+        QVERIFY(!g->timer1()->isActive());
+        QCOMPARE(g->gioco().stato(), Classificazione::Stato::Fuori);
+        if (auto* s = world->navigator.screen<Sostituto>("FRisultati")) {
+            QCOMPARE(s->aggiornamenti, 1);
+            s->torna();
+        } else {
+            click(world->find<Label>("FRisultati", "Labtorna"));
+        }
+
+        QCOMPARE(world->displayedName(), "Fclassificare");
+        QCOMPARE(world->session.FormProvenienza, "FRisultati");
+        QVERIFY(find<Label>("Labtesto")->text() != prima);
+        QVERIFY(g->timer1()->isActive());
+        QCOMPARE(g->gioco().stato(), Classificazione::Stato::InCorso);
+        QCOMPARE(find<Label>("LabGIU")->text(), "1");
+
+        // Torno leads back to the results screen; the counters wait for the next visit.
+        click(find<CommandButton>("Cmdtorno"));
+        QCOMPARE(world->displayedName(), "FRisultati");
+        QVERIFY(!g->timer1()->isActive());
+        world->navigator.show("Fclassificare");
+        click(find<Picture>("Image3"));
+        QCOMPARE(find<Label>("LabGIU")->text(), "2");
+        QCOMPARE(world->archive.row("VERDI ANNA")->field("classigiu").toInt(), 2);
+    }
+
+    void tornoFollowsTheReturnTag_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("from the menu") << "Fmenù"
+                                       << "Fmenù";
+        QTest::newRow("from the results") << "FRisultati"
+                                          << "FRisultati";
+        QTest::newRow("from the lesson page") << "Settori4"
+                                              << "FLezioni";
+        QTest::newRow("no known tag") << "Lavoro"
+                                      << "Fmenù";
+    }
+
+    void tornoFollowsTheReturnTag() {
+        QFETCH(QString, tag);
+        QFETCH(QString, target);
+        sostituisci("FRisultati");
+        sostituisci("FLezioni");
+        auto* g = apriDalMenu();
+        click(find<Label>("Label4"));
+        world->session.FormProvenienza = tag;
+        click(find<CommandButton>("Cmdtorno"));
+        QCOMPARE(world->displayedName(), target);
+        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!g->timer1()->isActive());
+        QCOMPARE(world->session.FormProvenienza, tag);
+        if (auto* s = world->navigator.screen<Sostituto>("FLezioni"); s && tag == "Settori4")
+            QCOMPARE(s->pagina, "Settori4");
+    }
+
+    void menuAndEsco() {
+        auto* g = apriDalMenu();
+        click(find<Label>("Label4"));
+        click(find<CommandButton>("Cmdmenù"));
+        QCOMPARE(world->displayedName(), "Fmenù");
+        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!g->timer1()->isActive());
+
+        auto* b = world->find<CommandButton>("Fmenù", "Cmdclassificare");
+        click(b);
+        QCOMPARE(world->displayedName(), "Fclassificare");
+        QVERIFY(g->timer1()->isActive());
+        click(find<CommandButton>("Cmsesco"));
+        QVERIFY(world->navigator.hasEnded());
+        QVERIFY(!world->archive.isOpen());
+    }
+};
+
+QTEST_MAIN(TestFclassificare)
+#include "tst_fclassificare.moc"

@@ -1,0 +1,405 @@
+#include "app/Controls.h"
+#include "app/TextGrid.h"
+#include "fakes/TestWorld.h"
+#include "screens/FRisultati/FRisultati.h"
+#include "screens/Handover.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+
+namespace {
+// Keeps what would have gone to the printer.
+struct FakeStampante final : Stampante {
+    QList<QList<RigaStampa>>* stampe;
+    explicit FakeStampante(QList<QList<RigaStampa>>* out)
+        : stampe(out) {}
+    bool stampa(const QList<RigaStampa>& righe) override {
+        stampe->append(righe);
+        return true;
+    }
+};
+
+const QString Rossi = QStringLiteral("ROSSI MARIO");
+const QString Bianchi = QStringLiteral("BIANCHI ANNA");
+const QStringList NotFound{
+    "Nome non trovato in 'QUESTIONARI'", "Nome non trovato in 'Dati statistici'",
+    "Nome non trovato in 'Classificazione'", "Nome non trovato in 'Zantoria di mercato'"};
+const QStringList GridsInOrder{"Grid1", "Grid3", "Grid2", "Grid4"};
+
+QStringList notFoundMessages(const RecordingDialogs& d) {
+    QStringList out;
+    for (const QString& t : d.texts())
+        if (t.startsWith("Nome non trovato"))
+            out << t;
+    return out;
+}
+
+// A world where the results screen prints into a list, opened from the menu for a pupil.
+struct World : TestWorld {
+    QList<QList<RigaStampa>> stampe;
+    FRisultati* risultati = nullptr;
+
+    explicit World(const QString& alunno = Rossi) {
+        session.NomeAlunno = alunno;
+        risultati = navigator.screen<FRisultati>("FRisultati");
+        risultati->setStampante(std::make_unique<FakeStampante>(&stampe));
+    }
+    void apri() {
+        navigator.show("Fmenù");
+        QVERIFY(apriRisultati(navigator, session, "Fmenù"));
+        navigator.hide("Fmenù");
+        stack->show();
+    }
+    TextGrid* grid(const QString& name) { return find<TextGrid>("FRisultati", name); }
+    Label* label(const QString& name) { return find<Label>("FRisultati", name); }
+    void cerca(const QString& cognome, const QString& nome) {
+        find<QLineEdit>("FRisultati", "Text2")->setText(cognome);
+        find<QLineEdit>("FRisultati", "Text1")->setText(nome);
+        QTest::mouseClick(label("LabCERCA"), Qt::LeftButton);
+    }
+    QString stampato() {
+        return stampe.isEmpty() ? QString() : stampe.last().value(1).value(0).testo;
+    }
+};
+} // namespace
+
+// A stand-in for the protagonists exercise with the clock switch it offers.
+class FakeMercato : public Screen {
+    Q_OBJECT
+public:
+    FakeMercato()
+        : Screen("Fmercato2", "", QSizeF(11880, 8595)) {}
+    bool clockRunning = false;
+public slots:
+    void Timer1_Enable() { clockRunning = true; }
+};
+
+class TstFRisultati : public QObject {
+    Q_OBJECT
+private slots:
+    void pupilWithoutResultsShowsZerosAndNoMessage() {
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 1));
+        w.apri();
+        QCOMPARE(w.displayedName(), QString("FRisultati"));
+        QCOMPARE(w.navigator.displayed()->caption(),
+                 QString("Risultati conseguiti nelle esercitazioni"));
+        QCOMPARE(w.label("LabNOME")->text(), Rossi);
+        QCOMPARE(notFoundMessages(w.dialogs), QStringList());
+        QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
+
+        const QList<int> rows{12, 3, 2, 2};
+        for (int g = 0; g < 4; ++g) {
+            TextGrid* grid = w.grid(GridsInOrder[g]);
+            QVERIFY(grid);
+            QCOMPARE(grid->rows(), rows[g]);
+            QCOMPARE(grid->cols(), 5);
+            for (int r = 1; r < grid->rows(); ++r) {
+                for (int c = 1; c <= 3; ++c)
+                    QCOMPARE(grid->cellText(r, c), QString("0"));
+                QCOMPARE(grid->cellText(r, 4), QString());
+            }
+        }
+        TextGrid* g1 = w.grid("Grid1");
+        QCOMPARE(g1->cellText(0, 1), QString("Conoscenze"));
+        QCOMPARE(g1->cellText(11, 0), QString("TOTALI relativi all'ultima esercitazione"));
+        QCOMPARE(QList<int>({g1->colWidth(0), g1->colWidth(1), g1->colWidth(4)}),
+                 QList<int>({3000, 1100, 1800}));
+        TextGrid* g2 = w.grid("Grid2");
+        QCOMPARE(g2->cellText(0, 2), QString("Errori"));
+        QCOMPARE(g2->cellText(1, 0), QString("Classificazione delle attività"));
+        QCOMPARE(g2->colWidth(4), 1700);
+    }
+
+    void resultsGoToTheirCells() {
+        World w;
+        w.today.set(QDate(2026, 3, 4));
+        QVERIFY(w.archive.record(Rossi, {{"ind2con", 6}, {"ind2comp", 4}, {"ind2%", 50}},
+                                 {"ind2data"}));
+        QVERIFY(w.archive.record(Rossi, {{"totgiusti", 16}, {"totsbagli", 4}, {"tot%", 80}},
+                                 {"totdata"}));
+        QVERIFY(w.archive.record(Rossi, {{"geodaticompgiu", 2}, {"geodaticompsb", 1}},
+                                 {"geodaticompdata"}));
+        QVERIFY(w.archive.record(Rossi, {{"classigiu", 9}, {"classi%", 90}}, {"classidata"}));
+        QVERIFY(w.archive.record(Rossi, {{"sistemasb", 3}}, {}));
+        w.apri();
+        TextGrid* g1 = w.grid("Grid1");
+        QCOMPARE(QStringList({g1->cellText(7, 1), g1->cellText(7, 2), g1->cellText(7, 3),
+                              g1->cellText(7, 4)}),
+                 QStringList({"6", "4", "50", "04/03/26"}));
+        QCOMPARE(g1->cellText(6, 1), QString("0"));
+        QCOMPARE(g1->cellText(11, 3), QString("80"));
+        TextGrid* g3 = w.grid("Grid3");
+        QCOMPARE(g3->cellText(1, 1), QString("0"));
+        QCOMPARE(QStringList({g3->cellText(2, 1), g3->cellText(2, 2), g3->cellText(2, 3),
+                              g3->cellText(2, 4)}),
+                 QStringList({"2", "1", "0", "04/03/26"}));
+        TextGrid* g2 = w.grid("Grid2");
+        QCOMPARE(QStringList({g2->cellText(1, 1), g2->cellText(1, 2), g2->cellText(1, 3)}),
+                 QStringList({"9", "0", "90"}));
+        TextGrid* g4 = w.grid("Grid4");
+        QCOMPARE(g4->cellText(1, 2), QString("3"));
+        QCOMPARE(g4->cellText(1, 4), QString());
+    }
+
+    void missingPupilShowsTheFourMessagesAndNotFoundValues() {
+        World w;
+        w.apri();
+        QCOMPARE(notFoundMessages(w.dialogs), NotFound);
+        QCOMPARE(w.label("LabNOME")->text(), QString());
+        QCOMPARE(w.risultati->risultati().TipoNome, QString());
+        // The date cell of a missing pupil differs by grid.
+        QCOMPARE(w.grid("Grid1")->cellText(5, 4), QString());
+        QCOMPARE(w.grid("Grid3")->cellText(2, 4), QString());
+        QCOMPARE(w.grid("Grid2")->cellText(1, 4), QString("0"));
+        QCOMPARE(w.grid("Grid4")->cellText(1, 4), QString("0"));
+        QCOMPARE(w.grid("Grid1")->cellText(5, 2), QString("0"));
+        // Headers and labels are written also when the pupil is missing.
+        QCOMPARE(w.grid("Grid4")->cellText(1, 0),
+                 QString("Individuazione del ruolo dei protagonisti"));
+    }
+
+    void searchKey_data() {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("blanks around") << "  rossi"
+                                       << "Mario "
+                                       << "ROSSI MARIO";
+        QTest::newRow("small letters") << "rossi"
+                                       << "mario"
+                                       << "ROSSI MARIO";
+        QTest::newRow("surname only") << "rossi"
+                                      << ""
+                                      << "ROSSI";
+        QTest::newRow("name only") << "  "
+                                   << "mario"
+                                   << "MARIO";
+        QTest::newRow("two surnames") << "de luca  "
+                                      << "anna"
+                                      << "DE LUCA ANNA";
+        QTest::newRow("inner blanks kept") << "rossi  "
+                                           << " mario"
+                                           << "ROSSI MARIO";
+        QTest::newRow("two blanks typed inside") << "rossi  mario"
+                                                 << ""
+                                                 << "ROSSI  MARIO";
+        QTest::newRow("both empty") << " "
+                                    << ""
+                                    << "";
+    }
+    void searchKey() {
+        QFETCH(QString, cognome);
+        QFETCH(QString, nome);
+        QFETCH(QString, key);
+        QCOMPARE(Risultati::chiave(cognome, nome), key);
+    }
+
+    void searchFindsOnlyTheWholeKeyAndEmptiesTheBoxes_data() {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("small letters") << " bianchi"
+                                       << "anna " << true;
+        QTest::newRow("surname only") << "bianchi"
+                                      << "" << false;
+        QTest::newRow("two blanks inside") << "bianchi  anna"
+                                           << "" << false;
+    }
+    void searchFindsOnlyTheWholeKeyAndEmptiesTheBoxes() {
+        QFETCH(QString, cognome);
+        QFETCH(QString, nome);
+        QFETCH(bool, found);
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 1));
+        QVERIFY(w.archive.record(Bianchi, {{"classigiu", 7}}, {"classidata"}));
+        w.apri();
+        w.cerca(cognome, nome);
+        QCOMPARE(w.find<QLineEdit>("FRisultati", "Text2")->text(), QString());
+        QCOMPARE(w.find<QLineEdit>("FRisultati", "Text1")->text(), QString());
+        QCOMPARE(w.risultati->risultati().NomeCercato, Risultati::chiave(cognome, nome));
+        if (found) {
+            QCOMPARE(notFoundMessages(w.dialogs), QStringList());
+            QCOMPARE(w.label("LabNOME")->text(), Bianchi);
+            QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("7"));
+            QCOMPARE(w.risultati->risultati().TipoNome, QString("nomebis"));
+        } else {
+            QCOMPARE(notFoundMessages(w.dialogs), NotFound);
+            QCOMPARE(w.label("LabNOME")->text(), QString());
+            QCOMPARE(w.grid("Grid2")->cellText(1, 4), QString("0"));
+            QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
+        }
+    }
+
+    void emptySearchOnlyComplains() {
+        World w;
+        QVERIFY(w.archive.record(Rossi, {{"classigiu", 5}}, {}));
+        w.apri();
+        w.dialogs.clear();
+        w.cerca("  ", "");
+        QCOMPARE(w.dialogs.texts(), QStringList{"Non hai scritto alcun nome.."});
+        QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("5"));
+        QCOMPARE(w.label("LabNOME")->text(), Rossi);
+        QCOMPARE(w.risultati->risultati().NomeCercato, QString());
+    }
+
+    // Which pupil each print shows after refresh, searches that succeed and that fail.
+    void printingFollowsTheLastSuccessfulFill() {
+        World w;
+        QVERIFY(w.archive.record(Rossi, {{"lavorocon", 8}}, {"lavorodata"}));
+        QVERIFY(w.archive.record(Bianchi, {{"lavorocon", 3}}, {"lavorodata"}));
+        w.apri();
+        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.stampato(), Rossi);
+        QCOMPARE(w.stampe.last().size(), 51);
+        QCOMPARE(w.stampe.last().at(6).at(1).testo, QString(" 8 "));
+
+        w.cerca("bianchi", "anna");
+        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.stampato(), Bianchi);
+        QCOMPARE(w.stampe.last().at(6).at(1).testo, QString(" 3 "));
+
+        // A failed search keeps TipoNome "nomebis" with the new key: the pupil is missing.
+        w.cerca("verdi", "");
+        QCOMPARE(w.risultati->risultati().TipoNome, QString("nomebis"));
+        w.dialogs.clear();
+        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.texts(), QStringList{"Nome non trovato nell'archivio"});
+        QCOMPARE(w.stampe.size(), 2);
+
+        // The refresh brings back the current pupil; a failed search right after keeps it.
+        QVERIFY(apriRisultati(w.navigator, w.session, "Fmenù"));
+        w.cerca("verdi", "");
+        QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
+        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.stampato(), Rossi);
+    }
+
+    void printingBeforeAnyFillPrintsTheCurrentPupil() {
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 1));
+        w.risultati->LabSTAMPA_Click();
+        QCOMPARE(w.stampato(), Rossi);
+    }
+
+    void tornaGoesBackByTag_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("fallback"); // when the expected screen does not exist yet
+        QTest::newRow("menu") << "Fmenù"
+                              << "Fmenù"
+                              << "Fmenù";
+        QTest::newRow("questionnaire") << "FQuestionario"
+                                       << "FQuestionario"
+                                       << "Fmenù";
+        QTest::newRow("statistics") << "frmgeoda"
+                                    << "frmgeoda"
+                                    << "Fmenù";
+        QTest::newRow("classification") << "Fclassificare"
+                                        << "Fclassificare"
+                                        << "Fmenù";
+        QTest::newRow("lesson page") << "Industria3"
+                                     << "FLezioni"
+                                     << "Fmenù";
+        QTest::newRow("lesson page not in the table") << "Storia1"
+                                                      << "Fmenù"
+                                                      << "Fmenù";
+        QTest::newRow("back here") << "FRisultati"
+                                   << "Fmenù"
+                                   << "Fmenù";
+        QTest::newRow("empty") << ""
+                               << "Fmenù"
+                               << "Fmenù";
+    }
+    void tornaGoesBackByTag() {
+        QFETCH(QString, tag);
+        QFETCH(QString, expected);
+        QFETCH(QString, fallback);
+        World w;
+        w.apri();
+        w.session.FormProvenienza = tag;
+        QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
+        QCOMPARE(w.displayedName(), w.navigator.isRegistered(expected) ? expected : fallback);
+        QVERIFY(!w.navigator.isShown("FRisultati"));
+        QCOMPARE(w.session.FormProvenienza, QString("FRisultati"));
+    }
+
+    void tornaRestartsTheMarketClock() {
+        World w;
+        FakeMercato* mercato = nullptr;
+        w.navigator.registerScreen("Fmercato2", [&mercato] { return mercato = new FakeMercato; });
+        w.apri();
+        w.session.FormProvenienza = "Fmercato2";
+        QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
+        QCOMPARE(w.displayedName(), QString("Fmercato2"));
+        QVERIFY(mercato && mercato->clockRunning);
+    }
+
+    void menuAndEsco() {
+        World w;
+        w.apri();
+        w.session.FormProvenienza = "frmgeoda";
+        QTest::mouseClick(w.label("Labmenù"), Qt::LeftButton);
+        QCOMPARE(w.displayedName(), QString("Fmenù"));
+        QVERIFY(!w.navigator.isShown("FRisultati"));
+        QCOMPARE(w.session.FormProvenienza, QString("frmgeoda"));
+
+        w.apri();
+        QTest::mouseClick(w.label("Labesci"), Qt::LeftButton);
+        QVERIFY(w.navigator.hasEnded());
+    }
+
+    void helpAndExport() {
+        World w;
+        w.apri();
+        w.dialogs.clear();
+        QTest::mouseClick(w.label("Labaiuto"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.texts().size(), 1);
+        const QString text = w.dialogs.texts().first();
+        QVERIFY(text.startsWith("'ESPORTO' serve a raccogliere"));
+        QVERIFY(text.contains("500 Kb di spazio libero \r\n\nSi raccomanda"));
+        QVERIFY(text.contains("DB Browser for SQLite"));
+        QVERIFY(text.endsWith("il file 'exportzantoria.sqlite'(dal dischetto)"));
+        QVERIFY(!text.contains("ACCESS"));
+
+        // The export button runs whatever export is connected.
+        int exports = 0;
+        w.risultati->setEsportazione([&exports] { ++exports; });
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QCOMPARE(exports, 1);
+    }
+
+    void mouseOverHighlightsAndTheBackgroundRestores() {
+        World w;
+        w.apri();
+        const QStringList names{"Labtorna",  "Labesci",   "LabCERCA",
+                                "LabSTAMPA", "LabEXPORT", "Labmenù"};
+        auto move = [](QWidget* widget, QPoint pos) {
+            QMouseEvent e(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &e);
+        };
+        for (const QString& n : names)
+            move(w.label(n), QPoint(2, 2));
+        for (const QString& n : names)
+            QCOMPARE(w.label(n)->foreColor(), QColor(255, 0, 0));
+
+        // The strip under them restores only printing and export.
+        move(w.label("Label5"), QPoint(w.label("Label5")->width() - 5, 5));
+        QCOMPARE(w.label("LabSTAMPA")->foreColor(), QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(w.label("LabEXPORT")->foreColor(), QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(w.label("Labtorna")->foreColor(), QColor(255, 0, 0));
+
+        w.navigator.displayed()->Form_MouseMove();
+        QCOMPARE(w.label("Labtorna")->foreColor(), QColor(0xFF, 0xC0, 0xFF));
+        QCOMPARE(w.label("Labesci")->foreColor(), QColor(0xFF, 0xC0, 0xFF));
+        QCOMPARE(w.label("LabCERCA")->foreColor(), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(w.label("Labmenù")->foreColor(), QColor(0xFF, 0x80, 0xFF));
+        // Help has no highlight.
+        move(w.label("Labaiuto"), QPoint(2, 2));
+        QCOMPARE(w.label("Labaiuto")->foreColor(), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(TstFRisultati)
+#include "tst_frisultati.moc"

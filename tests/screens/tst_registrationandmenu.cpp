@@ -1,0 +1,210 @@
+#include "app/Controls.h"
+#include "fakes/TestWorld.h"
+#include "screens/Fmenu/Fmenu.h"
+#include "screens/FrmNOME/FrmNOME.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+
+class TestRegistrationAndMenu : public QObject {
+    Q_OBJECT
+
+    static void type(TestWorld& w, const QString& box, const QString& text) {
+        auto* edit = w.find<QLineEdit>("FrmNOME", box);
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    static void click(QWidget* widget) {
+        QVERIFY(widget);
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    }
+    // A mouse move delivered to a widget, as the pointer passing over it.
+    static void moveOver(QWidget* widget) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), widget->mapToGlobal(QPointF(2, 2)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+    static QStringList items(QListWidget* list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    }
+
+private slots:
+    void registrationListsTheArchiveAndRegistersOnce() {
+        TestWorld w;
+        w.archive.createRow("BIANCHI LUCA", 7);
+        w.random.script({0.25});
+        w.show("FrmNOME");
+        QCOMPARE(items(w.find<QListWidget>("FrmNOME", "List1")), QStringList{"BIANCHI LUCA"});
+        type(w, "Text1", "  rossi ");
+        type(w, "Text4", "mario");
+        click(w.find<CommandButton>("FrmNOME", "CmdOK"));
+        QCOMPARE(w.session.NomeAlunno, "ROSSI MARIO");
+        QCOMPARE(w.displayedName(), "Fmenù");
+        QVERIFY(!w.navigator.isShown("FrmNOME"));
+        QCOMPARE(w.archive.names(), QStringList({"BIANCHI LUCA", "ROSSI MARIO"}));
+        QCOMPARE(w.archive.row("ROSSI MARIO")->field("indice").toInt(), 25000);
+    }
+
+    void repeatedNameKeepsItsRow_data() {
+        QTest::addColumn<bool>("anonymous");
+        QTest::newRow("by name") << false;
+        QTest::newRow("anonymous") << true;
+    }
+    void repeatedNameKeepsItsRow() {
+        QFETCH(bool, anonymous);
+        QTemporaryDir shared;
+        const QString path = shared.filePath("dbzantoria.sqlite");
+        for (double r : {0.1, 0.9}) {
+            // Two runs of the program on the same archive.
+            TestWorld w;
+            w.archive.close();
+            QCOMPARE(w.archive.open(path), ResultsArchive::OpenError::None);
+            w.random.script({r});
+            w.show("FrmNOME");
+            if (anonymous) {
+                click(w.find<CommandButton>("FrmNOME", "CmdAnonimo"));
+            } else {
+                type(w, "Text1", "Verdi");
+                type(w, "Text4", "Anna");
+                click(w.find<CommandButton>("FrmNOME", "CmdOK"));
+            }
+            QCOMPARE(w.displayedName(), "Fmenù");
+        }
+        TestWorld check;
+        check.archive.close();
+        check.archive.open(path);
+        const QString nome = anonymous ? "Anonimo" : "VERDI ANNA";
+        QCOMPARE(check.archive.names(), QStringList{nome});
+        QCOMPARE(check.archive.row(nome)->field("indice").toInt(), 10000);
+    }
+
+    void missingNameIsRefused() {
+        TestWorld w;
+        w.show("FrmNOME");
+        type(w, "Text1", "Rossi");
+        type(w, "Text4", "   ");
+        click(w.find<CommandButton>("FrmNOME", "CmdOK"));
+        QCOMPARE(w.dialogs.texts().filter("Non hai fornito").size(), 1);
+        QCOMPARE(w.dialogs.texts().filter("Non hai fornito").first(),
+                 "Non hai fornito il cognome e\\o il nome. Scrivi i nomi nei due spazi bianchi, "
+                 "poi clicca su 'OK, ho fatto...'");
+        QCOMPARE(w.displayedName(), "FrmNOME");
+        QVERIFY(w.archive.names().isEmpty());
+        QVERIFY(w.session.NomeAlunno.isEmpty());
+    }
+
+    void escoEndsTheProgram() {
+        TestWorld w;
+        w.show("FrmNOME");
+        click(w.find<CommandButton>("FrmNOME", "Cmdesco"));
+        QVERIFY(w.navigator.hasEnded());
+        QVERIFY(!w.archive.isOpen());
+    }
+
+    void creditWordsLightUpOnTicks() {
+        TestWorld w;
+        auto* form = w.show<FrmNOME>("FrmNOME");
+        for (int i = 0; i < 3; ++i)
+            form->Timer1_Timer();
+        QCOMPARE(w.find<Label>("FrmNOME", "Label8_2")->foreColor(), CreditAnimation::lit());
+        QCOMPARE(w.find<Label>("FrmNOME", "Label8_3")->foreColor(), CreditAnimation::dark());
+    }
+
+    void namesListOpenedTwiceShowsEachNameOnce() {
+        TestWorld w;
+        for (const char* n : {"ROSSI MARIO", "Anonimo", "VERDI ANNA"})
+            w.archive.createRow(n, 1);
+        w.show("Fmenù");
+        auto* list = w.find<QListWidget>("Fmenù", "List1");
+        auto* labNomi = w.find<Label>("Fmenù", "LabNOMI");
+        QVERIFY(list->isHidden());
+        click(labNomi);
+        QCOMPARE(items(list), QStringList({"Clicca su questa riga per nascondere l'elenco!",
+                                           "ROSSI MARIO", "Anonimo", "VERDI ANNA"}));
+        // A name changes nothing; the first item hides the list.
+        auto* menu = w.navigator.screen<Fmenu>("Fmenù");
+        menu->List1_Click(list->item(2));
+        QVERIFY(!list->isHidden());
+        menu->List1_Click(list->item(0));
+        QVERIFY(list->isHidden());
+        QVERIFY(!labNomi->isHidden());
+        click(labNomi);
+        QCOMPARE(items(list), QStringList({"Clicca qui per nascondere l'elenco", "ROSSI MARIO",
+                                           "Anonimo", "VERDI ANNA"}));
+    }
+
+    void highlightAndResetColours() {
+        TestWorld w;
+        auto* menu = w.show<Fmenu>("Fmenù");
+        const QColor red(255, 0, 0);
+        auto* lesson = w.find<Label>("Fmenù", "Label1_3");
+        auto* shape2 = w.find<Shape>("Fmenù", "Shape2");
+        auto* shape1 = w.find<Shape>("Fmenù", "Shape1");
+        auto* labschemi = w.find<Label>("Fmenù", "Labschemi");
+        auto* labEsco = w.find<Label>("Fmenù", "LabEsco");
+        auto* cmdarchivio = w.find<CommandButton>("Fmenù", "Cmdarchivio");
+        auto* cmdInterpreta = w.find<CommandButton>("Fmenù", "CmdInterpreta");
+
+        QCOMPARE(labschemi->foreColor(), QColor(0, 0, 64)); // design colour
+        moveOver(lesson);
+        moveOver(labschemi);
+        moveOver(labEsco);
+        moveOver(cmdarchivio);
+        QCOMPARE(lesson->backColor(), red);
+        QCOMPARE(shape2->borderColor(), red);
+        QCOMPARE(labschemi->foreColor(), red);
+        QCOMPARE(shape1->borderColor(), red);
+        QCOMPARE(labEsco->foreColor(), red);
+        QCOMPARE(cmdarchivio->backColor(), red);
+
+        // The picture resets only the schema group and Esco; the lesson label stays red.
+        moveOver(w.find<Picture>("Fmenù", "Image1"));
+        QCOMPARE(labschemi->foreColor(), QColor(0, 0, 128));
+        QCOMPARE(shape1->borderColor(), QColor(64, 0, 64));
+        QCOMPARE(labEsco->foreColor(), QColor(255, 224, 192));
+        QCOMPARE(lesson->backColor(), red);
+        QCOMPARE(shape2->borderColor(), red);
+        QCOMPARE(cmdarchivio->backColor(), red);
+
+        moveOver(cmdInterpreta);
+        moveOver(menu); // the bare background
+        QCOMPARE(lesson->backColor(), QColor(255, 224, 192));
+        QCOMPARE(shape2->borderColor(), QPalette().color(QPalette::WindowText));
+        QCOMPARE(cmdarchivio->backColor(), QColor(192, 192, 255));
+        QCOMPARE(cmdInterpreta->backColor(), QColor(192, 192, 255));
+        QCOMPARE(w.find<CommandButton>("Fmenù", "Cmdquestionari")->backColor(),
+                 QColor(255, 192, 255));
+        QCOMPARE(w.find<Label>("Fmenù", "Labmercato")->foreColor(), QColor(64, 0, 0));
+    }
+
+    void verticalCreditText() { QCOMPARE(Fmenu::verticale("AB CD"), "A\nB\n\nC\nD"); }
+
+    void menuEscoEndsTheProgram() {
+        TestWorld w;
+        w.show("Fmenù");
+        click(w.find<Label>("Fmenù", "LabEsco"));
+        QVERIFY(w.navigator.hasEnded());
+    }
+
+    void layoutScalesWithTheWindow() {
+        TestWorld w;
+        w.stack->resize(1920, 1080);
+        w.show("Fmenù");
+        QApplication::processEvents();
+        auto* esco = w.find<Label>("Fmenù", "LabEsco");
+        // 1080 / 573 design pixels: the design area grows whole, centred across the width.
+        const double s = 1080.0 / (8595.0 / 15.0);
+        QVERIFY(qAbs(esco->height() - 495 / 15.0 * s) <= 1.0);
+        QVERIFY(qAbs(esco->font().pixelSize() - 14.25 * 96 / 72 * s) <= 1.0);
+        const double left = (1920 - 11880 / 15.0 * s) / 2;
+        QVERIFY(qAbs(esco->x() - (left + 10200 / 15.0 * s)) <= 1.0);
+    }
+};
+
+QTEST_MAIN(TestRegistrationAndMenu)
+#include "tst_registrationandmenu.moc"

@@ -136,7 +136,7 @@ private slots:
         QVERIFY(!w.find<Label>("Fmercato2", "Label4")->isVisible());
         QVERIFY(w.find<Picture>("Fmercato2", "ImageSTOP")->isVisible());
         QCOMPARE(m->esercizio().numero(), 43);
-        QCOMPARE(testo->text(), QString("Per organizzare i servizi, riscuote le tasse"));
+        QCOMPARE(testo->text(), QString("Ha molti dipendenti, che paga con le tasse riscosse"));
 
         // The time bar is painted red under the statement.
         for (int i = 0; i < 50; ++i)
@@ -189,19 +189,25 @@ private slots:
                  1);
     }
 
-    void archivioWaitsForTheResultsScreen() {
+    void archivioAndBackFromTheResults() {
         TestWorld w;
+        w.random.script({0.9, 0.1});
         w.show("Fmenù");
         w.navigator.screen<Fmenu>("Fmenù")->Labmercato_Click();
-        const bool risultati = w.navigator.isRegistered("FRisultati");
+        auto* timer = w.find<QTimer>("Fmercato2", "Timer1");
         click(w.find<CommandButton>("Fmercato2", "Cmdarchivio"));
-        QVERIFY(!w.find<QTimer>("Fmercato2", "Timer1")->isActive());
-        if (risultati) {
-            QCOMPARE(w.displayedName(), QString("FRisultati"));
-            QCOMPARE(w.session.FormProvenienza, QString("Fmercato2"));
-        } else {
-            QCOMPARE(w.displayedName(), QString("Fmercato2"));
-        }
+        QVERIFY(!timer->isActive());
+        QCOMPARE(w.displayedName(), QString("FRisultati"));
+        QCOMPARE(w.session.FormProvenienza, QString("Fmercato2"));
+        QVERIFY(!w.navigator.isShown("Fmercato2"));
+
+        // TORNA brings the exercise back running; its own Torno then returns to the results.
+        QVERIFY(QMetaObject::invokeMethod(w.navigator.screen("FRisultati"), "Labtorna_Click"));
+        QCOMPARE(w.displayedName(), QString("Fmercato2"));
+        QVERIFY(timer->isActive());
+        click(w.find<CommandButton>("Fmercato2", "Cmdtorno"));
+        QCOMPARE(w.displayedName(), QString("FRisultati"));
+        QVERIFY(!timer->isActive());
     }
 };
 

@@ -129,26 +129,35 @@ double TextGrid::pixelsPerTwip() const {
     return 1.0 / Screen::TwipsPerPixel;
 }
 
+// Edges are rounded from the sum of the twips before them, so rounding never piles up.
+int TextGrid::colEdge(int col) const {
+    qint64 twips = 0;
+    for (int c = 0; c < col && c < colWidths_.size(); ++c)
+        twips += colWidths_[c];
+    return qRound(twips * pixelsPerTwip());
+}
+
+int TextGrid::rowEdge(int row) const {
+    qint64 twips = 0;
+    for (int r = 0; r < row && r < rowHeights_.size(); ++r)
+        twips += rowHeights_[r];
+    return qRound(twips * pixelsPerTwip());
+}
+
 int TextGrid::colPixels(int col) const {
-    return qRound(colWidths_[col] * pixelsPerTwip());
+    return colEdge(col + 1) - colEdge(col);
 }
 
 int TextGrid::rowPixels(int row) const {
-    return qRound(rowHeights_[row] * pixelsPerTwip());
+    return rowEdge(row + 1) - rowEdge(row);
 }
 
 int TextGrid::colLeft(int col) const {
-    int x = 0;
-    for (int c = 0; c < col; ++c)
-        x += colPixels(c);
-    return col < fixedCols_ ? x : x - horizontalScrollBar()->value();
+    return col < fixedCols_ ? colEdge(col) : colEdge(col) - horizontalScrollBar()->value();
 }
 
 int TextGrid::rowTop(int row) const {
-    int y = 0;
-    for (int r = 0; r < row; ++r)
-        y += rowPixels(r);
-    return row < fixedRows_ ? y : y - verticalScrollBar()->value();
+    return row < fixedRows_ ? rowEdge(row) : rowEdge(row) - verticalScrollBar()->value();
 }
 
 QRect TextGrid::cellRect(int row, int col) const {
@@ -196,20 +205,10 @@ void TextGrid::updateFont() {
 }
 
 void TextGrid::updateScrollBars() {
-    int width = 0;
-    int fixedWidth = 0;
-    for (int c = 0; c < cols_; ++c) {
-        width += colPixels(c);
-        if (c < fixedCols_)
-            fixedWidth += colPixels(c);
-    }
-    int height = 0;
-    int fixedHeight = 0;
-    for (int r = 0; r < rows_; ++r) {
-        height += rowPixels(r);
-        if (r < fixedRows_)
-            fixedHeight += rowPixels(r);
-    }
+    const int width = colEdge(cols_);
+    const int fixedWidth = colEdge(fixedCols_);
+    const int height = rowEdge(rows_);
+    const int fixedHeight = rowEdge(fixedRows_);
     const QSize view = maximumViewportSize();
     bool needH = width > view.width();
     bool needV = height > view.height();

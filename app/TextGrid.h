@@ -68,6 +68,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    int colEdge(int col) const;
+    int rowEdge(int row) const;
     int colPixels(int col) const;
     int rowPixels(int row) const;
     int colLeft(int col) const;

@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/FQuestionario/FQuestionario.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
@@ -19,6 +20,7 @@ void registerScreens(Navigator& navigator, Session& session) {
     add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
     add<Fschemi2>(navigator, session, QStringLiteral("Fschemi2"));
     add<Fmercato2>(navigator, session, QStringLiteral("Fmercato2"));
+    add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
     add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
     add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
 }

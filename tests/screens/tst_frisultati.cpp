@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 // Keeps what would have gone to the printer.
@@ -157,6 +158,26 @@ private slots:
         // Headers and labels are written also when the pupil is missing.
         QCOMPARE(w.grid("Grid4")->cellText(1, 0),
                  QString("Individuazione del ruolo dei protagonisti"));
+    }
+
+    void gridsFitWithoutScrollBars_data() {
+        QTest::addColumn<QSize>("window");
+        for (const QSize s :
+             {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1366, 768),
+              QSize(1600, 900), QSize(1920, 1080), QSize(1000, 622)})
+            QTest::addRow("%dx%d", s.width(), s.height()) << s;
+    }
+    void gridsFitWithoutScrollBars() {
+        QFETCH(QSize, window);
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 1));
+        w.apri();
+        w.stack->resize(window);
+        for (const QString& name : GridsInOrder) {
+            TextGrid* g = w.grid(name);
+            QCOMPARE(g->verticalScrollBar()->maximum(), 0);
+            QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
+        }
     }
 
     void searchKey_data() {
@@ -361,12 +382,28 @@ private slots:
         QVERIFY(text.contains("DB Browser for SQLite"));
         QVERIFY(text.endsWith("il file 'exportzantoria.sqlite'(dal dischetto)"));
         QVERIFY(!text.contains("ACCESS"));
+    }
 
-        // The export button runs whatever export is connected.
-        int exports = 0;
-        w.risultati->setEsportazione([&exports] { ++exports; });
+    void exportToTheChosenFolderAndRememberIt() {
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 5));
+        w.apri();
+        QTemporaryDir disk;
+        w.dialogs.clear();
+        w.dialogs.folderAnswers = {QString()}; // cancelled: nothing happens
         QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
-        QCOMPARE(exports, 1);
+        QVERIFY(w.dialogs.messages.isEmpty());
+        QVERIFY(!QFile::exists(disk.filePath("exportzantoria.sqlite")));
+
+        w.dialogs.folderAnswers = {disk.path(), disk.path()};
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.folderStarts.size(), 3);
+        QCOMPARE(w.dialogs.folderStarts.at(2), disk.path());
+        QCOMPARE(w.dialogs.texts().size(), 2);
+        QVERIFY(w.dialogs.texts().at(1).startsWith("Esportazione completata: 1 alunno copiato"));
+        QVERIFY(QFile::exists(disk.filePath("exportzantoria.sqlite")));
+        QVERIFY(QFile::exists(disk.filePath("exportzantoria.csv")));
     }
 
     void mouseOverHighlightsAndTheBackgroundRestores() {

@@ -103,17 +103,21 @@ void esercizioQuestionario(QPainter& p, QSize s) {
     g.setColorAt(0, QColor(64, 52, 104));
     g.setColorAt(1, QColor(40, 34, 74));
     p.fillRect(QRect(QPoint(0, 0), s), g);
-    emoji(p, QPointF(s.width() * 0.16, s.height() * 0.33), 64, "📝", 0.9);
-    emoji(p, QPointF(s.width() * 0.86, s.height() * 0.33), 56, "🏅", 0.9);
+    // Glyphs only in the two top corners: the heading, the column names and the counts fill
+    // the rest of the box.
+    emoji(p, QPointF(s.width() * 0.15, s.height() * 0.28), s.height() * 0.17, "📝", 0.9);
+    emoji(p, QPointF(s.width() * 0.92, s.height() * 0.24), s.height() * 0.14, "🏅", 0.9);
 }
 
 void geodaDecoro(QPainter& p, QSize s) {
     p.fillRect(QRect(QPoint(0, 0), s), QColor(236, 234, 250));
-    panel(p, QRectF(16, 16, s.width() - 32, s.height() - 32), Qt::white, 22, QColor(150, 140, 210),
+    panel(p, QRectF(12, 12, s.width() - 24, s.height() - 24), Qt::white, 22, QColor(150, 140, 210),
           4);
-    emoji(p, QPointF(s.width() * 0.3, s.height() * 0.46), 130, "📊");
-    emoji(p, QPointF(s.width() * 0.68, s.height() * 0.4), 96, "📈");
-    emoji(p, QPointF(s.width() * 0.74, s.height() * 0.72), 80, "🔍");
+    emoji(p, QPointF(s.width() * 0.5, s.height() * 0.24), s.width() * 0.36, "📊");
+    emoji(p, QPointF(s.width() * 0.32, s.height() * 0.56), s.width() * 0.3, "📈");
+    emoji(p, QPointF(s.width() * 0.66, s.height() * 0.6), s.width() * 0.28, "🧮");
+    text(p, QRectF(20, s.height() * 0.76, s.width() - 40, s.height() * 0.2),
+         "Leggi i dati, poi rispondi", s.width() * 0.066, QColor(80, 70, 150), true);
 }
 
 // The game's right-hand picture: sectors above, a dark score band where the counts are written.
@@ -203,8 +207,10 @@ QVector<Artwork> screenArtworks() {
     out << backdropArt("sfondo-geoda.jpg",
                        {QColor(226, 224, 244), QColor(206, 204, 232), {"📊", "📈", "🔢"}, 55, 0.09},
                        {{QSizeF(12000, 8700),
-                         {t(0, 5160, 6855, 375, QColor(0, 0, 0), "Label5"),
-                          t(5520, 7080, 1335, 735, QColor(0, 0, 0), "Label3"),
+                         {t(0, 5160, 6855, 375, QColor(0, 64, 0), "Label5"),
+                          t(120, 4200, 6735, 615, QColor(0, 0, 128), "Labdomanda"),
+                          t(0, 4800, 9495, 255, QColor(0, 64, 0), "Labinfo"),
+                          t(5520, 7080, 1335, 735, QColor(0, 0, 96), "Label3"),
                           t(9480, 3480, 2535, 350, QColor(0, 0, 0), "Label7")}}});
 
     out << backdropArt(
@@ -240,17 +246,20 @@ QVector<Artwork> screenArtworks() {
     out << decoration("menu-mercato.jpg", QSize(460, 600), QSizeF(3285, 4275),
                       {t(165, 1320, 2895, 1335, QColor(0, 0, 64), "Labschemi")}, menuMercato);
     out << decoration("questionario-area.jpg", QSize(1160, 980), QSizeF(9255, 7815),
-                      {t(8280, 240, 855, 255, QColor(0, 0, 0), "V F"),
+                      {t(3120, 6240, 855, 255, white, "Totali"),
                        t(1200, 6600, 2775, 255, QColor(255, 255, 192), "Conoscenze"),
                        t(1200, 6960, 2775, 255, QColor(255, 192, 128), "Comprensione"),
                        t(1440, 7320, 2535, 255, QColor(255, 255, 0), "Totale")},
                       areaQuestionario);
     out << decoration("questionario-esercizio.jpg", QSize(420, 300), QSizeF(3000, 2145),
-                      {t(1440, 1200, 1215, 255, QColor(255, 255, 192), "Conoscenze"),
+                      {t(960, 0, 1695, 255, white, "Questo esercizio:"),
+                       t(1260, 960, 735, 255, white, "sbagliate"),
+                       t(2100, 960, 735, 255, white, "giuste"),
+                       t(1440, 1200, 1215, 255, QColor(255, 255, 192), "Conoscenze"),
                        t(1440, 1440, 1215, 255, QColor(255, 192, 128), "Comprensione"),
                        t(1440, 1680, 1215, 255, QColor(255, 255, 0), "Totale")},
                       esercizioQuestionario);
-    out << decoration("geoda-decoro.jpg", QSize(480, 320), QSizeF(2400, 1600), {}, geodaDecoro);
+    out << decoration("geoda-decoro.jpg", QSize(320, 400), QSizeF(2220, 2760), {}, geodaDecoro);
     out << decoration("classificare-deco1.jpg", QSize(432, 300), QSizeF(3075, 2130),
                       {t(0, 1320, 1095, 375, lo, "Risultato"),
                        t(1440, 1320, 375, 375, QColor(255, 0, 0), "LabSB"),

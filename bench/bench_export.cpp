@@ -1,0 +1,73 @@
+// Merges an archive of 10,000 pupils into an export database that already holds 10,000 pupils
+// of other computers, as a teacher's last computer of a large school would, and times it.
+#include "app/Services.h"
+#include "archive/Export.h"
+#include "archive/ResultsArchive.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class NoDialogs final : public Dialogs {
+public:
+    void message(const QString& text, Icon, const QString&) override {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    bool ask(const QString&, const QString&) override { return false; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
+    QSqlDatabase db = archive.database();
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare("INSERT INTO tabzantoria (nome, indice, lavorocon, lavorocomp, \"lavoro%\", "
+              "lavorodata, classigiu, classisb, \"classi%\", classidata) "
+              "VALUES (?, ?, 4, 3, 70, '2026-12-01', 40, 10, 80, '2026-12-02')");
+    for (int i = 0; i < pupils; ++i) {
+        q.addBindValue(QStringLiteral("%1 ALUNNO %2").arg(prefix).arg(i));
+        q.addBindValue(1 + i % 99999);
+        q.exec();
+    }
+    db.commit();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    SystemToday today;
+    NoDialogs dialogs;
+    QTemporaryDir dir;
+    ResultsArchive others(today, dialogs);
+    ResultsArchive local(today, dialogs);
+    others.open(dir.filePath("others.sqlite"));
+    local.open(dir.filePath("local.sqlite"));
+    fill(others, "ALTRO", 10000);
+    fill(local, "LOCALE", 10000);
+
+    QList<double> times;
+    for (int run = 0; run < 5; ++run) {
+        QTemporaryDir disk;
+        Export(others).esporta(disk.path()); // the disk already holds another class
+        QElapsedTimer t;
+        t.start();
+        const auto out = Export(local).esporta(disk.path());
+        times << t.nsecsElapsed() / 1e6;
+        if (out.result != Export::Result::Done || out.pupils != 10000) {
+            std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
+            return 1;
+        }
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("export merge, 10000 into 10000\tmedian %.1f ms\tmin %.1f ms\taim < 1000 ms\n",
+                times.at(times.size() / 2), times.first());
+    return 0;
+}

@@ -1,0 +1,349 @@
+#include "app/Controls.h"
+#include "fakes/TestWorld.h"
+#include "screens/FQuestionario/FQuestionario.h"
+#include "screens/FRisultati/FRisultati.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStyleOptionComboBox>
+
+namespace {
+const QString Rifiuto = "Non hai fornito TUTTE LE RISPOSTE.  Prima di continuare, controlla e "
+                        "completa le risposte.";
+
+// A stand-in for the lessons screen, recording the page it was asked for.
+class FintaLezioni : public Screen {
+    Q_OBJECT
+public:
+    FintaLezioni()
+        : Screen("FLezioni", "lezioni", QSizeF(11880, 8595)) {}
+    QString pagina;
+public slots:
+    void mostraPagina(const QString& tag) { pagina = tag; }
+};
+
+// The right answer of a statement as the bank gives it.
+bool vero(const QString& affermazione) {
+    for (const Questionario& q : BancaDomande)
+        for (size_t i = 0; i < q.affermazioni.size(); ++i)
+            if (QString::fromUtf8(q.affermazioni[i].data(), qsizetype(q.affermazioni[i].size())) ==
+                affermazione)
+                return q.risposte[i] == 'V';
+    qFatal("statement not in the bank: %s", qPrintable(affermazione));
+    return false;
+}
+} // namespace
+
+class TestFQuestionario : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestWorld> w;
+    FQuestionario* s = nullptr;
+
+    template <class T = QWidget> T* c(const QString& name) {
+        T* control = s->findChild<T*>(name);
+        if (!control)
+            qFatal("no control %s", qPrintable(name));
+        return control;
+    }
+    QCheckBox* v(int r) { return c<QCheckBox>(QStringLiteral("Check1_%1").arg(r)); }
+    QCheckBox* f(int r) { return c<QCheckBox>(QStringLiteral("Check2_%1").arg(r)); }
+    QLineEdit* riga(int r) { return c<QLineEdit>(QStringLiteral("Text1_%1").arg(r)); }
+    QString label(const QString& name) { return c<Label>(name)->text(); }
+    void clicca(const QString& name) { QTest::mouseClick(c(name), Qt::LeftButton); }
+    void spunta(QCheckBox* box) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+    }
+
+    // Ticks the first `giuste` rows right and the others wrong, as the pupil would.
+    void rispondi(int giuste) {
+        for (int r = 0; r < 10; ++r) {
+            const bool v_ = vero(riga(r)->text()) == (r < giuste);
+            spunta(v_ ? v(r) : f(r));
+        }
+    }
+
+    void apri(const QString& tag) {
+        w->navigator.show("Fmenù");
+        w->session.FormProvenienza = tag;
+        w->navigator.show("FQuestionario");
+        w->navigator.hide("Fmenù");
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<TestWorld>();
+        w->navigator.registerScreen("FLezioni", [] { return new FintaLezioni; });
+        w->navigator.registerScreen("frmgeoda",
+                                    [] { return new Screen("frmgeoda", "", QSizeF(100, 100)); });
+        w->session.NomeAlunno = "ROSSI MARIO";
+        w->random.script({0.35, 0.8, 0.1, 0.6, 0.99, 0.5, 0.2, 0.75, 0.4, 0.05});
+        s = w->show<FQuestionario>("FQuestionario");
+        QVERIFY(s);
+    }
+
+    void cleanup() {
+        s = nullptr;
+        w.reset();
+    }
+
+    void chooserLoadsEveryQuestionnaire() {
+        auto* combo = c<QComboBox>("Combo1");
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->placeholderText(), "   Scegli il questionario -------->");
+        QVERIFY(!c("CMDRISULT")->isEnabled());
+        QCOMPARE(combo->count(), 10);
+        for (int i = 0; i < 10; ++i) {
+            const Questionario& q = BancaDomande[i];
+            c<Label>("Lgiucomp")->setText("4");
+            c<Label>("LabGiusti")->setText("9");
+            combo->setCurrentIndex(i);
+            s->Combo1_Click();
+            QCOMPARE(s->esercizio().nome(), QString::fromUtf8(q.nome.data(), q.nome.size()));
+            QCOMPARE(c<QLineEdit>("Text2")->text(),
+                     QString::fromUtf8(q.titolo.data(), q.titolo.size()));
+            for (int r = 0; r < 10; ++r) {
+                const QString t = riga(r)->text();
+                bool inPrimaMeta = false;
+                for (int k = 0; k < 5; ++k)
+                    inPrimaMeta |=
+                        t == QString::fromUtf8(q.affermazioni[k].data(), q.affermazioni[k].size());
+                QCOMPARE(inPrimaMeta, r < 5);
+            }
+            QCOMPARE(label("Lgiucomp"), "0");
+            QCOMPARE(label("LabGiusti"), "0");
+            QVERIFY(c("CMDRISULT")->isEnabled());
+        }
+    }
+
+    void refusesWhileARowIsUnanswered() {
+        s->carica("Azantoria");
+        rispondi(10);
+        spunta(v(6)->isChecked() ? v(6) : f(6)); // unticks row 7 again
+        QVERIFY(!v(6)->isChecked() && !f(6)->isChecked());
+        clicca("CMDRISULT");
+        QCOMPARE(w->dialogs.texts().filter("TUTTE"), QStringList{Rifiuto});
+        QCOMPARE(label("LabGiusti"), "0");
+        QCOMPARE(label("LabgiustiTOT"), "0");
+        QVERIFY(c("CMDRISULT")->isEnabled());
+        QVERIFY(!w->archive.row("ROSSI MARIO"));
+
+        spunta(vero(riga(6)->text()) ? v(6) : f(6));
+        clicca("CMDRISULT");
+        QCOMPARE(label("LabGiusti"), "10");
+        QVERIFY(!c("CMDRISULT")->isEnabled());
+    }
+
+    void tickingOneBoxUnticksTheOther() {
+        s->carica("Fservizi1");
+        rispondi(10);
+        const bool giusta = vero(riga(3)->text());
+        // Tick the wrong box, then the right one: only the right one stays.
+        spunta(giusta ? f(3) : v(3));
+        QVERIFY(giusta ? !v(3)->isChecked() : !f(3)->isChecked());
+        spunta(giusta ? v(3) : f(3));
+        QCOMPARE(v(3)->isChecked(), giusta);
+        QCOMPARE(f(3)->isChecked(), !giusta);
+        // V then F on another row leaves only F, and F is the answer scored.
+        spunta(v(8));
+        spunta(f(8));
+        QVERIFY(!v(8)->isChecked());
+        QVERIFY(f(8)->isChecked());
+        clicca("CMDRISULT");
+        QCOMPARE(label("Lgiuconosc"), "5");
+        QCOMPARE(label("Lgiucomp"), vero(riga(8)->text()) ? "4" : "5");
+    }
+
+    void twoQuestionnairesMakeTheTotals() {
+        s->carica("Azantoria");
+        rispondi(7);
+        clicca("CMDRISULT");
+        QCOMPARE(label("LabGiusti"), "7");
+        QCOMPARE(label("LabSbagli"), "3");
+        QCOMPARE(label("Lgiuconosc"), "5");
+        QCOMPARE(label("Lsbconosc"), "0");
+        QCOMPARE(label("Lgiucomp"), "2");
+        QCOMPARE(label("Lsbcomp"), "3");
+        QCOMPARE(label("LabgiustiTOT"), "7");
+        QCOMPARE(label("LabSBtot"), "10");
+        // The wrong rows are marked red, the others stay grey.
+        for (int r = 0; r < 10; ++r)
+            QCOMPARE(riga(r)->palette().color(QPalette::Base),
+                     r < 7 ? FQuestionario::grigio() : FQuestionario::rosso());
+        QCOMPARE(w->archive.row("ROSSI MARIO")->field("tot%").toInt(), 70);
+
+        s->carica("Eindustria2");
+        QCOMPARE(label("LabGiusti"), "0");
+        QCOMPARE(riga(9)->palette().color(QPalette::Base), FQuestionario::grigio());
+        QVERIFY(!v(0)->isChecked() && !f(0)->isChecked());
+        rispondi(8);
+        clicca("CMDRISULT");
+        QCOMPARE(label("Ltotgiuconosc"), "10");
+        QCOMPARE(label("Ltotsbconosc"), "10");
+        QCOMPARE(label("Ltotgiucomp"), "5");
+        QCOMPARE(label("Ltotsbcomp"), "10");
+        QCOMPARE(label("LabgiustiTOT"), "15");
+        QCOMPARE(label("LabSBtot"), "20");
+
+        const auto row = w->archive.row("ROSSI MARIO");
+        QVERIFY(row);
+        QCOMPARE(row->field("lavorocon").toInt(), 5);
+        QCOMPARE(row->field("lavorocomp").toInt(), 2);
+        QCOMPARE(row->field("lavoro%").toInt(), 70);
+        QCOMPARE(row->field("ind2con").toInt(), 5);
+        QCOMPARE(row->field("ind2comp").toInt(), 3);
+        QCOMPARE(row->field("ind2%").toInt(), 80);
+        QCOMPARE(row->field("ind2data").toDate(), w->today.date());
+        QCOMPARE(row->field("totgiusti").toInt(), 10);
+        QCOMPARE(row->field("totsbagli").toInt(), 5);
+        QCOMPARE(row->field("tot%").toInt(), 75);
+        QCOMPARE(row->field("totdata").toDate(), w->today.date());
+    }
+
+    void torno_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("from the menu") << "Fmenù"
+                                       << "Fmenù"
+                                       << "";
+        QTest::newRow("from lesson Lavoro") << "Lavoro"
+                                            << "FLezioni"
+                                            << "Lavoro";
+        QTest::newRow("from lesson Produttività") << "Produttività"
+                                                  << "FLezioni"
+                                                  << "Produttività";
+        QTest::newRow("from the statistics") << "frmgeoda"
+                                             << "frmgeoda"
+                                             << "";
+        QTest::newRow("after the results") << "FRisultati"
+                                           << "Fmenù"
+                                           << "";
+        QTest::newRow("lesson not in the table") << "Settori2"
+                                                 << "Fmenù"
+                                                 << "";
+    }
+
+    void torno() {
+        QFETCH(QString, tag);
+        QFETCH(QString, shown);
+        QFETCH(QString, page);
+        w->session.NumLezione = 4;
+        apri(tag);
+        clicca("Cmdtorno");
+        QCOMPARE(w->displayedName(), shown);
+        QVERIFY(!w->navigator.isShown("FQuestionario"));
+        if (!page.isEmpty())
+            QCOMPARE(w->navigator.screen<FintaLezioni>("FLezioni")->pagina, page);
+        QCOMPARE(w->session.NumLezione, qint16(4));
+    }
+
+    void menuLeavesThisScreenShownAndClearsIt() {
+        apri("Fmenù");
+        s->carica("Dagricoltura2");
+        rispondi(6);
+        clicca("CMDRISULT");
+        clicca("CmdMenù");
+        QCOMPARE(w->displayedName(), "Fmenù");
+        QVERIFY(w->navigator.isShown("FQuestionario"));
+        for (int r = 0; r < 10; ++r) {
+            QVERIFY(riga(r)->text().isEmpty());
+            QCOMPARE(riga(r)->palette().color(QPalette::Base), FQuestionario::grigio());
+            QVERIFY(!v(r)->isChecked() && !f(r)->isChecked());
+        }
+        QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
+        QCOMPARE(label("LabGiusti"), "0");
+        QCOMPARE(label("LabgiustiTOT"), "6");
+        QVERIFY(!c("CMDRISULT")->isEnabled());
+    }
+
+    void archivioOpensTheResults() {
+        QVERIFY(!c("Cmdarchivio")->isEnabled());
+        s->carica("Cindicatori");
+        QVERIFY(!c("Cmdarchivio")->isEnabled());
+        rispondi(4);
+        clicca("CMDRISULT");
+        QVERIFY(c("Cmdarchivio")->isEnabled());
+        clicca("Cmdarchivio");
+        QCOMPARE(w->displayedName(), "FRisultati");
+        QVERIFY(!w->navigator.isShown("FQuestionario"));
+        QCOMPARE(w->session.FormProvenienza, "FQuestionario");
+        QCOMPARE(label("LabGiusti"), "0");
+        QCOMPARE(label("Lgiuconosc"), "4");
+        for (int r = 0; r < 10; ++r) {
+            QVERIFY(riga(r)->text().isEmpty());
+            QCOMPARE(riga(r)->palette().color(QPalette::Base), FQuestionario::grigio());
+            QVERIFY(v(r)->isChecked() || f(r)->isChecked());
+        }
+        QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
+        // A new load makes Archivio wait for the next scoring.
+        w->navigator.show("FQuestionario");
+        s->carica("Cindicatori");
+        QVERIFY(!c("Cmdarchivio")->isEnabled());
+    }
+
+    void archivioWaitsForTheResultsScreen() {
+        Navigator navigator(w->stack.get(), [] {});
+        navigator.registerScreen("FQuestionario",
+                                 [&] { return new FQuestionario(w->session, navigator); });
+        navigator.show("FQuestionario");
+        s = navigator.screen<FQuestionario>("FQuestionario");
+        s->carica("Hsommerso");
+        rispondi(10);
+        clicca("CMDRISULT");
+        QCOMPARE(label("LabGiusti"), "10");
+        QVERIFY(!c("Cmdarchivio")->isEnabled());
+        // Once the results screen exists, the next activation enables the button.
+        navigator.registerScreen("FRisultati",
+                                 [&] { return new FRisultati(w->session, navigator); });
+        navigator.show("FRisultati");
+        navigator.hide("FRisultati");
+        QVERIFY(c("Cmdarchivio")->isEnabled());
+    }
+
+    void textsFitTheirBoxes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+
+    // Every statement, title and caption is shown whole, at any window size.
+    void textsFitTheirBoxes() {
+        QFETCH(QSize, size);
+        w->stack->resize(size);
+        QCoreApplication::processEvents();
+        auto* combo = c<QComboBox>("Combo1");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = combo->rect();
+        const QRect campo = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY(combo->fontMetrics().horizontalAdvance(combo->placeholderText()) <= campo.width());
+        for (const Questionario& q : BancaDomande) {
+            s->carica(QString::fromUtf8(q.nome.data(), q.nome.size()));
+            auto* titolo = c<QLineEdit>("Text2");
+            QVERIFY2(titolo->fontMetrics().horizontalAdvance(titolo->text()) <= titolo->width() - 8,
+                     qPrintable(titolo->text()));
+            for (int r = 0; r < 10; ++r)
+                QVERIFY2(riga(r)->fontMetrics().horizontalAdvance(riga(r)->text()) <=
+                             riga(r)->width() - 8,
+                         qPrintable(riga(r)->text()));
+        }
+        for (Label* l : s->findChildren<Label*>())
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+                     qPrintable(l->objectName()));
+        for (int r = 0; r < 10; ++r)
+            QVERIFY(v(r)->sizeHint().width() <= v(r)->width());
+    }
+
+    void escoEndsTheProgram() {
+        clicca("Cmduscita");
+        QVERIFY(w->navigator.hasEnded());
+        QVERIFY(!w->archive.isOpen());
+    }
+};
+
+QTEST_MAIN(TestFQuestionario)
+#include "tst_fquestionario.moc"

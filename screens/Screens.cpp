@@ -8,6 +8,7 @@
 #include "screens/Fmercato2/Fmercato2.h"
 #include "screens/FrmNOME/FrmNOME.h"
 #include "screens/Fschemi2/Fschemi2.h"
+#include "screens/frmgeoda/frmgeoda.h"
 
 namespace {
 template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
@@ -23,4 +24,5 @@ void registerScreens(Navigator& navigator, Session& session) {
     add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
     add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
     add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
+    add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
 }

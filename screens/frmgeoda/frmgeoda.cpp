@@ -49,9 +49,8 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     , timer1_(new QTimer(this)) {
     setBackColor(Sfondo);
 
-    auto* image2 = place(new Picture("Image2", this), 9720, 4020, 2220, 2760);
-    image2->setStretch(false);
-    image2->setPicture(QPixmap());
+    image2_ = place(new Picture("Image2", this), 9720, 4020, 2220, 2760);
+    image2_->setStretch(false);
 
     place(graph1_, 0, 0, 4650, 4180);
     place(grid1_, 4680, 0, 4815, 3615);
@@ -230,7 +229,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
 
     frame1->lower();
     frame3->lower();
-    image2->lower();
+    image2_->lower();
     image1_->raise();
 
     timer1_->setObjectName("Timer1");
@@ -240,7 +239,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
 
 void frmgeoda::Form_Load() {
     setBackgroundPicture(session_.data.picture("sfondo-geoda.jpg"));
-    findChild<Picture*>("Image2")->setPicture(session_.data.picture("geoda-decoro.jpg"));
+    image2_->setPicture(session_.data.picture("geoda-decoro.jpg"));
     calcolatrice_.Cancel_Click();
     esercizio_.Form_Load();
     grafici_.carica(1);

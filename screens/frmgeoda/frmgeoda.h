@@ -67,6 +67,7 @@ private:
     CommandButton* cmdgrafo_;
     std::array<Label*, 8> label1_{};
     Picture* image1_;
+    Picture* image2_ = nullptr;
     Label* label8_;
     Label* label2_;
     Label* labdomanda_;

@@ -221,6 +221,12 @@ void TestFrmgeoda::pulsantiComuni() {
     click("CmdMenù");
     QCOMPARE(world_->displayedName(), QStringLiteral("Fmenù"));
     QVERIFY(!world_->navigator.isShown("frmgeoda"));
+    // The menu's exercise button brings the screen back as it was left.
+    auto* interpreta = world_->find<QAbstractButton>("Fmenù", "CmdInterpreta");
+    QVERIFY(interpreta);
+    interpreta->click();
+    QCOMPARE(world_->displayedName(), QStringLiteral("frmgeoda"));
+    QCOMPARE(world_->session.FormProvenienza, QStringLiteral("Fmenù"));
 
     world_->navigator.show("frmgeoda");
     world_->session.FormProvenienza = QStringLiteral("Fmenù");

@@ -3,7 +3,6 @@
 #include "fakes/TestWorld.h"
 #include "screens/FLezioni/FLezioni.h"
 #include "screens/FQuestionario/FQuestionario.h"
-#include "screens/Fmenu/Fmenu.h"
 
 #include <QTextDocument>
 
@@ -18,7 +17,8 @@ class TestFLezioni : public QObject {
         // Opens a page the way the main menu does.
         void apriDalMenu(int element) {
             show("Fmenù");
-            navigator.screen<Fmenu>("Fmenù")->Label1_Click(element);
+            QTest::mouseClick(find<Label>("Fmenù", QStringLiteral("Label1_%1").arg(element)),
+                              Qt::LeftButton);
         }
     };
 

@@ -6,6 +6,7 @@
 #include "screens/Fclassificare/Fclassificare.h"
 #include "screens/Fmenu/Fmenu.h"
 #include "screens/FrmNOME/FrmNOME.h"
+#include "screens/frmgeoda/frmgeoda.h"
 
 namespace {
 template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
@@ -19,4 +20,5 @@ void registerScreens(Navigator& navigator, Session& session) {
     add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
     add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
     add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
+    add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
 }

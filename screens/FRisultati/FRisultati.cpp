@@ -6,9 +6,11 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/TextGrid.h"
+#include "archive/Export.h"
 #include "archive/ResultsArchive.h"
 #include "screens/Handover.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -260,8 +262,18 @@ void FRisultati::LabSTAMPA_Click() {
 }
 
 void FRisultati::LabEXPORT_Click() {
-    if (esporta_)
-        esporta_();
+    const QString start = !cartellaEsportazione_.isEmpty()
+                              ? cartellaEsportazione_
+                              : Export::cartellaIniziale(QDir::homePath(), QDir::home().dirName());
+    const QString folder = session_.dialogs.chooseFolder(
+        QStringLiteral("Scegli il disco su cui esportare i risultati"), start);
+    if (folder.isEmpty())
+        return;
+    cartellaEsportazione_ = folder;
+    const Export::Outcome outcome = Export(session_.archive).esporta(folder);
+    session_.dialogs.message(Export::messaggio(outcome, folder),
+                             outcome.result == Export::Result::Done ? Dialogs::Icon::Information
+                                                                    : Dialogs::Icon::Warning);
 }
 
 void FRisultati::Labtorna_Click() {

@@ -18,13 +18,11 @@ const QColor SchemaBack(0x50, 0x00, 0x00);
 
 void sector(QPainter& p, QSize s, const QColor& color, const QString& glyphs, const QString& name,
             bool lit) {
-    p.fillRect(QRect(QPoint(0, 0), s), GameBack);
-    const QRectF tile = QRectF(0, 0, s.width(), s.height()).adjusted(6, 6, -6, -6);
-    if (lit) {
-        panel(p, tile, QColor(255, 244, 170), 28, QColor(255, 210, 0), 10);
-    } else {
-        panel(p, tile, mix(color, Qt::white, 0.72), 28, color, 6);
-    }
+    // The frame fills the whole square, so no corner of another colour shows on the screen.
+    const QColor frame = lit ? QColor(255, 200, 0) : color;
+    p.fillRect(QRect(QPoint(0, 0), s), frame);
+    const QRectF tile = QRectF(0, 0, s.width(), s.height()).adjusted(10, 10, -10, -10);
+    panel(p, tile, lit ? QColor(255, 246, 180) : mix(color, Qt::white, 0.72), 18);
     QFont f("Noto Color Emoji");
     f.setPixelSize(lit ? 92 : 84);
     p.setFont(f);
@@ -32,7 +30,7 @@ void sector(QPainter& p, QSize s, const QColor& color, const QString& glyphs, co
                Qt::AlignCenter, glyphs);
     const QRectF band(tile.left() + 12, tile.bottom() - 74, tile.width() - 24, 60);
     panel(p, band, lit ? QColor(200, 30, 30) : color, 16);
-    text(p, band, name, 30, Qt::white, true);
+    text(p, band, name, 27, Qt::white, true);
 }
 
 void arrowPicture(QPainter& p, QSize s, double angleDegrees) {

@@ -726,13 +726,21 @@ void sommerso(QPainter& p, QSize s) {
         text(p, QRectF(hidden.left() + 80, y, hidden.width() - 80, 54), facts[i].second, 21, Ink,
              true, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // The iceberg exaggerates the hidden part: the coins give the real proportion.
+    const QRectF coins(area.left() + 20, area.bottom() - 112, area.width() - 40, 100);
+    panel(p, coins, QColor(255, 255, 255, 235), 18, Ink, 2);
+    for (int k = 0; k < 6; ++k)
+        emoji(p, QPointF(coins.left() + 40 + k * 50, coins.center().y()), 40, "🪙",
+              k < 5 ? 1.0 : 0.3);
+    text(p, QRectF(coins.left() + 330, coins.top() + 6, coins.width() - 340, coins.height() - 12),
+         "Ogni 6 € di ricchezza prodotta, circa 1 € è sommerso", 20, Ink, true);
 }
 
 Artwork lesson(const QString& file, std::function<void(QPainter&, QSize)> draw) {
     Artwork a;
     a.file = file;
     a.size = LessonSize;
-    a.quality = 86;
+    a.quality = 92;
     a.draw = std::move(draw);
     a.group = "lezioni";
     a.boxTwips = QSizeF(5580, 6735);

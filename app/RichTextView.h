@@ -1,0 +1,30 @@
+// A read-only view of a rich text read from RTF, its text scaled with the widget's font.
+#pragma once
+
+#include <QByteArray>
+#include <QTextBrowser>
+
+class RichTextView : public QTextBrowser {
+    Q_OBJECT
+public:
+    explicit RichTextView(const QString& name, QWidget* parent = nullptr);
+
+    void loadRtf(const QByteArray& rtf);
+    // A left margin added to every paragraph of the whole text, kept across reloads.
+    void setParagraphMarginTwips(int twips);
+    int paragraphMarginTwips() const { return marginTwips_; }
+
+    // The factor the text is drawn at: 1 when the widget's font is 12 pt at 96 dpi.
+    double textScale() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void rebuild();
+    void applyMargin();
+
+    QByteArray rtf_;
+    int marginTwips_ = 0;
+    double builtScale_ = 0;
+};

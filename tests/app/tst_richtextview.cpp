@@ -1,0 +1,78 @@
+#include "app/RichTextView.h"
+
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace {
+
+const QByteArray Sample = "{\\rtf1\\ansi {\\fs36 Titolo}\\par\\li720\\fi-360 voce\\par\\pard "
+                          "\\trowd\\cellx2000\\pard\\intbl cella\\cell\\row\\pard fine\\par}";
+
+int pixelsOf(const QTextDocument* doc, const QString& word) {
+    QTextCursor c = doc->find(word);
+    c.setPosition(c.selectionStart() + 1);
+    return c.charFormat().font().pixelSize();
+}
+
+} // namespace
+
+class TestRichTextView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readOnlyAndNamed() {
+        RichTextView view("RichTextBox1");
+        QCOMPARE(view.objectName(), QString("RichTextBox1"));
+        QVERIFY(view.isReadOnly());
+        QVERIFY(!view.openLinks());
+    }
+
+    // The text follows the widget's font, as the screens scale it to the window.
+    void textScalesWithTheWidgetFont() {
+        RichTextView view("v");
+        QFont font = view.font();
+        font.setPixelSize(16);
+        view.setFont(font);
+        view.loadRtf(Sample);
+        QCOMPARE(pixelsOf(view.document(), "Titolo"), 24);
+        QCOMPARE(pixelsOf(view.document(), "voce"), 16);
+        const double indent = view.document()->find("voce").blockFormat().leftMargin();
+
+        font.setPixelSize(32);
+        view.setFont(font);
+        QCOMPARE(pixelsOf(view.document(), "Titolo"), 48);
+        QCOMPARE(pixelsOf(view.document(), "voce"), 32);
+        QCOMPARE(view.document()->find("voce").blockFormat().leftMargin(), indent * 2);
+        QCOMPARE(view.document()->defaultFont().pixelSize(), 32);
+    }
+
+    void marginAppliesToTheWholeText() {
+        RichTextView view("v");
+        QFont font = view.font();
+        font.setPixelSize(16);
+        view.setFont(font);
+        view.loadRtf(Sample);
+        view.setParagraphMarginTwips(150); // 10 pixels at this size
+        const QTextDocument* doc = view.document();
+        QCOMPARE(doc->find("Titolo").blockFormat().leftMargin(), 10.0);
+        QCOMPARE(doc->find("voce").blockFormat().leftMargin(), 58.0);
+        QCOMPARE(doc->find("fine").blockFormat().leftMargin(), 10.0);
+        QTextTable* table = doc->find("cella").currentTable();
+        QVERIFY(table);
+        QCOMPARE(table->format().leftMargin(), 10.0);
+        QCOMPARE(doc->find("cella").blockFormat().leftMargin(), 0.0);
+
+        // Kept when the text is loaded again or rescaled.
+        view.loadRtf(Sample);
+        QCOMPARE(view.document()->find("fine").blockFormat().leftMargin(), 10.0);
+        font.setPixelSize(32);
+        view.setFont(font);
+        QCOMPARE(view.document()->find("fine").blockFormat().leftMargin(), 20.0);
+    }
+};
+
+QTEST_MAIN(TestRichTextView)
+#include "tst_richtextview.moc"

@@ -8,7 +8,7 @@ packages=(
     fonts-liberation2 fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth)
+    packages+=(xvfb xauth python3 unrtf poppler-utils)
 fi
 
 missing=()

@@ -25,7 +25,6 @@ public:
     FQuestionario(Session& session, Navigator& navigator);
 
     void Form_Load() override;
-    void resizeEvent(QResizeEvent* event) override;
     void Form_Activate() override;
 
     const EsercizioQuestionario& esercizio() const { return esercizio_; }
@@ -44,6 +43,9 @@ public slots:
     void Cmdtorno_Click();
     void CmdMenu_Click();
     void Cmduscita_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void svuotaAffermazioni();

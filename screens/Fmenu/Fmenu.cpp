@@ -191,6 +191,9 @@ void Fmenu::Cmdclassificare_Click() {
 }
 
 void Fmenu::Labmercato_Click() {
+    // The exercise's clock runs as soon as it is shown.
+    if (Screen* mercato = navigator_.screen("Fmercato2"))
+        QMetaObject::invokeMethod(mercato, "Timer1_Enable");
     apri("Fmercato2", true);
 }
 

@@ -74,6 +74,8 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     image1_ = place(new Picture("Image1", this), 3120, 5760, 3075, 2130);
     imageGO_ = place(new Picture("ImageGO", this), 7080, 6240, 480, 480);
     imageSTOP_ = place(new Picture("ImageSTOP", this), 7080, 6240, 480, 480);
+    // The start prompt overlaps the decorative picture; its second line must stay readable.
+    label4_->raise();
     connect(imageGO_, &Picture::clicked, this, &Fmercato2::ImageGO_Click);
     connect(imageSTOP_, &Picture::clicked, this, &Fmercato2::ImageSTOP_Click);
 

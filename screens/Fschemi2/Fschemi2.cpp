@@ -6,12 +6,7 @@
 #include "app/Session.h"
 #include "screens/Fschemi2/SchemaBox.h"
 
-#if __has_include("app/RichTextView.h")
 #include "app/RichTextView.h"
-#define ZANTORIA_HAS_RTF 1
-#else
-#include <QTextEdit>
-#endif
 
 #include <QTimer>
 
@@ -97,19 +92,15 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
         l->setTransparent(false);
         l->setBackColor(e.back);
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setDesignFont(l, 8.25);
+        // A shade under the design's 8.25 points: the metric twin of the design font runs wider,
+        // and the longest step texts must fit their labels.
+        setDesignFont(l, 7.5);
         label_[i] = l;
     }
 
-#ifdef ZANTORIA_HAS_RTF
     richTextBox1_ = place(new RichTextView("RichTextBox1", this), 9960, 480, 1935, 7575);
-#else
-    auto* text = new QTextEdit(this);
-    text->setObjectName("RichTextBox1");
-    text->setReadOnly(true);
-    richTextBox1_ = place(text, 9960, 480, 1935, 7575);
-#endif
-    setDesignFont(richTextBox1_, 8.25);
+    // Three quarters of the text's own sizes: the column is narrow. It grows with the window.
+    setDesignFont(richTextBox1_, 9);
 
     auto button = [this](const char* name, const char* caption, const QColor& back, double l,
                          double t, double w, double h) {
@@ -193,11 +184,7 @@ void Fschemi2::mostra() {
     if (schema_.richTextProtagonist() >= 0 && schema_.richTextProtagonist() != shownText_) {
         shownText_ = schema_.richTextProtagonist();
         const QByteArray rtf = session_.data.read(Schema::testo(shownText_));
-#ifdef ZANTORIA_HAS_RTF
-        static_cast<RichTextView*>(richTextBox1_)->loadRtf(rtf);
-#else
-        Q_UNUSED(rtf)
-#endif
+        richTextBox1_->loadRtf(rtf);
     }
 
     cmdTutto_->setEnabled(schema_.tuttoEnabled());

@@ -12,6 +12,7 @@ class Label;
 class Navigator;
 class Picture;
 class QTimer;
+class RichTextView;
 class SchemaBox;
 struct Session;
 
@@ -51,7 +52,7 @@ private:
     std::array<CommandButton*, Schema::Protagonisti> cmd_{};
     std::array<Picture*, Schema::Frecce> image_{};
     std::array<Label*, Schema::Etichette> label_{};
-    QWidget* richTextBox1_;
+    RichTextView* richTextBox1_;
     CommandButton* cmdTutto_;
     CommandButton* cmdAvanti_;
     QTimer* timer1_;

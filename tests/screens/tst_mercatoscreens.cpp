@@ -1,4 +1,5 @@
 #include "app/Controls.h"
+#include "app/RichTextView.h"
 #include "fakes/TestWorld.h"
 #include "screens/Fmenu/Fmenu.h"
 #include "screens/Fmercato2/Fmercato2.h"
@@ -70,7 +71,9 @@ private slots:
         click(w.find<CommandButton>("Fschemi2", "CmdAVANTI"));
 
         click(w.find<CommandButton>("Fschemi2", "Cmd7"));
-        QVERIFY(w.find<QWidget>("Fschemi2", "RichTextBox1")->isVisible());
+        auto* testo = w.find<RichTextView>("Fschemi2", "RichTextBox1");
+        QVERIFY(testo->isVisible());
+        QVERIFY(testo->toPlainText().contains("Stato"));
         QVERIFY(!w.find<CommandButton>("Fschemi2", "CmdAVANTI")->isEnabled());
         for (int i = 1; i <= 8; ++i)
             QVERIFY(

@@ -649,7 +649,7 @@ void serviziOggi(QPainter& p, QSize s) {
           0, 80, "");
     note(p, QRectF(area.left(), area.top() + 600, area.width(), area.bottom() - area.top() - 600),
          "Nei paesi post-industriali la maggior parte delle persone lavora nei servizi; nei paesi "
-         "poveri quasi tutti lavorano nei campi.",
+         "poveri la maggior parte lavora nei campi.",
          Terziario, 21);
 }
 

@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/FLezioni/FLezioni.h"
 #include "screens/FQuestionario/FQuestionario.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Fclassificare/Fclassificare.h"
@@ -24,5 +25,6 @@ void registerScreens(Navigator& navigator, Session& session) {
     add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
     add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
     add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
+    add<FLezioni>(navigator, session, QStringLiteral("FLezioni"));
     add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
 }

@@ -7,19 +7,33 @@
 set -euo pipefail
 exe=$1 grab=$2 data=$3 out=$4
 
-if [ "${E2E_INSIDE:-}" != 1 ]; then
-    command -v xvfb-run > /dev/null || { echo "SKIP: xvfb-run is not installed"; exit 77; }
-    for tool in xdotool sqlite3; do
-        command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
-    done
-    export E2E_INSIDE=1
-    # 800x600: the lab's screen, where the design fits at about one pixel per 15 twips.
-    exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
-fi
+command -v xvfb-run > /dev/null && command -v Xvfb > /dev/null ||
+    { echo "SKIP: xvfb-run (Xvfb) is not installed"; exit 77; }
+for tool in xdotool sqlite3; do
+    command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+# Xvfb picks a free display itself and tells which: no race with other X servers started at the
+# same moment (xvfb-run -a can pick a number another run is taking). 800x600 is the lab's screen.
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$out/display" 2> "$out/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.1
+done
+[ -s "$out/display" ] || { echo "FAIL: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$out/display")"
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2> /dev/null
+    kill "$xvfb" 2> /dev/null
+    true
+}
+trap cleanup EXIT
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$out/runtime
-rm -rf "$out"
 mkdir -p "$out/work/perzantoria" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 for f in "$data"/*; do
@@ -70,7 +84,6 @@ wait_title() {
 
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2> /dev/null || true' EXIT
 for _ in $(seq 100); do
     xdotool search --onlyvisible --name . > /dev/null 2>&1 && break
     sleep 0.2
@@ -156,7 +169,7 @@ for _ in $(seq 50); do
 done
 kill -0 "$pid" 2> /dev/null && fail "the program did not end after Esco"
 wait "$pid" || fail "the program ended with status $?"
-trap - EXIT
+pid=""
 
 # The archive as the sqlite3 shell reads it.
 q() { sqlite3 -batch -noheader "$archive" "$1"; }

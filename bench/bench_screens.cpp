@@ -120,7 +120,11 @@ int main(int argc, char* argv[]) {
     archive.createRow("ROSSI MARIO", 1);
     session.NomeAlunno = "ROSSI MARIO";
     const QString menu = QStringLiteral("Fmenù");
+    // As in a run: the registration screen first, then the menu.
+    navigator.show(QStringLiteral("FrmNOME"));
+    settle();
     navigator.show(menu);
+    navigator.hide(QStringLiteral("FrmNOME"));
     settle();
 
     const QStringList candidates{"FLezioni",  "FQuestionario", "frmgeoda",  "Fclassificare",

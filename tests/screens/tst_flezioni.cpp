@@ -1,8 +1,10 @@
 #include "app/Controls.h"
 #include "app/RichTextView.h"
+
 #include "fakes/TestWorld.h"
 #include "screens/FLezioni/FLezioni.h"
 #include "screens/FQuestionario/FQuestionario.h"
+#include <QScrollBar>
 
 #include <QTextDocument>
 
@@ -123,6 +125,19 @@ private slots:
         QCOMPARE(w.titolo(), "Zantoria e Lavoro");
         QVERIFY(!w.button("CmdINDIETRO")->isEnabled());
         QVERIFY(w.button("CmdAVANTI")->isEnabled());
+    }
+
+    void aPageOpensAtTheTopOfItsText() {
+        World w;
+        w.apriDalMenu(0);
+        auto* testo = w.find<RichTextView>("FLezioni", "RTBtesto");
+        QApplication::processEvents();
+        QVERIFY(testo->verticalScrollBar()->maximum() > 0); // the text is longer than its box
+        QCOMPARE(testo->verticalScrollBar()->value(), 0);
+        w.click("CmdAVANTI");
+        QApplication::processEvents();
+        QCOMPARE(testo->verticalScrollBar()->value(), 0);
+        QCOMPARE(testo->textCursor().position(), 0);
     }
 
     void menuOpensTheLastPage() {

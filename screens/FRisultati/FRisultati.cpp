@@ -174,14 +174,14 @@ void FRisultati::setStampante(std::unique_ptr<Stampante> stampante) {
 }
 
 void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
-    const Risultati::Griglia& spec = Risultati::griglie()[griglia];
+    const Risultati::Griglia& forma = Risultati::griglie()[griglia];
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
-    const Risultati::Riempimento r = risultati_.riempi(spec, key, tipo);
+    const Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
     grid->setCols(5);
-    grid->setRows(spec.righe());
+    grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
-        grid->setColWidth(c, spec.larghezze[c]);
+        grid->setColWidth(c, forma.larghezze[c]);
     for (int row = 0; row < r.celle.size(); ++row) {
         for (int c = 0; c < 5; ++c)
             grid->setCellText(row, c, r.celle[row][c]);

@@ -6,6 +6,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+
+namespace {
+
+// A picture larger than the screen both ways is decoded at the size that still covers the
+// screen: it is never drawn larger, and a 1920x1080 background at 800x600 then takes a
+// quarter of the memory and decodes faster.
+bool load(const QString& path, QPixmap& pixmap) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && size.isValid()) {
+        const QSize limit = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
+        if (size.width() > limit.width() && size.height() > limit.height())
+            reader.setScaledSize(size.scaled(limit, Qt::KeepAspectRatioByExpanding));
+    }
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    pixmap = QPixmap::fromImage(image);
+    return true;
+}
+
+} // namespace
 
 DataFolder::DataFolder(const QString& root, Dialogs& dialogs)
     : root_(root)
@@ -41,7 +67,7 @@ QPixmap DataFolder::picture(const QString& name) const {
         return *cached;
     const QString p = path(name);
     QPixmap pixmap;
-    if (p.isEmpty() || !pixmap.load(p))
+    if (p.isEmpty() || !load(p, pixmap))
         reportMissing(name);
     pictures_.insert(name.toLower(), pixmap);
     return pixmap;

@@ -45,6 +45,9 @@ void RichTextView::rebuild() {
     document()->setDefaultFont(font());
     RtfReader::read(rtf_, document(), builtScale_);
     applyMargin();
+    // The view's own cursor rode along with the inserted text to its end; a reader starts at
+    // the top, not wherever that cursor would drag the view.
+    setTextCursor(QTextCursor(document()));
     // Keep the reader's place in the text when the text is scaled.
     if (range > 0)
         verticalScrollBar()->setValue(scroll * verticalScrollBar()->maximum() / range);

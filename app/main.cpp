@@ -1,4 +1,6 @@
+#include "app/ArchiveLocation.h"
 #include "app/DataFolder.h"
+#include "app/FirstPaint.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Screen.h"
@@ -8,10 +10,12 @@
 #include "screens/Screens.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTranslator>
 
 int main(int argc, char* argv[]) {
@@ -35,7 +39,11 @@ int main(int argc, char* argv[]) {
     DataFolder data(DataFolder::locate(), dialogs);
 
     ResultsArchive archive(today, dialogs);
-    const QString archivePath = data.root() + "/dbzantoria.sqlite";
+    const QString folder =
+        archiveFolder(QDir::current().absoluteFilePath("perzantoria"),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QDir().mkpath(folder);
+    const QString archivePath = folder + "/dbzantoria.sqlite";
     const auto error = archive.open(archivePath);
     if (error != ResultsArchive::OpenError::None) {
         static_cast<Dialogs&>(dialogs).message(ResultsArchive::openErrorMessage(error, archivePath),
@@ -52,6 +60,8 @@ int main(int argc, char* argv[]) {
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     navigator.show("FrmNOME");
+    if (firstPaintRequested())
+        reportFirstPaint(navigator.screen("FrmNOME"));
     const int code = app.exec();
     archive.close();
     return code;

@@ -73,8 +73,9 @@ QString Export::cartellaIniziale(const QString& home, const QString& user) {
 QString Export::messaggio(const Outcome& outcome, const QString& folder) {
     switch (outcome.result) {
     case Result::Done:
-        return QStringLiteral("Esportazione completata: %1 alunni copiati nel file \"%2\".")
-            .arg(outcome.pupils)
+        return QStringLiteral("Esportazione completata: %1 nel file \"%2\".")
+            .arg(outcome.pupils == 1 ? QStringLiteral("1 alunno copiato")
+                                     : QStringLiteral("%1 alunni copiati").arg(outcome.pupils))
             .arg(QDir::toNativeSeparators(QDir(folder).filePath(databaseName())));
     case Result::CannotRead:
         return QStringLiteral("C'è un problema...");

@@ -164,7 +164,7 @@ bool ResultsArchive::createRow(const QString& nome, int indice) {
     q.addBindValue(nome);
     q.addBindValue(indice);
     if (!q.exec()) {
-        reportWriteFailure(q.lastError().text());
+        reportWriteFailure(q.lastError());
         return false;
     }
     return true;
@@ -201,10 +201,9 @@ bool ResultsArchive::record(const QString& nome, const QList<FieldValue>& values
     if (ok)
         ok = db.commit();
     if (!ok) {
-        const QString detail =
-            q.lastError().isValid() ? q.lastError().text() : db.lastError().text();
+        const QSqlError error = q.lastError().isValid() ? q.lastError() : db.lastError();
         db.rollback();
-        reportWriteFailure(detail);
+        reportWriteFailure(error);
     }
     return ok;
 }
@@ -236,10 +235,27 @@ std::optional<StudentRow> ResultsArchive::row(const QString& nome) const {
     return r;
 }
 
-void ResultsArchive::reportWriteFailure(const QString& detail) {
-    dialogs_.message(QStringLiteral("Non riesco a registrare il risultato nell'archivio dei "
-                                    "risultati (%1).\nIl risultato non è stato salvato: "
-                                    "avvisa l'insegnante.")
-                         .arg(detail),
-                     Dialogs::Icon::Warning);
+void ResultsArchive::reportWriteFailure(const QSqlError& error) {
+    // SQLite's primary result codes; the driver's own text is English, so the two causes a
+    // teacher can act on get their own sentence.
+    constexpr int Readonly = 8, IoError = 10, Full = 13;
+    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const QString file = QDir::toNativeSeparators(QFileInfo(path_).absoluteFilePath());
+    QString text;
+    if (code == Full)
+        text = QStringLiteral("Il disco è pieno: non c'è spazio per registrare il risultato "
+                              "nell'archivio dei risultati \"%1\".\nIl risultato non è stato "
+                              "salvato: avvisa l'insegnante, che deve liberare spazio sul disco.")
+                   .arg(file);
+    else if (code == Readonly || code == IoError)
+        text = QStringLiteral("L'archivio dei risultati \"%1\" non si può scrivere (il file è di "
+                              "sola lettura oppure il disco non accetta scritture).\nIl risultato "
+                              "non è stato salvato: avvisa l'insegnante.")
+                   .arg(file);
+    else
+        text = QStringLiteral("Non riesco a registrare il risultato nell'archivio dei "
+                              "risultati (%1).\nIl risultato non è stato salvato: "
+                              "avvisa l'insegnante.")
+                   .arg(error.text());
+    dialogs_.message(text, Dialogs::Icon::Warning);
 }

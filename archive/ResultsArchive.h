@@ -13,6 +13,7 @@
 
 class Today;
 class Dialogs;
+class QSqlError;
 
 // One row of tabzantoria, its 62 values in field order; an empty field is a null QVariant.
 struct StudentRow {
@@ -72,7 +73,7 @@ public:
     Today& today() const { return today_; }
 
 private:
-    void reportWriteFailure(const QString& detail);
+    void reportWriteFailure(const QSqlError& error);
 
     Today& today_;
     Dialogs& dialogs_;

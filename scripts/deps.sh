@@ -3,12 +3,12 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build
+    build-essential cmake ninja-build file
     qt6-base-dev libqt6sql6-sqlite qt6-charts-dev qt6-translations-l10n
     fonts-liberation2 fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth)
+    packages+=(xvfb xauth xdotool sqlite3 python3 unrtf poppler-utils)
 fi
 
 missing=()

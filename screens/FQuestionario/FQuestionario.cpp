@@ -7,9 +7,11 @@
 #include "app/Session.h"
 #include "screens/Handover.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 
 namespace {
 const QColor Conoscenze(255, 255, 192);
@@ -52,7 +54,6 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
         pal.setColor(QPalette::Button, QColor(192, 192, 255));
         combo1_->setPalette(pal);
     }
-    setDesignFont(combo1_, 8.25, true);
     connect(combo1_, &QComboBox::activated, this, &FQuestionario::Combo1_Click);
 
     text2_ = place(new QLineEdit(this), 240, 360, 5295, 375);
@@ -168,6 +169,40 @@ void FQuestionario::Form_Load() {
     archivioPermesso_ = false;
     aggiornaArchivio();
     cmdrisult_->setEnabled(false);
+}
+
+void FQuestionario::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    adattaAllaScala();
+}
+
+// What the layout does not scale by itself: the tick boxes, and the chooser's font, which
+// shrinks until its long prompt fits the box.
+void FQuestionario::adattaAllaScala() {
+    // The base style's size, not the sheet's, so that repeated resizes do not compound.
+    const int base = QApplication::style()->pixelMetric(QStyle::PM_IndicatorWidth);
+    const int lato = qMax(base, qRound(base * scale()));
+    const QString indicatore =
+        QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(lato);
+    for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
+        check1_[r]->setStyleSheet(indicatore);
+        check2_[r]->setStyleSheet(indicatore);
+    }
+
+    QStyleOptionComboBox option;
+    option.initFrom(combo1_);
+    option.rect = combo1_->rect();
+    const int spazio =
+        combo1_->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo1_)
+            .width();
+    QFont font(QStringLiteral("Liberation Sans"));
+    for (int px = qRound(8.25 * 96.0 / 72.0 * scale()); px >= 6; --px) {
+        font.setPixelSize(px);
+        if (QFontMetrics(font).horizontalAdvance(combo1_->placeholderText()) <= spazio - 2)
+            break;
+    }
+    combo1_->setFont(font);
 }
 
 void FQuestionario::Form_Activate() {

@@ -44,11 +44,15 @@ public slots:
     void CmdMenu_Click();
     void Cmduscita_Click();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
     void aggiornaArchivio();
     void mostraTotali();
+    void adattaAllaScala();
 
     Session& session_;
     Navigator& navigator_;

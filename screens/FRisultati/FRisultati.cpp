@@ -6,9 +6,11 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/TextGrid.h"
+#include "archive/Export.h"
 #include "archive/ResultsArchive.h"
 #include "screens/Handover.h"
 
+#include <QDir>
 #include <QLineEdit>
 
 namespace {
@@ -172,14 +174,14 @@ void FRisultati::setStampante(std::unique_ptr<Stampante> stampante) {
 }
 
 void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
-    const Risultati::Griglia& spec = Risultati::griglie()[griglia];
+    const Risultati::Griglia& forma = Risultati::griglie()[griglia];
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
-    const Risultati::Riempimento r = risultati_.riempi(spec, key, tipo);
+    const Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
     grid->setCols(5);
-    grid->setRows(spec.righe());
+    grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
-        grid->setColWidth(c, spec.larghezze[c]);
+        grid->setColWidth(c, forma.larghezze[c]);
     for (int row = 0; row < r.celle.size(); ++row) {
         for (int c = 0; c < 5; ++c)
             grid->setCellText(row, c, r.celle[row][c]);
@@ -260,8 +262,18 @@ void FRisultati::LabSTAMPA_Click() {
 }
 
 void FRisultati::LabEXPORT_Click() {
-    if (esporta_)
-        esporta_();
+    const QString start = !cartellaEsportazione_.isEmpty()
+                              ? cartellaEsportazione_
+                              : Export::cartellaIniziale(QDir::homePath(), QDir::home().dirName());
+    const QString folder = session_.dialogs.chooseFolder(
+        QStringLiteral("Scegli il disco su cui esportare i risultati"), start);
+    if (folder.isEmpty())
+        return;
+    cartellaEsportazione_ = folder;
+    const Export::Outcome outcome = Export(session_.archive).esporta(folder);
+    session_.dialogs.message(Export::messaggio(outcome, folder),
+                             outcome.result == Export::Result::Done ? Dialogs::Icon::Information
+                                                                    : Dialogs::Icon::Warning);
 }
 
 void FRisultati::Labtorna_Click() {

@@ -6,7 +6,6 @@
 #include "screens/FRisultati/Risultati.h"
 #include "screens/FRisultati/StampaRisultati.h"
 
-#include <functional>
 #include <memory>
 
 class CommandButton;
@@ -32,7 +31,6 @@ public:
     // The printer printing goes to; the system's default one unless replaced.
     void setStampante(std::unique_ptr<Stampante> stampante);
     // What the export button runs; nothing until the export is connected.
-    void setEsportazione(std::function<void()> esporta) { esporta_ = std::move(esporta); }
 
     static QString testoAiuto();
 
@@ -63,7 +61,8 @@ private:
     Navigator& navigator_;
     Risultati risultati_;
     std::unique_ptr<Stampante> stampante_;
-    std::function<void()> esporta_;
+    // The folder of the last export in this run, where the chooser opens next time.
+    QString cartellaEsportazione_;
 
     Label* labNome_;
     std::array<TextGrid*, 4> grids_{}; // in fill order: Grid1, Grid3, Grid2, Grid4

@@ -5,6 +5,7 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
+#include "screens/FLezioni/FLezioni.h"
 #include "screens/Handover.h"
 
 #include <QListWidget>
@@ -175,6 +176,8 @@ void Fmenu::Label1_Click(int index) {
     if (!navigator_.isRegistered("FLezioni"))
         return;
     session_.NumLezione = Lessons[index].numLezione;
+    if (auto* lezioni = navigator_.screen<FLezioni>("FLezioni"))
+        lezioni->mostraPagina(QString::fromUtf8(Lessons[index].tag));
     navigator_.show("FLezioni");
 }
 
@@ -191,6 +194,9 @@ void Fmenu::Cmdclassificare_Click() {
 }
 
 void Fmenu::Labmercato_Click() {
+    // The exercise's clock runs as soon as it is shown.
+    if (Screen* mercato = navigator_.screen("Fmercato2"))
+        QMetaObject::invokeMethod(mercato, "Timer1_Enable");
     apri("Fmercato2", true);
 }
 

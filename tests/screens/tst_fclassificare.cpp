@@ -10,31 +10,16 @@ double voce(int n) {
     return (n - 0.5) / Mestieri::Conteggio;
 }
 
-// Stands in for a screen that is not built yet: counts the hand-overs it receives and goes
-// back to the game the way the results screen's TORNA does.
+// Stands in for the lessons screen while it is not part of the program: records the page.
 class Sostituto : public Screen {
     Q_OBJECT
 public:
-    Sostituto(const QString& name, Navigator& navigator, Session& session)
-        : Screen(name, name, QSizeF(11880, 8595))
-        , navigator_(navigator)
-        , session_(session) {}
-    int aggiornamenti = 0;
+    explicit Sostituto(const QString& name)
+        : Screen(name, name, QSizeF(11880, 8595)) {}
     QString pagina;
 
-    void torna() {
-        navigator_.show(session_.FormProvenienza);
-        navigator_.hide(objectName());
-        session_.FormProvenienza = objectName();
-    }
-
 public slots:
-    void CMDAGGIORNA_Click() { ++aggiornamenti; }
     void mostraPagina(const QString& tag) { pagina = tag; }
-
-private:
-    Navigator& navigator_;
-    Session& session_;
 };
 } // namespace
 
@@ -61,8 +46,7 @@ class TestFclassificare : public QObject {
     void sostituisci(const QString& name) {
         if (world->navigator.isRegistered(name))
             return;
-        world->navigator.registerScreen(
-            name, [this, name] { return new Sostituto(name, world->navigator, world->session); });
+        world->navigator.registerScreen(name, [name] { return new Sostituto(name); });
     }
     // Opens the game from the menu, as the pupil does after registering.
     Fclassificare* apriDalMenu() {
@@ -194,7 +178,6 @@ private slots:
     }
 
     void archivioAndBackThroughTheResultsScreen() {
-        sostituisci("FRisultati");
         auto* g = apriDalMenu();
         click(find<Label>("Label4"));
         click(find<Picture>("Image1"));
@@ -208,12 +191,7 @@ private slots:
         QCOMPARE(world->session.FormProvenienza, "Fclassificare");
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(g->gioco().stato(), Classificazione::Stato::Fuori);
-        if (auto* s = world->navigator.screen<Sostituto>("FRisultati")) {
-            QCOMPARE(s->aggiornamenti, 1);
-            s->torna();
-        } else {
-            click(world->find<Label>("FRisultati", "Labtorna"));
-        }
+        click(world->find<Label>("FRisultati", "Labtorna"));
 
         QCOMPARE(world->displayedName(), "Fclassificare");
         QCOMPARE(world->session.FormProvenienza, "FRisultati");
@@ -248,7 +226,6 @@ private slots:
     void tornoFollowsTheReturnTag() {
         QFETCH(QString, tag);
         QFETCH(QString, target);
-        sostituisci("FRisultati");
         sostituisci("FLezioni");
         auto* g = apriDalMenu();
         click(find<Label>("Label4"));

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 
 namespace {
 const QString Rifiuto = "Non hai fornito TUTTE LE RISPOSTE.  Prima di continuare, controlla e "
@@ -299,6 +300,42 @@ private slots:
         navigator.show("FRisultati");
         navigator.hide("FRisultati");
         QVERIFY(c("Cmdarchivio")->isEnabled());
+    }
+
+    void textsFitTheirBoxes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+
+    // Every statement, title and caption is shown whole, at any window size.
+    void textsFitTheirBoxes() {
+        QFETCH(QSize, size);
+        w->stack->resize(size);
+        QCoreApplication::processEvents();
+        auto* combo = c<QComboBox>("Combo1");
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.rect = combo->rect();
+        const QRect campo = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                           QStyle::SC_ComboBoxEditField, combo);
+        QVERIFY(combo->fontMetrics().horizontalAdvance(combo->placeholderText()) <= campo.width());
+        for (const Questionario& q : BancaDomande) {
+            s->carica(QString::fromUtf8(q.nome.data(), q.nome.size()));
+            auto* titolo = c<QLineEdit>("Text2");
+            QVERIFY2(titolo->fontMetrics().horizontalAdvance(titolo->text()) <= titolo->width() - 8,
+                     qPrintable(titolo->text()));
+            for (int r = 0; r < 10; ++r)
+                QVERIFY2(riga(r)->fontMetrics().horizontalAdvance(riga(r)->text()) <=
+                             riga(r)->width() - 8,
+                         qPrintable(riga(r)->text()));
+        }
+        for (Label* l : s->findChildren<Label*>())
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->width(),
+                     qPrintable(l->objectName()));
+        for (int r = 0; r < 10; ++r)
+            QVERIFY(v(r)->sizeHint().width() <= v(r)->width());
     }
 
     void escoEndsTheProgram() {

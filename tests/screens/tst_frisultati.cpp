@@ -382,12 +382,28 @@ private slots:
         QVERIFY(text.contains("DB Browser for SQLite"));
         QVERIFY(text.endsWith("il file 'exportzantoria.sqlite'(dal dischetto)"));
         QVERIFY(!text.contains("ACCESS"));
+    }
 
-        // The export button runs whatever export is connected.
-        int exports = 0;
-        w.risultati->setEsportazione([&exports] { ++exports; });
+    void exportToTheChosenFolderAndRememberIt() {
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 5));
+        w.apri();
+        QTemporaryDir disk;
+        w.dialogs.clear();
+        w.dialogs.folderAnswers = {QString()}; // cancelled: nothing happens
         QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
-        QCOMPARE(exports, 1);
+        QVERIFY(w.dialogs.messages.isEmpty());
+        QVERIFY(!QFile::exists(disk.filePath("exportzantoria.sqlite")));
+
+        w.dialogs.folderAnswers = {disk.path(), disk.path()};
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.folderStarts.size(), 3);
+        QCOMPARE(w.dialogs.folderStarts.at(2), disk.path());
+        QCOMPARE(w.dialogs.texts().size(), 2);
+        QVERIFY(w.dialogs.texts().at(1).startsWith("Esportazione completata: 1 alunno copiato"));
+        QVERIFY(QFile::exists(disk.filePath("exportzantoria.sqlite")));
+        QVERIFY(QFile::exists(disk.filePath("exportzantoria.csv")));
     }
 
     void mouseOverHighlightsAndTheBackgroundRestores() {

@@ -11,8 +11,9 @@ using namespace art;
 
 namespace {
 
-// The dark wine of the game's background, so the corners of a small picture blend in.
-const QColor GameBack(74, 34, 50);
+// Between the two timed exercises' backgrounds (wine and aubergine), so the corners of the
+// STOP sign and the traffic light blend in on both.
+const QColor GameBack(66, 34, 56);
 // The schema's box, under the arrow pictures.
 const QColor SchemaBack(0x50, 0x00, 0x00);
 

@@ -13,7 +13,9 @@ using namespace art;
 namespace {
 
 const QSize LessonSize(720, 870);
-const QString Istat = QStringLiteral("Fonte: ISTAT (valori arrotondati)");
+// Figures the lessons and the statistics exercise already give: the pictures repeat them, so a
+// pupil never meets two different numbers for the same thing.
+const QString LessonData = QStringLiteral("Dati: le tabelle della lezione e degli esercizi");
 
 // A labelled tile: a big glyph over one or two lines of words.
 void tile(QPainter& p, const QRectF& r, const QString& glyph, const QString& words,
@@ -79,18 +81,17 @@ void lavoro(QPainter& p, QSize s) {
 }
 
 void settori(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "I tre settori", QColor(128, 128, 255), "Fonte: ISTAT, censimento 2001");
+    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255), LessonData);
     struct Sector {
         QString name, what, glyphs;
         QColor color;
         double share;
     };
     const QVector<Sector> sectors = {
-        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere", "🌾🚜🐄", Primario, 5},
-        {"SECONDARIO", "industria, costruzioni, energia", "🏭🏗️⚡", Secondario, 32},
+        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere", "🌾🚜🐄", Primario, 6},
+        {"SECONDARIO", "industria, costruzioni, energia", "🏭🏗️⚡", Secondario, 29},
         {"TERZIARIO", "commercio, trasporti, scuola, sanità, banche", "🛒🚆🏥", Terziario,
-         63},
+         65},
     };
     const double h = (area.height() - 60) / 3;
     for (int i = 0; i < 3; ++i) {
@@ -113,7 +114,7 @@ void settori(QPainter& p, QSize s) {
         text(p, QRectF(track.right() + 8, track.top() - 8, 120, 50), number(sec.share) + " su 100",
              22, sec.color.darker(150), true);
         text(p, QRectF(track.left(), track.bottom() + 2, track.width(), 24),
-             "lavoratori italiani nel 2001", 16, Muted, false, Qt::AlignLeft);
+             "lavoratori italiani nel 2000", 16, Muted, false, Qt::AlignLeft);
     }
     text(p, QRectF(area.left(), area.bottom() - 50, area.width(), 50),
          "Ogni lavoro appartiene a uno dei tre settori.", 22, Ink, true);
@@ -255,44 +256,43 @@ void servizi(QPainter& p, QSize s) {
 
 void settoriStoria(QPainter& p, QSize s) {
     const QRectF area =
-        lessonPage(p, s, "Come è cambiato il lavoro in Italia", QColor(128, 128, 255),
-                   "Fonte: ISTAT, censimenti (valori arrotondati)");
+        lessonPage(p, s, "Come è cambiato il lavoro in Italia", QColor(128, 128, 255), LessonData);
     text(p, QRectF(area.left(), area.top(), area.width(), 56),
          "Occupati per settore, su 100 lavoratori", 24, Ink, true);
-    const QStringList years = {"1951", "1961", "1971", "1981", "1991", "2001"};
+    const QStringList years = {"1950", "1960", "1970", "1980", "1990", "2000"};
     lineChart(p, QRectF(area.left(), area.top() + 60, area.width(), 470), years,
-              {{"primario", Primario, {42, 29, 17, 11, 8, 5}},
-               {"secondario", Secondario, {32, 41, 44, 40, 32, 32}},
-               {"terziario", Terziario, {26, 30, 39, 49, 60, 63}}},
+              {{"primario", Primario, {55, 40, 20, 12, 8, 6}},
+               {"secondario", Secondario, {20, 30, 43, 40, 36, 29}},
+               {"terziario", Terziario, {25, 30, 37, 48, 56, 65}}},
               70, 10, "");
     const double y = area.top() + 548;
     note(p, QRectF(area.left(), y, area.width(), area.bottom() - y),
-         "Nel 1951 quasi 1 lavoratore su 2 lavorava nei campi 🌾.\nNel 2001 solo 1 su 20: "
-         "oggi quasi 2 su 3 lavorano nei servizi 🏥",
+         "Nel 1950 più di metà degli occupati lavorava nei campi 🌾.\nNel 2000 quasi 2 su 3 "
+         "lavorano nei servizi 🏥",
          QColor(128, 128, 255), 21);
 }
 
 void produttivita(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "La produttività del lavoro", QColor(128, 128, 255),
-                                   "Prodotto per ora lavorata; elaborazione su dati storici");
+    const QRectF area =
+        lessonPage(p, s, "La produttività del lavoro", QColor(128, 128, 255),
+                   "Grafico: prodotto per ora lavorata in Italia, stima arrotondata");
     const QRectF formula(area.left(), area.top(), area.width(), 120);
     panel(p, formula, QColor(255, 236, 200), 18, QColor(220, 160, 80), 3);
     text(p, formula.adjusted(12, 8, -12, -8), "PRODUTTIVITÀ = quantità prodotta ÷ ore di lavoro",
          27, Ink, true);
-    // The same hour of work, before and after the machines.
-    const double y0 = formula.bottom() + 18;
-    const QRectF before(area.left(), y0, area.width() / 2 - 8, 150);
-    const QRectF after(area.center().x() + 8, y0, area.width() / 2 - 8, 150);
-    panel(p, before, QColor(240, 232, 220), 16);
-    panel(p, after, QColor(222, 240, 220), 16);
-    emoji(p, QPointF(before.left() + 80, before.top() + 60), 70, "🧑‍🌾");
-    emoji(p, QPointF(before.left() + 180, before.top() + 60), 64, "🐂");
-    emoji(p, QPointF(after.left() + 80, after.top() + 60), 70, "🧑‍🌾");
-    emoji(p, QPointF(after.left() + 190, after.top() + 60), 72, "🚜");
-    text(p, QRectF(before.left(), before.bottom() - 48, before.width(), 44),
-         "1950: un'ora di lavoro", 19, Ink, true);
-    text(p, QRectF(after.left(), after.bottom() - 48, after.width(), 44), "2000: un'ora di lavoro",
-         19, Ink, true);
+    // The lesson's example: two workers, one day each, 10 chairs against 20.
+    const double y0 = formula.bottom() + 14;
+    const QRectF before(area.left(), y0, area.width(), 164);
+    panel(p, before, QColor(245, 238, 225), 16);
+    for (int row = 0; row < 2; ++row) {
+        const int chairs = row == 0 ? 10 : 20;
+        const double y = before.top() + 14 + row * 76;
+        emoji(p, QPointF(before.left() + 36, y + 30), 44, row == 0 ? "🧑‍🔧" : "👷");
+        text(p, QRectF(before.left() + 64, y, 140, 60), QString("%1 sedie al giorno").arg(chairs),
+             19, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
+        for (int k = 0; k < chairs; ++k)
+            emoji(p, QPointF(before.left() + 222 + k * 22.5, y + 30), 26, "🪑");
+    }
     const double y1 = before.bottom() + 16;
     text(p, QRectF(area.left(), y1, area.width(), 34), "Quanto si produce in un'ora (1950 = 100)",
          22, Ink, true);
@@ -305,8 +305,7 @@ void produttivita(QPainter& p, QSize s) {
 }
 
 void pil(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "Il PIL per abitante", QColor(128, 128, 255),
-                                   "Fonte: Banca Mondiale, anno 2000 (valori arrotondati)");
+    const QRectF area = lessonPage(p, s, "Il PIL per abitante", QColor(128, 128, 255), LessonData);
     const QRectF formula(area.left(), area.top(), area.width(), 140);
     panel(p, formula, QColor(255, 236, 200), 18, QColor(220, 160, 80), 3);
     text(p, formula.adjusted(14, 8, -14, -8),
@@ -314,37 +313,55 @@ void pil(QPainter& p, QSize s) {
          "abitanti",
          24, Ink, true);
     text(p, QRectF(area.left(), formula.bottom() + 12, area.width(), 60),
-         "Dollari per abitante nel 2000 (a parità di potere d'acquisto)", 21, Ink, true);
+         "PIL per abitante, in dollari", 22, Ink, true);
     const QColor rich(60, 150, 90), mid(230, 160, 50), poor(210, 80, 70);
     hbars(p,
           QRectF(area.left(), formula.bottom() + 80, area.width(),
                  area.bottom() - formula.bottom() - 80),
-          {{"Stati Uniti", 36000, rich, "🇺🇸"},
-           {"Giappone", 26000, rich, "🇯🇵"},
-           {"Italia", 25000, rich, "🇮🇹"},
-           {"Brasile", 7400, mid, "🇧🇷"},
-           {"Cina", 3900, mid, "🇨🇳"},
-           {"India", 2400, poor, "🇮🇳"},
-           {"Etiopia", 700, poor, "🇪🇹"}},
-          0, 36000, " $");
+          {{"USA", 27358, rich, "🇺🇸"},
+           {"Giappone", 22919, rich, "🇯🇵"},
+           {"Italia", 19991, rich, "🇮🇹"},
+           {"Brasile", 5400, mid, "🇧🇷"},
+           {"Russia", 4480, mid, "🇷🇺"},
+           {"India", 1400, poor, "🇮🇳"},
+           {"Afghanistan", 800, poor, "🇦🇫"}},
+          0, 28000, " $");
 }
 
 void benessere(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "Non solo PIL: gli indicatori del benessere", QColor(128, 128, 255),
-                   "Fonte: ONU, intorno al 2000 (valori arrotondati)");
+    const QRectF area = lessonPage(p, s, "Non solo PIL: gli indicatori del benessere",
+                                   QColor(128, 128, 255), LessonData);
     struct Block {
-        QString glyph, title, unit;
+        QString glyph, title;
         double max;
+        int decimals;
+        QStringList countries, flags;
         QVector<double> values;
     };
+    // The better value first; mortality is better when lower.
     const QVector<Block> blocks = {
-        {"🎂", "Speranza di vita alla nascita (anni)", "", 90, {79, 63, 51}},
-        {"📚", "Adulti che sanno leggere e scrivere (su 100)", "", 100, {98, 61, 36}},
-        {"👶", "Bambini morti prima di 1 anno (su 1000 nati)", "", 100, {5, 66, 90}},
+        {"🎂",
+         "Speranza di vita alla nascita (anni)",
+         90,
+         0,
+         {"Italia", "Brasile", "Nigeria"},
+         {"🇮🇹", "🇧🇷", "🇳🇬"},
+         {78, 66, 50}},
+        {"👶",
+         "Mortalità infantile (morti su 1000 nati)",
+         100,
+         0,
+         {"Italia", "Brasile", "Nigeria"},
+         {"🇮🇹", "🇧🇷", "🇳🇬"},
+         {7, 58, 84}},
+        {"🩺",
+         "Medici ogni 1000 abitanti",
+         2,
+         1,
+         {"Italia", "Egitto", "India"},
+         {"🇮🇹", "🇪🇬", "🇮🇳"},
+         {1.7, 0.7, 0.4}},
     };
-    const QStringList countries = {"Italia", "India", "Etiopia"};
-    const QStringList flags = {"🇮🇹", "🇮🇳", "🇪🇹"};
     const QVector<QColor> colors = {QColor(60, 150, 90), QColor(230, 160, 50), QColor(210, 80, 70)};
     const double h = area.height() / 3;
     for (int b = 0; b < 3; ++b) {
@@ -355,15 +372,16 @@ void benessere(QPainter& p, QSize s) {
              true, Qt::AlignLeft | Qt::AlignVCenter);
         QVector<Row> rows;
         for (int c = 0; c < 3; ++c)
-            rows.append({countries[c], blocks[b].values[c], colors[c], flags[c]});
+            rows.append(
+                {blocks[b].countries[c], blocks[b].values[c], colors[c], blocks[b].flags[c]});
         hbars(p, QRectF(r.left() + 10, r.top() + 74, r.width() - 20, r.height() - 84), rows, 0,
-              blocks[b].max, blocks[b].unit);
+              blocks[b].max, "", blocks[b].decimals);
     }
 }
 
 void agricolturaIntro(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72),
-                                   "Fonte: ISTAT, censimenti (valori arrotondati)");
+    const QRectF area =
+        lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72), LessonData);
     const QVector<QPair<QString, QString>> items = {
         {"🌾", "cereali"}, {"🍇", "uva e vino"}, {"🫒", "olive e olio"},
         {"🍎", "frutta"},  {"🍅", "ortaggi"},    {"🐄", "latte e carne"}};
@@ -373,11 +391,11 @@ void agricolturaIntro(QPainter& p, QSize s) {
              QRectF(area.left() + (i % 3) * (tw + gap), area.top() + (i / 3) * (th + gap), tw, th),
              items[i].first, items[i].second, mix(Primario, Qt::white, 0.8), 64);
     const double y = area.top() + 2 * (th + gap) + 10;
-    text(p, QRectF(area.left(), y, area.width(), 34), "Lavoratori in agricoltura (milioni)", 23,
-         Ink, true);
+    text(p, QRectF(area.left(), y, area.width(), 34), "Occupati in agricoltura, su 100 lavoratori",
+         23, Ink, true);
     barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 130),
-             {"1951", "1961", "1971", "1981", "1991", "2001"},
-             {{"occupati", Primario, {8.3, 5.7, 3.2, 2.3, 1.8, 1.1}}}, 9, 3, "", 1);
+             {"1950", "1960", "1970", "1980", "1990", "2000"},
+             {{"occupati", Primario, {55, 40, 20, 12, 8, 6}}}, 60, 20, "");
     note(p, QRectF(area.left(), area.bottom() - 80, area.width(), 80),
          "Sempre meno agricoltori 🧑‍🌾, ma con le macchine producono più di prima.",
          Primario, 21);
@@ -488,7 +506,7 @@ void industriaOccupati(QPainter& p, QSize s) {
     lineChart(p, QRectF(area.left(), area.top() + 60, area.width(), 470),
               {"1970", "1980", "1990", "2000"},
               {{"prodotti", Secondario, {100, 150, 170, 190}},
-               {"occupati", QColor(120, 100, 160), {100, 102, 88, 80}}},
+               {"occupati", QColor(120, 100, 160), {100, 97, 88, 80}}},
               200, 50, "");
     const double y = area.top() + 546;
     panel(p, QRectF(area.left(), y, area.width(), area.bottom() - y), QColor(255, 238, 220), 16);
@@ -611,8 +629,7 @@ void industriaItalia(QPainter& p, QSize s) {
 }
 
 void serviziOggi(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "La società dei servizi", Terziario,
-                                   "Fonte: OCSE, anno 2000 (valori arrotondati)");
+    const QRectF area = lessonPage(p, s, "La società dei servizi", Terziario, LessonData);
     const QStringList glyphs = {"💻", "🏥", "🎓", "✈️", "🎭"};
     for (int i = 0; i < glyphs.size(); ++i)
         emoji(p, QPointF(area.left() + area.width() * (i + 0.5) / glyphs.size(), area.top() + 44),
@@ -620,26 +637,27 @@ void serviziOggi(QPainter& p, QSize s) {
     text(p, QRectF(area.left(), area.top() + 92, area.width(), 60),
          "Informazione, salute, istruzione, viaggi, tempo libero", 21, Muted, true);
     text(p, QRectF(area.left(), area.top() + 160, area.width(), 34),
-         "Occupati nei servizi, su 100 lavoratori (2000)", 23, Ink, true);
+         "Occupati nei servizi, su 100 lavoratori", 23, Ink, true);
     const QColor c = Terziario;
     hbars(p, QRectF(area.left(), area.top() + 204, area.width(), 380),
-          {{"Stati Uniti", 75, c, "🇺🇸"},
-           {"Regno Unito", 73, c, "🇬🇧"},
-           {"Francia", 71, c, "🇫🇷"},
-           {"Germania", 64, c, "🇩🇪"},
-           {"Italia", 62, QColor(30, 90, 170), "🇮🇹"},
-           {"Spagna", 62, c, "🇪🇸"}},
+          {{"USA", 73, c, "🇺🇸"},
+           {"Tunisia", 62, c, "🇹🇳"},
+           {"Italia", 61, QColor(30, 90, 170), "🇮🇹"},
+           {"India", 19, c.lighter(125), "🇮🇳"},
+           {"Cina", 16, c.lighter(125), "🇨🇳"},
+           {"Tanzania", 10, c.lighter(125), "🇹🇿"}},
           0, 80, "");
     note(p, QRectF(area.left(), area.top() + 600, area.width(), area.bottom() - area.top() - 600),
-         "Nella società post-industriale la maggior parte delle persone lavora nei servizi.",
+         "Nei paesi post-industriali la maggior parte delle persone lavora nei servizi; nei paesi "
+         "poveri la maggior parte lavora nei campi.",
          Terziario, 21);
 }
 
 void bilance(QPainter& p, QSize s) {
     const QRectF area =
         lessonPage(p, s, "La bilancia commerciale", QColor(128, 128, 255),
-                   "Fonte: ISTAT, commercio estero 2000 (miliardi di euro, arrotondati)");
-    // A scale almost level: in 2000 Italy sold abroad a little more than it bought.
+                   "Fonte: ISTAT, commercio estero 2001 (miliardi di euro, arrotondati)");
+    // A scale almost level: in 2001 Italy sold abroad a little more than it bought.
     const double cx = area.center().x(), top = area.top() + 20;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -662,21 +680,21 @@ void bilance(QPainter& p, QSize s) {
     p.restore();
     emoji(p, l + QPointF(0, 64), 52, "📦");
     emoji(p, r + QPointF(0, 64), 52, "🛢️");
-    text(p, QRectF(l.x() - 120, l.y() + 134, 240, 60), "ESPORTAZIONI\n260", 22, Good.darker(130),
+    text(p, QRectF(l.x() - 120, l.y() + 134, 240, 60), "ESPORTAZIONI\n273", 22, Good.darker(130),
          true);
-    text(p, QRectF(r.x() - 120, r.y() + 134, 240, 60), "IMPORTAZIONI\n258", 22, Bad.darker(130),
+    text(p, QRectF(r.x() - 120, r.y() + 134, 240, 60), "IMPORTAZIONI\n264", 22, Bad.darker(130),
          true);
-    text(p, QRectF(cx - 110, top + 246, 220, 28), "saldo: +2", 22, Ink, true);
+    text(p, QRectF(cx - 110, top + 246, 220, 28), "saldo: +9", 22, Ink, true);
     const double y = area.top() + 296;
     text(p, QRectF(area.left(), y, area.width(), 30), "Saldo per tipo di merce", 22, Ink, true);
     hbars(p, QRectF(area.left(), y + 34, area.width(), 272),
           {{"Macchine", 45, Good, "⚙️"},
            {"Abiti e scarpe", 20, Good, "👞"},
-           {"Mobili e altro", 10, Good, "🪑"},
+           {"Mobili e altro", 12, Good, "🪑"},
            {"Alimentari", -8, Bad, "🧀"},
            {"Automobili", -10, Bad, "🚗"},
-           {"Chimica, metalli", -22, Bad, "🧪"},
-           {"Energia", -33, Bad, "⛽"}},
+           {"Chimica, metalli", -20, Bad, "🧪"},
+           {"Energia", -30, Bad, "⛽"}},
           -40, 50, "");
     note(p, QRectF(area.left(), y + 314, area.width(), area.bottom() - y - 314),
          "Saldo = esportazioni − importazioni. La bilancia dei pagamenti aggiunge servizi "
@@ -726,13 +744,21 @@ void sommerso(QPainter& p, QSize s) {
         text(p, QRectF(hidden.left() + 80, y, hidden.width() - 80, 54), facts[i].second, 21, Ink,
              true, Qt::AlignLeft | Qt::AlignVCenter);
     }
+    // The iceberg exaggerates the hidden part: the coins give the real proportion.
+    const QRectF coins(area.left() + 20, area.bottom() - 112, area.width() - 40, 100);
+    panel(p, coins, QColor(255, 255, 255, 235), 18, Ink, 2);
+    for (int k = 0; k < 6; ++k)
+        emoji(p, QPointF(coins.left() + 40 + k * 50, coins.center().y()), 40, "🪙",
+              k < 5 ? 1.0 : 0.3);
+    text(p, QRectF(coins.left() + 330, coins.top() + 6, coins.width() - 340, coins.height() - 12),
+         "Ogni 6 € di ricchezza prodotta, circa 1 € è sommerso", 20, Ink, true);
 }
 
 Artwork lesson(const QString& file, std::function<void(QPainter&, QSize)> draw) {
     Artwork a;
     a.file = file;
     a.size = LessonSize;
-    a.quality = 86;
+    a.quality = 92;
     a.draw = std::move(draw);
     a.group = "lezioni";
     a.boxTwips = QSizeF(5580, 6735);

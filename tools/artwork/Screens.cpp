@@ -21,7 +21,7 @@ Artwork backdropArt(const QString& file, Backdrop b, QVector<ScreenUse> screens)
     Artwork a;
     a.file = file;
     a.size = Full;
-    a.quality = 80;
+    a.quality = 85;
     a.group = "sfondi";
     a.screens = std::move(screens);
     a.draw = [b](QPainter& p, QSize s) { backdrop(p, s, b); };

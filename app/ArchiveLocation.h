@@ -1,0 +1,14 @@
+// Where the results archive is kept: in the working directory's perzantoria when the program
+// runs from a folder that holds one the user can write (a lab share, the source tree), otherwise
+// in the user's own data folder, since an installed data folder cannot be written.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Whether a file can be created in folder (tried, not guessed from permission bits).
+bool canWriteFolder(const QString& folder);
+
+QString archiveFolder(const QString& localDataFolder, const QString& userDataFolder,
+                      const std::function<bool(const QString&)>& canWrite = canWriteFolder);

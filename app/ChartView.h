@@ -1,0 +1,29 @@
+// The chart of a screen: flat bars (one colour per series, a legend when there are several) or a
+// labelled pie, drawn from ChartData. Numbers on it use the decimal comma and group thousands.
+#pragma once
+
+#include "app/ChartData.h"
+
+#include <QChartView>
+
+class ChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit ChartView(const QString& name, QWidget* parent = nullptr);
+
+    void draw(const ChartData& data);
+    ChartData data() const { return data_; }
+
+    // Italian number text: "17.000.000", "0,06".
+    static QString numberText(double value);
+    // Round tick values from 0 to at least max, about five of them.
+    static QList<double> niceTicks(double max);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void rebuild();
+
+    ChartData data_;
+};

@@ -1,0 +1,182 @@
+// Screen switch: from the menu to each registered screen and back, timed until the new screen
+// has been painted, first visit (the screen is made and loaded) and again (median). The
+// reference is a switch between two bare widgets in the same window. Then the peak resident
+// memory after every screen has been shown, beside the same process showing only a bare window.
+#include "app/DataFolder.h"
+#include "app/FirstPaint.h"
+#include "app/MainWindow.h"
+#include "app/Navigator.h"
+#include "app/Screen.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "archive/ResultsArchive.h"
+#include "screens/Screens.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+class NoDialogs final : public Dialogs {
+public:
+    void message(const QString& text, Icon, const QString&) override {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+    }
+    bool ask(const QString&, const QString&) override { return false; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs change, then the event loop until target has been painted; milliseconds.
+template <class F> double timeUntilPainted(QWidget* target, F change) {
+    PaintWatch watch;
+    QElapsedTimer t;
+    t.start();
+    change();
+    if (!target)
+        return -1;
+    target->installEventFilter(&watch);
+    while (!watch.painted && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    target->removeEventFilter(&watch);
+    return watch.painted ? ms : -1;
+}
+
+double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+void settle() {
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    app.setFont(QFont("Liberation Sans", 9));
+    const int again = 15;
+
+    MainWindow window;
+    window.showFullScreen();
+    settle();
+    const long bareKb = peakResidentKb();
+
+    // Reference: two bare pages of the same stack.
+    auto* pageA = new QWidget;
+    auto* pageB = new QWidget;
+    window.stack()->addWidget(pageA);
+    window.stack()->addWidget(pageB);
+    QList<double> bare;
+    for (int i = 0; i < again; ++i) {
+        bare << timeUntilPainted(pageB, [&] { window.stack()->setCurrentWidget(pageB); });
+        bare << timeUntilPainted(pageA, [&] { window.stack()->setCurrentWidget(pageA); });
+    }
+    const double bareMs = median(bare);
+    window.stack()->removeWidget(pageA);
+    window.stack()->removeWidget(pageB);
+    delete pageA;
+    delete pageB;
+
+    NoDialogs dialogs;
+    SystemRandom random;
+    SystemToday today;
+    DataFolder data(ZANTORIA_SOURCE_DIR "/perzantoria", dialogs);
+    QTemporaryDir dir;
+    ResultsArchive archive(today, dialogs);
+    if (archive.open(dir.filePath("dbzantoria.sqlite")) != ResultsArchive::OpenError::None)
+        return 1;
+    Session session(archive, random, today, dialogs, data);
+    Navigator navigator(window.stack(), [] {});
+    QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
+    registerScreens(navigator, session);
+    archive.createRow("ROSSI MARIO", 1);
+    session.NomeAlunno = "ROSSI MARIO";
+    const QString menu = QStringLiteral("Fmenù");
+    // As in a run: the registration screen first, then the menu.
+    navigator.show(QStringLiteral("FrmNOME"));
+    settle();
+    navigator.show(menu);
+    navigator.hide(QStringLiteral("FrmNOME"));
+    settle();
+
+    const QStringList candidates{"FLezioni",  "FQuestionario", "frmgeoda",  "Fclassificare",
+                                 "Fmercato2", "Fschemi2",      "FRisultati"};
+    int visited = 0;
+    for (const QString& name : candidates) {
+        if (!navigator.isRegistered(name))
+            continue;
+        ++visited;
+        auto forward = [&] {
+            session.FormProvenienza = menu;
+            navigator.show(name);
+            navigator.hide(menu);
+        };
+        auto back = [&] {
+            navigator.show(menu);
+            navigator.hide(name);
+        };
+        PaintWatch dummy;
+        QElapsedTimer t;
+        t.start();
+        // The first visit makes the screen, so the painted widget is known only afterwards.
+        QWidget* target = nullptr;
+        double first = -1;
+        {
+            forward();
+            target = navigator.screen(name);
+            target->installEventFilter(&dummy);
+            while (!dummy.painted && t.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            first = dummy.painted ? t.nsecsElapsed() / 1e6 : -1;
+            target->removeEventFilter(&dummy);
+        }
+        QWidget* menuScreen = navigator.screen(menu);
+        QList<double> to, from;
+        from << timeUntilPainted(menuScreen, back);
+        settle();
+        for (int i = 0; i < again; ++i) {
+            to << timeUntilPainted(target, forward);
+            from << timeUntilPainted(menuScreen, back);
+        }
+        const double m = median(to), b = median(from);
+        const bool met = first >= 0 && first < 16 && m < 16 && b < 16;
+        std::printf("menu -> %s -> menu (first visit / again, median of %d)\t"
+                    "%.1f / %.1f ms; back %.1f ms\tbare widget switch %.2f ms\t< 16 ms each\t%s\n",
+                    qPrintable(name), again, first, m, b, bareMs, verdict(met));
+    }
+    settle();
+    const long peakKb = peakResidentKb();
+    std::printf("peak resident memory after every screen (%d screens)\t%.1f MB\t"
+                "bare window, same process %.1f MB\t< 80 MB\t%s\n",
+                visited + 2, peakKb / 1024.0, bareKb / 1024.0, verdict(peakKb < 80 * 1024));
+    archive.close();
+    return 0;
+}

@@ -1,0 +1,136 @@
+#include "screens/FLezioni/FLezioni.h"
+
+#include "app/Controls.h"
+#include "app/DataFolder.h"
+#include "app/Navigator.h"
+#include "app/RichTextView.h"
+#include "app/Session.h"
+#include "data/LessonPages.h"
+#include "screens/FQuestionario/FQuestionario.h"
+
+namespace {
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The paragraph margin applied to the whole text of every page.
+constexpr int MarginTwips = 100;
+} // namespace
+
+FLezioni::FLezioni(Session& session, Navigator& navigator)
+    : Screen("FLezioni", "LEZIONI", QSizeF(11880, 8595))
+    , session_(session)
+    , navigator_(navigator)
+    , pager_(session.NumLezione) {
+    setBackColor(QColor(220, 192, 192));
+
+    labTitolo_ = place(new Label("LabTITOLO", QString(), this), 240, 480, 11415, 375);
+    labTitolo_->setTransparent(false);
+    labTitolo_->setBackColor(QColor(128, 128, 255));
+    labTitolo_->setForeColor(QColor(255, 224, 192));
+    labTitolo_->setAlignment(Qt::AlignCenter);
+    setDesignFont(labTitolo_, 12, true, "Arial");
+
+    rtbTesto_ = place(new RichTextView("RTBtesto", this), 240, 840, 5805, 6735);
+    // The text grows with the screen like every other font.
+    setDesignFont(rtbTesto_, 12, false, "Arial");
+
+    image1_ = place(new Picture("Image1", this), 6060, 840, 5580, 6735);
+    image1_->setStretch(true);
+
+    auto button = [this](const char* name, const QString& caption, const QColor& back, double l,
+                         double w) {
+        auto* b = place(new CommandButton(QString::fromUtf8(name), caption, this), l, 7680, w, 375);
+        if (back.isValid())
+            b->setBackColor(back);
+        setDesignFont(b, 8.25);
+        return b;
+    };
+    cmdIndietro_ = button("CmdINDIETRO", "Indietro", QColor(255, 224, 192), 240, 2055);
+    cmdAvanti_ = button("CmdAVANTI", "Avanti", QColor(192, 192, 255), 2280, 2045);
+    cmdDestina_ = button("CmdDestina", QString(), QColor(), 4320, 3855);
+    auto* cmdMenu = button("CmdMenù", "Menù principale", QColor(), 8160, 1815);
+    auto* cmdEsco = button("Cmdesco", "Esco", QColor(), 9960, 1695);
+
+    connect(cmdIndietro_, &CommandButton::clicked, this, &FLezioni::CmdINDIETRO_Click);
+    connect(cmdAvanti_, &CommandButton::clicked, this, &FLezioni::CmdAVANTI_Click);
+    connect(cmdDestina_, &CommandButton::clicked, this, &FLezioni::CmdDestina_Click);
+    connect(cmdMenu, &CommandButton::clicked, this, &FLezioni::CmdMenu_Click);
+    connect(cmdEsco, &CommandButton::clicked, this, &FLezioni::Cmdesco_Click);
+}
+
+void FLezioni::Form_Load() {
+    setBackgroundPicture(session_.data.picture("sfondo-lezioni.jpg"));
+}
+
+void FLezioni::mostraPagina(const QString& tag) {
+    for (std::size_t i = 0; i < LessonPages.size(); ++i) {
+        if (text(LessonPages[i].tag) == tag) {
+            mostraNumero(int(i) + 1);
+            return;
+        }
+    }
+}
+
+void FLezioni::mostraNumero(int n) {
+    if (n < 1 || n > int(LessonPages.size()))
+        return;
+    const LessonPage& page = LessonPages[std::size_t(n - 1)];
+    pagina_ = n;
+    session_.FormProvenienza = text(page.tag);
+    cmdDestina_->setText(text(page.destination));
+    cmdDestina_->setEnabled(page.destinationEnabled);
+    labTitolo_->setText(text(page.title));
+    image1_->setSource(text(page.picture));
+    image1_->setPicture(session_.data.picture(text(page.picture)));
+    rtbTesto_->loadRtf(session_.data.read(text(page.text)));
+    rtbTesto_->setParagraphMarginTwips(MarginTwips);
+}
+
+void FLezioni::aggiornaPager() {
+    cmdAvanti_->setEnabled(pager_.avantiEnabled());
+    cmdIndietro_->setEnabled(pager_.indietroEnabled());
+}
+
+void FLezioni::CmdAVANTI_Click() {
+    const int page = pager_.avanti();
+    if (page)
+        mostraNumero(page);
+    aggiornaPager();
+}
+
+void FLezioni::CmdINDIETRO_Click() {
+    const int page = pager_.indietro();
+    if (page)
+        mostraNumero(page);
+    aggiornaPager();
+}
+
+void FLezioni::CmdDestina_Click() {
+    const QString caption = cmdDestina_->text();
+    for (const LessonDestination& d : LessonDestinations) {
+        if (text(d.caption) != caption)
+            continue;
+        const QString questionario = text(d.questionnaire);
+        const QString target = questionario.isEmpty() ? "Fclassificare" : "FQuestionario";
+        if (!navigator_.isRegistered(target))
+            return;
+        if (!questionario.isEmpty())
+            navigator_.screen<FQuestionario>("FQuestionario")->carica(questionario);
+        navigator_.show(target);
+        // The questionnaire's "Questo esercizio" block starts from zero after every lesson.
+        if (auto* q = navigator_.screen<FQuestionario>("FQuestionario"))
+            q->azzeraQuestoEsercizio();
+        navigator_.hide(objectName());
+        return;
+    }
+}
+
+void FLezioni::CmdMenu_Click() {
+    navigator_.show("Fmenù");
+    navigator_.hide(objectName());
+}
+
+void FLezioni::Cmdesco_Click() {
+    navigator_.end();
+}

@@ -1,0 +1,96 @@
+// The protagonists exercise: a statement drawn at random, a time bar that grows every 150 ms,
+// the pupil's click scored against the statement's protagonist, and the running totals written
+// to the archive once the pupil has a right answer. The screen only shows this state.
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+class Random;
+class ResultsArchive;
+
+class EsercizioMercato {
+public:
+    static constexpr int Protagonisti = 8;
+    static constexpr int Slot = 101;
+    // The time bar: where it starts and how far it may grow, its line, and its step per tick.
+    static constexpr qint16 Inizio = 1550;
+    static constexpr qint16 Fine = 7460;
+    static constexpr qint16 Passo = 40;
+    static constexpr double Riga = 4300;
+    static constexpr int Intervallo = 150; // ms
+    // What the statement box shows before the first draw: statement 14, as an example.
+    static constexpr int Esempio = 14;
+
+    // nomeAlunno is read at each recording: the pupil registered in the session.
+    EsercizioMercato(Random& random, ResultsArchive& archive, const QString& nomeAlunno);
+
+    // Handlers.
+    void Form_Load();
+    void Label4_Click(); // the start prompt
+    void Label1_Click(int index);
+    void Label1_MouseDown(int index);
+    void Label1_MouseUp(int index);
+    void ImageSTOP_Click();
+    void ImageGO_Click();
+    void Timer1_Timer();
+    // Put the exercise on a fresh statement, clock stopped, before leaving by a button.
+    void Naviga();
+    // The main menu and the results screen start the clock when they hand over.
+    void Timer1_Enable() { timerEnabled_ = true; }
+
+    void Preparatutto();
+    void Correzione();
+    void Registra();
+
+    // The statement table as filled by Preparatutto (slots 0 to 100; 48 to 50 empty).
+    const std::array<QString, Slot>& testi() const { return testi_; }
+    const std::array<qint16, Slot>& risposte() const { return risposte_; }
+
+    int numero() const { return numero_; }
+    int precedente() const { return precedente_; }
+    int scelta() const { return scelta_; }
+    int giuste() const { return giuste_; }
+    int sbagliate() const { return sbagliate_; }
+    qint16 posTempo() const { return posTempo_; }
+    QString attesa() const { return attesa_; }
+    bool avviato() const { return attesa_ != QLatin1String("qwerty"); }
+
+    QString testo() const { return testo_; }
+    QString labGiu() const { return QString::number(giuste_); }
+    QString labSB() const { return QString::number(sbagliate_); }
+    bool timerEnabled() const { return timerEnabled_; }
+    bool goVisible() const { return goVisible_; }
+    bool stopVisible() const { return stopVisible_; }
+    bool label4Visible() const { return label4Visible_; }
+    // The protagonists answer whenever the exercise has started.
+    bool protagonistsEnabled() const { return avviato(); }
+    bool protagonistOpaque(int index) const { return opaque_.at(index); }
+    // The drawn time bar's moving end, 0 while nothing is drawn.
+    double barra() const { return barra_; }
+
+private:
+    void disegna();
+
+    Random& random_;
+    ResultsArchive& archive_;
+    const QString& nomeAlunno_;
+
+    std::array<QString, Slot> testi_{};
+    std::array<qint16, Slot> risposte_{};
+    int numero_ = 0;
+    int precedente_ = 0;
+    int scelta_ = 0;
+    int giuste_ = 0;
+    int sbagliate_ = 0;
+    qint16 posTempo_ = Inizio;
+    QString attesa_ = QStringLiteral("qwerty");
+    QString testo_;
+    bool timerEnabled_ = false;
+    bool goVisible_ = false;
+    bool stopVisible_ = false;
+    bool label4Visible_ = true;
+    std::array<bool, Protagonisti> opaque_{};
+    double barra_ = 0;
+};

@@ -1,0 +1,44 @@
+// The dark schema box: it lays out its protagonist buttons and arrow pictures in its own twips
+// coordinates and paints the fixed grey arrow and the schema's flows, so the drawings survive
+// every repaint and resize.
+#pragma once
+
+#include <QHash>
+#include <QRectF>
+#include <QWidget>
+
+class Schema;
+
+class SchemaBox : public QWidget {
+    Q_OBJECT
+public:
+    SchemaBox(const QString& name, const Schema& schema, QSizeF designTwips,
+              QWidget* parent = nullptr);
+    ~SchemaBox() override;
+
+    // Puts a child at a rectangle in the box's twips; a font size in points, 0 for none.
+    void placeChild(QWidget* widget, const QRectF& twips, double points = 0, bool bold = false);
+    void moveChild(QWidget* widget, QPointF topLeft);
+    QRectF childTwips(QWidget* widget) const { return children_.value(widget).twips; }
+
+    // The box's twips to its pixels.
+    QTransform twipsTransform() const;
+    // Paints the whole box in twips on any painter (the screen, a benchmark, a picture).
+    static void paintSchema(QPainter& painter, const Schema& schema);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Child {
+        QRectF twips;
+        double points = 0;
+        bool bold = false;
+    };
+    void apply(QWidget* widget, const Child& c);
+
+    const Schema& schema_;
+    QSizeF design_;
+    QHash<QWidget*, Child> children_;
+};

@@ -1,0 +1,30 @@
+// The graphs of the table on show and the button that steps through them: one column per graph
+// (tables 1, 4, 5, 6, 7), one chart of three columns (tables 2 and 3), one descriptor per graph
+// (table 8).
+#pragma once
+
+#include "app/ChartData.h"
+
+namespace statistica {
+
+class Grafici {
+public:
+    // A table is loaded: its first graph is on show.
+    void carica(int numTabella);
+    // The graph button: the next graph of the same table, back to the first after the last.
+    void cmdgrafo_Click();
+
+    ChartData grafico() const;
+    bool cmdgrafoAbilitato() const;
+
+    int numTabella() const { return numTabella_; }
+    int graficoCorrente() const { return graficoCorrente_; }
+    int descrittoreCorrente() const { return descrittoreCorrente_; }
+
+private:
+    int numTabella_ = 1;
+    int graficoCorrente_ = 1;
+    int descrittoreCorrente_ = 1;
+};
+
+} // namespace statistica

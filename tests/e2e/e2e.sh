@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# A pupil's run of the real program under Xvfb, by mouse clicks and key presses: registers as
+# ROSSI MARIO, scores a questionnaire, searches the pupil on the results screen, goes back,
+# plays a few items of the classification game and quits with Esco; then reads the archive
+# with the sqlite3 shell. A screenshot of each step is kept in the output folder.
+# Usage: e2e.sh <zantoria> <grab> <data folder> <output folder>
+set -euo pipefail
+exe=$1 grab=$2 data=$3 out=$4
+
+command -v xvfb-run > /dev/null && command -v Xvfb > /dev/null ||
+    { echo "SKIP: xvfb-run (Xvfb) is not installed"; exit 77; }
+for tool in xdotool sqlite3; do
+    command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+rm -rf "$out"
+mkdir -p "$out"
+# Xvfb picks a free display itself and tells which: no race with other X servers started at the
+# same moment (xvfb-run -a can pick a number another run is taking). 800x600 is the lab's screen.
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$out/display" 2> "$out/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do
+    [ -s "$out/display" ] && break
+    sleep 0.1
+done
+[ -s "$out/display" ] || { echo "FAIL: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
+export DISPLAY=":$(cat "$out/display")"
+pid=""
+cleanup() {
+    [ -n "$pid" ] && kill "$pid" 2> /dev/null
+    kill "$xvfb" 2> /dev/null
+    true
+}
+trap cleanup EXIT
+
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR=$out/runtime
+mkdir -p "$out/work/perzantoria" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+for f in "$data"/*; do
+    case "$f" in *.sqlite*) ;; *) cp "$f" "$out/work/perzantoria/" ;; esac
+done
+archive=$out/work/perzantoria/dbzantoria.sqlite
+
+read -r SW SH < <(xdotool getdisplaygeometry)
+step=0
+fail() {
+    echo "FAIL: $*"
+    shot "failure" || true
+    exit 1
+}
+shot() {
+    step=$((step + 1))
+    "$grab" "$(printf '%s/%02d-%s.png' "$out" "$step" "$1")"
+}
+# The pixel at the centre of a control, from its twips rectangle on a screen of the given
+# design size: the screen scales its design to fit the window and centres it.
+at() {
+    awk -v W="$1" -v H="$2" -v l="$3" -v t="$4" -v w="$5" -v h="$6" -v SW="$SW" -v SH="$SH" \
+        'BEGIN { dw = W / 15; dh = H / 15; s = SW / dw; if (SH / dh < s) s = SH / dh;
+                 ox = (SW - dw * s) / 2; oy = (SH - dh * s) / 2;
+                 printf "%d %d\n", ox + (l + w / 2) / 15 * s, oy + (t + h / 2) / 15 * s }'
+}
+click() {
+    local x y
+    read -r x y < <(at "$@")
+    xdotool mousemove --sync "$x" "$y" click 1
+    sleep 0.4
+}
+type_text() {
+    xdotool type --delay 40 "$1"
+    sleep 0.2
+}
+title() {
+    xdotool getactivewindow getwindowname 2> /dev/null ||
+        xdotool search --onlyvisible --name . getwindowname 2> /dev/null | tail -1
+}
+wait_title() {
+    for _ in $(seq 50); do
+        [[ "$(title)" == *"$1"* ]] && return 0
+        sleep 0.2
+    done
+    fail "the window's title is \"$(title)\", not \"$1\""
+}
+
+(cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
+pid=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name . > /dev/null 2>&1 && break
+    sleep 0.2
+done
+window=$(xdotool search --onlyvisible --name . 2> /dev/null | head -1 || true)
+[ -n "$window" ] || fail "no window appeared"
+xdotool windowfocus --sync "$window" 2> /dev/null || true
+sleep 1
+read -r WX WY WW WH < <(xdotool getwindowgeometry --shell "$window" |
+    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
+[ "$WX $WY $WW $WH" = "0 0 $SW $SH" ] || fail "the window is at $WX,$WY ${WW}x$WH, not the whole screen"
+wait_title "Registra il tuo nome"
+shot registrazione
+
+# Registration (design 11910 x 8595): Cognome, Nome, OK.
+click 11910 8595 960 1080 3735 375
+type_text ROSSI
+click 11910 8595 960 3600 3735 375
+type_text MARIO
+shot nome-scritto
+click 11910 8595 960 5880 3735 975
+wait_title "Menù principale"
+shot menu
+
+# Menu (11880 x 8595): Questionari.
+click 11880 8595 5840 6000 3400 375
+wait_title "questionari"
+# The first questionnaire of the list, chosen from the drop-down list by keyboard.
+click 11880 8481 9360 240 2415 315
+xdotool key --delay 150 Down Return
+sleep 0.5
+shot questionario-scelto
+# Ten answers, alternating V and F; the box is clicked near its left edge, on the tick.
+for k in $(seq 0 9); do
+    top=$((840 + 360 * k))
+    if [ $((k % 2)) -eq 0 ]; then
+        click 11880 8481 8280 "$top" 200 375
+    else
+        click 11880 8481 8760 "$top" 200 375
+    fi
+done
+shot risposte
+click 11880 8481 9480 4440 1935 1095 # RISULTATO
+sleep 0.5
+shot punteggio
+click 11880 8481 9480 5520 1935 600 # Archivio dei risultati
+wait_title "Risultati conseguiti"
+shot risultati
+
+# Results (11880 x 9600): search ROSSI MARIO.
+click 11880 9600 9360 2040 2055 375
+type_text ROSSI
+click 11880 9600 9360 3600 2055 375
+type_text MARIO
+click 11880 9600 9360 4560 2055 735 # OK, ho fatto.
+sleep 0.5
+shot ricerca
+click 11880 9600 9360 6000 2055 1455 # TORNA
+wait_title "questionari"
+shot ritorno-questionario
+click 11880 8481 9480 6740 1935 580 # Menù
+wait_title "Menù principale"
+
+# The classification game (11880 x 8595): start, then answer four items.
+click 11880 8595 1320 1800 3255 275
+wait_title "Classificazione dei mestieri"
+shot classificare
+click 11880 8595 360 360 11295 375 # clicca QUI
+sleep 0.5
+for sector in 1 2 3 1; do
+    case $sector in
+        1) click 11880 8595 6600 960 1380 1395 ;;
+        2) click 11880 8595 6600 2940 1350 1425 ;;
+        3) click 11880 8595 6600 4965 1395 1365 ;;
+    esac
+    sleep 0.3
+done
+shot classificare-giocato
+click 11880 8595 10080 7320 1575 375 # Esco
+for _ in $(seq 50); do
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.2
+done
+kill -0 "$pid" 2> /dev/null && fail "the program did not end after Esco"
+wait "$pid" || fail "the program ended with status $?"
+pid=""
+
+# The archive as the sqlite3 shell reads it.
+q() { sqlite3 -batch -noheader "$archive" "$1"; }
+[ "$(q 'PRAGMA integrity_check')" = ok ] || fail "the archive fails its integrity check"
+[ "$(q "SELECT count(*) FROM tabzantoria WHERE nome = 'ROSSI MARIO'")" = 1 ] ||
+    fail "ROSSI MARIO is not in the archive once: $(q 'SELECT nome FROM tabzantoria')"
+today=$(date +%F)
+# One questionnaire scored: whichever the list offered first, its four fields and the totals.
+scored=""
+for p in lavoro popattocc indicatori agri1 agri2 ind1 ind2 servizi bilance sommerso; do
+    row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
+             WHERE nome = 'ROSSI MARIO' AND ${p}data IS NOT NULL")
+    [ -n "$row" ] && scored+="$p|$row "
+done
+echo "questionnaire recorded: $scored"
+read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
+[ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] || fail "not exactly one questionnaire recorded: $scored"
+[ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
+    fail "the questionnaire's score is wrong: $scored"
+row=$(q "SELECT totgiusti, totsbagli, \"tot%\", totdata, classigiu, classisb, classidata
+         FROM tabzantoria WHERE nome = 'ROSSI MARIO'")
+echo "totals and game: $row"
+IFS='|' read -r tcon tcomp tpct tdate giu sb cdate <<< "$row"
+[ "$tcon" = "$con" ] && [ "$tcomp" = "$comp" ] && [ "$tpct" = "$pct" ] && [ "$tdate" = "$today" ] ||
+    fail "the questionnaire totals are wrong: $row"
+[ -n "$giu" ] && [ -n "$sb" ] && [ $((giu + sb)) -ge 3 ] && [ "$cdate" = "$today" ] ||
+    fail "the classification game's items are not recorded: $row"
+echo "PASS: screenshots in $out"

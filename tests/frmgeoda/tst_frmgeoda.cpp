@@ -1,0 +1,250 @@
+#include "app/ChartView.h"
+#include "app/Controls.h"
+#include "app/TextGrid.h"
+#include "fakes/TestWorld.h"
+#include "screens/frmgeoda/TestiTabella.h"
+#include "screens/frmgeoda/frmgeoda.h"
+
+#include <QTest>
+#include <QTimer>
+
+class TestFrmgeoda : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void apertura();
+    void tabella4DopoTabella1();
+    void tabella8();
+    void rispostaConClicSullaCella();
+    void percentualeDopoTreRisposte();
+    void immagineDiRisposta();
+    void grafici();
+    void calcolatrice();
+    void pulsantiComuni();
+
+private:
+    template <class T> T* find(const QString& name) {
+        T* w = world_->find<T>("frmgeoda", name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    void clickCell(int row, int col);
+    void click(const QString& name);
+
+    std::unique_ptr<TestWorld> world_;
+    frmgeoda* screen_ = nullptr;
+};
+
+void TestFrmgeoda::init() {
+    world_ = std::make_unique<TestWorld>();
+    world_->session.NomeAlunno = QStringLiteral("BIANCHI ANNA");
+    QVERIFY(world_->archive.createRow(world_->session.NomeAlunno, 3));
+    screen_ = world_->show<frmgeoda>("frmgeoda");
+    QVERIFY(screen_);
+    QVERIFY(QTest::qWaitForWindowExposed(world_->stack.get()));
+}
+
+void TestFrmgeoda::cleanup() {
+    screen_ = nullptr;
+    world_.reset();
+}
+
+void TestFrmgeoda::clickCell(int row, int col) {
+    auto* grid = find<TextGrid>("Grid1");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->cellRect(row, col).center());
+}
+
+void TestFrmgeoda::click(const QString& name) {
+    auto* w = find<QWidget>(name);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+void TestFrmgeoda::apertura() {
+    QCOMPARE(screen_->caption(), QStringLiteral("Lettura ed  interpretazione di dati statistici"));
+    QCOMPARE(world_->displayedName(), QStringLiteral("frmgeoda"));
+    auto* grid = find<TextGrid>("Grid1");
+    QCOMPARE(grid->rows(), 12);
+    QCOMPARE(grid->cols(), 4);
+    QCOMPARE(grid->cellText(5, 1), QStringLiteral("17.000.000"));
+    QCOMPARE(grid->colAlignment(1), TextGrid::Align::Right);
+    QCOMPARE(find<Label>("Labdomanda")->text(),
+             QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
+    QCOMPARE(find<Label>("Label2")->text(), QStringLiteral("10"));
+    QCOMPARE(find<ChartView>("Graph1")->data().title, QStringLiteral("Superficie"));
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("0"));
+    QVERIFY(grid->isEnabled());
+    QVERIFY(!find<Label>("LabSI")->isEnabled());
+    QCOMPARE(find<Label>("Label1_0")->backColor(), QColor(255, 192, 128));
+}
+
+void TestFrmgeoda::tabella4DopoTabella1() {
+    click("Label1_3");
+    auto* grid = find<TextGrid>("Grid1");
+    QCOMPARE(grid->rows(), 6);
+    QCOMPARE(grid->cols(), 3);
+    const QList<QStringList> attese = statistica::testiGriglia(statistica::tabella(4));
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(grid->cellText(r, c), attese[r][c]);
+    QCOMPARE(grid->cellText(1, 0), QString());
+    QCOMPARE(find<Label>("Label1_3")->backColor(), QColor(255, 192, 128));
+    QVERIFY(find<Label>("Label1_0")->backColor() != QColor(255, 192, 128));
+    // Growing the grid again brings back no text of the smaller table's neighbours.
+    click("Label1_0");
+    QCOMPARE(grid->cellText(8, 3), QStringLiteral("22.919"));
+}
+
+void TestFrmgeoda::tabella8() {
+    click("Label1_7");
+    auto* grid = find<TextGrid>("Grid1");
+    QVERIFY(!grid->isEnabled());
+    QVERIFY(find<Label>("LabSI")->isEnabled());
+    QVERIFY(find<Label>("LabNO")->isEnabled());
+    QCOMPARE(grid->cellText(1, 0), QStringLiteral("Densità ab/kmq"));
+    QCOMPARE(grid->cellText(4, 4), QStringLiteral("26,7"));
+    clickCell(0, 1);
+    QCOMPARE(find<Label>("Labrisp")->text(), QString());
+    click("LabSI");
+    QCOMPARE(find<Label>("Labrisp")->text(), QStringLiteral("sì"));
+
+    click("Label1_1");
+    QVERIFY(grid->isEnabled());
+    QVERIFY(!find<Label>("LabSI")->isEnabled());
+    QVERIFY(!find<Label>("LabNO")->isEnabled());
+    QCOMPARE(find<Label>("Labrisp")->text(), QString());
+}
+
+void TestFrmgeoda::rispostaConClicSullaCella() {
+    clickCell(5, 0);
+    QCOMPARE(find<Label>("Labrisp")->text(), QStringLiteral("Russia"));
+    click("CMDdomanda");
+    QCOMPARE(find<Label>("LabrisLE")->text(), QStringLiteral("1"));
+    QCOMPARE(find<Label>("LabtotLE")->text(), QStringLiteral("0"));
+    QCOMPARE(find<Label>("Label8")->text(), QStringLiteral("2"));
+    QCOMPARE(find<Picture>("Image1")->source(), QStringLiteral("giusto.jpg"));
+    QVERIFY(find<Picture>("Image1")->isVisible());
+
+    const auto row = world_->archive.row(world_->session.NomeAlunno);
+    QVERIFY(row);
+    QCOMPARE(row->field("geodaticongiu").toInt(), 1);
+    QCOMPARE(row->field("geodaticonsb").toInt(), 0);
+    QCOMPARE(row->field("geodaticon%").toInt(), 100);
+    QCOMPARE(row->field("geodaticompgiu").toInt(), 0);
+    QCOMPARE(row->field("geodaticompsb").toInt(), 0);
+    QCOMPARE(row->field("geodaticomp%").toInt(), 0);
+    QCOMPARE(row->field("geodaticondata").toString(), QStringLiteral("2026-12-12"));
+    QCOMPARE(row->field("geodaticompdata").toString(), QStringLiteral("2026-12-12"));
+
+    // No answer chosen: one message, nothing moves.
+    world_->dialogs.clear();
+    click("CMDdomanda");
+    QCOMPARE(world_->dialogs.texts(),
+             QStringList{QStringLiteral("Devi prima fornire la risposta")});
+    QCOMPARE(find<Label>("Label8")->text(), QStringLiteral("2"));
+}
+
+void TestFrmgeoda::percentualeDopoTreRisposte() {
+    clickCell(5, 0); // Russia: right
+    click("CMDdomanda");
+    clickCell(5, 1); // a value cell: wrong
+    click("CMDdomanda");
+    clickCell(10, 0); // India: right
+    click("CMDdomanda");
+    QCOMPARE(find<Label>("LabrisLE")->text(), QStringLiteral("2"));
+    QCOMPARE(find<Label>("LabtotLE")->text(), QStringLiteral("1"));
+    QCOMPARE(find<Picture>("Image1")->source(), QStringLiteral("giusto.jpg"));
+    const auto row = world_->archive.row(world_->session.NomeAlunno);
+    QCOMPARE(row->field("geodaticon%").toInt(), 66);
+}
+
+// The feedback picture collapses at the next tick and is hidden at the third since the timer
+// last stopped; the load's own three ticks stop the timer first.
+void TestFrmgeoda::immagineDiRisposta() {
+    auto* timer = find<QTimer>("Timer1");
+    QVERIFY(timer->isActive());
+    for (int i = 0; i < 3; ++i)
+        screen_->Timer1_Timer();
+    QVERIFY(!timer->isActive());
+
+    clickCell(5, 1);
+    click("CMDdomanda");
+    auto* image = find<Picture>("Image1");
+    QCOMPARE(image->source(), QStringLiteral("sbagliato.jpg"));
+    QVERIFY(image->isVisible());
+    QVERIFY(timer->isActive());
+    QVERIFY(screen_->twipsGeometry(image).width() > 0);
+    screen_->Timer1_Timer();
+    QCOMPARE(screen_->twipsGeometry(image).width(), 0.0);
+    QCOMPARE(image->width(), 0);
+    QVERIFY(!image->isHidden());
+    screen_->Timer1_Timer();
+    screen_->Timer1_Timer();
+    QVERIFY(image->isHidden());
+    QVERIFY(!timer->isActive());
+}
+
+void TestFrmgeoda::grafici() {
+    auto* graph = find<ChartView>("Graph1");
+    auto* cmdgrafo = find<CommandButton>("cmdgrafo");
+    click("cmdgrafo");
+    QCOMPARE(graph->data().title, QStringLiteral("Popolazione"));
+    click("Label1_4");
+    click("cmdgrafo");
+    click("cmdgrafo");
+    QCOMPARE(graph->data().title, QStringLiteral("Speranza di vita alla nascita"));
+    // A new table starts at its first graph.
+    click("Label1_0");
+    QCOMPARE(graph->data().title, QStringLiteral("Superficie"));
+    click("Label1_2");
+    QVERIFY(!cmdgrafo->isEnabled());
+    QCOMPARE(graph->data().series.size(), 3);
+    click("Label1_3");
+    QVERIFY(cmdgrafo->isEnabled());
+    QCOMPARE(graph->data().kind, ChartData::Kind::Pie);
+}
+
+void TestFrmgeoda::calcolatrice() {
+    for (const char* key : {"Number_1", "Operator_0", "Number_3", "Operator_4"})
+        click(key);
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("0,333333333333333"));
+    for (const char* key :
+         {"Cancel", "Number_5", "Decimal", "Number_2", "Operator_2", "Number_2", "Operator_4"})
+        click(key);
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("10,4"));
+    // The calculator never answers a question.
+    QCOMPARE(find<Label>("Labrisp")->text(), QString());
+}
+
+void TestFrmgeoda::pulsantiComuni() {
+    click("CmdMenù");
+    QCOMPARE(world_->displayedName(), QStringLiteral("Fmenù"));
+    QVERIFY(!world_->navigator.isShown("frmgeoda"));
+    // The menu's exercise button brings the screen back as it was left.
+    auto* interpreta = world_->find<QAbstractButton>("Fmenù", "CmdInterpreta");
+    QVERIFY(interpreta);
+    interpreta->click();
+    QCOMPARE(world_->displayedName(), QStringLiteral("frmgeoda"));
+    QCOMPARE(world_->session.FormProvenienza, QStringLiteral("Fmenù"));
+
+    world_->navigator.show("frmgeoda");
+    world_->session.FormProvenienza = QStringLiteral("Fmenù");
+    click("Cmdarchivio");
+    if (world_->navigator.isRegistered("FRisultati")) {
+        QCOMPARE(world_->displayedName(), QStringLiteral("FRisultati"));
+        QCOMPARE(world_->session.FormProvenienza, QStringLiteral("frmgeoda"));
+        QVERIFY(!world_->navigator.isShown("frmgeoda"));
+        world_->navigator.show("frmgeoda");
+    } else {
+        QCOMPARE(world_->displayedName(), QStringLiteral("frmgeoda"));
+    }
+    // The screen comes back as it was left.
+    QCOMPARE(find<TextGrid>("Grid1")->rows(), 12);
+
+    click("Cmdesco");
+    QVERIFY(world_->navigator.hasEnded());
+}
+
+QTEST_MAIN(TestFrmgeoda)
+#include "tst_frmgeoda.moc"

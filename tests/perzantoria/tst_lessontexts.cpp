@@ -1,0 +1,129 @@
+#include "app/RtfReader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextDocument>
+
+// Every lesson and protagonist text of the data folder, read by the program's RTF reader: the
+// words its source holds, accents included, a length that fits its page, and a text that pupils
+// of 11 to 14 can read (Gulpease index of at least 60).
+class TestLessonTexts : public QObject {
+    Q_OBJECT
+
+    static QString readUtf8(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll());
+    }
+
+    // Words are runs of letters and digits; an apostrophe separates them.
+    static QStringList words(const QString& text) {
+        static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]+"));
+        QStringList found;
+        for (auto it = word.globalMatch(text); it.hasNext();)
+            found << it.next().captured();
+        return found;
+    }
+
+    // The source's text without its markup (headings, list marks, table rules, bold marks).
+    static QString sourceText(const QString& source) {
+        QString s = source;
+        s.remove(QRegularExpression(QStringLiteral("^\\|[-|: ]+\\|$"),
+                                    QRegularExpression::MultilineOption));
+        s.remove('*');
+        return s;
+    }
+
+    struct Readability {
+        int words = 0;
+        int letters = 0;
+        int sentences = 0;
+        double gulpease() const { return 89.0 + (300.0 * sentences - 10.0 * letters) / words; }
+    };
+
+    // A sentence ends at . ! ? before a blank or the end of the line, or at the end of a line
+    // that has words but no such ending (a heading, a list item, a table cell).
+    static Readability readability(const QString& text) {
+        static const QRegularExpression ending(QStringLiteral("[.!?]+(?=\\s|$|[\"')\\]\u00bb])"));
+        static const QRegularExpression endsLine(QStringLiteral("[.!?][\"')\\]\u00bb]*\\s*$"));
+        Readability r;
+        for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\u2029]")))) {
+            const int n = int(words(line).size());
+            if (n == 0)
+                continue;
+            r.words += n;
+            for (const QChar c : line)
+                r.letters += c.isLetter() ? 1 : 0;
+            for (auto it = ending.globalMatch(line); it.hasNext(); it.next())
+                ++r.sentences;
+            if (!endsLine.match(line).hasMatch())
+                ++r.sentences;
+        }
+        return r;
+    }
+
+private slots:
+    void texts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minWords");
+        QTest::addColumn<int>("maxWords");
+        const char* lessons[] = {
+            "a-zantoria",      "a-settori",       "attivitàprimario", "attivitàindustriali",
+            "attivitàservizi", "a-distribuzione", "a-produttività",   "a-benessere",
+            "a-indicatori",    "agricoltura1",    "agricoltura2",     "agricoltura3",
+            "agricoltura4",    "a-industria1",    "a-industria2",     "a-industria3",
+            "a-servizi1",      "a-bilance",       "a-sommersa"};
+        for (const char* name : lessons)
+            QTest::newRow(name) << QString::fromUtf8(name) << 250 << 600;
+        const char* protagonists[] = {"a-imprenditore", "a-materiali",  "a-dipendenti",
+                                      "a-merce",        "a-mercato",    "a-finanza",
+                                      "a-stato",        "a-consumatori"};
+        for (const char* name : protagonists)
+            QTest::newRow(name) << QString::fromUtf8(name) << 150 << 350;
+    }
+
+    void texts() {
+        QFETCH(QString, name);
+        QFETCH(int, minWords);
+        QFETCH(int, maxWords);
+        QFile file(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria/") + name + ".rtf");
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray rtf = file.readAll();
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
+
+        QTextDocument document;
+        RtfReader::read(rtf, &document);
+        const QString plain = document.toPlainText();
+
+        // No control word, group brace or unmapped byte shows.
+        QVERIFY2(!plain.contains('\\') && !plain.contains('{') && !plain.contains('}'),
+                 qPrintable(plain.left(200)));
+        QVERIFY(!plain.contains(QChar::ReplacementCharacter));
+
+        // The same words as the text was written, accented letters included.
+        const QString source =
+            readUtf8(QStringLiteral(ZANTORIA_SOURCE_DIR "/tools/lessons/texts/") + name + ".md");
+        QVERIFY(!source.isEmpty());
+        const QStringList expected = words(sourceText(source));
+        QCOMPARE(words(plain), expected);
+        QVERIFY(plain.contains(QString::fromUtf8("è")) || plain.contains(QString::fromUtf8("à")));
+
+        const Readability r = readability(plain);
+        QVERIFY2(r.words >= minWords && r.words <= maxWords, qPrintable(QString::number(r.words)));
+        QVERIFY2(r.gulpease() >= 60, qPrintable(QString::number(r.gulpease())));
+    }
+
+    void readabilityCountsAsDocumented() {
+        // 7 words, 17 letters, 2 sentences (the heading and one full stop; 1.165 is no end).
+        const Readability r = readability(QStringLiteral("Il PIL\nVale 1.165 euro oggi."));
+        QCOMPARE(r.words, 7);
+        QCOMPARE(r.letters, 17);
+        QCOMPARE(r.sentences, 2);
+    }
+};
+
+QTEST_MAIN(TestLessonTexts)
+#include "tst_lessontexts.moc"

@@ -1,0 +1,248 @@
+#include "archive/ResultsArchive.h"
+#include "data/Protagonisti.h"
+#include "fakes/FixedToday.h"
+#include "fakes/RecordingDialogs.h"
+#include "fakes/ScriptedRandom.h"
+#include "screens/Fmercato2/EsercizioMercato.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class TestEsercizioMercato : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    FixedToday today_;
+    RecordingDialogs dialogs_;
+    std::unique_ptr<ResultsArchive> archive_;
+    ScriptedRandom random_;
+    QString nome_ = QStringLiteral("ROSSI MARIO");
+
+    // Draws that never repeat: statements 43, 5, 43, 5, ...
+    void alterna(int draws = 400) {
+        QList<double> values;
+        for (int i = 0; i < draws; ++i)
+            values << (i % 2 ? 0.1 : 0.9);
+        random_.script(values);
+    }
+    std::unique_ptr<EsercizioMercato> avviato() {
+        auto e = std::make_unique<EsercizioMercato>(random_, *archive_, nome_);
+        e->Form_Load();
+        e->Label4_Click();
+        return e;
+    }
+    static int giusta(const EsercizioMercato& e) { return e.risposte()[e.numero()] - 1; }
+    static int sbagliata(const EsercizioMercato& e) { return giusta(e) == 0 ? 1 : 0; }
+    QVariant campo(const char* name) const {
+        const auto row = archive_->row(nome_);
+        return row ? row->field(QString::fromLatin1(name)) : QVariant();
+    }
+
+private slots:
+    void init() {
+        archive_ = std::make_unique<ResultsArchive>(today_, dialogs_);
+        QVERIFY(archive_->open(
+                    dir_.filePath(QTest::currentTestFunction() + QStringLiteral(".sqlite"))) ==
+                ResultsArchive::OpenError::None);
+        nome_ = QStringLiteral("ROSSI MARIO");
+        alterna();
+    }
+    void cleanup() { archive_.reset(); }
+
+    void statementTable() {
+        auto e = avviato();
+        QCOMPARE(e->testi()[1],
+                 QString("Ne fa parte chiunque faccia degli acquisti di merci e servizi"));
+        QCOMPARE(e->testi()[13],
+                 QString("Deposita i suoi risparmi nelle banche, o li affida ad altre società "
+                         "finanziarie"));
+        QCOMPARE(e->risposte()[13], 2);
+        QCOMPARE(e->testi()[47], QString("Tiene il conto della popolazione, con i censimenti"));
+        QCOMPARE(e->risposte()[47], 8);
+        for (int slot : {48, 49, 50}) {
+            QVERIFY(e->testi()[slot].isEmpty());
+            QCOMPARE(e->risposte()[slot], 0);
+        }
+        // Codes 1 to 8 only, and every protagonist has statements.
+        QSet<int> codici;
+        for (const Affermazione& a : Affermazioni)
+            codici << a.risposta;
+        QCOMPARE(codici, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+
+    void beforeTheStartNothingAnswers() {
+        const int draws = random_.draws();
+        EsercizioMercato e(random_, *archive_, nome_);
+        e.Form_Load();
+        QCOMPARE(e.testo(), QString("Raccoglie i risparmi dei cittadini e delle società"));
+        QVERIFY(!e.protagonistsEnabled());
+        QVERIFY(e.label4Visible());
+        QVERIFY(!e.goVisible() && !e.stopVisible());
+        e.Timer1_Enable(); // the main menu starts the clock, which idles until the start
+        for (int i = 0; i < 200; ++i)
+            e.Timer1_Timer();
+        e.Label1_Click(0);
+        QCOMPARE(e.sbagliate(), 0);
+        QCOMPARE(e.giuste(), 0);
+        QCOMPARE(e.barra(), 0.0);
+        QCOMPARE(random_.draws(), draws);
+    }
+
+    void drawNeverRepeatsNorLeavesTheTable_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::newRow("highest value is 47") << QList<double>{0.99999, 0.0} << QList<int>{47, 1};
+        QTest::newRow("repeat drawn again")
+            << QList<double>{0.5, 0.5, 0.5, 0.2} << QList<int>{24, 10};
+        QTest::newRow("lowest value is 1") << QList<double>{0.0, 0.03} << QList<int>{1, 2};
+    }
+    void drawNeverRepeatsNorLeavesTheTable() {
+        QFETCH(QList<double>, values);
+        QFETCH(QList<int>, shown);
+        random_.script(values);
+        auto e = avviato();
+        QCOMPARE(e->numero(), shown[0]);
+        QCOMPARE(e->testo(), e->testi()[shown[0]]);
+        e->Label1_Click(sbagliata(*e));
+        QCOMPARE(e->numero(), shown[1]);
+        QCOMPARE(e->precedente(), shown[1]);
+        QCOMPARE(e->testo(), e->testi()[shown[1]]);
+    }
+
+    void clockTimesOutOnTick148() {
+        auto e = avviato();
+        QVERIFY(e->timerEnabled());
+        QCOMPARE(e->posTempo(), 1550);
+        for (int tick = 1; tick <= 147; ++tick) {
+            e->Timer1_Timer();
+            QCOMPARE(e->barra(), 1550.0 + 40 * tick);
+        }
+        QCOMPARE(e->barra(), 7430.0);
+        QCOMPARE(e->sbagliate(), 0);
+        const int prima = e->numero();
+        e->Timer1_Timer();
+        QCOMPARE(e->sbagliate(), 1);
+        QCOMPARE(e->labSB(), QString("1"));
+        QCOMPARE(e->barra(), 0.0);
+        // A new statement with the clock restarted.
+        QVERIFY(e->numero() != prima);
+        QCOMPARE(e->posTempo(), 1550);
+        QVERIFY(e->timerEnabled());
+        // No right answer yet: nothing written.
+        QVERIFY(!campo("sistemasb").isValid());
+    }
+
+    void timeOutRecordedAtOnceWithARightAnswer() {
+        auto e = avviato();
+        e->Label1_Click(giusta(*e));
+        QCOMPARE(campo("sistemagiu").toInt(), 1);
+        for (int tick = 1; tick <= 148; ++tick)
+            e->Timer1_Timer();
+        QCOMPARE(campo("sistemagiu").toInt(), 1);
+        QCOMPARE(campo("sistemasb").toInt(), 1);
+        QCOMPARE(campo("sistema%").toInt(), 50);
+        QCOMPARE(campo("sistemadata").toString(), QString("2026-12-12"));
+    }
+
+    void wrongAnswersAloneRecordNothing() {
+        auto e = avviato();
+        for (int i = 1; i <= 5; ++i) {
+            e->Label1_Click(sbagliata(*e));
+            QCOMPARE(e->labSB(), QString::number(i));
+            QCOMPARE(e->labGiu(), QString("0"));
+        }
+        QVERIFY(!archive_->row(nome_).has_value() || !campo("sistemasb").isValid());
+        e->Label1_Click(giusta(*e));
+        QCOMPARE(e->labGiu(), QString("1"));
+        QCOMPARE(campo("sistemagiu").toInt(), 1);
+        QCOMPARE(campo("sistemasb").toInt(), 5);
+        QCOMPARE(campo("sistema%").toInt(), 16);
+    }
+
+    void percentage_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("97 right, none wrong") << 97 << 0 << 99;
+        QTest::newRow("1 right, 2 wrong") << 1 << 2 << 33;
+        QTest::newRow("3 right, 1 wrong") << 3 << 1 << 75;
+    }
+    void percentage() {
+        QFETCH(int, right);
+        QFETCH(int, wrong);
+        QFETCH(int, percent);
+        auto e = avviato();
+        for (int i = 0; i < wrong; ++i)
+            e->Label1_Click(sbagliata(*e));
+        for (int i = 0; i < right; ++i)
+            e->Label1_Click(giusta(*e));
+        QCOMPARE(campo("sistemagiu").toInt(), right);
+        QCOMPARE(campo("sistemasb").toInt(), wrong);
+        QCOMPARE(campo("sistema%").toInt(), percent);
+    }
+
+    void pauseAndResume() {
+        auto e = avviato();
+        QVERIFY(e->stopVisible() && !e->goVisible());
+        e->Timer1_Timer();
+        e->ImageSTOP_Click();
+        QVERIFY(e->goVisible() && !e->stopVisible());
+        QVERIFY(!e->timerEnabled());
+        e->Timer1_Timer(); // a stray tick while paused changes nothing
+        QCOMPARE(e->posTempo(), 1590);
+        e->ImageGO_Click();
+        QVERIFY(e->timerEnabled());
+        QVERIFY(e->stopVisible() && !e->goVisible());
+        e->Timer1_Timer();
+        QCOMPARE(e->posTempo(), 1630);
+
+        // A protagonist clicked while paused scores and restarts the clock.
+        e->ImageSTOP_Click();
+        e->Label1_Click(giusta(*e));
+        QCOMPARE(e->giuste(), 1);
+        QVERIFY(e->timerEnabled());
+        QVERIFY(e->stopVisible() && !e->goVisible());
+        QCOMPARE(e->posTempo(), 1550);
+    }
+
+    void holdingAProtagonistShowsItsBackground() {
+        auto e = avviato();
+        e->Label1_MouseDown(3);
+        QVERIFY(e->protagonistOpaque(3));
+        QVERIFY(!e->protagonistOpaque(2));
+        e->Label1_MouseUp(3);
+        QVERIFY(!e->protagonistOpaque(3));
+    }
+
+    void leavingResetsAndKeepsTheProtagonistsUsable() {
+        EsercizioMercato e(random_, *archive_, nome_);
+        e.Form_Load();
+        e.Naviga(); // left before the start prompt was ever clicked
+        QVERIFY(!e.label4Visible());
+        QVERIFY(!e.timerEnabled());
+        QVERIFY(e.stopVisible());
+        QVERIFY(e.numero() >= 1 && e.numero() <= 47);
+        QCOMPARE(e.testo(), e.testi()[e.numero()]);
+        QVERIFY(e.protagonistsEnabled());
+        e.Label1_Click(giusta(e));
+        QCOMPARE(e.giuste(), 1);
+        QVERIFY(e.timerEnabled());
+    }
+
+    void noNameWritesNothingAndKeepsTheStatement() {
+        nome_.clear();
+        auto e = avviato();
+        e->Label1_Click(giusta(*e));
+        const int numero = e->numero();
+        QCOMPARE(e->giuste(), 1);
+        QVERIFY(!e->timerEnabled());
+        QCOMPARE(e->posTempo(), 1300);
+        QCOMPARE(e->numero(), numero);
+        QVERIFY(archive_->names().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEsercizioMercato)
+#include "tst_esercizimercato.moc"

@@ -1,0 +1,252 @@
+#include "app/Controls.h"
+#include "app/RichTextView.h"
+
+#include "fakes/TestWorld.h"
+#include "screens/FLezioni/FLezioni.h"
+#include "screens/FQuestionario/FQuestionario.h"
+#include <QScrollBar>
+
+#include <QTextDocument>
+
+class TestFLezioni : public QObject {
+    Q_OBJECT
+
+    struct World : TestWorld {
+        FLezioni* lezioni() { return navigator.screen<FLezioni>("FLezioni"); }
+        CommandButton* button(const char* name) { return find<CommandButton>("FLezioni", name); }
+        QString titolo() { return find<Label>("FLezioni", "LabTITOLO")->text(); }
+        void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+        // Opens a page the way the main menu does.
+        void apriDalMenu(int element) {
+            show("Fmenù");
+            QTest::mouseClick(find<Label>("Fmenù", QStringLiteral("Label1_%1").arg(element)),
+                              Qt::LeftButton);
+        }
+    };
+
+private slots:
+    void pages_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("enabled");
+        const QString classifica = QString::fromUtf8("Esercizio: classifica le attività");
+        const QString evoluzione = "Questionario sull'evoluzione del lavoro";
+        const QString benessere = "ZANTORIA: misurare ricchezza e benessere.";
+        auto row = [](int n, const char* tag, const QString& title, const QString& destination,
+                      bool enabled) {
+            QTest::addRow("%d %s", n, tag)
+                << n << QString::fromUtf8(tag) << title << destination << enabled;
+        };
+        row(1, "Lavoro", "Zantoria e Lavoro", "Questionario su Zantoria e Lavoro", true);
+        row(2, "Settori1", "I SETTORI DELL'ZANTORIA", classifica, false);
+        row(3, "Settori2", "SETTORE PRIMARIO: l'agricoltura, la pesca, le miniere", classifica,
+            false);
+        row(4, "Settori3", "SETTORE SECONDARIO: l'industria.", classifica, false);
+        row(5, "Settori4", "SETTORE TERZIARIO: i servizi", classifica, true);
+        row(6, "Storia1", "EVOLUZIONE DEL MERCATO DEL LAVORO", evoluzione, false);
+        row(7, "Produttività", "La PRODUTTIVITA' del lavoro", evoluzione, true);
+        row(8, "Benessere", benessere, "Questionario sugli indicatori", false);
+        row(9, "Indicatori", benessere, "Questionario sugli indicatori", true);
+        row(10, "Agricoltura1", "L'AGRICOLTURA: introduzione.", "Questionario sull'agricoltura 1",
+            false);
+        row(11, "Agricoltura2", "AGRICOLTURA: paesaggi.", "Questionario sull'agricoltura 1", true);
+        row(12, "Agricoltura3", "AGRICOLTURA MODERNA.", "Questionario sull'agricoltura 2", false);
+        row(13, "Agricoltura4", "AGRICOLTURA: organizzazione.", "Questionario sull'agricoltura 2",
+            true);
+        row(14, "Industria1", "INDUSTRIA: aumentano i prodotti, diminuisce l'occupazione",
+            "Questionario sull'INDUSTRIA 1", false);
+        row(15, "Industria2", "INDUSTRIA: i segreti del successo", "Questionario sull'INDUSTRIA 1",
+            true);
+        row(16, "Industria3", "L'INDUSTRIA in ITALIA", "Questionario sull'INDUSTRIA italiana",
+            true);
+        row(17, "Servizi1", "I SERVIZI NELLA SOCIETA' POST-INDUSTRIALE", "Questionario sui servizi",
+            true);
+        row(18, "Bilance", "Bilancia COMMERCIALE e Bilancia dei PAGAMENTI",
+            "Questionario sulle due bilance", true);
+        row(19, "Sommersa", "L'ZANTORIA SOMMERSA", "Questionario sul sommerso", true);
+    }
+
+    void pages() {
+        QFETCH(int, n);
+        QFETCH(QString, tag);
+        World w;
+        w.session.NumLezione = 4;
+        w.show("FLezioni");
+        w.lezioni()->mostraPagina(tag);
+        QCOMPARE(w.lezioni()->paginaMostrata(), n);
+        QTEST(w.titolo(), "title");
+        QTEST(w.button("CmdDestina")->text(), "destination");
+        QTEST(w.button("CmdDestina")->isEnabled(), "enabled");
+        QCOMPARE(w.session.FormProvenienza, tag);
+        QCOMPARE(w.session.NumLezione, 4);
+
+        // The page's text is there, with nothing of the file's markup leaking into it.
+        const QString plain =
+            w.find<RichTextView>("FLezioni", "RTBtesto")->document()->toPlainText();
+        QVERIFY(plain.size() > 1000);
+        QCOMPARE(w.find<RichTextView>("FLezioni", "RTBtesto")->paragraphMarginTwips(), 100);
+        QVERIFY(!plain.contains('\\') && !plain.contains('{') && !plain.contains('}'));
+        for (const QString& message : w.dialogs.texts())
+            QVERIFY2(!message.contains(".rtf"), qPrintable(message));
+    }
+
+    void avantiFrom18To19DisablesAvanti() {
+        World w;
+        w.session.NumLezione = 18;
+        w.show("FLezioni");
+        w.lezioni()->mostraPagina("Bilance");
+        w.click("CmdAVANTI");
+        QCOMPARE(w.titolo(), "L'ZANTORIA SOMMERSA");
+        QCOMPARE(w.session.NumLezione, 19);
+        QVERIFY(!w.button("CmdAVANTI")->isEnabled());
+        w.click("CmdINDIETRO");
+        QCOMPARE(w.session.FormProvenienza, "Bilance");
+        QVERIFY(w.button("CmdAVANTI")->isEnabled());
+    }
+
+    void indietroFrom2To1DisablesIndietro() {
+        World w;
+        w.apriDalMenu(1); // "Settori dell'zantoria", page 2
+        QCOMPARE(w.session.NumLezione, 2);
+        w.click("CmdINDIETRO");
+        QCOMPARE(w.session.NumLezione, 1);
+        QCOMPARE(w.session.FormProvenienza, "Lavoro");
+        QVERIFY(!w.button("CmdINDIETRO")->isEnabled());
+    }
+
+    void indietroOnPage1WhileEnabled() {
+        World w;
+        w.apriDalMenu(0); // page 1, Indietro still enabled from the start
+        QVERIFY(w.button("CmdINDIETRO")->isEnabled());
+        w.click("CmdINDIETRO");
+        QCOMPARE(w.session.NumLezione, 1);
+        QCOMPARE(w.titolo(), "Zantoria e Lavoro");
+        QVERIFY(!w.button("CmdINDIETRO")->isEnabled());
+        QVERIFY(w.button("CmdAVANTI")->isEnabled());
+    }
+
+    void aPageOpensAtTheTopOfItsText() {
+        World w;
+        w.apriDalMenu(0);
+        auto* testo = w.find<RichTextView>("FLezioni", "RTBtesto");
+        QApplication::processEvents();
+        QVERIFY(testo->verticalScrollBar()->maximum() > 0); // the text is longer than its box
+        QCOMPARE(testo->verticalScrollBar()->value(), 0);
+        w.click("CmdAVANTI");
+        QApplication::processEvents();
+        QCOMPARE(testo->verticalScrollBar()->value(), 0);
+        QCOMPARE(testo->textCursor().position(), 0);
+    }
+
+    void menuOpensTheLastPage() {
+        World w;
+        w.apriDalMenu(7); // "L'zantoria sommersa"
+        QCOMPARE(w.displayedName(), "FLezioni");
+        QVERIFY(w.navigator.isShown(QString::fromUtf8("Fmenù"))); // covered, not hidden
+        QCOMPARE(w.session.NumLezione, 19);
+        QCOMPARE(w.session.FormProvenienza, "Sommersa");
+        w.click("CmdAVANTI");
+        QCOMPARE(w.titolo(), "L'ZANTORIA SOMMERSA");
+        QVERIFY(!w.button("CmdAVANTI")->isEnabled());
+        w.click("CmdINDIETRO");
+        QCOMPARE(w.session.NumLezione, 18);
+        QCOMPARE(w.titolo(), "Bilancia COMMERCIALE e Bilancia dei PAGAMENTI");
+    }
+
+    void destinations_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("questionario");
+        QTest::newRow("Lavoro") << "Lavoro"
+                                << "FQuestionario"
+                                << "Azantoria";
+        QTest::newRow("Settori4") << "Settori4"
+                                  << "Fclassificare"
+                                  << "";
+        QTest::newRow("Produttività") << QString::fromUtf8("Produttività") << "FQuestionario"
+                                      << "Bpopattocc";
+        QTest::newRow("Indicatori") << "Indicatori"
+                                    << "FQuestionario"
+                                    << "Cindicatori";
+        QTest::newRow("Agricoltura2") << "Agricoltura2"
+                                      << "FQuestionario"
+                                      << "Dagricoltura1";
+        QTest::newRow("Agricoltura4") << "Agricoltura4"
+                                      << "FQuestionario"
+                                      << "Dagricoltura2";
+        QTest::newRow("Industria2") << "Industria2"
+                                    << "FQuestionario"
+                                    << "Eindustria1";
+        QTest::newRow("Industria3") << "Industria3"
+                                    << "FQuestionario"
+                                    << "Eindustria2";
+        QTest::newRow("Servizi1") << "Servizi1"
+                                  << "FQuestionario"
+                                  << "Fservizi1";
+        QTest::newRow("Bilance") << "Bilance"
+                                 << "FQuestionario"
+                                 << "Gbilancia";
+        QTest::newRow("Sommersa") << "Sommersa"
+                                  << "FQuestionario"
+                                  << "Hsommerso";
+    }
+
+    void destinations() {
+        QFETCH(QString, tag);
+        QFETCH(QString, screen);
+        QFETCH(QString, questionario);
+        World w;
+        // A questionnaire scored earlier leaves its "Questo esercizio" block filled.
+        auto* q = w.navigator.screen<FQuestionario>("FQuestionario");
+        w.find<QLabel>("FQuestionario", "Lgiuconosc")->setText("4");
+        w.find<QLabel>("FQuestionario", "LabSbagli")->setText("6");
+        w.show("FLezioni");
+        w.lezioni()->mostraPagina(tag);
+        w.click("CmdDestina");
+        QCOMPARE(w.displayedName(), screen);
+        QVERIFY(!w.navigator.isShown("FLezioni"));
+        QCOMPARE(w.session.FormProvenienza, tag);
+        if (!questionario.isEmpty())
+            QCOMPARE(q->esercizio().nome(), questionario);
+        for (const char* label :
+             {"Lgiuconosc", "Lgiucomp", "Lsbconosc", "Lsbcomp", "LabSbagli", "LabGiusti"})
+            QCOMPARE(w.find<QLabel>("FQuestionario", label)->text(), "0");
+    }
+
+    void disabledDestination() {
+        World w;
+        w.show("FLezioni");
+        w.lezioni()->mostraPagina("Settori1");
+        QVERIFY(!w.button("CmdDestina")->isEnabled());
+        w.click("CmdDestina");
+        QCOMPARE(w.displayedName(), "FLezioni");
+    }
+
+    void tornoFromTheQuestionnaireComesBack() {
+        World w;
+        w.session.NumLezione = 11;
+        w.show("FLezioni");
+        w.lezioni()->mostraPagina("Agricoltura2");
+        w.click("CmdDestina");
+        QTest::mouseClick(w.find<QAbstractButton>("FQuestionario", "Cmdtorno"), Qt::LeftButton);
+        QCOMPARE(w.displayedName(), "FLezioni");
+        QCOMPARE(w.titolo(), "AGRICOLTURA: paesaggi.");
+        QCOMPARE(w.session.NumLezione, 11);
+    }
+
+    void menuAndEsco() {
+        World w;
+        w.apriDalMenu(4);
+        w.click("CmdMenù");
+        QCOMPARE(w.displayedName(), QString::fromUtf8("Fmenù"));
+        QVERIFY(!w.navigator.isShown("FLezioni"));
+        w.show("FLezioni");
+        w.click("Cmdesco");
+        QVERIFY(w.navigator.hasEnded());
+    }
+};
+
+QTEST_MAIN(TestFLezioni)
+#include "tst_flezioni.moc"

@@ -5,28 +5,27 @@
 #include <QPainter>
 
 Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, QWidget* parent)
-    : QWidget(parent), caption_(caption), design_(designTwips), back_(220, 192, 192)
-{
+    : QWidget(parent)
+    , caption_(caption)
+    , design_(designTwips)
+    , back_(220, 192, 192) {
     setObjectName(name);
     setMouseTracking(true);
     setAutoFillBackground(false);
 }
 
-Screen::~Screen()
-{
+Screen::~Screen() {
     // The children outlive our members while QWidget deletes them: stop their notices first.
     for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
         disconnect(it.key(), nullptr, this, nullptr);
 }
 
-void Screen::setCaption(const QString& caption)
-{
+void Screen::setCaption(const QString& caption) {
     caption_ = caption;
     emit captionChanged(caption);
 }
 
-void Screen::placeWidget(QWidget* widget, const QRectF& twips)
-{
+void Screen::placeWidget(QWidget* widget, const QRectF& twips) {
     if (widget->parentWidget() != this)
         widget->setParent(this);
     Placement& p = placements_[widget];
@@ -37,8 +36,7 @@ void Screen::placeWidget(QWidget* widget, const QRectF& twips)
     applyPlacement(widget, p);
 }
 
-void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips)
-{
+void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips) {
     auto it = placements_.find(widget);
     if (it == placements_.end()) {
         placeWidget(widget, twips);
@@ -48,13 +46,11 @@ void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips)
     applyPlacement(widget, *it);
 }
 
-QRectF Screen::twipsGeometry(QWidget* widget) const
-{
+QRectF Screen::twipsGeometry(QWidget* widget) const {
     return placements_.value(widget).twips;
 }
 
-void Screen::setDesignFont(QWidget* widget, double points, bool bold, const QString& family)
-{
+void Screen::setDesignFont(QWidget* widget, double points, bool bold, const QString& family) {
     Placement& p = placements_[widget];
     p.points = points;
     p.bold = bold;
@@ -62,26 +58,22 @@ void Screen::setDesignFont(QWidget* widget, double points, bool bold, const QStr
     applyPlacement(widget, p);
 }
 
-void Screen::setBackColor(const QColor& color)
-{
+void Screen::setBackColor(const QColor& color) {
     back_ = color;
     update();
 }
 
-void Screen::setBackgroundPicture(const QPixmap& picture)
-{
+void Screen::setBackgroundPicture(const QPixmap& picture) {
     background_ = picture;
     update();
 }
 
-QTransform Screen::twipsTransform() const
-{
+QTransform Screen::twipsTransform() const {
     const double f = scale_ / TwipsPerPixel;
     return QTransform(f, 0, 0, f, offset_.x(), offset_.y());
 }
 
-void Screen::applyPlacement(QWidget* widget, const Placement& p)
-{
+void Screen::applyPlacement(QWidget* widget, const Placement& p) {
     widget->setGeometry(twipsTransform().mapRect(p.twips).toAlignedRect());
     if (p.points > 0) {
         QFont font(p.family == QLatin1String("MS Sans Serif") || p.family == QLatin1String("Arial")
@@ -94,8 +86,7 @@ void Screen::applyPlacement(QWidget* widget, const Placement& p)
     }
 }
 
-void Screen::relayout()
-{
+void Screen::relayout() {
     const double designW = design_.width() / TwipsPerPixel;
     const double designH = design_.height() / TwipsPerPixel;
     scale_ = qMax(0.05, qMin(width() / designW, height() / designH));
@@ -104,14 +95,12 @@ void Screen::relayout()
         applyPlacement(it.key(), it.value());
 }
 
-void Screen::resizeEvent(QResizeEvent* event)
-{
+void Screen::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     relayout();
 }
 
-void Screen::paintEvent(QPaintEvent*)
-{
+void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
     if (!background_.isNull()) {
@@ -127,16 +116,14 @@ void Screen::paintEvent(QPaintEvent*)
     paintTwips(painter);
 }
 
-void Screen::mouseMoveEvent(QMouseEvent* event)
-{
+void Screen::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     // A move that a control let through reaches us too; only the bare background resets.
     if (childAt(event->position().toPoint()) == nullptr)
         Form_MouseMove();
 }
 
-bool Screen::eventFilter(QObject* watched, QEvent* event)
-{
+bool Screen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && placements_.contains(widget))

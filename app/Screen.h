@@ -26,9 +26,7 @@ public:
     QSizeF designSize() const { return design_; }
 
     // Puts a child at a rectangle in twips; the font, if given, is in points.
-    template <class W>
-    W* place(W* widget, double left, double top, double width, double height)
-    {
+    template <class W> W* place(W* widget, double left, double top, double width, double height) {
         placeWidget(widget, QRectF(left, top, width, height));
         return widget;
     }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 
+#include <cstdio>
+
 namespace {
 quint64 rotl(quint64 x, int k) {
     return (x << k) | (x >> (64 - k));
@@ -47,4 +49,8 @@ QString WidgetDialogs::chooseFolder(const QString& caption, const QString& start
 QString WidgetDialogs::chooseSaveFile(const QString& caption, const QString& startPath,
                                       const QString& filter) {
     return QFileDialog::getSaveFileName(parent_, caption, startPath, filter);
+}
+
+void StderrDialogs::message(const QString& text, Icon, const QString&) {
+    std::fprintf(stderr, "%s\n", qPrintable(text));
 }

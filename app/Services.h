@@ -71,6 +71,16 @@ private:
     QWidget* parent_;
 };
 
+// Dialogs for programs that run unattended (benchmarks, test helpers): messages go to standard
+// error, questions are answered no, choosers are cancelled.
+class StderrDialogs final : public Dialogs {
+public:
+    void message(const QString& text, Icon icon, const QString& title) override;
+    bool ask(const QString&, const QString&) override { return false; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
+    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+};
+
 // The title every message box of the program carries.
 inline QString programTitle() {
     return QStringLiteral("Zantoria");

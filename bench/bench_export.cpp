@@ -14,16 +14,6 @@
 
 namespace {
 
-class NoDialogs final : public Dialogs {
-public:
-    void message(const QString& text, Icon, const QString&) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool ask(const QString&, const QString&) override { return false; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
     QSqlDatabase db = archive.database();
     db.transaction();
@@ -44,7 +34,7 @@ void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SystemToday today;
-    NoDialogs dialogs;
+    StderrDialogs dialogs;
     QTemporaryDir dir;
     ResultsArchive others(today, dialogs);
     ResultsArchive local(today, dialogs);

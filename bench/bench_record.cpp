@@ -16,16 +16,6 @@
 
 namespace {
 
-class NoDialogs final : public Dialogs {
-public:
-    void message(const QString& text, Icon, const QString&) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool ask(const QString&, const QString&) override { return false; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 double median(QList<double> v) {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
@@ -47,7 +37,7 @@ QString pragma(ResultsArchive& archive, const char* name) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SystemToday today;
-    NoDialogs dialogs;
+    StderrDialogs dialogs;
     QTemporaryDir dir;
     ResultsArchive archive(today, dialogs);
     if (archive.open(dir.filePath("dbzantoria.sqlite")) != ResultsArchive::OpenError::None)

@@ -23,16 +23,6 @@
 
 namespace {
 
-class NoDialogs final : public Dialogs {
-public:
-    void message(const QString& text, Icon, const QString&) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool ask(const QString&, const QString&) override { return false; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-
 class PaintWatch : public QObject {
 public:
     bool painted = false;
@@ -105,7 +95,7 @@ int main(int argc, char* argv[]) {
     delete pageA;
     delete pageB;
 
-    NoDialogs dialogs;
+    StderrDialogs dialogs;
     SystemRandom random;
     SystemToday today;
     DataFolder data(ZANTORIA_SOURCE_DIR "/perzantoria", dialogs);

@@ -7,18 +7,6 @@
 
 #include <cstdio>
 
-namespace {
-class StderrDialogs final : public Dialogs {
-public:
-    void message(const QString& text, Icon, const QString&) override {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-    }
-    bool ask(const QString&, const QString&) override { return false; }
-    QString chooseFolder(const QString&, const QString&) override { return {}; }
-    QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
-};
-} // namespace
-
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc < 2)

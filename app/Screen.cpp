@@ -1,5 +1,7 @@
 #include "app/Screen.h"
 
+#include "app/Controls.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +36,15 @@ void Screen::placeWidget(QWidget* widget, const QRectF& twips) {
     widget->installEventFilter(this);
     connect(widget, &QObject::destroyed, this, [this, widget] { placements_.remove(widget); });
     applyPlacement(widget, p);
+}
+
+CommandButton* Screen::placeButton(const char* name, const char* caption, const QColor& back,
+                                   double left, double top, double width, double height) {
+    auto* b = place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this),
+                    left, top, width, height);
+    b->setBackColor(back);
+    setDesignFont(b, 8.25);
+    return b;
 }
 
 void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips) {

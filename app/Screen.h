@@ -11,6 +11,8 @@
 #include <QTransform>
 #include <QWidget>
 
+class CommandButton;
+
 class Screen : public QWidget {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
         return widget;
     }
     void placeWidget(QWidget* widget, const QRectF& twips);
+    // A command button with its back colour, placed in twips, in the design's 8.25-point font.
+    CommandButton* placeButton(const char* name, const char* caption, const QColor& back,
+                               double left, double top, double width, double height);
     void setTwipsGeometry(QWidget* widget, const QRectF& twips);
     QRectF twipsGeometry(QWidget* widget) const;
     // Design font of a placed child: family mapped to the installed metric twin.

@@ -49,19 +49,11 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     , navigator_(navigator) {
     setBackColor(QColor(220, 192, 192));
 
-    auto button = [this](const char* name, const char* caption, const QColor& back, double l,
-                         double t, double w, double h) {
-        auto* b =
-            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
-                  t, w, h);
-        b->setBackColor(back);
-        setDesignFont(b, 8.25);
-        return b;
-    };
-    cmdInterpreta_ = button("CmdInterpreta", "Esercizio: leggere ed interpretare dati", BlueButton,
-                            1320, 1440, 3255, 275);
-    cmdclassificare_ = button("Cmdclassificare", "Esercizio: classifica le attività economiche",
-                              PinkButton, 1320, 1800, 3255, 275);
+    cmdInterpreta_ = placeButton("CmdInterpreta", "Esercizio: leggere ed interpretare dati",
+                                 BlueButton, 1320, 1440, 3255, 275);
+    cmdclassificare_ =
+        placeButton("Cmdclassificare", "Esercizio: classifica le attività economiche", PinkButton,
+                    1320, 1800, 3255, 275);
 
     auto* label2 = place(new Label("Label2", "Le lezioni...", this), 1320, 2160, 3255, 255);
     label2->setForeColor(QColor(255, 192, 128));
@@ -128,9 +120,10 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     list1_->addItem("Clicca su questa riga per nascondere l'elenco!");
     connect(list1_, &QListWidget::itemClicked, this, &Fmenu::List1_Click);
 
-    cmdquestionari_ = button("Cmdquestionari", "Questionari", PinkButton, 5840, 6000, 3400, 375);
+    cmdquestionari_ =
+        placeButton("Cmdquestionari", "Questionari", PinkButton, 5840, 6000, 3400, 375);
     cmdarchivio_ =
-        button("Cmdarchivio", "Archivio dei risultati", BlueButton, 5840, 6480, 3400, 375);
+        placeButton("Cmdarchivio", "Archivio dei risultati", BlueButton, 5840, 6480, 3400, 375);
 
     labNomi_ =
         place(new Label("LabNOMI", "Elenco dei nomi presenti nell'archivio dei risultati", this),

@@ -104,21 +104,12 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
         label1_[i] = l;
     }
 
-    auto button = [this](const char* name, const char* caption, const QColor& back, double l,
-                         double t, double w, double h) {
-        auto* b =
-            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
-                  t, w, h);
-        b->setBackColor(back);
-        setDesignFont(b, 8.25);
-        return b;
-    };
-    auto* torno = button("Cmdtorno", "Torno", QColor(0xEF, 0xDD, 0xDD), 10800, 7200, 975, 375);
+    auto* torno = placeButton("Cmdtorno", "Torno", QColor(0xEF, 0xDD, 0xDD), 10800, 7200, 975, 375);
     auto* menu =
-        button("CmdMenù", "Menù principale", QColor(0xEF, 0xD0, 0xD0), 7560, 7320, 1455, 375);
-    auto* esco = button("Cmdesco", "Esco", QColor(0xEF, 0xD0, 0xD0), 10680, 7560, 975, 375);
-    auto* archivio = button("Cmdarchivio", "Archivio dei risultati", QColor(0xEF, 0xDD, 0xDD), 7800,
-                            7680, 1575, 375);
+        placeButton("CmdMenù", "Menù principale", QColor(0xEF, 0xD0, 0xD0), 7560, 7320, 1455, 375);
+    auto* esco = placeButton("Cmdesco", "Esco", QColor(0xEF, 0xD0, 0xD0), 10680, 7560, 975, 375);
+    auto* archivio = placeButton("Cmdarchivio", "Archivio dei risultati", QColor(0xEF, 0xDD, 0xDD),
+                                 7800, 7680, 1575, 375);
     connect(torno, &CommandButton::clicked, this, &Fmercato2::Cmdtorno_Click);
     connect(menu, &CommandButton::clicked, this, &Fmercato2::CmdMenu_Click);
     connect(esco, &CommandButton::clicked, this, &Fmercato2::Cmdesco_Click);

@@ -102,25 +102,16 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
     // Three quarters of the text's own sizes: the column is narrow. It grows with the window.
     setDesignFont(richTextBox1_, 9);
 
-    auto button = [this](const char* name, const char* caption, const QColor& back, double l,
-                         double t, double w, double h) {
-        auto* b =
-            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
-                  t, w, h);
-        b->setBackColor(back);
-        setDesignFont(b, 8.25);
-        return b;
-    };
-    cmdTutto_ = button("CmdTUTTO", "Mostra il ciclo principale, passo, passo..", Lilla, 240, 8160,
-                       5055, 255);
-    cmdAvanti_ = button("CmdAVANTI", "Avanti", buttonFace(), 5280, 8160, 4575, 255);
-    auto* verifica = button("Cmdverifica",
-                            "Hai capito come funziona l'zantoria di mercato? Per DIMOSTRARLO, "
-                            "clicca qui !",
-                            QColor(0xFF, 0xC0, 0xC0), 240, 8400, 9615, 255);
+    cmdTutto_ = placeButton("CmdTUTTO", "Mostra il ciclo principale, passo, passo..", Lilla, 240,
+                            8160, 5055, 255);
+    cmdAvanti_ = placeButton("CmdAVANTI", "Avanti", buttonFace(), 5280, 8160, 4575, 255);
+    auto* verifica = placeButton("Cmdverifica",
+                                 "Hai capito come funziona l'zantoria di mercato? Per DIMOSTRARLO, "
+                                 "clicca qui !",
+                                 QColor(0xFF, 0xC0, 0xC0), 240, 8400, 9615, 255);
     auto* command1 =
-        button("Command1", "Menù principale", QColor(0xDD, 0xCC, 0xCC), 9960, 8150, 1935, 255);
-    auto* esco = button("Cmdesco", "Esco", QColor(0xDD, 0xCC, 0xCC), 9960, 8400, 1935, 255);
+        placeButton("Command1", "Menù principale", QColor(0xDD, 0xCC, 0xCC), 9960, 8150, 1935, 255);
+    auto* esco = placeButton("Cmdesco", "Esco", QColor(0xDD, 0xCC, 0xCC), 9960, 8400, 1935, 255);
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName("Timer1");

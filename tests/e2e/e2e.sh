@@ -41,7 +41,13 @@ for f in "$data"/*; do
 done
 archive=$out/work/perzantoria/dbzantoria.sqlite
 
-read -r SW SH < <(xdotool getdisplaygeometry)
+# Every xdotool call is bounded: some of its waits (a --sync move onto the spot the pointer is
+# already on, a focus that never comes) never return.
+xdo() {
+    timeout 10 xdotool "$@"
+}
+
+read -r SW SH < <(xdo getdisplaygeometry)
 step=0
 fail() {
     echo "FAIL: $*"
@@ -63,16 +69,16 @@ at() {
 click() {
     local x y
     read -r x y < <(at "$@")
-    xdotool mousemove --sync "$x" "$y" click 1
+    xdo mousemove "$x" "$y" sleep 0.1 click 1
     sleep 0.4
 }
 type_text() {
-    xdotool type --delay 40 "$1"
+    xdo type --delay 40 "$1"
     sleep 0.2
 }
 title() {
-    xdotool getactivewindow getwindowname 2> /dev/null ||
-        xdotool search --onlyvisible --name . getwindowname 2> /dev/null | tail -1
+    xdo getactivewindow getwindowname 2> /dev/null ||
+        xdo search --onlyvisible --name . getwindowname 2> /dev/null | tail -1
 }
 wait_title() {
     for _ in $(seq 50); do
@@ -85,14 +91,14 @@ wait_title() {
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!
 for _ in $(seq 100); do
-    xdotool search --onlyvisible --name . > /dev/null 2>&1 && break
+    xdo search --onlyvisible --name . > /dev/null 2>&1 && break
     sleep 0.2
 done
-window=$(xdotool search --onlyvisible --name . 2> /dev/null | head -1 || true)
+window=$(xdo search --onlyvisible --name . 2> /dev/null | head -1 || true)
 [ -n "$window" ] || fail "no window appeared"
-xdotool windowfocus --sync "$window" 2> /dev/null || true
+xdo windowfocus --sync "$window" 2> /dev/null || true
 sleep 1
-read -r WX WY WW WH < <(xdotool getwindowgeometry --shell "$window" |
+read -r WX WY WW WH < <(xdo getwindowgeometry --shell "$window" |
     awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
 [ "$WX $WY $WW $WH" = "0 0 $SW $SH" ] || fail "the window is at $WX,$WY ${WW}x$WH, not the whole screen"
 wait_title "Registra il tuo nome"
@@ -113,7 +119,7 @@ click 11880 8595 5840 6000 3400 375
 wait_title "questionari"
 # The first questionnaire of the list, chosen from the drop-down list by keyboard.
 click 11880 8481 9360 240 2415 315
-xdotool key --delay 150 Down Return
+xdo key --delay 150 Down Return
 sleep 0.5
 shot questionario-scelto
 # Ten answers, alternating V and F; the box is clicked near its left edge, on the tick.

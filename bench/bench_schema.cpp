@@ -1,6 +1,6 @@
 // How long the market panel of the schema takes to compute and to paint, at the design size
 // and at full HD. It must fit in one frame (16 ms) with room to spare.
-#include "screens/Fschemi2/Schema.h"
+#include "rules/Fschemi2/Schema.h"
 #include "screens/Fschemi2/SchemaBox.h"
 
 #include <QElapsedTimer>

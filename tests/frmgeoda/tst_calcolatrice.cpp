@@ -1,5 +1,5 @@
 #include "fakes/RecordingDialogs.h"
-#include "screens/frmgeoda/Calcolatrice.h"
+#include "rules/frmgeoda/Calcolatrice.h"
 
 #include <QTest>
 

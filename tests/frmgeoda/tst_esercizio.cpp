@@ -1,7 +1,7 @@
 #include "archive/ResultsArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
-#include "screens/frmgeoda/Esercizio.h"
+#include "rules/frmgeoda/Esercizio.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -2,7 +2,7 @@
 #include "app/Controls.h"
 #include "app/TextGrid.h"
 #include "fakes/TestWorld.h"
-#include "screens/frmgeoda/TestiTabella.h"
+#include "rules/frmgeoda/TestiTabella.h"
 #include "screens/frmgeoda/frmgeoda.h"
 
 #include <QTest>

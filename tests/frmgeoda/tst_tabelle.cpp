@@ -1,6 +1,6 @@
-#include "screens/frmgeoda/Esercizio.h"
-#include "screens/frmgeoda/Grafici.h"
-#include "screens/frmgeoda/TestiTabella.h"
+#include "rules/frmgeoda/Esercizio.h"
+#include "rules/frmgeoda/Grafici.h"
+#include "rules/frmgeoda/TestiTabella.h"
 
 #include <QTest>
 

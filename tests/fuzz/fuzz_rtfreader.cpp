@@ -1,6 +1,6 @@
 // libFuzzer entry for the RTF reader: every input is read into a document and laid out, the
 // way the lesson view uses it. Built and run by run.sh, not by the normal build.
-#include "app/RtfReader.h"
+#include "rtf/RtfReader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

@@ -18,7 +18,7 @@ moc=$(pkg-config --variable=libexecdir Qt6Core)/moc
 clang++ -std=c++20 -g -O1 -fPIC -fsanitize=fuzzer,address,undefined \
     -fno-sanitize-recover=undefined -I"$root" \
     $(pkg-config --cflags Qt6Gui Qt6Widgets) \
-    "$root/tests/fuzz/fuzz_rtfreader.cpp" "$root/app/RtfReader.cpp" \
+    "$root/tests/fuzz/fuzz_rtfreader.cpp" "$root/rtf/RtfReader.cpp" \
     $(pkg-config --libs Qt6Gui Qt6Widgets) -o "$out/fuzz_rtfreader"
 cp "$root"/tests/data/rtf/*.rtf "$out/corpus/" 2>/dev/null || true
 cd "$out"

@@ -3,7 +3,7 @@
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
-#include "screens/Fclassificare/Classificazione.h"
+#include "rules/Fclassificare/Classificazione.h"
 
 #include <QTemporaryDir>
 #include <QTest>

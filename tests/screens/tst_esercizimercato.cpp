@@ -3,7 +3,7 @@
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
-#include "screens/Fmercato2/EsercizioMercato.h"
+#include "rules/Fmercato2/EsercizioMercato.h"
 
 #include <QTemporaryDir>
 #include <QTest>

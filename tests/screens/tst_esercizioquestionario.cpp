@@ -2,7 +2,7 @@
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
-#include "screens/FQuestionario/EsercizioQuestionario.h"
+#include "rules/FQuestionario/EsercizioQuestionario.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "screens/FLezioni/Pager.h"
+#include "rules/FLezioni/Pager.h"
 
 #include <QTest>
 

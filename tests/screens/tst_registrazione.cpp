@@ -1,5 +1,5 @@
 #include "fakes/ScriptedRandom.h"
-#include "screens/FrmNOME/Registrazione.h"
+#include "rules/FrmNOME/Registrazione.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "screens/Fschemi2/Schema.h"
+#include "rules/Fschemi2/Schema.h"
 
 #include <QTest>
 

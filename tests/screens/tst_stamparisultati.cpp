@@ -1,6 +1,6 @@
 #include "archive/ResultsArchive.h"
 #include "fakes/RecordingDialogs.h"
-#include "screens/FRisultati/StampaRisultati.h"
+#include "rules/FRisultati/StampaRisultati.h"
 
 #include <QDir>
 #include <QFile>

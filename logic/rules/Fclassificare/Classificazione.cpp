@@ -1,0 +1,156 @@
+#include "rules/Fclassificare/Classificazione.h"
+
+#include "app/Services.h"
+#include "archive/ResultsArchive.h"
+#include "data/Mestieri.h"
+
+#include <cmath>
+
+Classificazione::Classificazione(Random& random, ResultsArchive& archive, const QString& nomeAlunno)
+    : random_(random)
+    , archive_(archive)
+    , nomeAlunno_(nomeAlunno) {}
+
+qint16 Classificazione::percentuale(int giuste, int sbagliate) {
+    const int totale = giuste + sbagliate;
+    if (totale <= 0)
+        return 0;
+    const double quota = 100.0 / totale;
+    return static_cast<qint16>(std::floor(giuste * quota));
+}
+
+void Classificazione::Form_Load() {
+    giuste_ = 0;
+    immagini_ = false;
+    stop_ = false;
+    go_ = false;
+    posTempo_ = InizioBarra;
+    attesa_ = QStringLiteral("qwerty");
+    // The first item already stands behind the start prompt; the clock ticks but does nothing.
+    TestieRisposte();
+}
+
+void Classificazione::Form_Activate() {
+    fuori_ = false;
+    if (!inAttesa())
+        TestieRisposte();
+}
+
+void Classificazione::Label4_Click() {
+    if (!prompt_)
+        return;
+    prompt_ = false;
+    attesa_.clear();
+    immagini_ = true;
+    stop_ = true;
+}
+
+void Classificazione::Image_Click(int settore) {
+    if (!immagini_ || settore < 1 || settore > 3)
+        return;
+    cancellaDisegni();
+    posTempo_ = InizioBarra;
+    settore_ = settore;
+    RISultato();
+}
+
+void Classificazione::ImageSTOP_Click() {
+    if (!stop_)
+        return;
+    go_ = true;
+    stop_ = false;
+    timer1_ = false;
+}
+
+void Classificazione::ImageGO_Click() {
+    if (!go_)
+        return;
+    go_ = false;
+    stop_ = true;
+    timer1_ = true;
+}
+
+void Classificazione::Timer1_Timer() {
+    if (!timer1_ || inAttesa())
+        return;
+    posTempo_ += Passo;
+    if (posTempo_ <= FineBarra) {
+        barra_ = posTempo_;
+        return;
+    }
+    posTempo_ = InizioBarra;
+    timer1_ = false;
+    ++sbagliate_;
+    cancellaDisegni();
+    TestieRisposte();
+}
+
+void Classificazione::fermaGioco() {
+    posTempo_ = InizioBarra;
+    timer1_ = false;
+    stop_ = true;
+    go_ = false;
+    // The bar is wiped with its position, so a return does not show a bar the clock has lost.
+    cancellaDisegni();
+    fuori_ = true;
+}
+
+Classificazione::Stato Classificazione::stato() const {
+    if (fuori_)
+        return Stato::Fuori;
+    if (inAttesa())
+        return Stato::Attesa;
+    return go_ ? Stato::Pausa : Stato::InCorso;
+}
+
+QString Classificazione::testo() const {
+    if (numero_ < 1 || numero_ > Mestieri::Conteggio)
+        return QString();
+    return QString::fromUtf8(Mestieri::Voci[numero_ - 1].testo);
+}
+
+int Classificazione::rispostaGiusta() const {
+    if (numero_ < 1 || numero_ > Mestieri::Conteggio)
+        return 0;
+    return Mestieri::Voci[numero_ - 1].settore;
+}
+
+void Classificazione::TestieRisposte() {
+    timer1_ = true;
+    Casuale();
+}
+
+void Classificazione::Casuale() {
+    // A generator stuck on one value (a scripted one) must not hang the game: after many
+    // equal draws the next item in the table is taken instead.
+    for (int tentativi = 0;; ++tentativi) {
+        numero_ = qBound(1, random_.upTo(Mestieri::Conteggio), int(Mestieri::Conteggio));
+        if (numero_ != precedente_)
+            break;
+        if (tentativi == 1000) {
+            numero_ = precedente_ % Mestieri::Conteggio + 1;
+            break;
+        }
+    }
+    precedente_ = numero_;
+}
+
+void Classificazione::RISultato() {
+    if (settore_ == rispostaGiusta())
+        ++giuste_;
+    else
+        ++sbagliate_;
+    // An answer given while paused resumes the game.
+    go_ = false;
+    stop_ = true;
+
+    // Without a registered pupil there is no row to write to, and the item stays on show.
+    if (nomeAlunno_.isEmpty())
+        return;
+    archive_.record(nomeAlunno_,
+                    {{QStringLiteral("classigiu"), giuste_},
+                     {QStringLiteral("classisb"), sbagliate_},
+                     {QStringLiteral("classi%"), percentuale(giuste_, sbagliate_)}},
+                    {QStringLiteral("classidata")});
+    TestieRisposte();
+}

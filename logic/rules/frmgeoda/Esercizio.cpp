@@ -1,0 +1,136 @@
+#include "rules/frmgeoda/Esercizio.h"
+
+#include "app/Services.h"
+#include "archive/ResultsArchive.h"
+#include "rules/frmgeoda/TestiTabella.h"
+
+namespace statistica {
+
+namespace {
+const QString Si = QStringLiteral("sì");
+const QString No = QStringLiteral("no");
+} // namespace
+
+Tipo tipoDomanda(const QString& domanda) {
+    return domanda.right(3) == QLatin1String("(L)") ? Tipo::Lettura : Tipo::Interpretazione;
+}
+
+qint16 percentuale(int giuste, int sbagliate) {
+    if (giuste == 0 && sbagliate == 0)
+        return 0;
+    return static_cast<qint16>(100.0 * giuste / (giuste + sbagliate));
+}
+
+Esercizio::Esercizio(ResultsArchive& archive, Dialogs& dialogs, const QString& nomeAlunno)
+    : archive_(archive)
+    , dialogs_(dialogs)
+    , nomeAlunno_(nomeAlunno) {}
+
+void Esercizio::Form_Load() {
+    numDomanda_ = 1;
+    numTabella_ = 1;
+    carica(1);
+}
+
+void Esercizio::sceltaEsercizio(int indice) {
+    numTabella_ = indice + 1;
+    grid_ = true;
+    siNo_ = true;
+    carica(numTabella_);
+    cmdDomanda_ = true;
+}
+
+void Esercizio::carica(int numTabella) {
+    const Tabella& t = tabella(numTabella);
+    numDomanda_ = 1;
+    // Tables 1 to 7 start with a question answered in the grid, table 8 with "sì" or "no".
+    if (t.rigaUnita)
+        siNo_ = false;
+    else
+        grid_ = false;
+    totDomande_ = t.totDomande;
+    for (int k = 1; k <= totDomande_; ++k) {
+        domande_[static_cast<size_t>(k)] = testo(t.domande[k - 1].testo);
+        soluzioni_[static_cast<size_t>(k)] = testo(t.domande[k - 1].soluzione);
+    }
+    if (t.svuotaSlotSeguente) {
+        domande_[static_cast<size_t>(totDomande_ + 1)].clear();
+        soluzioni_[static_cast<size_t>(totDomande_ + 1)].clear();
+    }
+    label2_ = QString::number(totDomande_);
+    label8_ = QString::number(numDomanda_);
+    labdomanda_ = domande_[1];
+    labinfo_ = testo(t.info);
+    labrisp_.clear();
+}
+
+void Esercizio::cellaCliccata(const QString& testoCella) {
+    if (grid_)
+        labrisp_ = testoCella;
+}
+
+void Esercizio::LabSI_Click() {
+    if (siNo_)
+        labrisp_ = Si;
+}
+
+void Esercizio::LabNO_Click() {
+    if (siNo_)
+        labrisp_ = No;
+}
+
+Esercizio::Esito Esercizio::CMDdomanda_Click() {
+    if (!cmdDomanda_)
+        return Esito::NessunaRisposta;
+    if (labrisp_.isEmpty()) {
+        dialogs_.message(QStringLiteral("Devi prima fornire la risposta"));
+        return Esito::NessunaRisposta;
+    }
+    grid_ = true;
+    siNo_ = true;
+
+    const size_t k = static_cast<size_t>(numDomanda_);
+    const bool giusta = labrisp_ == soluzioni_[k];
+    Punteggio& p = tipoDomanda(domande_[k]) == Tipo::Lettura ? lettura_ : interpretazione_;
+    if (giusta)
+        ++p.giuste;
+    ++p.risposte;
+
+    numDomanda_ += 1;
+    const size_t next = k + 1;
+    labdomanda_ = domande_[next];
+    labrisp_.clear();
+    label2_ = QString::number(totDomande_);
+    label8_ = QString::number(numDomanda_);
+    if (soluzioni_[next] != No && soluzioni_[next] != Si)
+        siNo_ = false;
+    else
+        grid_ = false;
+    if (numDomanda_ == totDomande_ + 1) {
+        label8_ = QString::number(totDomande_);
+        cmdDomanda_ = false;
+        labdomanda_.clear();
+        labrisp_.clear();
+        labinfo_.clear();
+        numDomanda_ = 1;
+    }
+    registra();
+    return giusta ? Esito::Giusta : Esito::Sbagliata;
+}
+
+void Esercizio::registra() {
+    const int giuLE = lettura_.giuste;
+    const int sbLE = lettura_.sbagliate();
+    const int giuINT = interpretazione_.giuste;
+    const int sbINT = interpretazione_.sbagliate();
+    archive_.record(nomeAlunno_,
+                    {{QStringLiteral("geodaticongiu"), giuLE},
+                     {QStringLiteral("geodaticonsb"), sbLE},
+                     {QStringLiteral("geodaticon%"), int(percentuale(giuLE, sbLE))},
+                     {QStringLiteral("geodaticompgiu"), giuINT},
+                     {QStringLiteral("geodaticompsb"), sbINT},
+                     {QStringLiteral("geodaticomp%"), int(percentuale(giuINT, sbINT))}},
+                    {QStringLiteral("geodaticondata"), QStringLiteral("geodaticompdata")});
+}
+
+} // namespace statistica

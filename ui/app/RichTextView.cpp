@@ -1,0 +1,82 @@
+#include "app/RichTextView.h"
+
+#include "rtf/RtfReader.h"
+
+#include <QEvent>
+#include <QFontInfo>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+RichTextView::RichTextView(const QString& name, QWidget* parent)
+    : QTextBrowser(parent) {
+    setObjectName(name);
+    setReadOnly(true);
+    // Links stay text: following one would replace the lesson with the link's target.
+    setOpenLinks(false);
+    setOpenExternalLinks(false);
+}
+
+double RichTextView::textScale() const {
+    const int pixels = font().pixelSize() > 0 ? font().pixelSize() : QFontInfo(font()).pixelSize();
+    return pixels / 16.0;
+}
+
+void RichTextView::loadRtf(const QByteArray& rtf) {
+    rtf_ = rtf;
+    rebuild();
+    verticalScrollBar()->setValue(0);
+}
+
+void RichTextView::setParagraphMarginTwips(int twips) {
+    if (twips == marginTwips_)
+        return;
+    marginTwips_ = twips;
+    rebuild();
+}
+
+void RichTextView::rebuild() {
+    const int scroll = verticalScrollBar()->value();
+    const int range = verticalScrollBar()->maximum();
+    builtScale_ = textScale();
+    document()->setDefaultFont(font());
+    RtfReader::read(rtf_, document(), builtScale_);
+    applyMargin();
+    // The view's own cursor rode along with the inserted text to its end; a reader starts at
+    // the top, not wherever that cursor would drag the view.
+    setTextCursor(QTextCursor(document()));
+    // Keep the reader's place in the text when the text is scaled.
+    if (range > 0)
+        verticalScrollBar()->setValue(scroll * verticalScrollBar()->maximum() / range);
+}
+
+void RichTextView::applyMargin() {
+    if (marginTwips_ == 0)
+        return;
+    const double margin = marginTwips_ / 15.0 * builtScale_;
+    QTextCursor cursor(document());
+    cursor.beginEditBlock();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        cursor.setPosition(block.position());
+        if (cursor.currentTable())
+            continue; // the table moves as a whole below
+        QTextBlockFormat format = block.blockFormat();
+        format.setLeftMargin(format.leftMargin() + margin);
+        cursor.setBlockFormat(format);
+    }
+    for (QTextFrame* frame : document()->rootFrame()->childFrames()) {
+        QTextFrameFormat format = frame->frameFormat();
+        format.setLeftMargin(format.leftMargin() + margin);
+        frame->setFrameFormat(format);
+    }
+    cursor.endEditBlock();
+}
+
+void RichTextView::changeEvent(QEvent* event) {
+    QTextBrowser::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !rtf_.isEmpty() && textScale() != builtScale_)
+        rebuild();
+}

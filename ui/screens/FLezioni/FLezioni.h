@@ -1,0 +1,49 @@
+// The lessons: nineteen illustrated pages with a pager and a button to the matching exercise.
+#pragma once
+
+#include "app/Screen.h"
+#include "rules/FLezioni/Pager.h"
+
+class CommandButton;
+class Label;
+class Navigator;
+class Picture;
+class RichTextView;
+struct Session;
+
+class FLezioni : public Screen {
+    Q_OBJECT
+public:
+    FLezioni(Session& session, Navigator& navigator);
+
+    void Form_Load() override;
+
+    // Page n, 1 to 19, as the pager counts; NumLezione is left as it is.
+    void mostraNumero(int n);
+    // The page on show, 1 to 19; 0 before any page was shown.
+    int paginaMostrata() const { return pagina_; }
+
+public slots:
+    // Shows the page of a lesson tag; NumLezione is left as it is.
+    void mostraPagina(const QString& tag);
+
+    void CmdAVANTI_Click();
+    void CmdINDIETRO_Click();
+    void CmdDestina_Click();
+    void CmdMenu_Click();
+    void Cmdesco_Click();
+
+private:
+    void aggiornaPager();
+
+    Session& session_;
+    Navigator& navigator_;
+    Pager pager_;
+    int pagina_ = 0;
+    Label* labTitolo_;
+    RichTextView* rtbTesto_;
+    Picture* image1_;
+    CommandButton* cmdIndietro_;
+    CommandButton* cmdAvanti_;
+    CommandButton* cmdDestina_;
+};

@@ -1,0 +1,71 @@
+// Sector classification game: a trade is shown and the pupil clicks the sector it belongs
+// to before the red time bar is full. The rules live in Classificazione; this screen shows
+// them and forwards clicks, mouse moves and the clock.
+#pragma once
+
+#include "app/Screen.h"
+#include "rules/Fclassificare/Classificazione.h"
+
+#include <array>
+
+class CommandButton;
+class Label;
+class Navigator;
+class Picture;
+class QTimer;
+class Shape;
+struct Session;
+
+class Fclassificare : public Screen {
+    Q_OBJECT
+public:
+    Fclassificare(Session& session, Navigator& navigator);
+
+    Classificazione& gioco() { return gioco_; }
+    QTimer* timer1() const { return timer1_; }
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_MouseMove() override;
+    void controlMouseMove(QWidget* control) override;
+
+public slots:
+    void Label4_Click();
+    void Image1_Click() { immagineClick(1); }
+    void Image2_Click() { immagineClick(2); }
+    void Image3_Click() { immagineClick(3); }
+    void ImageSTOP_Click();
+    void ImageGO_Click();
+    void Timer1_Timer();
+    void Cmdarchivio_Click();
+    void Cmdmenu_Click();
+    void Cmdtorno_Click();
+    void Cmsesco_Click();
+
+protected:
+    void paintTwips(QPainter& painter) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void immagineClick(int settore);
+    // Puts sector picture i (0 to 2) in its normal or highlighted version.
+    void mostraSettore(int i, bool evidenziato);
+    // Brings every control in line with the game after a handler ran.
+    void aggiorna();
+
+    Session& session_;
+    Navigator& navigator_;
+    Classificazione gioco_;
+
+    Label* label4_;
+    Label* labtesto_;
+    std::array<Picture*, 3> settori_{};
+    Picture* imageGO_;
+    Picture* imageSTOP_;
+    Picture* image4_;
+    Picture* image5_;
+    Label* labSB_;
+    Label* labGIU_;
+    Shape* shape1_;
+    QTimer* timer1_;
+};

@@ -1,8 +1,8 @@
 // Merges an archive of 10,000 pupils into an export database that already holds 10,000 pupils
 // of other computers, as a teacher's last computer of a large school would, and times it.
-#include "app/Services.h"
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
+#include "services/Services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,7 +14,7 @@
 
 namespace {
 
-void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
+void fill(SqliteArchive& archive, const QString& prefix, int pupils) {
     QSqlDatabase db = archive.database();
     db.transaction();
     QSqlQuery q(db);
@@ -34,10 +34,9 @@ void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SystemToday today;
-    StderrDialogs dialogs;
     QTemporaryDir dir;
-    ResultsArchive others(today, dialogs);
-    ResultsArchive local(today, dialogs);
+    SqliteArchive others(today);
+    SqliteArchive local(today);
     others.open(dir.filePath("others.sqlite"));
     local.open(dir.filePath("local.sqlite"));
     fill(others, "ALTRO", 10000);

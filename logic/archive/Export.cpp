@@ -1,6 +1,6 @@
 #include "archive/Export.h"
 
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-Export::Export(ResultsArchive& archive)
+Export::Export(SqliteArchive& archive)
     : archive_(archive) {}
 
 QString Export::cartellaIniziale(const QString& home, const QString& user) {
@@ -106,7 +106,7 @@ Export::Outcome Export::esporta(const QString& folder) {
     if (existed) {
         // A damaged or foreign file is reported before anything is written to it.
         Connection check(path, true);
-        if (!check.isOpen() || !ResultsArchive::hasResultsTable(check.db())) {
+        if (!check.isOpen() || !SqliteArchive::hasResultsTable(check.db())) {
             out.detail = check.db().lastError().text();
             return out;
         }

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-class ResultsArchive;
+class SqliteArchive;
 
 class Export {
 public:
@@ -24,7 +24,7 @@ public:
         QString detail; // what the engine or the file system said
     };
 
-    explicit Export(ResultsArchive& archive);
+    explicit Export(SqliteArchive& archive);
 
     Outcome esporta(const QString& folder);
     // The message that tells the user the outcome.
@@ -38,6 +38,6 @@ public:
     void setRowLimit(int rows) { rowLimit_ = rows; }
 
 private:
-    ResultsArchive& archive_;
+    SqliteArchive& archive_;
     int rowLimit_ = 0;
 };

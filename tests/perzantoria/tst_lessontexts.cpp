@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBlock>
@@ -42,18 +43,28 @@ class TestLessonTexts : public QObject {
     }
 
     // The prose a pupil reads: paragraphs and list items, one per line. Headings (set larger
-    // than the body) and table cells are not read as sentences, so they are left out.
+    // than the body, whose size carries most of the text) and table cells are not read as
+    // sentences, so they are left out.
     static QString runningText(const QTextDocument& document) {
-        const double body = 11.5;
+        auto pixels = [](const QTextFragment& f) {
+            return f.charFormat().property(QTextFormat::FontPixelSize).toInt();
+        };
+        QHash<int, int> charsBySize;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            if (!QTextCursor(b).currentTable())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    charsBySize[pixels(it.fragment())] += it.fragment().length();
+        int body = 0;
+        for (auto it = charsBySize.cbegin(); it != charsBySize.cend(); ++it)
+            if (it.value() > charsBySize.value(body))
+                body = it.key();
         QStringList lines;
         for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
             if (QTextCursor(b).currentTable())
                 continue;
-            if (b.charFormat().fontPointSize() > body)
-                continue;
             bool heading = false;
             for (auto it = b.begin(); !it.atEnd(); ++it)
-                heading |= it.fragment().charFormat().fontPointSize() > body;
+                heading |= pixels(it.fragment()) > body;
             if (!heading)
                 lines << b.text();
         }
@@ -158,7 +169,7 @@ private slots:
                                "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\fs20 cella uno\\cell"
                                "\\pard\\intbl cella due\\cell\\row"
                                "\\pard\\fs22 Il lavoro crea ricchezza. Tutti lo sanno.\\par"
-                               "\\pard\\fs22 {\\b gli occupati}, cioè chi lavora;\\par}";
+                               "\\pard\\fs22 {\\b gli occupati}, cio\\'e8 chi lavora;\\par}";
         QTextDocument document;
         RtfReader::read(rtf, &document);
         const QString running = runningText(document);

@@ -5,6 +5,7 @@
 #include "fakes/FixedToday.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -225,6 +226,22 @@ private slots:
         QCOMPARE(archive.open(path), SqliteArchive::OpenError::FolderReadOnly);
         QCOMPARE(asked, QStringList{dir.path()});
         QCOMPARE(digest(path), before);
+    }
+
+    // With the rollback journal each write makes a file beside the archive: when the folder
+    // refuses it (here a folder stands where the journal goes), the write says the archive
+    // cannot be written, and the next write after the cure succeeds.
+    void folderRefusesTheJournal() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dbzantoria.sqlite");
+        SqliteArchive archive(
+            today_, {[](const QString&) { return true; }, [](const QString&) { return true; }});
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+        QVERIFY(QDir().mkdir(path + "-journal"));
+        QCOMPARE(archive.record("ROSSI MARIO", {{"classigiu", 4}}, {"classidata"}).failure,
+                 ResultsArchive::Failure::ReadOnly);
+        QVERIFY(QDir().rmdir(path + "-journal"));
+        QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 4}}, {"classidata"}));
     }
 
     // The write-ahead log needs memory shared on one machine: a network folder keeps the

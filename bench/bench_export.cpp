@@ -46,10 +46,10 @@ int main(int argc, char* argv[]) {
     QList<double> times;
     for (int run = 0; run < 5; ++run) {
         QTemporaryDir disk;
-        Export(others).esporta(disk.path()); // the disk already holds another class
+        Export(others.path()).esporta(disk.path()); // the disk already holds another class
         QElapsedTimer t;
         t.start();
-        const auto out = Export(local).esporta(disk.path());
+        const auto out = Export(local.path()).esporta(disk.path());
         times << t.nsecsElapsed() / 1e6;
         if (out.result != Export::Result::Done || out.pupils != 10000) {
             std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));

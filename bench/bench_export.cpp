@@ -59,5 +59,20 @@ int main(int argc, char* argv[]) {
     std::sort(times.begin(), times.end());
     std::printf("export merge, 10000 into 10000\tmedian %.1f ms\tmin %.1f ms\taim < 1000 ms\n",
                 times.at(times.size() / 2), times.first());
+
+    // A disk that gathered a whole school: 300,000 rows of other computers.
+    ResultsArchive school(today, dialogs);
+    school.open(dir.filePath("school.sqlite"));
+    fill(school, "SCUOLA", 300000);
+    QTemporaryDir disk;
+    Export(school.path()).esporta(disk.path());
+    QElapsedTimer t;
+    t.start();
+    const auto out = Export(local.path()).esporta(disk.path());
+    if (out.result != Export::Result::Done) {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
+        return 1;
+    }
+    std::printf("export merge, 10000 into 300000\t%.1f ms\n", t.nsecsElapsed() / 1e6);
     return 0;
 }

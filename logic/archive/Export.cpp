@@ -24,8 +24,8 @@ constexpr int TickInstructions = 1000;
 // The engine's work on an export, in ticks: a fixed allowance and a share per byte of the two
 // files, many times what an honest merge and check need, so a hostile file cannot hold the
 // export for ever.
-constexpr qint64 TickAllowance = 2'000'000;
-constexpr qint64 BytesPerTick = 4;
+constexpr qint64 TickAllowance = 100'000;
+constexpr qint64 BytesPerTick = 64;
 // Local rows merged per statement, so the progress display moves.
 constexpr sqlite3_int64 RowsPerStep = 5000;
 
@@ -139,35 +139,60 @@ private:
     int rc_ = SQLITE_OK;
 };
 
-// One cell of the spreadsheet copy: dates as the teacher reads them, text that a spreadsheet
-// would take for a formula kept as text, separators quoted.
-QByteArray csvCell(sqlite3_stmt* row, int column, bool dateField) {
+// A stored date, yyyy-MM-dd, as the teacher reads it; empty when it is no such date.
+QByteArray italianDate(const char* text, int size) {
+    if (size == 10 && text[4] == '-' && text[7] == '-') {
+        bool ok = true;
+        const auto part = [&](int from, int length) {
+            int value = 0;
+            for (int i = from; i < from + length; ++i) {
+                ok = ok && text[i] >= '0' && text[i] <= '9';
+                value = value * 10 + (text[i] - '0');
+            }
+            return value;
+        };
+        const int y = part(0, 4), m = part(5, 2), d = part(8, 2);
+        if (ok && QDate(y, m, d).isValid())
+            return QByteArray(text + 8, 2) + '/' + QByteArray(text + 5, 2) + '/' +
+                   QByteArray(text, 4);
+        return {};
+    }
+    const QDate date = QDate::fromString(QString::fromUtf8(text, size), Qt::ISODate);
+    return date.isValid() ? date.toString("dd/MM/yyyy").toUtf8() : QByteArray();
+}
+
+// Appends one cell of the spreadsheet copy: dates as the teacher reads them, text that a
+// spreadsheet would take for a formula kept as text, separators quoted.
+void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateField) {
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_NULL:
-        return {};
+        return;
     case SQLITE_INTEGER:
-        return QByteArray::number(sqlite3_column_int64(row, column));
+        out += QByteArray::number(sqlite3_column_int64(row, column));
+        return;
     case SQLITE_FLOAT:
-        return QString::number(sqlite3_column_double(row, column), 'g',
-                               QLocale::FloatingPointShortest)
-            .toUtf8();
+        out +=
+            QString::number(sqlite3_column_double(row, column), 'g', QLocale::FloatingPointShortest)
+                .toUtf8();
+        return;
     default:
         break;
     }
-    QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
-                          sqlite3_column_bytes(row, column));
+    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    const int size = sqlite3_column_bytes(row, column);
     if (dateField) {
-        const QDate d = QDate::fromString(text, Qt::ISODate);
-        if (d.isValid())
-            text = d.toString("dd/MM/yyyy");
+        if (const QByteArray date = italianDate(text, size); !date.isEmpty()) {
+            out += date;
+            return;
+        }
     }
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
-        text.prepend('\'');
-    if (text.contains(';') || text.contains('"') || text.contains('\n') || text.contains('\r'))
-        text = '"' + text.replace('"', "\"\"") + '"';
-    return text.toUtf8();
+    QByteArray cell;
+    if (size > 0 && text[0] != 0 && std::strchr("=+-@\t\r", text[0]))
+        cell += '\'';
+    cell.append(text, size);
+    if (cell.contains(';') || cell.contains('"') || cell.contains('\n') || cell.contains('\r'))
+        cell = '"' + cell.replace('"', "\"\"") + '"';
+    out += cell;
 }
 
 } // namespace
@@ -398,7 +423,7 @@ bool Export::Run::writeCsv() {
         for (int c = 0; c < fields.size(); ++c) {
             if (c > 0)
                 text += ';';
-            text += csvCell(all.get(), c, dates.at(c));
+            appendCsvCell(text, all.get(), c, dates.at(c));
         }
         text += "\r\n";
         if (text.size() > (1 << 20)) {

@@ -41,8 +41,7 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     // Shown at once: the window must take no click while the export runs.
-    dialog.setMinimumDuration(0);
-    dialog.setValue(0);
+    dialog.show();
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         esportazione.annulla();
         dialog.setLabelText(QStringLiteral("Sto annullando l'esportazione..."));

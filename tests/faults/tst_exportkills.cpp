@@ -5,28 +5,17 @@
 #include "archive/ResultsArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
+#include "fakes/Scalar.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <csignal>
-
-namespace {
-
-QString scalar(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        return "error: " + q.lastError().text();
-    return q.value(0).toString();
-}
-
-} // namespace
 
 class TestExportKills : public QObject {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -139,8 +140,8 @@ private:
     int rc_ = SQLITE_OK;
 };
 
-// A stored date, yyyy-MM-dd, as the teacher reads it; empty when it is no such date.
-QByteArray italianDate(const char* text, int size) {
+// Appends a stored date, yyyy-MM-dd, as the teacher reads it; false when it is no such date.
+bool appendItalianDate(QByteArray& out, const char* text, int size) {
     if (size == 10 && text[4] == '-' && text[7] == '-') {
         bool ok = true;
         const auto part = [&](int from, int length) {
@@ -152,13 +153,17 @@ QByteArray italianDate(const char* text, int size) {
             return value;
         };
         const int y = part(0, 4), m = part(5, 2), d = part(8, 2);
-        if (ok && QDate(y, m, d).isValid())
-            return QByteArray(text + 8, 2) + '/' + QByteArray(text + 5, 2) + '/' +
-                   QByteArray(text, 4);
-        return {};
+        if (!ok || !QDate(y, m, d).isValid())
+            return false;
+        const char italian[10] = {text[8], text[9], '/',     text[5], text[6],
+                                  '/',     text[0], text[1], text[2], text[3]};
+        out.append(italian, 10);
+        return true;
     }
     const QDate date = QDate::fromString(QString::fromUtf8(text, size), Qt::ISODate);
-    return date.isValid() ? date.toString("dd/MM/yyyy").toUtf8() : QByteArray();
+    if (date.isValid())
+        out += date.toString("dd/MM/yyyy").toUtf8();
+    return date.isValid();
 }
 
 // Appends one cell of the spreadsheet copy: dates as the teacher reads them, text that a
@@ -167,9 +172,14 @@ void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateFiel
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_NULL:
         return;
-    case SQLITE_INTEGER:
-        out += QByteArray::number(sqlite3_column_int64(row, column));
+    case SQLITE_INTEGER: {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits,
+                                       sqlite3_column_int64(row, column))
+                             .ptr;
+        out.append(digits, end - digits);
         return;
+    }
     case SQLITE_FLOAT:
         out +=
             QString::number(sqlite3_column_double(row, column), 'g', QLocale::FloatingPointShortest)
@@ -180,19 +190,20 @@ void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateFiel
     }
     const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     const int size = sqlite3_column_bytes(row, column);
-    if (dateField) {
-        if (const QByteArray date = italianDate(text, size); !date.isEmpty()) {
-            out += date;
-            return;
-        }
+    if (dateField && appendItalianDate(out, text, size))
+        return;
+    const QByteArrayView view(text, size);
+    const bool formula = size > 0 && text[0] != 0 && std::strchr("=+-@\t\r", text[0]);
+    if (!view.contains(';') && !view.contains('"') && !view.contains('\n') &&
+        !view.contains('\r')) {
+        if (formula)
+            out += '\'';
+        out += view;
+        return;
     }
-    QByteArray cell;
-    if (size > 0 && text[0] != 0 && std::strchr("=+-@\t\r", text[0]))
-        cell += '\'';
-    cell.append(text, size);
-    if (cell.contains(';') || cell.contains('"') || cell.contains('\n') || cell.contains('\r'))
-        cell = '"' + cell.replace('"', "\"\"") + '"';
-    out += cell;
+    QByteArray cell = formula ? QByteArray("'") : QByteArray();
+    cell += view;
+    out += '"' + cell.replace('"', "\"\"") + '"';
 }
 
 } // namespace
@@ -413,6 +424,7 @@ bool Export::Run::writeCsv() {
         return false;
     csvStarted_ = true;
     QByteArray text("\xEF\xBB\xBF");
+    text.reserve(2 << 20);
     text += fields.join(';').toUtf8() + "\r\n";
     bool ok = true;
     Statement all(
@@ -428,7 +440,7 @@ bool Export::Run::writeCsv() {
         text += "\r\n";
         if (text.size() > (1 << 20)) {
             ok = writeAll(fd, text);
-            text.clear();
+            text.resize(0); // keeps the room for the next rows
         }
         if (++rows % 2000 == 0)
             progress(50 + int(45 * rows / qMax<qint64>(total, 1)), true);

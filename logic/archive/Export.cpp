@@ -174,9 +174,8 @@ void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateFiel
         return;
     case SQLITE_INTEGER: {
         char digits[24];
-        const auto end = std::to_chars(digits, digits + sizeof digits,
-                                       sqlite3_column_int64(row, column))
-                             .ptr;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(row, column)).ptr;
         out.append(digits, end - digits);
         return;
     }
@@ -230,7 +229,7 @@ private:
     bool exec(const QString& sql) { return Statement(db_, sql).run(); }
     // The first column of the first row, or -1.
     qint64 number(const QString& sql);
-    bool acceptableExistingFile(bool& empty);
+    bool acceptableExistingFile();
     bool acceptableTable(bool& create);
     // Done, or why the merge failed.
     Result merge();
@@ -324,7 +323,7 @@ Export::Outcome Export::Run::fail(Result result, const QString& detail) {
 }
 
 // Reads the start of the export file without following a link or waiting on a FIFO.
-bool Export::Run::acceptableExistingFile(bool& empty) {
+bool Export::Run::acceptableExistingFile() {
     const int fd =
         ::open(native(database_).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -335,8 +334,7 @@ bool Export::Run::acceptableExistingFile(bool& empty) {
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
         n = ::read(fd, header, sizeof header);
     ::close(fd);
-    empty = n == 0;
-    if (empty)
+    if (n == 0)
         return true; // left by an earlier program killed while creating it: filled in place
     // The engine's own format, with a rollback journal: a file in write-ahead mode would make
     // the engine create further files beside it before anything is checked.
@@ -468,10 +466,9 @@ Export::Outcome Export::Run::go() {
     }
 
     progress(0, true);
-    bool emptyFile = false;
     QString target = database_;
     if (exists(database_)) {
-        if (!acceptableExistingFile(emptyFile))
+        if (!acceptableExistingFile())
             return fail(Result::CannotRead, database_ + ": not an export database");
     } else {
         const int fd = createFile(databaseTemp_);
@@ -484,7 +481,9 @@ Export::Outcome Export::Run::go() {
     if (!openDatabase(target))
         return fail(newDatabase_ ? Result::CannotWrite : Result::CannotRead);
     QFileInfo local(owner_.archivePath_);
-    budget_ = TickAllowance + (QFileInfo(target).size() + local.size()) / BytesPerTick;
+    budget_ = TickAllowance + (QFileInfo(target).size() + local.size() +
+                               QFileInfo(local.filePath() + "-wal").size()) /
+                                  BytesPerTick;
 
     // Reading first lets the engine roll back what a killed export left in a hot journal.
     {
@@ -496,7 +495,8 @@ Export::Outcome Export::Run::go() {
     progress(10, true);
     {
         Statement attach(db_, "ATTACH DATABASE ?1 AS locale");
-        attach.bind(1, QUrl::fromLocalFile(local.absoluteFilePath()).toString() + "?mode=ro");
+        attach.bind(1, QUrl::fromLocalFile(local.absoluteFilePath()).toString(QUrl::FullyEncoded) +
+                           "?mode=ro");
         if (!attach.run())
             return fail(Result::CannotRead);
     }

@@ -481,9 +481,11 @@ Export::Outcome Export::Run::go() {
     if (!openDatabase(target))
         return fail(newDatabase_ ? Result::CannotWrite : Result::CannotRead);
     QFileInfo local(owner_.archivePath_);
-    budget_ = TickAllowance + (QFileInfo(target).size() + local.size() +
-                               QFileInfo(local.filePath() + "-wal").size()) /
-                                  BytesPerTick;
+    budget_ = owner_.workLimit_ > 0
+                  ? owner_.workLimit_
+                  : TickAllowance + (QFileInfo(target).size() + local.size() +
+                                     QFileInfo(local.filePath() + "-wal").size()) /
+                                        BytesPerTick;
 
     // Reading first lets the engine roll back what a killed export left in a hot journal.
     {

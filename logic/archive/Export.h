@@ -63,12 +63,16 @@ public:
     // Makes the copy fail once the export table would hold more than this many rows, so that
     // tests can break an export in the middle. 0: no limit.
     void setRowLimit(int rows) { rowLimit_ = rows; }
+    // Replaces the bound on the engine's work, counted in thousands of its instructions, so
+    // that tests can reach it with a small file. 0: the bound that the files' sizes give.
+    void setWorkLimit(qint64 thousands) { workLimit_ = thousands; }
 
 private:
     class Run;
 
     QString archivePath_;
     int rowLimit_ = 0;
+    qint64 workLimit_ = 0;
     std::atomic<bool> cancel_ = false;
     Progress progress_;
     StageHook stageHook_;

@@ -217,6 +217,7 @@ private slots:
             << "replace" << Export::Result::NotKept;
         QTest::newRow("write refused in the middle of the copy")
             << "middle" << Export::Result::CannotWrite;
+        QTest::newRow("more work than the bound") << "work" << refused;
         QTest::newRow("spreadsheet copy cannot be started")
             << "csv-temp" << Export::Result::CannotWrite;
     }
@@ -302,6 +303,8 @@ private slots:
             sqlOn(database, {resultsTable("UNIQUE (nome) ON CONFLICT " + fault.toUpper()),
                              "INSERT INTO tabzantoria (nome, indice) VALUES ('ALUNNO 1', 999)"});
         }
+        if (fault == "work")
+            exp.setWorkLimit(15); // past the check of the file, short of the merge
         if (fault == "middle")
             exp.setRowLimit(202 + 3); // the other computer's pupils and three of the five
         if (fault == "csv-temp") {

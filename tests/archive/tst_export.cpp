@@ -1,6 +1,7 @@
 #include "archive/Export.h"
 #include "archive/ResultsArchive.h"
 #include "fakes/FixedToday.h"
+#include "fakes/ManyPupils.h"
 #include "fakes/RecordingDialogs.h"
 
 #include <QCryptographicHash>
@@ -22,20 +23,6 @@ struct Computer {
         : today(day)
         , archive(today, dialogs) {
         archive.open(dir.filePath("dbzantoria.sqlite"));
-    }
-    // Many pupils in one transaction.
-    void pupils(const QString& prefix, int count, int firstIndice) {
-        QSqlDatabase db = archive.database();
-        QVERIFY(db.transaction());
-        QSqlQuery q(db);
-        q.prepare("INSERT INTO tabzantoria (nome, indice, classigiu) VALUES (?, ?, ?)");
-        for (int i = 0; i < count; ++i) {
-            q.addBindValue(QStringLiteral("%1 %2").arg(prefix).arg(i));
-            q.addBindValue(firstIndice + i);
-            q.addBindValue(i);
-            QVERIFY(q.exec());
-        }
-        QVERIFY(db.commit());
     }
     void pupil(const QString& nome, QVariant indice, int classigiu) {
         if (indice.isNull())
@@ -226,8 +213,8 @@ private slots:
         QFETCH(Export::Result, result);
         Computer other;
         other.pupil("NERI ELSA", 78, 6);
-        other.pupil("ALUNNO 1", 999, 1);  // another pupil of the same name
-        other.pupils("ALTRO", 200, 2000); // enough rows for several pages
+        other.pupil("ALUNNO 1", 999, 1);              // another pupil of the same name
+        addPupils(other.archive, "ALTRO", 200, 2000); // enough rows for several pages
         Computer pc;
         for (int i = 0; i < 5; ++i)
             pc.pupil(QStringLiteral("ALUNNO %1").arg(i), 100 + i, i);

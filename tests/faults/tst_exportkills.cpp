@@ -4,13 +4,13 @@
 #include "archive/Export.h"
 #include "archive/ResultsArchive.h"
 #include "fakes/FixedToday.h"
+#include "fakes/ManyPupils.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/Scalar.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -27,20 +27,7 @@ private slots:
         ResultsArchive archive(today, dialogs);
         QCOMPARE(archive.open(dir.filePath("dbzantoria.sqlite")), ResultsArchive::OpenError::None);
         constexpr int Pupils = 3000; // an export long enough to be killed inside
-        {
-            QSqlDatabase db = archive.database();
-            QVERIFY(db.transaction());
-            QSqlQuery q(db);
-            q.prepare("INSERT INTO tabzantoria (nome, indice, classigiu, classidata) "
-                      "VALUES (?, ?, ?, '2026-12-12')");
-            for (int i = 0; i < Pupils; ++i) {
-                q.addBindValue(QStringLiteral("ALUNNO %1").arg(i));
-                q.addBindValue(i + 1);
-                q.addBindValue(i % 10);
-                QVERIFY(q.exec());
-            }
-            QVERIFY(db.commit());
-        }
+        addPupils(archive, "ALUNNO", Pupils, 1);
         const QString database = disk.filePath(Export::databaseName());
         const QString csv = disk.filePath(Export::csvName());
 

@@ -1,5 +1,6 @@
 #include "app/Controls.h"
 #include "app/TextGrid.h"
+#include "fakes/ManyPupils.h"
 #include "fakes/TestWorld.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Handover.h"
@@ -9,7 +10,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSqlQuery>
 #include <QTimer>
 
 namespace {
@@ -415,18 +415,7 @@ private slots:
     void exportCancelledFromTheProgressDialog() {
         World w;
         QVERIFY(w.archive.createRow(Rossi, 5));
-        {
-            QSqlDatabase db = w.archive.database();
-            QVERIFY(db.transaction());
-            QSqlQuery q(db);
-            q.prepare("INSERT INTO tabzantoria (nome, indice) VALUES (?, ?)");
-            for (int i = 0; i < 20000; ++i) {
-                q.addBindValue(QStringLiteral("ALUNNO %1").arg(i));
-                q.addBindValue(i + 10);
-                QVERIFY(q.exec());
-            }
-            QVERIFY(db.commit());
-        }
+        addPupils(w.archive, "ALUNNO", 20000, 10);
         w.apri();
         QTemporaryDir disk;
         w.dialogs.clear();

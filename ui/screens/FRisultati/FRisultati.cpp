@@ -42,16 +42,21 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     dialog.setAutoReset(false);
     // Shown at once: the window must take no click while the export runs.
     dialog.show();
+    bool annullabile = true;
+    // Escape still reaches the dialog once its button is gone: too late then to stop.
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+        if (!annullabile)
+            return;
         esportazione.annulla();
         dialog.setLabelText(QStringLiteral("Sto annullando l'esportazione..."));
     });
-    esportazione.setProgress([&dialog](int percent, bool cancellable) {
+    esportazione.setProgress([&dialog, &annullabile](int percent, bool cancellable) {
         // Queued to the window's thread; dropped if the dialog is gone.
         QMetaObject::invokeMethod(
             &dialog,
-            [&dialog, percent, cancellable] {
-                if (!cancellable && !dialog.wasCanceled()) {
+            [&dialog, &annullabile, percent, cancellable] {
+                if (!cancellable && annullabile && !dialog.wasCanceled()) {
+                    annullabile = false;
                     dialog.setCancelButton(nullptr);
                     dialog.setLabelText(QStringLiteral("Sto completando la copia sul disco..."));
                 }

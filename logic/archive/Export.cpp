@@ -98,6 +98,26 @@ void syncFolder(const QString& folder) {
     }
 }
 
+// Whether a rollback journal ends with the record that names a super-journal, a file shared by
+// a transaction over several databases. Rolling such a journal back makes the engine delete the
+// named file, wherever it is, when no other journal refers to it; the export's own journals
+// never carry one.
+bool namesASuperJournal(const QString& journal) {
+    static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    const int fd =
+        ::open(native(journal).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno != ENOENT;
+    struct stat st;
+    unsigned char tail[8];
+    const bool named =
+        ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        (st.st_size >= 16 && ::pread(fd, tail, sizeof tail, st.st_size - 8) == sizeof tail &&
+         std::memcmp(tail, magic, sizeof magic) == 0);
+    ::close(fd);
+    return named;
+}
+
 class Statement {
 public:
     Statement(sqlite3* db, const QString& sql) {
@@ -470,6 +490,8 @@ Export::Outcome Export::Run::go() {
     if (exists(database_)) {
         if (!acceptableExistingFile())
             return fail(Result::CannotRead, database_ + ": not an export database");
+        if (namesASuperJournal(database_ + "-journal"))
+            return fail(Result::CannotRead, database_ + "-journal: names another file");
     } else {
         const int fd = createFile(databaseTemp_);
         if (fd < 0)

@@ -191,6 +191,7 @@ private slots:
         QTest::newRow("database is a link out") << "db-link" << refused;
         QTest::newRow("database is a dangling link") << "db-dangling" << refused;
         QTest::newRow("journal is a link out") << "journal-link" << refused;
+        QTest::newRow("journal naming a file to delete") << "super-journal" << refused;
         QTest::newRow("database is a FIFO") << "db-fifo" << refused;
         QTest::newRow("database is a folder") << "db-folder" << refused;
         QTest::newRow("database in write-ahead mode") << "wal" << refused;
@@ -265,6 +266,23 @@ private slots:
         }
         if (fault == "journal-link")
             QVERIFY(QFile::link(secret, database + "-journal"));
+        if (fault == "super-journal") {
+            // A hot journal whose closing record names the file outside as the super-journal
+            // of a transaction: rolling it back deletes that file.
+            QFile f(database + "-journal");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+            f.write(magic + QByteArray(504, '\0'));
+            const QByteArray name = QFile::encodeName(secret);
+            quint32 sum = 0;
+            for (const char c : name)
+                sum += quint32(static_cast<unsigned char>(c));
+            const auto bigEndian = [](quint32 v) {
+                const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+                return QByteArray(bytes, 4);
+            };
+            f.write(bigEndian(0) + name + bigEndian(quint32(name.size())) + bigEndian(sum) + magic);
+        }
         if (fault == "db-fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(database).constData(), 0644), 0);
         if (fault == "db-folder")

@@ -571,6 +571,9 @@ Export::Outcome Export::Run::go() {
 
     Outcome out;
     out.pupils = pupils_;
+    // A journal left without its database would be played back into the new one.
+    if (newDatabase_ && !removeFile(database_ + "-journal"))
+        return fail(Result::CannotWrite, database_ + "-journal: " + systemError());
     if (newDatabase_ && !putInPlace(databaseTemp_, database_, false)) {
         out = fail(Result::CannotWrite, database_ + ": " + systemError());
         return out;

@@ -414,6 +414,7 @@ private slots:
         QTest::addColumn<QString>("leftover");
         QTest::newRow("empty export file") << "empty";
         QTest::newRow("export file without tables") << "tableless";
+        QTest::newRow("journal without its export file") << "journal";
         QTest::newRow("temporary files") << "temporary";
         QTest::newRow("temporary name is a link") << "temporary-link";
     }
@@ -432,6 +433,14 @@ private slots:
             touch(database, {});
         if (leftover == "tableless")
             sqlOn(database, {"PRAGMA user_version = 3"});
+        if (leftover == "journal") {
+            Computer other;
+            other.pupil("NERI ELSA", 78, 6);
+            QCOMPARE(Export(other.archive.path()).esporta(disk.path()).result,
+                     Export::Result::Done);
+            QVERIFY(QFile::copy(database, database + "-journal"));
+            QVERIFY(QFile::remove(database));
+        }
         if (leftover == "temporary") {
             touch(disk.filePath(Export::databaseTempName()), {});
             touch(disk.filePath(Export::databaseTempName()) + "-journal", "rotto");

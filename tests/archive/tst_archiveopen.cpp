@@ -3,6 +3,7 @@
 // refuses is left byte for byte as it was.
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
+#include "fakes/Scalar.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -18,13 +19,6 @@ QByteArray digest(const QString& path) {
     QFile f(path);
     f.open(QIODevice::ReadOnly);
     return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
-}
-
-QString scalar(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        return "error: " + q.lastError().text();
-    return q.value(0).toString();
 }
 
 // A second program on the file: its own connection, closed when it goes.

@@ -2,6 +2,7 @@
 
 #include "app/Services.h"
 #include "archive/ResultsArchive.h"
+#include "rules/Percentuale.h"
 #include "rules/frmgeoda/TestiTabella.h"
 
 namespace statistica {
@@ -13,12 +14,6 @@ const QString No = QStringLiteral("no");
 
 Tipo tipoDomanda(const QString& domanda) {
     return domanda.right(3) == QLatin1String("(L)") ? Tipo::Lettura : Tipo::Interpretazione;
-}
-
-qint16 percentuale(int giuste, int sbagliate) {
-    if (giuste == 0 && sbagliate == 0)
-        return 0;
-    return static_cast<qint16>(100.0 * giuste / (giuste + sbagliate));
 }
 
 Esercizio::Esercizio(ResultsArchive& archive, Dialogs& dialogs, const QString& nomeAlunno)
@@ -126,10 +121,10 @@ void Esercizio::registra() {
     archive_.record(nomeAlunno_,
                     {{QStringLiteral("geodaticongiu"), giuLE},
                      {QStringLiteral("geodaticonsb"), sbLE},
-                     {QStringLiteral("geodaticon%"), int(percentuale(giuLE, sbLE))},
+                     {QStringLiteral("geodaticon%"), int(percentuale(giuLE, giuLE + sbLE))},
                      {QStringLiteral("geodaticompgiu"), giuINT},
                      {QStringLiteral("geodaticompsb"), sbINT},
-                     {QStringLiteral("geodaticomp%"), int(percentuale(giuINT, sbINT))}},
+                     {QStringLiteral("geodaticomp%"), int(percentuale(giuINT, giuINT + sbINT))}},
                     {QStringLiteral("geodaticondata"), QStringLiteral("geodaticompdata")});
 }
 

@@ -306,41 +306,31 @@ private slots:
     void tornaGoesBackByTag_data() {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("fallback"); // when the expected screen does not exist yet
         QTest::newRow("menu") << "Fmenù"
-                              << "Fmenù"
                               << "Fmenù";
         QTest::newRow("questionnaire") << "FQuestionario"
-                                       << "FQuestionario"
-                                       << "Fmenù";
+                                       << "FQuestionario";
         QTest::newRow("statistics") << "frmgeoda"
-                                    << "frmgeoda"
-                                    << "Fmenù";
+                                    << "frmgeoda";
         QTest::newRow("classification") << "Fclassificare"
-                                        << "Fclassificare"
-                                        << "Fmenù";
+                                        << "Fclassificare";
         QTest::newRow("lesson page") << "Industria3"
-                                     << "FLezioni"
-                                     << "Fmenù";
+                                     << "FLezioni";
         QTest::newRow("lesson page not in the table") << "Storia1"
-                                                      << "Fmenù"
                                                       << "Fmenù";
         QTest::newRow("back here") << "FRisultati"
-                                   << "Fmenù"
                                    << "Fmenù";
         QTest::newRow("empty") << ""
-                               << "Fmenù"
                                << "Fmenù";
     }
     void tornaGoesBackByTag() {
         QFETCH(QString, tag);
         QFETCH(QString, expected);
-        QFETCH(QString, fallback);
         World w;
         w.apri();
         w.session.FormProvenienza = tag;
         QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
-        QCOMPARE(w.displayedName(), w.navigator.isRegistered(expected) ? expected : fallback);
+        QCOMPARE(w.displayedName(), expected);
         QVERIFY(!w.navigator.isShown("FRisultati"));
         QCOMPARE(w.session.FormProvenienza, QString("FRisultati"));
     }
@@ -374,7 +364,14 @@ private slots:
         World w;
         w.apri();
         w.dialogs.clear();
-        QTest::mouseClick(w.label("Labaiuto"), Qt::LeftButton);
+        // The "?" takes the pointer over its whole box, though the export label overlaps it.
+        Label* aiuto = w.label("Labaiuto");
+        const QRect box = aiuto->geometry();
+        for (const QPoint& p : {box.center(), box.topLeft(), box.bottomRight()})
+            QCOMPARE(w.risultati->childAt(p), aiuto);
+        QCOMPARE(aiuto->cursor().shape(), Qt::WhatsThisCursor);
+        QTest::mouseClick(aiuto, Qt::LeftButton, {}, aiuto->mapFrom(w.risultati, box.center()));
+        QVERIFY(w.dialogs.folderStarts.isEmpty());
         QCOMPARE(w.dialogs.texts().size(), 1);
         const QString text = w.dialogs.texts().first();
         QVERIFY(text.startsWith("'ESPORTO' serve a raccogliere"));

@@ -152,6 +152,8 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     labExport_ = label("LabEXPORT", "ESPORTA i risultati su floppy", 360, 8400, 3495, 375);
     style(labExport_, Oliva, 9.75, "Arial");
     connect(labExport_, &Label::clicked, this, &FRisultati::LabEXPORT_Click);
+    // The export label overlaps the "?"; the "?" stays on top so its whole box takes the pointer.
+    labAiuto_->raise();
 
     labStampa_ = label("LabSTAMPA", "STAMPA i risultati", 5280, 8400, 1935, 375);
     style(labStampa_, Oliva, 9.75, "Arial");

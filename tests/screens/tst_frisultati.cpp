@@ -403,6 +403,27 @@ private slots:
         QVERIFY(QFile::exists(disk.filePath("exportzantoria.csv")));
     }
 
+    // The search panel's frame is an oval: drawn at the middle of its sides, not at its corners.
+    void searchFrameIsAnOval() {
+        World w;
+        w.apri();
+        auto* shape = w.risultati->findChild<Shape*>("Shape1");
+        QVERIFY(shape);
+        QImage img(shape->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        shape->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        auto drawnNear = [&img](int x, int y) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (img.valid(x + dx, y + dy) && qAlpha(img.pixel(x + dx, y + dy)) > 0)
+                        return true;
+            return false;
+        };
+        const int w2 = img.width() / 2, h2 = img.height() / 2;
+        QVERIFY(drawnNear(1, h2) && drawnNear(w2, 1) && drawnNear(img.width() - 2, h2));
+        QVERIFY(!drawnNear(2, img.height() / 6) && !drawnNear(w2 / 4, 2));
+    }
+
     void mouseOverHighlightsAndTheBackgroundRestores() {
         World w;
         w.apri();

@@ -121,10 +121,19 @@ void Shape::setBorderColor(const QColor& color) {
     update();
 }
 
+void Shape::setOval(bool oval) {
+    oval_ = oval;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(border_, 1.5));
+    if (oval_) {
+        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        return;
+    }
     const double radius = qMin(width(), height()) / 10.0;
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }

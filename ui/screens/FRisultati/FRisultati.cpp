@@ -104,6 +104,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     connect(cmdAggiorna_, &CommandButton::clicked, this, &FRisultati::CMDAGGIORNA_Click);
 
     shape1_ = place(new Shape("Shape1", this), 9060, 720, 2655, 4815);
+    shape1_->setOval(true);
     style(label("Label2", "Cerca i RISULTATI di...", 9240, 960, 2295, 375), Lilla, 8.25,
           "MS Sans Serif");
     style(label("Label9", "Qui sotto scrivi il COGNOME", 9120, 1680, 2535, 495), Lilla, 8.25,

@@ -219,29 +219,42 @@ private slots:
     void searchFindsOnlyTheWholeKeyAndEmptiesTheBoxes_data() {
         QTest::addColumn<QString>("cognome");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("found");
         QTest::newRow("small letters") << " bianchi"
-                                       << "anna " << true;
+                                       << "anna " << Bianchi << true;
         QTest::newRow("surname only") << "bianchi"
-                                      << "" << false;
+                                      << "" << Bianchi << false;
         QTest::newRow("two blanks inside") << "bianchi  anna"
-                                           << "" << false;
+                                           << "" << Bianchi << false;
+        QTest::newRow("the anonymous row, stored in mixed case") << "anonimo"
+                                                                 << ""
+                                                                 << "Anonimo" << true;
+        QTest::newRow("an accent typed as a combining mark")
+            << "rossi" << QString::fromUtf8("niccolo\xcc\x80") << QString::fromUtf8("ROSSI NICCOLÒ")
+            << true;
+        QTest::newRow("a stored name in decomposed form") << "verdi" << QString::fromUtf8("lucìa")
+                                                          << QString::fromUtf8("VERDI LUCI\xcc\x80"
+                                                                               "A")
+                                                          << true;
     }
     void searchFindsOnlyTheWholeKeyAndEmptiesTheBoxes() {
         QFETCH(QString, cognome);
         QFETCH(QString, nome);
+        QFETCH(QString, stored);
         QFETCH(bool, found);
         World w;
         QVERIFY(w.archive.createRow(Rossi, 1));
-        QVERIFY(w.archive.record(Bianchi, {{"classigiu", 7}}, {"classidata"}));
+        QVERIFY(w.archive.record(stored, {{"classigiu", 7}}, {"classidata"}));
         w.apri();
         w.cerca(cognome, nome);
         QCOMPARE(w.find<QLineEdit>("FRisultati", "Text2")->text(), QString());
         QCOMPARE(w.find<QLineEdit>("FRisultati", "Text1")->text(), QString());
-        QCOMPARE(w.risultati->risultati().NomeCercato, Risultati::chiave(cognome, nome));
+        QCOMPARE(w.risultati->risultati().NomeCercato,
+                 found ? stored : Risultati::chiave(cognome, nome));
         if (found) {
             QCOMPARE(notFoundMessages(w.dialogs), QStringList());
-            QCOMPARE(w.label("LabNOME")->text(), Bianchi);
+            QCOMPARE(w.label("LabNOME")->text(), stored);
             QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("7"));
             QCOMPARE(w.risultati->risultati().TipoNome, QString("nomebis"));
         } else {

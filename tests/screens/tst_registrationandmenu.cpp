@@ -98,6 +98,20 @@ private slots:
         QVERIFY(w.session.NomeAlunno.isEmpty());
     }
 
+    // Cut to 50 characters, two long names could become one pupil: the pupil shortens it.
+    void tooLongANameIsRefused() {
+        TestWorld w;
+        w.show("FrmNOME");
+        type(w, "Text1", QString(45, 'a'));
+        type(w, "Text4", "Mario");
+        click(w.find<CommandButton>("FrmNOME", "CmdOK"));
+        QCOMPARE(w.dialogs.texts().size(), 1);
+        QVERIFY(w.dialogs.texts().first().startsWith("Il nome è troppo lungo"));
+        QCOMPARE(w.displayedName(), "FrmNOME");
+        QVERIFY(w.archive.names().isEmpty());
+        QVERIFY(w.session.NomeAlunno.isEmpty());
+    }
+
     void escoEndsTheProgram() {
         TestWorld w;
         w.show("FrmNOME");

@@ -240,7 +240,7 @@ void FRisultati::LabCERCA_Click() {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
-    risultati_.NomeCercato = key;
+    risultati_.NomeCercato = risultati_.nomeInArchivio(key);
     text2_->clear();
     text1_->clear();
     RicercaQUEST();

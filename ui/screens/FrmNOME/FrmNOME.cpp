@@ -141,6 +141,10 @@ void FrmNOME::CmdOK_Click() {
         session_.dialogs.message(Registrazione::messaggioNomeMancante());
         return;
     }
+    if (Registrazione::nomeTroppoLungo(boxes)) {
+        session_.dialogs.message(Registrazione::messaggioNomeTroppoLungo());
+        return;
+    }
     registra(Registrazione::componiNome(boxes));
 }
 

@@ -1,3 +1,4 @@
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
 #include "screens/FQuestionario/FQuestionario.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyleOptionComboBox>
 
 namespace {
@@ -153,6 +155,27 @@ private slots:
         clicca("CMDRISULT");
         QCOMPARE(label("Lgiuconosc"), "5");
         QCOMPARE(label("Lgiucomp"), vero(riga(8)->text()) ? "4" : "5");
+    }
+
+    // The statements read on grey and on the red mark, also under a dark desktop theme.
+    void markedRowsStayReadable() {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette dark = before;
+        dark.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(dark);
+        cleanup();
+        init(); // the screen made under the dark theme
+        s->carica("Azantoria");
+        rispondi(4);
+        clicca("CMDRISULT");
+        for (int r = 0; r < 10; ++r) {
+            const QPalette p = riga(r)->palette();
+            QVERIFY2(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >=
+                         ContrastNormalText,
+                     qPrintable(QString::number(r)));
+        }
+        QCOMPARE(riga(9)->palette().color(QPalette::Base), FQuestionario::rosso());
     }
 
     void twoQuestionnairesMakeTheTotals() {

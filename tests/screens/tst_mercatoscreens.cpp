@@ -178,6 +178,21 @@ private slots:
         QVERIFY(w.navigator.hasEnded());
     }
 
+    // The start prompt and the picture under it are those of the classification game.
+    void startPromptLooksLikeTheClassificationGame() {
+        TestWorld w;
+        w.show("Fmercato2");
+        w.show("Fclassificare");
+        const QCursor mano = w.find<Label>("Fmercato2", "Label4")->cursor();
+        const QCursor gioco = w.find<Label>("Fclassificare", "Label4")->cursor();
+        QCOMPARE(mano.shape(), Qt::BitmapCursor);
+        QCOMPARE(mano.hotSpot(), gioco.hotSpot());
+        QCOMPARE(mano.pixmap().toImage(), gioco.pixmap().toImage());
+        const QImage image1 = w.find<Picture>("Fmercato2", "Image1")->picture().toImage();
+        QVERIFY(!image1.isNull());
+        QCOMPARE(image1, w.find<Picture>("Fclassificare", "Image4")->picture().toImage());
+    }
+
     void leftBeforeStartingStillAnswers() {
         TestWorld w;
         w.show("Fmenù");

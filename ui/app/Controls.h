@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QCursor>
 #include <QLabel>
 #include <QPixmap>
 
@@ -104,3 +105,6 @@ private:
     QString source_;
     bool stretch_ = true;
 };
+
+// A white hand with its index finger pointing left.
+QCursor manoVersoSinistra();

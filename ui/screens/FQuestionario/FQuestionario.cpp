@@ -75,6 +75,10 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::NoFocus);
         setBase(text, grigio());
+        // Black whatever the desktop's theme: a light theme text would not read on the marks.
+        QPalette textPalette = text->palette();
+        textPalette.setColor(QPalette::Text, Qt::black);
+        text->setPalette(textPalette);
         setDesignFont(text, 8.25);
         text1_[k] = text;
 

@@ -6,6 +6,7 @@
 #include "screens/Fschemi2/Fschemi2.h"
 #include "screens/Fschemi2/SchemaBox.h"
 
+#include <QScrollBar>
 #include <QTimer>
 
 class TestMercatoScreens : public QObject {
@@ -90,6 +91,14 @@ private slots:
         QCOMPARE(inBox(box, {4370, 2500}), QColor(0x50, 0, 0));
         for (auto* image : box->findChildren<Picture*>())
             QVERIFY(!image->isVisible());
+
+        // A second click on the same protagonist shows its text again from the top.
+        QScrollBar* scroll = testo->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        w.navigator.screen<Fschemi2>("Fschemi2")->Timer1_Timer();
+        click(w.find<CommandButton>("Fschemi2", "Cmd8"));
+        QCOMPARE(scroll->value(), 0);
     }
 
     void schemaNavigation() {

@@ -292,16 +292,22 @@ private slots:
         QCOMPARE(w->displayedName(), "FRisultati");
         QVERIFY(!w->navigator.isShown("FQuestionario"));
         QCOMPARE(w->session.FormProvenienza, "FQuestionario");
-        QCOMPARE(label("LabGiusti"), "0");
-        QCOMPARE(label("Lgiuconosc"), "4");
         for (int r = 0; r < 10; ++r) {
             QVERIFY(riga(r)->text().isEmpty());
             QCOMPARE(riga(r)->palette().color(QPalette::Base), FQuestionario::grigio());
             QVERIFY(v(r)->isChecked() || f(r)->isChecked());
         }
         QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
+        // Back through TORNA, the block of the last exercise is cleared with its statements,
+        // Totale row included; the running totals stay.
+        QTest::mouseClick(w->find<Label>("FRisultati", "Labtorna"), Qt::LeftButton);
+        QCOMPARE(w->displayedName(), "FQuestionario");
+        for (const char* n :
+             {"Lsbconosc", "Lgiuconosc", "Lsbcomp", "Lgiucomp", "LabSbagli", "LabGiusti"})
+            QCOMPARE(label(n), "0");
+        QCOMPARE(label("LabgiustiTOT"), "4");
+        QCOMPARE(label("LabSBtot"), "10");
         // A new load makes Archivio wait for the next scoring.
-        w->navigator.show("FQuestionario");
         s->carica("Cindicatori");
         QVERIFY(!c("Cmdarchivio")->isEnabled());
     }

@@ -313,8 +313,10 @@ void FQuestionario::svuotaAffermazioni() {
         coloraRiga(r, grigio());
     }
     text2_->clear();
-    labGiusti_->setText("0");
-    labSbagli_->setText("0");
+    // The whole block of the last exercise goes with its statements, so its Totale row never
+    // reads 0 under scores still shown.
+    for (Label* l : {lsbconosc_, lgiuconosc_, lsbcomp_, lgiucomp_, labSbagli_, labGiusti_})
+        l->setText("0");
 }
 
 void FQuestionario::Cmdarchivio_Click() {

@@ -252,7 +252,7 @@ void TestTabelle::primoGrafico_data() {
                        << QStringList{"ITALIA",  "GIAPPONE", "INDONESIA", "CAMERUN",
                                       "NIGERIA", "USA",      "AUSTRALIA"}
                        << QList<QList<double>>{{31, 53, 23, 18, 24, 21, 14}};
-    QTest::newRow("8") << 8 << "DENSITA': abitanti per Kmq" << false
+    QTest::newRow("8") << 8 << "DENSITÀ: abitanti per Kmq" << false
                        << QStringList{"AAA", "BBB", "CCC", "DDD"}
                        << QList<QList<double>>{{27, 123, 247, 37}};
 }
@@ -307,7 +307,7 @@ void TestTabelle::cicloGrafici_data() {
                                       "Esportazione di manufatti (%)"}
                        << QList<double>{89, 97, 48, 17, 1, 80, 36};
     QTest::newRow("8") << 8
-                       << QStringList{"DENSITA': abitanti per Kmq",
+                       << QStringList{"DENSITÀ: abitanti per Kmq",
                                       "Tasso di natalità (per 1000)",
                                       "Tasso di mortalità (per 1000)",
                                       "Tasso di incremento della popolazione",

@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(perSettore[1], 17);
         QCOMPARE(perSettore[2], 26);
         QCOMPARE(perSettore[3], 37);
-        QCOMPARE(QString::fromUtf8(Mestieri::Voci[16].testo), "E' un infermiere");
+        QCOMPARE(QString::fromUtf8(Mestieri::Voci[16].testo), "È un infermiere");
         QCOMPARE(QString::fromUtf8(Mestieri::Voci[79].testo),
                  "Fa le pulizie nel mio condominio (e in altri...)");
     }
@@ -85,7 +85,7 @@ private slots:
         random.script({voce(17), voce(17), voce(17), voce(4), voce(4), voce(80)});
         auto g = giocoAvviato();
         QCOMPARE(g->numero(), 17);
-        QCOMPARE(g->testo(), "E' un infermiere");
+        QCOMPARE(g->testo(), "È un infermiere");
         g->Image_Click(3);
         // Two draws of 17 again are thrown away.
         QCOMPARE(g->numero(), 4);

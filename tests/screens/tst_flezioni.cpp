@@ -46,7 +46,7 @@ private slots:
         row(4, "Settori3", "SETTORE SECONDARIO: l'industria.", classifica, false);
         row(5, "Settori4", "SETTORE TERZIARIO: i servizi", classifica, true);
         row(6, "Storia1", "EVOLUZIONE DEL MERCATO DEL LAVORO", evoluzione, false);
-        row(7, "Produttività", "La PRODUTTIVITA' del lavoro", evoluzione, true);
+        row(7, "Produttività", "La PRODUTTIVITÀ del lavoro", evoluzione, true);
         row(8, "Benessere", benessere, "Questionario sugli indicatori", false);
         row(9, "Indicatori", benessere, "Questionario sugli indicatori", true);
         row(10, "Agricoltura1", "L'AGRICOLTURA: introduzione.", "Questionario sull'agricoltura 1",
@@ -61,7 +61,7 @@ private slots:
             true);
         row(16, "Industria3", "L'INDUSTRIA in ITALIA", "Questionario sull'INDUSTRIA italiana",
             true);
-        row(17, "Servizi1", "I SERVIZI NELLA SOCIETA' POST-INDUSTRIALE", "Questionario sui servizi",
+        row(17, "Servizi1", "I SERVIZI NELLA SOCIETÀ POST-INDUSTRIALE", "Questionario sui servizi",
             true);
         row(18, "Bilance", "Bilancia COMMERCIALE e Bilancia dei PAGAMENTI",
             "Questionario sulle due bilance", true);

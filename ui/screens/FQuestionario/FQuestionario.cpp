@@ -315,8 +315,7 @@ void FQuestionario::svuotaAffermazioni() {
     text2_->clear();
     // The whole block of the last exercise goes with its statements, so its Totale row never
     // reads 0 under scores still shown.
-    for (Label* l : {lsbconosc_, lgiuconosc_, lsbcomp_, lgiucomp_, labSbagli_, labGiusti_})
-        l->setText("0");
+    azzeraQuestoEsercizio();
 }
 
 void FQuestionario::Cmdarchivio_Click() {

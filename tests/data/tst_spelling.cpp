@@ -37,7 +37,8 @@ private slots:
     void noAccentAsApostrophe() {
         // "SOCIETA'" for "SOCIETÀ", "E'" for "È"; an elision ("DELL'ECONOMIA") is followed by a
         // letter, a word in quotes ('QUESTIONARI') opens with one, "Fa'" and "po'" are lower case.
-        static const QRegularExpression apostrofo(QStringLiteral("(?<![\\p{L}'])\\p{Lu}*[AEIOU]'(?!\\p{L})"));
+        static const QRegularExpression apostrofo(
+            QStringLiteral("(?<![\\p{L}'])\\p{Lu}*[AEIOU]'(?!\\p{L})"));
         const auto all = literals();
         QVERIFY(all.size() > 500);
         for (const auto& [text, where] : all)

@@ -6,12 +6,12 @@ set -euo pipefail
 # those only a Recommends would bring: Qt Charts' CMake files need Qt OpenGL's.
 packages=(
     build-essential cmake ninja-build file
-    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev
+    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev
     libqt6opengl6-dev qt6-translations-l10n
     fonts-liberation2 fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool sqlite3 python3 unrtf poppler-utils)
+    packages+=(xvfb xauth xdotool sqlite3 python3 unrtf poppler-utils postgresql)
 fi
 
 missing=()

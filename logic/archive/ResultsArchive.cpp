@@ -1,5 +1,8 @@
 #include "archive/ResultsArchive.h"
 
+#include <QDate>
+#include <QSqlQuery>
+
 namespace {
 
 QStringList makeFieldNames() {
@@ -56,4 +59,16 @@ QString ResultsArchive::createTableSql(const QString& table, bool uniqueIndex) {
         columns << quoted(f) + ' ' + sqlType(f);
     return QStringLiteral("CREATE TABLE %1 (%2); CREATE %3INDEX nome ON %1 (nome);")
         .arg(table, columns.join(", "), uniqueIndex ? "UNIQUE " : "");
+}
+
+StudentRow ResultsArchive::storedRow(const QSqlQuery& q) {
+    StudentRow r;
+    for (int i = 0; i < FieldCount; ++i) {
+        QVariant v = q.value(i);
+        // Dates are stored as ISO text and handed out as dates.
+        if (!v.isNull() && fieldNames().at(i).endsWith("data"))
+            v = QDate::fromString(v.toString(), Qt::ISODate);
+        r.values.append(v);
+    }
+    return r;
 }

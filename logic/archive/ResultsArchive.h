@@ -11,6 +11,8 @@
 
 #include <optional>
 
+class QSqlQuery;
+
 // One row of tabzantoria, its 62 values in field order; an empty field is a null QVariant.
 struct StudentRow {
     QList<QVariant> values;
@@ -39,8 +41,9 @@ public:
     enum class Failure {
         None,
         DiskFull,
-        ReadOnly, // the file or the disk takes no writes
-        Locked,   // another program holds the archive; trying again may succeed
+        ReadOnly,    // the file or the disk takes no writes
+        Locked,      // another program holds the archive; trying again may succeed
+        Unreachable, // the class server does not answer
         Other,
     };
     struct Outcome {
@@ -63,4 +66,8 @@ public:
     virtual std::optional<StudentRow> row(const QString& nome) const = 0;
     // Where the rows are kept, as a message names it (the file's path).
     virtual QString location() const = 0;
+
+protected:
+    // The row a query stands on, from a SELECT * of tabzantoria.
+    static StudentRow storedRow(const QSqlQuery& q);
 };

@@ -310,13 +310,5 @@ std::optional<StudentRow> SqliteArchive::row(const QString& nome) const {
     q.addBindValue(nome);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    StudentRow r;
-    for (int i = 0; i < FieldCount; ++i) {
-        QVariant v = q.value(i);
-        // Dates are stored as ISO text and handed out as dates.
-        if (!v.isNull() && fieldNames().at(i).endsWith("data"))
-            v = QDate::fromString(v.toString(), Qt::ISODate);
-        r.values.append(v);
-    }
-    return r;
+    return storedRow(q);
 }

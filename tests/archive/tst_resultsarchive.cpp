@@ -1,11 +1,65 @@
+#include "archive/PostgresArchive.h"
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
+#include "fakes/Scalar.h"
+#include "fakes/TestServer.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+
+// An empty archive of either store: the local file or a fresh database on the test server.
+struct EmptyArchive {
+    QTemporaryDir dir;
+    std::unique_ptr<SqliteArchive> local;
+    std::unique_ptr<PostgresArchive> server;
+    ResultsArchive* archive = nullptr;
+
+    bool open(const QString& store, Today& today) {
+        if (store == "server") {
+            server = std::make_unique<PostgresArchive>(today);
+            const PostgresArchive::Opened opened = server->open(testserver::freshDatabase());
+            archive = server.get();
+            return opened.error == PostgresArchive::OpenError::None;
+        }
+        local = std::make_unique<SqliteArchive>(today);
+        archive = local.get();
+        return local->open(dir.filePath("a.sqlite")) == SqliteArchive::OpenError::None;
+    }
+    // Whether the store holds tabzantoria with its fields in order.
+    bool hasResultsTable() const {
+        if (local)
+            return SqliteArchive::hasResultsTable(local->database());
+        QSqlQuery q(server->database());
+        q.exec("SELECT * FROM tabzantoria LIMIT 0");
+        QStringList fields;
+        for (int i = 0; i < q.record().count(); ++i)
+            fields << q.record().fieldName(i);
+        return fields == ResultsArchive::fieldNames();
+    }
+};
+
+// Each test of the archive's behaviour runs on both stores.
+void addStores() {
+    QTest::addColumn<QString>("store");
+    QTest::newRow("local") << QStringLiteral("local");
+    QTest::newRow("server") << QStringLiteral("server");
+}
+
+#define OPEN_EMPTY(empty, today)                                                                   \
+    QFETCH(QString, store);                                                                        \
+    if (store == "server")                                                                         \
+        REQUIRE_TEST_SERVER();                                                                     \
+    EmptyArchive empty;                                                                            \
+    QVERIFY(empty.open(store, today));                                                             \
+    ResultsArchive& archive = *empty.archive
+
+Q_DECLARE_METATYPE(PostgresArchive::OpenError)
 
 class TestResultsArchive : public QObject {
     Q_OBJECT
@@ -48,11 +102,10 @@ private slots:
         QCOMPARE(archive.open(dir.filePath("a.sqlite")), SqliteArchive::OpenError::None);
     }
 
+    void recordOverwritesOnlyItsGroup_data() { addStores(); }
     void recordOverwritesOnlyItsGroup() {
-        QTemporaryDir dir;
         FixedToday today(QDate(2026, 3, 4));
-        SqliteArchive archive(today);
-        archive.open(dir.filePath("a.sqlite"));
+        OPEN_EMPTY(empty, today);
         QVERIFY(archive.createRow("ROSSI MARIO", 4242));
         QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 3}, {"classisb", 1}, {"classi%", 75}},
                                {"classidata"}));
@@ -80,11 +133,10 @@ private slots:
         QVERIFY(row->field("agri1data").isNull());
     }
 
+    void recordAddsAMissingRowButNeverForAnEmptyName_data() { addStores(); }
     void recordAddsAMissingRowButNeverForAnEmptyName() {
-        QTemporaryDir dir;
         FixedToday today;
-        SqliteArchive archive(today);
-        archive.open(dir.filePath("a.sqlite"));
+        OPEN_EMPTY(empty, today);
         QVERIFY(archive.record("", {{"classigiu", 1}}, {"classidata"}));
         QVERIFY(archive.names().isEmpty());
         QVERIFY(archive.record("Anonimo", {{"classigiu", 1}}, {"classidata"}));
@@ -94,19 +146,27 @@ private slots:
         QCOMPARE(archive.row("Anonimo")->field("classigiu").toInt(), 2);
     }
 
+    void namesAreStoredExactlyAndListedInOrder_data() { addStores(); }
     void namesAreStoredExactlyAndListedInOrder() {
-        QTemporaryDir dir;
         FixedToday today;
-        SqliteArchive archive(today);
-        archive.open(dir.filePath("a.sqlite"));
-        const QStringList names{"D'ARCO; DROP TABLE TABZANTORIA; --", "ZOË \"ŁUKASZ\"", "Anonimo",
-                                "ÇELIK 李 ПЕТРОВ", "ABATE"};
+        OPEN_EMPTY(empty, today);
+        const QStringList names{"D'ARCO; DROP TABLE TABZANTORIA; --",
+                                "ZOË \"ŁUKASZ\"",
+                                "Anonimo",
+                                "ÇELIK 李 ПЕТРОВ",
+                                "ABATE",
+                                "?",
+                                ":nome"};
         for (int i = 0; i < names.size(); ++i)
             QVERIFY(archive.createRow(names.at(i), i + 1));
         QVERIFY(archive.createRow(names.at(0), 99)); // a repeated name keeps its row
-        QCOMPARE(archive.names(), names);
+        // The file keeps the order of arrival; the server lists the class by name.
+        QStringList expected = names;
+        if (store == "server")
+            expected.sort();
+        QCOMPARE(archive.names(), expected);
         QCOMPARE(archive.row(names.at(0))->field("indice").toInt(), 1);
-        QVERIFY(SqliteArchive::hasResultsTable(archive.database()));
+        QVERIFY(empty.hasResultsTable());
     }
 
     void foreignOrDamagedFileIsLeftUnchanged_data() {
@@ -151,11 +211,77 @@ private slots:
         QCOMPARE(digest(path), before);
     }
 
-    void failedWriteIsAnOutcome() {
-        QTemporaryDir dir;
+    void serverDatabaseGetsTheTableAndItsVersion() {
+        REQUIRE_TEST_SERVER();
         FixedToday today;
-        SqliteArchive archive(today);
-        archive.open(dir.filePath("a.sqlite"));
+        const QString connection = testserver::freshDatabase();
+        PostgresArchive archive(today);
+        QCOMPARE(archive.open(connection).error, PostgresArchive::OpenError::None);
+        QCOMPARE(scalar(archive.database(), "SELECT versione FROM zantoria_schema"), "1");
+        QVERIFY(archive.record("ROSSI", {{"classigiu", 1}}, {"classidata"}));
+        archive.close();
+        // Reopening keeps the rows; a second computer opens the same table.
+        PostgresArchive other(today);
+        QCOMPARE(other.open(connection).error, PostgresArchive::OpenError::None);
+        QCOMPARE(other.names(), QStringList{"ROSSI"});
+    }
+
+    // What each server the program cannot use is told as, leaving the database as it was.
+    void unusableServerIsRefused_data() {
+        QTest::addColumn<QString>("setup"); // run as the owner first
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<PostgresArchive::OpenError>("error");
+        QTest::newRow("malformed string")
+            << ""
+            << "dbname='zantoria" << PostgresArchive::OpenError::CannotConnect;
+        QTest::newRow("unknown keyword")
+            << ""
+            << "colore=blu" << PostgresArchive::OpenError::CannotConnect;
+        QTest::newRow("no such database")
+            << ""
+            << "dbname=nessuna" << PostgresArchive::OpenError::CannotConnect;
+        QTest::newRow("wrong password")
+            << ""
+            << "user=conpassword password=sbagliata" << PostgresArchive::OpenError::CannotConnect;
+        QTest::newRow("other fields") << "CREATE TABLE tabzantoria (nome TEXT, voto INTEGER)"
+                                      << "" << PostgresArchive::OpenError::OtherTable;
+        QTest::newRow("no right to create")
+            << "DO $$ BEGIN CREATE ROLE nessundiritto LOGIN; EXCEPTION WHEN duplicate_object "
+               "THEN NULL; END $$; REVOKE CREATE ON SCHEMA public FROM PUBLIC"
+            << "user=nessundiritto" << PostgresArchive::OpenError::CannotCreate;
+        QTest::newRow("newer version") << ResultsArchive::createTableSql("tabzantoria", true) +
+                                              "CREATE TABLE zantoria_schema (versione INTEGER); "
+                                              "INSERT INTO zantoria_schema VALUES (99)"
+                                       << "" << PostgresArchive::OpenError::Newer;
+        QTest::newRow("names repeat")
+            << ResultsArchive::createTableSql("tabzantoria", false) +
+                   "INSERT INTO tabzantoria (nome) VALUES ('ROSSI'), ('ROSSI')"
+            << "" << PostgresArchive::OpenError::DuplicateNames;
+    }
+    void unusableServerIsRefused() {
+        REQUIRE_TEST_SERVER();
+        QFETCH(QString, setup);
+        QFETCH(QString, options);
+        QFETCH(PostgresArchive::OpenError, error);
+        const QString connection = testserver::freshDatabase();
+        if (!setup.isEmpty())
+            QCOMPARE(testserver::exec(connection, setup), QString());
+        const QString tables =
+            "SELECT string_agg(table_name, ',' ORDER BY table_name) FROM information_schema.tables "
+            "WHERE table_schema = 'public'";
+        const QString before = testserver::exec(connection, tables);
+        FixedToday today;
+        PostgresArchive archive(today);
+        const PostgresArchive::Opened opened = archive.open(connection + " " + options);
+        QCOMPARE(opened.error, error);
+        QVERIFY(!archive.isOpen());
+        QCOMPARE(testserver::exec(connection, tables), before);
+    }
+
+    void failedWriteIsAnOutcome_data() { addStores(); }
+    void failedWriteIsAnOutcome() {
+        FixedToday today;
+        OPEN_EMPTY(empty, today);
         const ResultsArchive::Outcome outcome = archive.record("ROSSI", {{"nonesiste", 1}}, {});
         QCOMPARE(outcome.failure, ResultsArchive::Failure::Other);
         QVERIFY2(outcome.detail.contains("nonesiste"), qPrintable(outcome.detail));

@@ -60,6 +60,7 @@ QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QStrin
                               "il risultato non è ancora stato salvato.\nVuoi riprovare?")
             .arg(file);
     case ResultsArchive::Failure::None:
+    case ResultsArchive::Failure::Unreachable:
     case ResultsArchive::Failure::Other:
         break;
     }

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts or stops the throwaway PostgreSQL server the tests share:
+#   pgserver.sh start|stop FOLDER BINDIR
+# The server listens on a Unix socket inside FOLDER only, so no TCP port can clash with another
+# server on the machine. PostgreSQL refuses to run as root, so as root it runs as postgres.
+set -euo pipefail
+action=$1 folder=$2 bin=$3
+
+as_owner() {
+    if [ "$(id -u)" -eq 0 ]; then
+        runuser -u postgres -- "$@"
+    else
+        "$@"
+    fi
+}
+
+stop_server() {
+    if [ -f "$folder/data/postmaster.pid" ]; then
+        as_owner "$bin/pg_ctl" -D "$folder/data" -m immediate -w stop > /dev/null 2>&1 || true
+    fi
+}
+
+case "$action" in
+start)
+    stop_server # a run that was interrupted may have left one behind
+    rm -rf "$folder"
+    mkdir -m 700 -p "$folder"
+    [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$folder"
+    as_owner "$bin/initdb" -D "$folder/data" -U postgres -A trust -E UTF8 --no-locale \
+        --no-sync > "$folder/initdb.log"
+    # A role that must give a password, for the test of a wrong one.
+    { echo "local all conpassword scram-sha-256"; echo "local all all trust"; } \
+        > "$folder/data/pg_hba.conf"
+    as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -o \
+        "-c listen_addresses='' -k $folder -p 5432 -c fsync=off -c max_connections=120" \
+        start > /dev/null
+    as_owner "$bin/psql" -h "$folder" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
+        -c "CREATE ROLE conpassword LOGIN PASSWORD 'giusta'" > /dev/null
+    ;;
+stop)
+    stop_server
+    rm -rf "$folder"
+    ;;
+esac

@@ -1,5 +1,10 @@
 #include "archive/ServerConnection.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
 QString ConnectionKeywords::value(const QString& keyword) const {
     QString found;
     // libpq takes the last of repeated keywords.
@@ -66,4 +71,52 @@ QString describeConnection(const QString& text) {
     const QString host = k.value("host").isEmpty() ? QStringLiteral("localhost") : k.value("host");
     const QString db = k.value("dbname").isEmpty() ? k.value("user") : k.value("dbname");
     return db.isEmpty() ? host : QStringLiteral("%1 su %2").arg(db, host);
+}
+
+namespace {
+
+bool containsPassword(const QString& connection) {
+    const ConnectionKeywords k = parseConnectionString(connection);
+    for (const auto& item : k.items)
+        if (item.first == QLatin1String("password"))
+            return true;
+    // The URI form carries it as user:password@host.
+    static const QRegularExpression uriPassword(QStringLiteral("^postgres(ql)?://[^/@]*:[^/@]*@"));
+    return uriPassword.match(connection).hasMatch();
+}
+
+} // namespace
+
+ServerSetting resolveServerSetting(const QString& environment, const QStringList& files) {
+    if (!environment.trimmed().isEmpty())
+        return {environment.trimmed(), QStringLiteral("ZANTORIA_ARCHIVIO"), {}};
+    for (const QString& file : files) {
+        if (!QFileInfo::exists(file))
+            continue;
+        const QSettings settings(file, QSettings::IniFormat);
+        if (settings.status() != QSettings::NoError)
+            return {{},
+                    file,
+                    QStringLiteral("Il file di configurazione \"%1\" non si può leggere: i "
+                                   "risultati vengono registrati solo su questo computer.")
+                        .arg(QDir::toNativeSeparators(file))};
+        // INI reads a value with commas (several hosts) as a list.
+        const QString connection =
+            settings.value("archivio/server").toStringList().join(',').trimmed();
+        if (containsPassword(connection))
+            return {{},
+                    file,
+                    QStringLiteral("Il file di configurazione \"%1\" contiene una password: le "
+                                   "password non vanno scritte nel file, ma nel file .pgpass "
+                                   "dell'utente. Il server della classe non viene usato e i "
+                                   "risultati vengono registrati solo su questo computer.")
+                        .arg(QDir::toNativeSeparators(file))};
+        return {connection, file, {}};
+    }
+    return {};
+}
+
+QStringList serverSettingFiles(const QString& dataFolder) {
+    return {QDir(dataFolder).filePath("zantoria.conf"),
+            QStringLiteral("/etc/zantoria/zantoria.conf")};
 }

@@ -16,3 +16,18 @@ ConnectionKeywords parseConnectionString(const QString& text);
 
 // The server and database as a message names them: "zantoria su 10.0.0.5".
 QString describeConnection(const QString& text);
+
+// Which class server, if any, this computer records on.
+struct ServerSetting {
+    QString connection; // empty: the local archive alone, as without configuration
+    QString source;     // the file or variable it came from
+    QString message;    // Italian, when a setting was refused; the user is told
+};
+
+// The environment variable ZANTORIA_ARCHIVIO wins; otherwise the first of the settings files
+// (QSettings INI) that exists gives [archivio] server. A password in a file is refused: files
+// are read by anyone at the computer, and libpq finds the password in ~/.pgpass.
+ServerSetting resolveServerSetting(const QString& environment, const QStringList& files);
+
+// The settings files, in the order they are read: the data folder's, then the computer's.
+QStringList serverSettingFiles(const QString& dataFolder);

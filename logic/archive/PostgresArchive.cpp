@@ -208,3 +208,48 @@ std::optional<StudentRow> PostgresArchive::row(const QString& nome) const {
         return std::nullopt;
     return storedRow(q);
 }
+
+ResultsArchive::Outcome PostgresArchive::merge(const StudentRow& row) {
+    const QStringList& fields = fieldNames();
+    QStringList columns, marks;
+    for (const QString& f : fields) {
+        columns << quoted(f);
+        marks << "?";
+    }
+    QStringList assignments{"indice = COALESCE(tabzantoria.indice, EXCLUDED.indice)"};
+    // After nome and indice the fields come in groups of four, the date last.
+    for (int group = 2; group + 3 < FieldCount; group += 4) {
+        const QString date = quoted(fields.at(group + 3));
+        const QString newer = QStringLiteral("EXCLUDED.%1 IS NOT NULL AND (tabzantoria.%1 IS NULL "
+                                             "OR tabzantoria.%1 <= EXCLUDED.%1)")
+                                  .arg(date);
+        for (int i = group; i < group + 4; ++i)
+            assignments << QStringLiteral(
+                               "%1 = CASE WHEN %2 THEN EXCLUDED.%1 ELSE tabzantoria.%1 END")
+                               .arg(quoted(fields.at(i)), newer);
+    }
+    QSqlQuery q(database());
+    if (!q.prepare("INSERT INTO tabzantoria (" + columns.join(", ") + ") VALUES (" +
+                   marks.join(", ") + ") ON CONFLICT (nome) DO UPDATE SET " +
+                   assignments.join(", ")))
+        return failure(q.lastError());
+    for (int i = 0; i < FieldCount; ++i) {
+        QVariant v = row.at(i);
+        if (v.typeId() == QMetaType::QDate)
+            v = v.toDate().toString(Qt::ISODate);
+        else if (v.isNull())
+            v = QVariant(i == 0 || fields.at(i).endsWith("data") ? QMetaType(QMetaType::QString)
+                                                                 : QMetaType(QMetaType::Int));
+        q.addBindValue(v);
+    }
+    if (!q.exec())
+        return failure(q.lastError());
+    return {};
+}
+
+bool PostgresArchive::answers() const {
+    if (!isOpen())
+        return false;
+    QSqlQuery q(database());
+    return q.exec("SELECT 1") && q.next();
+}

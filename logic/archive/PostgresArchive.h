@@ -46,6 +46,13 @@ public:
     std::optional<StudentRow> row(const QString& nome) const override;
     QString location() const override;
 
+    // Brings a row kept on a computer into the server's: each group of fields (its scores and
+    // date) is taken when the server's group is empty or not newer, so an older result never
+    // overwrites a newer one; an index already there is kept.
+    Outcome merge(const StudentRow& row);
+    // Whether the connection still reaches the server.
+    bool answers() const;
+
 private:
     Opened prepareTable(QSqlDatabase& db);
     static Outcome failure(const QSqlError& error);

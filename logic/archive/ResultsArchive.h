@@ -66,6 +66,13 @@ public:
     virtual std::optional<StudentRow> row(const QString& nome) const = 0;
     // Where the rows are kept, as a message names it (the file's path).
     virtual QString location() const = 0;
+    // Where names and rows were last read: this computer's file with no server configured, the
+    // class server, or the file because the server did not answer.
+    enum class Source { File, Server, FileServerDown };
+    virtual Source source() const { return Source::File; }
+    // A notice the user is to be told once, such as results kept on this computer for later;
+    // empty when there is none. Taking it clears it.
+    virtual QString takeNotice() { return {}; }
 
 protected:
     // The row a query stands on, from a SELECT * of tabzantoria.

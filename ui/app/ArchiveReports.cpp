@@ -2,6 +2,8 @@
 
 #include "app/Services.h"
 
+#include "archive/ServerConnection.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,9 +19,16 @@ ReportingArchive::ReportingArchive(ResultsArchive& store, Dialogs& dialogs)
     : store_(store)
     , dialogs_(dialogs) {}
 
+void ReportingArchive::tellNotice() {
+    const QString notice = store_.takeNotice();
+    if (!notice.isEmpty())
+        dialogs_.message(notice, Dialogs::Icon::Information);
+}
+
 template <class Write> ResultsArchive::Outcome ReportingArchive::reported(const Write& write) {
     for (;;) {
         const Outcome outcome = write();
+        tellNotice();
         if (outcome.ok())
             return outcome;
         if (outcome.failure == Failure::Locked) {
@@ -135,4 +144,20 @@ void reportArchiveFolder(const ArchiveFolder& chosen, const QString& localFolder
                        "registrati nella cartella \"%2\".")
             .arg(QDir::toNativeSeparators(localFolder), QDir::toNativeSeparators(chosen.folder)),
         Dialogs::Icon::Information);
+}
+
+std::unique_ptr<ClassArchive> startClassServer(SqliteArchive& local, Today& today,
+                                               const QString& dataFolder, Dialogs& dialogs) {
+    const ServerSetting setting = resolveServerSetting(qEnvironmentVariable("ZANTORIA_ARCHIVIO"),
+                                                       serverSettingFiles(dataFolder));
+    if (!setting.message.isEmpty())
+        dialogs.message(setting.message, Dialogs::Icon::Warning);
+    if (setting.connection.isEmpty())
+        return nullptr;
+    auto archive = std::make_unique<ClassArchive>(local, today, setting.connection);
+    archive->start();
+    const QString notice = archive->takeNotice();
+    if (!notice.isEmpty())
+        dialogs.message(notice, Dialogs::Icon::Warning);
+    return archive;
 }

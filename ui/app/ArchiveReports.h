@@ -4,7 +4,10 @@
 #pragma once
 
 #include "archive/ArchiveLocation.h"
+#include "archive/ClassArchive.h"
 #include "archive/SqliteArchive.h"
+
+#include <memory>
 
 class Dialogs;
 
@@ -19,8 +22,10 @@ public:
     QStringList names() const override { return store_.names(); }
     std::optional<StudentRow> row(const QString& nome) const override { return store_.row(nome); }
     QString location() const override { return store_.location(); }
+    Source source() const override { return store_.source(); }
 
 private:
+    void tellNotice();
     template <class Write> Outcome reported(const Write& write);
 
     ResultsArchive& store_;
@@ -36,3 +41,8 @@ bool openArchive(SqliteArchive& archive, const QString& path, Dialogs& dialogs);
 
 // Tells the user, once at start-up, that perzantoria could not be written and where results go.
 void reportArchiveFolder(const ArchiveFolder& chosen, const QString& localFolder, Dialogs& dialogs);
+
+// The class server this computer records on, when one is configured: started, with what waits
+// sent, and anything the user must know told. Null without configuration.
+std::unique_ptr<ClassArchive> startClassServer(SqliteArchive& local, Today& today,
+                                               const QString& dataFolder, Dialogs& dialogs);

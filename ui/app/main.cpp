@@ -45,7 +45,9 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(folder.folder);
     if (!openArchive(archive, folder.folder + "/dbzantoria.sqlite", dialogs))
         return 1;
-    ReportingArchive reporting(archive, dialogs);
+    const std::unique_ptr<ClassArchive> shared =
+        startClassServer(archive, today, data.root(), dialogs);
+    ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });

@@ -245,6 +245,19 @@ void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
     }
     if (r.trovato)
         labNome_->setText(key);
+    // A lab that records on a class server must know whose results it sees.
+    switch (session_.archive.source()) {
+    case ResultsArchive::Source::File:
+        break;
+    case ResultsArchive::Source::Server:
+        labNome_->setText(labNome_->text() + QStringLiteral("  (archivio della classe)"));
+        break;
+    case ResultsArchive::Source::FileServerDown:
+        labNome_->setText(
+            labNome_->text() +
+            QStringLiteral("  (archivio di questo computer: il server non risponde)"));
+        break;
+    }
 }
 
 void FRisultati::Questionari() {

@@ -1,0 +1,160 @@
+#include "archive/ClassArchive.h"
+
+#include "archive/ServerConnection.h"
+
+#include <QSqlQuery>
+
+#include <utility>
+
+namespace {
+
+// Beside tabzantoria, whose fields never change: the pupils whose row the server lacks.
+constexpr const char* UnsentTable =
+    "CREATE TABLE IF NOT EXISTS zantoria_da_inviare (nome TEXT PRIMARY KEY)";
+
+} // namespace
+
+ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connection)
+    : local_(local)
+    , server_(today)
+    , connection_(std::move(connection)) {
+    QSqlQuery(local_.database()).exec(UnsentTable);
+}
+
+PostgresArchive::Opened ClassArchive::start() {
+    const PostgresArchive::Opened opened = server_.open(connection_);
+    if (opened.error != PostgresArchive::OpenError::None) {
+        serverLost(opened);
+        return opened;
+    }
+    sendUnsent();
+    return opened;
+}
+
+QString ClassArchive::takeNotice() {
+    return std::exchange(notice_, {});
+}
+
+QString ClassArchive::noticeFor(const PostgresArchive::Opened& problem, const QString& server) {
+    QString why;
+    switch (problem.error) {
+    case PostgresArchive::OpenError::CannotCreate:
+        why = QStringLiteral("Sul server della classe (%1) manca la tabella dei risultati e il "
+                             "programma non ha il permesso di crearla: avvisa l'insegnante.");
+        break;
+    case PostgresArchive::OpenError::OtherTable:
+        why = QStringLiteral("Sul server della classe (%1) la tabella tabzantoria ha campi diversi "
+                             "da quelli del programma: avvisa l'insegnante.");
+        break;
+    case PostgresArchive::OpenError::Newer:
+        why = QStringLiteral("L'archivio sul server della classe (%1) viene da una versione più "
+                             "recente del programma: aggiorna il programma.");
+        break;
+    case PostgresArchive::OpenError::DuplicateNames:
+        why = QStringLiteral("Nell'archivio sul server della classe (%1) lo stesso nome compare "
+                             "in più righe: avvisa l'insegnante.");
+        break;
+    case PostgresArchive::OpenError::None:
+    case PostgresArchive::OpenError::CannotConnect:
+        why = QStringLiteral("Il server della classe (%1) non risponde.");
+        break;
+    }
+    QString notice = why.arg(server) +
+                     QStringLiteral("\nI risultati vengono conservati su questo computer e saranno "
+                                    "inviati al server appena sarà possibile.");
+    if (!problem.detail.trimmed().isEmpty())
+        notice += QStringLiteral("\n\nDettagli: %1").arg(problem.detail.trimmed());
+    return notice;
+}
+
+void ClassArchive::serverLost(const PostgresArchive::Opened& problem) {
+    server_.close();
+    readsClass_ = false;
+    if (told_)
+        return;
+    told_ = true;
+    notice_ = noticeFor(problem, describeConnection(connection_));
+}
+
+bool ClassArchive::markUnsent(const QString& nome) {
+    QSqlQuery q(local_.database());
+    q.prepare("INSERT OR IGNORE INTO zantoria_da_inviare (nome) VALUES (?)");
+    q.addBindValue(nome);
+    return q.exec();
+}
+
+QStringList ClassArchive::unsent() const {
+    QStringList out;
+    QSqlQuery q(local_.database());
+    if (q.exec("SELECT nome FROM zantoria_da_inviare ORDER BY rowid"))
+        while (q.next())
+            out << q.value(0).toString();
+    return out;
+}
+
+bool ClassArchive::sendUnsent() {
+    if (!server_.isOpen()) {
+        const PostgresArchive::Opened opened = server_.open(connection_);
+        if (opened.error != PostgresArchive::OpenError::None) {
+            serverLost(opened);
+            return false;
+        }
+    }
+    for (const QString& nome : unsent()) {
+        const std::optional<StudentRow> stored = local_.row(nome);
+        if (stored) {
+            const Outcome sent = server_.merge(*stored);
+            if (!sent) {
+                serverLost({PostgresArchive::OpenError::CannotConnect, sent.detail});
+                return false;
+            }
+        }
+        QSqlQuery q(local_.database());
+        q.prepare("DELETE FROM zantoria_da_inviare WHERE nome = ?");
+        q.addBindValue(nome);
+        q.exec();
+    }
+    return true;
+}
+
+ResultsArchive::Outcome ClassArchive::createRow(const QString& nome, int indice) {
+    // Marked before the write: a program stopped in between sends the row again, harmlessly.
+    markUnsent(nome);
+    const Outcome written = local_.createRow(nome, indice);
+    if (!written)
+        return written;
+    if (!sendUnsent())
+        serverLost({});
+    return written;
+}
+
+ResultsArchive::Outcome ClassArchive::record(const QString& nome, const QList<FieldValue>& values,
+                                             const QStringList& dateFields) {
+    if (nome.isEmpty())
+        return {};
+    markUnsent(nome);
+    const Outcome written = local_.record(nome, values, dateFields);
+    if (!written)
+        return written;
+    if (!sendUnsent())
+        serverLost({});
+    return written;
+}
+
+bool ClassArchive::serverAnswers() const {
+    if (server_.answers())
+        return true;
+    // A server back after a break is found again on the next read.
+    return server_.open(connection_).error == PostgresArchive::OpenError::None;
+}
+
+QStringList ClassArchive::names() const {
+    readsClass_ = serverAnswers();
+    return readsClass_ ? server_.names() : local_.names();
+}
+
+std::optional<StudentRow> ClassArchive::row(const QString& nome) const {
+    // Only names() tries to connect again: a results screen reads many rows in a row.
+    readsClass_ = server_.answers();
+    return readsClass_ ? server_.row(nome) : local_.row(nome);
+}

@@ -1,0 +1,45 @@
+// The archive of a lab that records on a class server. Every result is written to this
+// computer's file first, so nothing waits on the network; the pupil's row is then sent to the
+// server. A row the server did not take is listed as not yet sent in the file, and sent at the
+// next recording or start-up that reaches the server.
+#pragma once
+
+#include "archive/PostgresArchive.h"
+#include "archive/SqliteArchive.h"
+
+class ClassArchive final : public ResultsArchive {
+public:
+    ClassArchive(SqliteArchive& local, Today& today, QString connection);
+
+    // Connects and sends what is waiting. Failing leaves the local archive in use and a notice.
+    PostgresArchive::Opened start();
+
+    Outcome createRow(const QString& nome, int indice) override;
+    Outcome record(const QString& nome, const QList<FieldValue>& values,
+                   const QStringList& dateFields) override;
+    QStringList names() const override;
+    std::optional<StudentRow> row(const QString& nome) const override;
+    QString location() const override { return local_.location(); }
+    Source source() const override { return readsClass_ ? Source::Server : Source::FileServerDown; }
+    QString takeNotice() override;
+
+    // What the user is told when the server cannot be used, in Italian.
+    static QString noticeFor(const PostgresArchive::Opened& problem, const QString& server);
+
+    // The names of the rows not yet sent.
+    QStringList unsent() const;
+
+private:
+    bool markUnsent(const QString& nome);
+    // Sends every unsent row when the server can be reached; false when it cannot.
+    bool sendUnsent();
+    void serverLost(const PostgresArchive::Opened& problem);
+    bool serverAnswers() const;
+
+    SqliteArchive& local_;
+    mutable PostgresArchive server_;
+    QString connection_;
+    mutable bool readsClass_ = false;
+    bool told_ = false;
+    QString notice_;
+};

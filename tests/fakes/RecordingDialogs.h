@@ -5,7 +5,10 @@
 #include <QList>
 #include <QStringList>
 
-// Records every dialog shown; answers from scripts.
+#include <functional>
+
+// Records every dialog shown; answers from scripts. whileShown, when set, runs while a message
+// is open, as the event loop of a real one would run timers.
 class RecordingDialogs final : public Dialogs {
 public:
     struct Shown {
@@ -32,6 +35,7 @@ public:
     QStringList questions;
     QStringList folderStarts;
     QStringList fileStarts;
+    std::function<void()> whileShown;
     bool answer = false;
     QStringList folderAnswers; // taken in order; empty means cancel
     QStringList fileAnswers;

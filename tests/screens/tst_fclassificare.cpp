@@ -2,6 +2,7 @@
 #include "data/Mestieri.h"
 #include "fakes/TestWorld.h"
 #include "screens/Fclassificare/Fclassificare.h"
+#include "screens/Handover.h"
 
 #include <QTimer>
 
@@ -10,16 +11,14 @@ double voce(int n) {
     return (n - 0.5) / Mestieri::Conteggio;
 }
 
-// Stands in for the lessons screen while it is not part of the program: records the page.
-class Sostituto : public Screen {
+// Stands in for the lessons screen: records the page.
+class Sostituto : public Screen, public PaginaLezione {
     Q_OBJECT
 public:
-    explicit Sostituto(const QString& name)
-        : Screen(name, name, QSizeF(11880, 8595)) {}
+    Sostituto()
+        : Screen("FLezioni", "FLezioni", QSizeF(11880, 8595)) {}
     QString pagina;
-
-public slots:
-    void mostraPagina(const QString& tag) { pagina = tag; }
+    void mostraPagina(const QString& tag) override { pagina = tag; }
 };
 } // namespace
 
@@ -28,9 +27,11 @@ class TestFclassificare : public QObject {
 
     std::unique_ptr<TestWorld> world;
 
-    Fclassificare* gioco() { return world->navigator.screen<Fclassificare>("Fclassificare"); }
+    Fclassificare* gioco() {
+        return world->navigator.screen<Fclassificare>(ScreenId::Fclassificare);
+    }
     template <class T> T* find(const char* name) {
-        return world->find<T>("Fclassificare", QString::fromUtf8(name));
+        return world->find<T>(ScreenId::Fclassificare, QString::fromUtf8(name));
     }
     void click(QWidget* w) {
         QVERIFY(w);
@@ -42,17 +43,11 @@ class TestFclassificare : public QObject {
                          Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
-    // Registers a stand-in when the real screen is not part of the program yet.
-    void sostituisci(const QString& name) {
-        if (world->navigator.isRegistered(name))
-            return;
-        world->navigator.registerScreen(name, [name] { return new Sostituto(name); });
-    }
     // Opens the game from the menu, as the pupil does after registering.
     Fclassificare* apriDalMenu() {
         world->session.NomeAlunno = "VERDI ANNA";
-        world->show("Fmenù");
-        auto* b = world->find<CommandButton>("Fmenù", "Cmdclassificare");
+        world->show(ScreenId::Fmenu);
+        auto* b = world->find<CommandButton>(ScreenId::Fmenu, "Cmdclassificare");
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         return gioco();
     }
@@ -68,7 +63,7 @@ private slots:
     void opensFromTheMenuWaitingForTheStart() {
         auto* g = apriDalMenu();
         QCOMPARE(world->displayedName(), "Fclassificare");
-        QVERIFY(!world->navigator.isShown("Fmenù"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fmenu));
         QCOMPARE(world->session.FormProvenienza, "Fmenù");
         QCOMPARE(g->caption(),
                  "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.");
@@ -187,11 +182,11 @@ private slots:
 
         click(find<CommandButton>("Cmdarchivio"));
         QCOMPARE(world->displayedName(), "FRisultati");
-        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QCOMPARE(world->session.FormProvenienza, "Fclassificare");
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(g->gioco().stato(), Classificazione::Stato::Fuori);
-        click(world->find<Label>("FRisultati", "Labtorna"));
+        click(world->find<Label>(ScreenId::FRisultati, "Labtorna"));
 
         QCOMPARE(world->displayedName(), "Fclassificare");
         QCOMPARE(world->session.FormProvenienza, "FRisultati");
@@ -204,7 +199,7 @@ private slots:
         click(find<CommandButton>("Cmdtorno"));
         QCOMPARE(world->displayedName(), "FRisultati");
         QVERIFY(!g->timer1()->isActive());
-        world->navigator.show("Fclassificare");
+        world->navigator.show(ScreenId::Fclassificare);
         click(find<Picture>("Image3"));
         QCOMPARE(find<Label>("LabGIU")->text(), "2");
         QCOMPARE(world->archive.row("VERDI ANNA")->field("classigiu").toInt(), 2);
@@ -226,16 +221,17 @@ private slots:
     void tornoFollowsTheReturnTag() {
         QFETCH(QString, tag);
         QFETCH(QString, target);
-        sostituisci("FLezioni");
+        world->navigator.registerScreen(ScreenId::FLezioni, [] { return new Sostituto; });
         auto* g = apriDalMenu();
         click(find<Label>("Label4"));
         world->session.FormProvenienza = tag;
         click(find<CommandButton>("Cmdtorno"));
         QCOMPARE(world->displayedName(), target);
-        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(world->session.FormProvenienza, tag);
-        if (auto* s = world->navigator.screen<Sostituto>("FLezioni"); s && tag == "Settori4")
+        if (auto* s = world->navigator.screen<Sostituto>(ScreenId::FLezioni);
+            s && tag == "Settori4")
             QCOMPARE(s->pagina, "Settori4");
     }
 
@@ -244,10 +240,10 @@ private slots:
         click(find<Label>("Label4"));
         click(find<CommandButton>("Cmdmenù"));
         QCOMPARE(world->displayedName(), "Fmenù");
-        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QVERIFY(!g->timer1()->isActive());
 
-        auto* b = world->find<CommandButton>("Fmenù", "Cmdclassificare");
+        auto* b = world->find<CommandButton>(ScreenId::Fmenu, "Cmdclassificare");
         click(b);
         QCOMPARE(world->displayedName(), "Fclassificare");
         QVERIFY(g->timer1()->isActive());

@@ -12,19 +12,19 @@
 #include "screens/frmgeoda/frmgeoda.h"
 
 namespace {
-template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
-    navigator.registerScreen(name, [&navigator, &session] { return new S(session, navigator); });
+template <class S> void add(Navigator& navigator, Session& session, ScreenId id) {
+    navigator.registerScreen(id, [&navigator, &session] { return new S(session, navigator); });
 }
 } // namespace
 
 void registerScreens(Navigator& navigator, Session& session) {
-    add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
-    add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
-    add<Fschemi2>(navigator, session, QStringLiteral("Fschemi2"));
-    add<Fmercato2>(navigator, session, QStringLiteral("Fmercato2"));
-    add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
-    add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
-    add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
-    add<FLezioni>(navigator, session, QStringLiteral("FLezioni"));
-    add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
+    add<FrmNOME>(navigator, session, ScreenId::FrmNOME);
+    add<Fmenu>(navigator, session, ScreenId::Fmenu);
+    add<Fschemi2>(navigator, session, ScreenId::Fschemi2);
+    add<Fmercato2>(navigator, session, ScreenId::Fmercato2);
+    add<FQuestionario>(navigator, session, ScreenId::FQuestionario);
+    add<FRisultati>(navigator, session, ScreenId::FRisultati);
+    add<Fclassificare>(navigator, session, ScreenId::Fclassificare);
+    add<FLezioni>(navigator, session, ScreenId::FLezioni);
+    add<frmgeoda>(navigator, session, ScreenId::frmgeoda);
 }

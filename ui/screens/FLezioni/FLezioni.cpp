@@ -18,7 +18,7 @@ constexpr int MarginTwips = 100;
 } // namespace
 
 FLezioni::FLezioni(Session& session, Navigator& navigator)
-    : Screen("FLezioni", "LEZIONI", QSizeF(11880, 8595))
+    : Screen(screenName(ScreenId::FLezioni), "LEZIONI", QSizeF(11880, 8595))
     , session_(session)
     , navigator_(navigator)
     , pager_(session.NumLezione) {
@@ -112,23 +112,20 @@ void FLezioni::CmdDestina_Click() {
         if (text(d.caption) != caption)
             continue;
         const QString questionario = text(d.questionnaire);
-        const QString target = questionario.isEmpty() ? "Fclassificare" : "FQuestionario";
-        if (!navigator_.isRegistered(target))
-            return;
+        auto* q = navigator_.screen<FQuestionario>(ScreenId::FQuestionario);
         if (!questionario.isEmpty())
-            navigator_.screen<FQuestionario>("FQuestionario")->carica(questionario);
-        navigator_.show(target);
+            q->carica(questionario);
+        navigator_.show(questionario.isEmpty() ? ScreenId::Fclassificare : ScreenId::FQuestionario);
         // The questionnaire's "Questo esercizio" block starts from zero after every lesson.
-        if (auto* q = navigator_.screen<FQuestionario>("FQuestionario"))
-            q->azzeraQuestoEsercizio();
-        navigator_.hide(objectName());
+        q->azzeraQuestoEsercizio();
+        navigator_.hide(ScreenId::FLezioni);
         return;
     }
 }
 
 void FLezioni::CmdMenu_Click() {
-    navigator_.show("Fmenù");
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::FLezioni);
 }
 
 void FLezioni::Cmdesco_Click() {

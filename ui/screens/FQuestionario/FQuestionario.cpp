@@ -31,7 +31,7 @@ void setBase(QWidget* w, const QColor& color) {
 } // namespace
 
 FQuestionario::FQuestionario(Session& session, Navigator& navigator)
-    : Screen("FQuestionario", "questionari", QSizeF(11880, 8481))
+    : Screen(screenName(ScreenId::FQuestionario), "questionari", QSizeF(11880, 8481))
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive) {
@@ -166,8 +166,8 @@ void FQuestionario::Form_Load() {
     setBackgroundPicture(session_.data.picture("sfondo-questionario.jpg"));
     image2_->setPicture(session_.data.picture("questionario-area.jpg"));
     image1_->setPicture(session_.data.picture("questionario-esercizio.jpg"));
-    archivioPermesso_ = false;
-    aggiornaArchivio();
+    // Archivio is usable only after a scoring.
+    cmdarchivio_->setEnabled(false);
     cmdrisult_->setEnabled(false);
 }
 
@@ -205,14 +205,6 @@ void FQuestionario::adattaAllaScala() {
     combo1_->setFont(font);
 }
 
-void FQuestionario::Form_Activate() {
-    aggiornaArchivio();
-}
-
-void FQuestionario::aggiornaArchivio() {
-    cmdarchivio_->setEnabled(archivioPermesso_ && navigator_.isRegistered("FRisultati"));
-}
-
 void FQuestionario::azzeraQuestoEsercizio() {
     for (Label* l : {lgiuconosc_, lgiucomp_, lsbconosc_, lsbcomp_, labSbagli_, labGiusti_})
         l->setText("0");
@@ -227,8 +219,7 @@ void FQuestionario::Combo1_Click() {
 void FQuestionario::carica(const QString& questionnaireName) {
     if (!esercizio_.carica(questionnaireName))
         return;
-    archivioPermesso_ = false;
-    aggiornaArchivio();
+    cmdarchivio_->setEnabled(false);
     labGiusti_->setText("0");
     labSbagli_->setText("0");
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
@@ -269,8 +260,7 @@ void FQuestionario::CMDRISULT_Click() {
     const auto esito = esercizio_.correggi(risposte);
     if (!esito)
         return;
-    archivioPermesso_ = true;
-    aggiornaArchivio();
+    cmdarchivio_->setEnabled(true);
     cmdrisult_->setEnabled(false);
 
     const int giusti = esito->giusti();
@@ -314,11 +304,9 @@ void FQuestionario::svuotaAffermazioni() {
 }
 
 void FQuestionario::Cmdarchivio_Click() {
-    if (!navigator_.isRegistered("FRisultati"))
-        return;
     svuotaAffermazioni();
-    apriRisultati(navigator_, session_, objectName());
-    navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::FQuestionario);
+    navigator_.hide(ScreenId::FQuestionario);
 }
 
 void FQuestionario::Cmdtorno_Click() {
@@ -330,14 +318,14 @@ void FQuestionario::Cmdtorno_Click() {
     bool mostrato = false;
     if (lezioni.contains(tag))
         mostrato = mostraLezione(navigator_, tag);
-    else if (tag == QLatin1String("frmgeoda") && navigator_.isRegistered(tag)) {
-        navigator_.show(tag);
+    else if (screenByName(tag) == ScreenId::frmgeoda) {
+        navigator_.show(ScreenId::frmgeoda);
         mostrato = true;
     }
     // Any other tag (a return from the results screen, say) leads to the main menu.
     if (!mostrato)
-        navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+        navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::FQuestionario);
 }
 
 void FQuestionario::CmdMenu_Click() {
@@ -348,7 +336,7 @@ void FQuestionario::CmdMenu_Click() {
     svuotaAffermazioni();
     // The statements are gone: scoring again needs a questionnaire loaded again.
     cmdrisult_->setEnabled(false);
-    navigator_.show(QStringLiteral("Fmenù"));
+    navigator_.show(ScreenId::Fmenu);
 }
 
 void FQuestionario::Cmduscita_Click() {

@@ -7,8 +7,8 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/TextGrid.h"
-#include "screens/Handover.h"
 #include "rules/frmgeoda/TestiTabella.h"
+#include "screens/Handover.h"
 
 #include <QGroupBox>
 #include <QTimer>
@@ -38,7 +38,8 @@ TextGrid::Align allineamento(Allineamento a) {
 } // namespace
 
 frmgeoda::frmgeoda(Session& session, Navigator& navigator)
-    : Screen("frmgeoda", "Lettura ed  interpretazione di dati statistici", QSizeF(12060, 8595))
+    : Screen(screenName(ScreenId::frmgeoda), "Lettura ed  interpretazione di dati statistici",
+             QSizeF(12060, 8595))
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.archive, session.dialogs, session.NomeAlunno)
@@ -361,13 +362,13 @@ void frmgeoda::cmdgrafo_Click() {
 }
 
 void frmgeoda::Cmdarchivio_Click() {
-    if (apriRisultati(navigator_, session_, objectName()))
-        navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::frmgeoda);
+    navigator_.hide(ScreenId::frmgeoda);
 }
 
 void frmgeoda::CmdMenu_Click() {
-    navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::frmgeoda);
 }
 
 void frmgeoda::Cmdesco_Click() {

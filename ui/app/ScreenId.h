@@ -2,6 +2,8 @@
 // return tag holds when a screen sends the pupil elsewhere.
 #pragma once
 
+#include "data/Testo.h"
+
 #include <QString>
 
 #include <array>
@@ -28,8 +30,7 @@ inline constexpr std::array<std::string_view, ScreenCount> ScreenNames{
 };
 
 inline QString screenName(ScreenId id) {
-    const std::string_view name = ScreenNames[std::size_t(id)];
-    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+    return testo(ScreenNames[std::size_t(id)]);
 }
 
 // The screen a return tag names; none for a lesson tag or anything else.

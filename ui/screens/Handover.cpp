@@ -4,14 +4,14 @@
 #include "app/Screen.h"
 #include "app/Session.h"
 #include "data/LessonPages.h"
+#include "data/Testo.h"
 #include "screens/FRisultati/FRisultati.h"
 
 #include <algorithm>
 
 bool isLessonTag(const QString& tag) {
-    return std::any_of(LessonPages.begin(), LessonPages.end(), [&tag](const LessonPage& page) {
-        return QString::fromUtf8(page.tag.data(), qsizetype(page.tag.size())) == tag;
-    });
+    return std::any_of(LessonPages.begin(), LessonPages.end(),
+                       [&tag](const LessonPage& page) { return testo(page.tag) == tag; });
 }
 
 bool mostraLezione(Navigator& navigator, const QString& tag) {

@@ -6,13 +6,10 @@
 #include "app/RichTextView.h"
 #include "app/Session.h"
 #include "data/LessonPages.h"
+#include "data/Testo.h"
 #include "screens/FQuestionario/FQuestionario.h"
 
 namespace {
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The paragraph margin applied to the whole text of every page.
 constexpr int MarginTwips = 100;
 } // namespace
@@ -65,7 +62,7 @@ void FLezioni::Form_Load() {
 
 void FLezioni::mostraPagina(const QString& tag) {
     for (std::size_t i = 0; i < LessonPages.size(); ++i) {
-        if (text(LessonPages[i].tag) == tag) {
+        if (testo(LessonPages[i].tag) == tag) {
             mostraNumero(int(i) + 1);
             return;
         }
@@ -77,13 +74,13 @@ void FLezioni::mostraNumero(int n) {
         return;
     const LessonPage& page = LessonPages[std::size_t(n - 1)];
     pagina_ = n;
-    session_.FormProvenienza = text(page.tag);
-    cmdDestina_->setText(text(page.destination));
+    session_.FormProvenienza = testo(page.tag);
+    cmdDestina_->setText(testo(page.destination));
     cmdDestina_->setEnabled(page.destinationEnabled);
-    labTitolo_->setText(text(page.title));
-    image1_->setSource(text(page.picture));
-    image1_->setPicture(session_.data.picture(text(page.picture)));
-    rtbTesto_->loadRtf(session_.data.read(text(page.text)));
+    labTitolo_->setText(testo(page.title));
+    image1_->setSource(testo(page.picture));
+    image1_->setPicture(session_.data.picture(testo(page.picture)));
+    rtbTesto_->loadRtf(session_.data.read(testo(page.text)));
     rtbTesto_->setParagraphMarginTwips(MarginTwips);
 }
 
@@ -109,9 +106,9 @@ void FLezioni::CmdINDIETRO_Click() {
 void FLezioni::CmdDestina_Click() {
     const QString caption = cmdDestina_->text();
     for (const LessonDestination& d : LessonDestinations) {
-        if (text(d.caption) != caption)
+        if (testo(d.caption) != caption)
             continue;
-        const QString questionario = text(d.questionnaire);
+        const QString questionario = testo(d.questionnaire);
         auto* q = navigator_.screen<FQuestionario>(ScreenId::FQuestionario);
         if (!questionario.isEmpty())
             q->carica(questionario);

@@ -1,8 +1,8 @@
 #include "app/Controls.h"
 #include "data/Mestieri.h"
 #include "fakes/TestWorld.h"
+#include "screens/FLezioni/FLezioni.h"
 #include "screens/Fclassificare/Fclassificare.h"
-#include "screens/Handover.h"
 
 #include <QTimer>
 
@@ -10,16 +10,6 @@ namespace {
 double voce(int n) {
     return (n - 0.5) / Mestieri::Conteggio;
 }
-
-// Stands in for the lessons screen: records the page.
-class Sostituto : public Screen, public PaginaLezione {
-    Q_OBJECT
-public:
-    Sostituto()
-        : Screen("FLezioni", "FLezioni", QSizeF(11880, 8595)) {}
-    QString pagina;
-    void mostraPagina(const QString& tag) override { pagina = tag; }
-};
 } // namespace
 
 class TestFclassificare : public QObject {
@@ -221,7 +211,6 @@ private slots:
     void tornoFollowsTheReturnTag() {
         QFETCH(QString, tag);
         QFETCH(QString, target);
-        world->navigator.registerScreen(ScreenId::FLezioni, [] { return new Sostituto; });
         auto* g = apriDalMenu();
         click(find<Label>("Label4"));
         world->session.FormProvenienza = tag;
@@ -230,9 +219,8 @@ private slots:
         QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(world->session.FormProvenienza, tag);
-        if (auto* s = world->navigator.screen<Sostituto>(ScreenId::FLezioni);
-            s && tag == "Settori4")
-            QCOMPARE(s->pagina, "Settori4");
+        if (tag == "Settori4")
+            QCOMPARE(world->navigator.screen<FLezioni>(ScreenId::FLezioni)->paginaMostrata(), 5);
     }
 
     void menuAndEsco() {

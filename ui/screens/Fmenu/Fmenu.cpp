@@ -5,7 +5,6 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
-#include "screens/FLezioni/FLezioni.h"
 #include "screens/Handover.h"
 
 #include <QListWidget>

@@ -37,6 +37,8 @@ public:
     QStringList fileStarts;
     std::function<void()> whileShown;
     bool answer = false;
+    // When set, answers each question in place of answer (and may change the world meanwhile).
+    std::function<bool(const QString&)> answering;
     QStringList folderAnswers; // taken in order; empty means cancel
     QStringList fileAnswers;
 };

@@ -64,7 +64,7 @@ private slots:
             // Two runs of the program on the same archive.
             TestWorld w;
             w.archive.close();
-            QCOMPARE(w.archive.open(path), ResultsArchive::OpenError::None);
+            QCOMPARE(w.archive.open(path), SqliteArchive::OpenError::None);
             w.random.script({r});
             w.show(ScreenId::FrmNOME);
             if (anonymous) {
@@ -112,9 +112,10 @@ private slots:
         auto* form = w.show<FrmNOME>(ScreenId::FrmNOME);
         for (int i = 0; i < 3; ++i)
             form->Timer1_Timer();
-        QCOMPARE(w.find<Label>(ScreenId::FrmNOME, "Label8_2")->foreColor(), CreditAnimation::lit());
+        QCOMPARE(w.find<Label>(ScreenId::FrmNOME, "Label8_2")->foreColor(),
+                 QColor::fromRgb(CreditAnimation::lit()));
         QCOMPARE(w.find<Label>(ScreenId::FrmNOME, "Label8_3")->foreColor(),
-                 CreditAnimation::dark());
+                 QColor::fromRgb(CreditAnimation::dark()));
     }
 
     void namesListOpenedTwiceShowsEachNameOnce() {

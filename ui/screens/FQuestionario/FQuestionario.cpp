@@ -5,6 +5,7 @@
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "data/Testo.h"
 #include "screens/Handover.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     combo1_->setObjectName("Combo1");
     combo1_->setPlaceholderText("   Scegli il questionario -------->");
     for (const Questionario& q : BancaDomande)
-        combo1_->addItem(QString::fromUtf8(q.voce.data(), qsizetype(q.voce.size())));
+        combo1_->addItem(testo(q.voce));
     combo1_->setCurrentIndex(-1);
     {
         QPalette pal = combo1_->palette();
@@ -213,7 +214,7 @@ void FQuestionario::azzeraQuestoEsercizio() {
 void FQuestionario::Combo1_Click() {
     azzeraQuestoEsercizio();
     if (const Questionario* q = EsercizioQuestionario::perVoce(combo1_->currentText()))
-        carica(QString::fromUtf8(q->nome.data(), qsizetype(q->nome.size())));
+        carica(testo(q->nome));
 }
 
 void FQuestionario::carica(const QString& questionnaireName) {

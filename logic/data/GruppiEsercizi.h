@@ -45,7 +45,7 @@ inline constexpr std::array<SezioneRisultati, 4> SezioniRisultati{{
      {"Argomento", "Giusti", "Errori", "%", "Quando"},
      "0",
      "Nome non trovato in 'Classificazione'",
-     "CLASSIFICAZIONE DELLE ATTIVITA' NEI TRE SETTORI DELL'ZANTORIA",
+     "CLASSIFICAZIONE DELLE ATTIVITÀ NEI TRE SETTORI DELL'ZANTORIA",
      "Compito"},
     {"Grid4",
      {3000, 700, 700, 700, 1700},
@@ -87,7 +87,7 @@ inline constexpr std::array<GruppoEsercizi, 15> GruppiEsercizi{{
     {"geodaticomp", "giu", "sb", false, 1, "Interpretazione dei DATI", "Interpretazione dei dati"},
     {"classi", "giu", "sb", false, 2, "Classificazione delle attività", "Classificazione"},
     {"sistema", "giu", "sb", false, 3, "Individuazione del ruolo dei protagonisti",
-     "Indiviaduazione dei ruoli"},
+     "Individuazione dei ruoli"},
 }};
 
 // nome and indice come first.

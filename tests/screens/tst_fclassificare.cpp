@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(find<Label>("LabSB")->text(), "1");
         QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
         QVERIFY(g->timer1()->isActive());
-        QVERIFY(!world->archive.row("VERDI ANNA"));
+        QCOMPARE(world->archive.row("VERDI ANNA")->field("classisb").toInt(), 1);
     }
 
     void redBarIsDrawnAndKeptAcrossRepaints() {

@@ -1,6 +1,7 @@
 #include "rtf/RtfBuilder.h"
 
 #include "rtf/RtfCodePages.h"
+#include "rtf/RtfLimits.h"
 #include "rtf/RtfTokenizer.h"
 
 #include <QTextBlock>
@@ -15,31 +16,6 @@ namespace rtf {
 
 namespace {
 
-// Limits against hostile input; real documents stay far below all of them.
-constexpr int MaxDepth = 256;
-constexpr int MaxTwips = 31680; // 22 inches, the largest page RTF writers allow
-constexpr int MaxColumns = 64;
-constexpr int MaxRowsPerTable = 250;
-constexpr int MaxFonts = 4096;
-constexpr int MaxColors = 4096;
-constexpr int MaxFontName = 256;
-constexpr int MaxFieldInstruction = 4096;
-constexpr int MaxFields = 100000;
-constexpr int MaxTabStops = 64;
-constexpr int MaxParagraphRuns = 1000;
-constexpr qsizetype MaxParagraphLength = 20000;
-
-// What a lesson text may hold. Qt's layout slows down sharply with a document's size and never
-// returns for one millions of pixels tall; a lesson text of a few pages stays far below.
-constexpr int MaxHalfPoints = 400; // 200 pt
-constexpr int MaxSpacing = 1440;   // twips before, after or between lines
-constexpr int MaxBlocks = 5000;    // paragraphs and table cells
-constexpr qint64 MaxCharacters = 500000;
-constexpr double MaxHeight = 200000;                    // estimated, in pixels at scale 1
-constexpr qint64 MaxPicturePixels = 16LL * 1024 * 1024; // decoded, over the whole document
-// The text width a lesson box gives at scale 1; widths scale with the text.
-constexpr double ReferenceWidth = 360;
-
 // Characters that would break the document's structure if inserted as text.
 char16_t sanitize(char16_t c) {
     if (c == '\t')
@@ -52,10 +28,6 @@ char16_t sanitize(char16_t c) {
         c == 0xFFFF)
         return 0xFFFD;
     return c;
-}
-
-int twips(int param) {
-    return std::clamp(param, -MaxTwips, MaxTwips);
 }
 
 QString hyperlinkTarget(const QString& instruction) {
@@ -375,143 +347,6 @@ bool DocumentBuilder::fieldInstructionWord(Kw kw) {
     }
 }
 
-const DocumentBuilder::Action& DocumentBuilder::action(Kw kw) {
-    using B = DocumentBuilder;
-    using A = const WordArg&;
-    static const std::array<Action, size_t(Kw::Count)> table = [] {
-        std::array<Action, size_t(Kw::Count)> t{};
-        const auto chr = [&t](Kw k, void (*f)(CharProps&, A)) { t[size_t(k)].chr = f; };
-        const auto para = [&t](Kw k, void (*f)(ParaProps&, A)) { t[size_t(k)].para = f; };
-        const auto doc = [&t](Kw k, void (*f)(B&, A)) { t[size_t(k)].doc = f; };
-
-        // destinations
-        doc(Kw::FontTable, [](B& b, A) {
-            b.commitFont();
-            b.st().dest = Dest::FontTable;
-        });
-        doc(Kw::ColorTable, [](B& b, A) { b.startColorTable(); });
-        doc(Kw::SkipDest, [](B& b, A) { b.st().dest = Dest::Skip; });
-        doc(Kw::Field, [](B& b, A) { b.startField(); });
-        doc(Kw::FieldInstruction, [](B& b, A) {
-            if (b.st().field < 0)
-                b.st().dest = Dest::Skip;
-            else if (b.st().dest == Dest::Text)
-                b.st().dest = Dest::FieldInstruction;
-        });
-        doc(Kw::FieldResult, [](B& b, A) { b.fieldResult(); });
-        doc(Kw::Picture, [](B& b, A) { b.startPicture(); });
-
-        // special characters
-        doc(Kw::Par, [](B& b, A) { b.paragraph(); });
-        doc(Kw::Line, [](B& b, A) { b.put(QChar::LineSeparator); });
-        doc(Kw::Tab, [](B& b, A) { b.put('\t'); });
-        doc(Kw::Cell, [](B& b, A) { b.cell(); });
-        doc(Kw::Row, [](B& b, A) { b.row(); });
-        doc(Kw::NestCell, [](B& b, A) { b.put('\t'); });
-        doc(Kw::NestRow, [](B& b, A) { b.put(QChar::LineSeparator); });
-        doc(Kw::Char, [](B& b, A a) { b.put(a.ch); });
-        doc(Kw::Unicode, [](B& b, A a) { b.unicode(a.param); });
-        doc(Kw::UnicodeSkip,
-            [](B& b, A a) { b.st().uc = std::clamp(a.hasParam ? a.param : 1, 0, 10); });
-
-        // character properties
-        doc(Kw::Plain, [](B& b, A) {
-            b.st().chr = CharProps();
-            b.st().chr.font = b.defaultFont_;
-            b.charChanged();
-        });
-        chr(Kw::Bold, [](CharProps& c, A a) { c.bold = a.on(); });
-        chr(Kw::Italic, [](CharProps& c, A a) { c.italic = a.on(); });
-        chr(Kw::Strike, [](CharProps& c, A a) { c.strike = a.on(); });
-        chr(Kw::Hidden, [](CharProps& c, A a) { c.hidden = a.on(); });
-        chr(Kw::Underline, [](CharProps& c, A a) {
-            c.underline = a.on() ? QTextCharFormat::SingleUnderline : QTextCharFormat::NoUnderline;
-        });
-        chr(Kw::UnderlineDotted, [](CharProps& c, A a) {
-            c.underline = a.on() ? QTextCharFormat::DotLine : QTextCharFormat::NoUnderline;
-        });
-        chr(Kw::UnderlineDashed, [](CharProps& c, A a) {
-            c.underline = a.on() ? QTextCharFormat::DashUnderline : QTextCharFormat::NoUnderline;
-        });
-        chr(Kw::UnderlineWave, [](CharProps& c, A a) {
-            c.underline = a.on() ? QTextCharFormat::WaveUnderline : QTextCharFormat::NoUnderline;
-        });
-        chr(Kw::UnderlineNone, [](CharProps& c, A) { c.underline = QTextCharFormat::NoUnderline; });
-        chr(Kw::FontSize, [](CharProps& c, A a) {
-            c.halfPoints = a.hasParam ? std::clamp(a.param, 2, MaxHalfPoints) : 24;
-        });
-        chr(Kw::FontIndex, [](CharProps& c, A a) { c.font = a.param; });
-        chr(Kw::Fore, [](CharProps& c, A a) { c.fore = a.param; });
-        chr(Kw::Back, [](CharProps& c, A a) { c.back = a.param; });
-        chr(Kw::Super, [](CharProps& c, A) { c.vertical = 1; });
-        chr(Kw::Sub, [](CharProps& c, A) { c.vertical = -1; });
-        chr(Kw::NoSuperSub, [](CharProps& c, A) { c.vertical = 0; });
-        chr(Kw::Up, [](CharProps& c, A a) { c.vertical = a.param > 0 ? 1 : 0; });
-        chr(Kw::Down, [](CharProps& c, A a) { c.vertical = a.param > 0 ? -1 : 0; });
-        chr(Kw::Caps,
-            [](CharProps& c, A a) { c.caps = a.on() ? QFont::AllUppercase : QFont::MixedCase; });
-        chr(Kw::SmallCaps,
-            [](CharProps& c, A a) { c.caps = a.on() ? QFont::SmallCaps : QFont::MixedCase; });
-
-        // paragraph properties
-        para(Kw::Pard, [](ParaProps& p, A) { p = ParaProps(); });
-        para(Kw::AlignLeft, [](ParaProps& p, A) { p.align = Qt::AlignLeft; });
-        para(Kw::AlignRight, [](ParaProps& p, A) { p.align = Qt::AlignRight; });
-        para(Kw::AlignCenter, [](ParaProps& p, A) { p.align = Qt::AlignHCenter; });
-        para(Kw::AlignJustify, [](ParaProps& p, A) { p.align = Qt::AlignJustify; });
-        para(Kw::LeftIndent, [](ParaProps& p, A a) { p.left = twips(a.param); });
-        para(Kw::RightIndent, [](ParaProps& p, A a) { p.right = twips(a.param); });
-        para(Kw::FirstIndent, [](ParaProps& p, A a) { p.first = twips(a.param); });
-        para(Kw::SpaceBefore,
-             [](ParaProps& p, A a) { p.before = std::clamp(a.param, 0, MaxSpacing); });
-        para(Kw::SpaceAfter,
-             [](ParaProps& p, A a) { p.after = std::clamp(a.param, 0, MaxSpacing); });
-        para(Kw::LineSpacing,
-             [](ParaProps& p, A a) { p.line = std::clamp(a.param, -MaxSpacing, MaxSpacing); });
-        para(Kw::LineMultiple, [](ParaProps& p, A a) { p.lineMultiple = a.on(); });
-        para(Kw::InTable, [](ParaProps& p, A a) { p.inTable = a.on(); });
-        doc(Kw::TabStop, [](B& b, A a) {
-            QList<QTextOption::Tab>& tabs = b.st().para.tabs;
-            const QTextOption::TabType type = b.nextTabType_;
-            if (tabs.size() < MaxTabStops)
-                tabs.append(QTextOption::Tab(b.px(std::max(0, twips(a.param))), type,
-                                             type == QTextOption::DelimiterTab ? QLatin1Char(',')
-                                                                               : QChar()));
-            b.nextTabType_ = QTextOption::LeftTab;
-        });
-        doc(Kw::TabRight, [](B& b, A) { b.nextTabType_ = QTextOption::RightTab; });
-        doc(Kw::TabCenter, [](B& b, A) { b.nextTabType_ = QTextOption::CenterTab; });
-        doc(Kw::TabDecimal, [](B& b, A) { b.nextTabType_ = QTextOption::DelimiterTab; });
-
-        // table rows
-        doc(Kw::RowDefaults, [](B& b, A) { b.rowDefaults(); });
-        doc(Kw::CellRight, [](B& b, A a) {
-            if (b.cellx_.size() < MaxColumns)
-                b.cellx_.push_back(std::clamp(a.param, 0, MaxTwips));
-        });
-        doc(Kw::RowGap, [](B& b, A a) { b.rowGap_ = std::clamp(a.param, 0, 1440); });
-        doc(Kw::RowLeft, [](B& b, A a) { b.rowLeft_ = twips(a.param); });
-        doc(Kw::Border, [](B& b, A) { b.rowBorders_ = true; });
-
-        // document
-        doc(Kw::Ansi, [](B& b, A) { b.ansiCodePage_ = 1252; });
-        doc(Kw::Mac, [](B& b, A) { b.ansiCodePage_ = 10000; });
-        doc(Kw::Pc, [](B& b, A) { b.ansiCodePage_ = 437; });
-        doc(Kw::Pca, [](B& b, A) { b.ansiCodePage_ = 850; });
-        doc(Kw::AnsiCodePage, [](B& b, A a) { b.ansiCodePage_ = a.param; });
-        doc(Kw::DefaultFont, [](B& b, A a) {
-            b.defaultFont_ = a.param;
-            b.st().chr.font = a.param;
-            b.charChanged();
-        });
-        doc(Kw::PaperWidth, [](B& b, A a) { b.paperWidth_ = std::clamp(a.param, 1440, MaxTwips); });
-        doc(Kw::MarginLeft, [](B& b, A a) { b.marginLeft_ = std::clamp(a.param, 0, MaxTwips); });
-        doc(Kw::MarginRight, [](B& b, A a) { b.marginRight_ = std::clamp(a.param, 0, MaxTwips); });
-        return t;
-    }();
-    return table[size_t(kw)];
-}
-
 void DocumentBuilder::startColorTable() {
     colors_.clear();
     colorSet_ = false;
@@ -750,135 +585,6 @@ void DocumentBuilder::paragraph() {
         return;
     endParagraph();
     pendingPar_ = true;
-}
-
-void DocumentBuilder::createTable() {
-    flushText();
-    const int columns = std::max<int>(1, int(cellx_.size()));
-    // A table holds a block per cell and one more that ends its frame.
-    if (!spend(blockHeight(), columns + 1, 0))
-        return;
-    QTextTableFormat format;
-    format.setCellSpacing(0);
-    format.setCellPadding(std::max(1.0, px(rowGap_)));
-    format.setBorderCollapse(true);
-    format.setBorder(rowBorders_ ? 1 : 0);
-    format.setBorderBrush(QColor(Qt::black));
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setAlignment(Qt::AlignLeft);
-    // Column widths in proportion, the table as wide as its share of the page's text width.
-    if (!cellx_.empty()) {
-        QList<QTextLength> widths;
-        int previous = rowLeft_;
-        int total = 0;
-        for (int x : cellx_) {
-            const int w = std::max(1, x - previous);
-            previous = std::max(previous, x);
-            widths.append(QTextLength(QTextLength::FixedLength, w));
-            total += w;
-        }
-        for (QTextLength& w : widths)
-            w = QTextLength(QTextLength::PercentageLength, w.rawValue() * 100.0 / total);
-        format.setColumnWidthConstraints(widths);
-        const int textWidth = std::max(1440, paperWidth_ - marginLeft_ - marginRight_);
-        format.setWidth(QTextLength(QTextLength::PercentageLength,
-                                    std::clamp(total * 100.0 / textWidth, 10.0, 100.0)));
-    }
-    pendingPar_ = false;
-    table_ = cursor_.insertTable(1, columns, format);
-    cellRow_ = cellCol_ = 0;
-    blockStarted();
-    row_ = 0;
-    col_ = 0;
-    cellPending_ = false;
-}
-
-void DocumentBuilder::enterCell() {
-    if (!table_)
-        createTable();
-    else if (cellPending_ && nextCell())
-        return;
-    else if (pendingPar_)
-        newBlock();
-}
-
-// Moves to the cell the row and cell marks point at, growing the table as it needs; false when
-// the cell is the one the cursor is in, to be continued with a new paragraph.
-bool DocumentBuilder::nextCell() {
-    flushText();
-    cellPending_ = false;
-    if (row_ >= MaxRowsPerTable) {
-        leaveTable();
-        createTable();
-        return true;
-    }
-    if (row_ >= table_->rows()) {
-        if (!spend(blockHeight(), table_->columns(), 0))
-            return true;
-        row_ = table_->rows();
-        table_->appendRows(1);
-    }
-    const int wanted = std::max<int>(col_ + 1, int(cellx_.size()));
-    if (wanted > table_->columns() && table_->columns() < MaxColumns) {
-        const int added = std::min(wanted, MaxColumns) - table_->columns();
-        if (!spend(0, added * table_->rows(), 0))
-            return true;
-        table_->appendColumns(added);
-        QTextTableFormat format = table_->format();
-        format.clearColumnWidthConstraints();
-        table_->setFormat(format);
-    }
-    col_ = std::min(col_, table_->columns() - 1);
-    if (row_ != cellRow_ || col_ != cellCol_) {
-        cursor_ = table_->cellAt(row_, col_).lastCursorPosition();
-        cellRow_ = row_;
-        cellCol_ = col_;
-        blockStarted();
-        pendingPar_ = false;
-        return true;
-    }
-    // Cells past the last column go on in the last cell, a paragraph each.
-    pendingPar_ = true;
-    return false;
-}
-
-void DocumentBuilder::leaveTable() {
-    flushText();
-    cursor_.setPosition(table_->lastPosition() + 1);
-    blockStarted();
-    table_ = nullptr;
-    cellPending_ = false;
-    pendingPar_ = false;
-}
-
-void DocumentBuilder::cell() {
-    if (st().dest != Dest::Text)
-        return;
-    if (!st().para.inTable) {
-        put('\t');
-        return;
-    }
-    if (pendingPar_ && table_ && !cellPending_) {
-        // The cell's last paragraph mark is the cell mark itself.
-        pendingPar_ = false;
-    } else {
-        prepareContent();
-        if (full_)
-            return;
-        endParagraph();
-    }
-    ++col_;
-    cellPending_ = true;
-}
-
-void DocumentBuilder::row() {
-    if (st().dest != Dest::Text || !table_)
-        return;
-    flushText();
-    ++row_;
-    col_ = 0;
-    cellPending_ = true;
-    pendingPar_ = false;
 }
 
 void DocumentBuilder::startPicture() {

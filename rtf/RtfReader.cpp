@@ -1,6 +1,7 @@
 #include "rtf/RtfReader.h"
 
 #include "rtf/RtfBuilder.h"
+#include "rtf/RtfLimits.h"
 #include "rtf/RtfProperties.h"
 #include "rtf/RtfTokenizer.h"
 
@@ -8,14 +9,6 @@
 #include <QTextDocument>
 
 #include <algorithm>
-
-namespace {
-
-// Lesson texts are a few kilobytes, a few hundred with pictures.
-constexpr qsizetype MaxInputBytes = 8 * 1024 * 1024;
-constexpr qsizetype MaxPlainTextBytes = 512 * 1024;
-
-} // namespace
 
 RtfReader::Outcome RtfReader::read(const QByteArray& rtf, QTextDocument* document) {
     return read(rtf, document, 1.0);
@@ -34,7 +27,7 @@ RtfReader::Outcome RtfReader::read(const QByteArray& rtf, QTextDocument* documen
 
     const QByteArray head = rtf.left(64).trimmed();
     const bool isRtf = head.startsWith("{\\rtf") || head.startsWith("\xEF\xBB\xBF{\\rtf");
-    const qsizetype size = std::min(rtf.size(), MaxInputBytes);
+    const qsizetype size = std::min(rtf.size(), rtf::MaxInputBytes);
     if (isRtf) {
         rtf::Tokenizer tokens(std::string_view(rtf.constData(), size_t(size)));
         rtf::DocumentBuilder builder(document, scale);
@@ -43,7 +36,7 @@ RtfReader::Outcome RtfReader::read(const QByteArray& rtf, QTextDocument* documen
         outcome.picturesLeftOut = builder.picturesLeftOut();
     } else {
         // Not RTF at all: show it as the plain text it probably is.
-        const QByteArray kept = rtf.left(MaxPlainTextBytes);
+        const QByteArray kept = rtf.left(rtf::MaxPlainTextBytes);
         auto decoder = QStringDecoder(QStringDecoder::Utf8);
         QString text = decoder.decode(kept);
         if (decoder.hasError())

@@ -640,22 +640,20 @@ private slots:
         QCOMPARE(formatAt(wordpad, "Firma").font().pixelSize(), 15); // \fs22
     }
 
-    // Inputs that once broke the reader; each must read without a crash.
-    void crashRegressions_data() {
+    // The fuzzer's corpus, minimised to the fewest short inputs that reach what it reached, and
+    // every input that once broke the reader: each reads and lays out.
+    void fuzzerCorpus_data() {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(ZANTORIA_TEST_DATA "/rtf-crashes"));
-        for (const QString& name : dir.entryList(QDir::Files))
+        const QDir dir(QStringLiteral(ZANTORIA_TEST_DATA "/rtf-fuzz"));
+        const QStringList names = dir.entryList(QDir::Files);
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
-        if (dir.isEmpty())
-            QTest::newRow("none") << QString();
     }
 
-    void crashRegressions() {
+    void fuzzerCorpus() {
         QFETCH(QString, path);
-        if (path.isEmpty())
-            QSKIP("no crash inputs kept");
         const QByteArray input = readFile(path);
-        QVERIFY(!input.isEmpty());
         QTextDocument doc;
         RtfReader::read(input, &doc, 1.5);
         doc.setTextWidth(600);

@@ -1,14 +1,19 @@
 #include "rtf/RtfReader.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 // Every lesson and protagonist text of the data folder, read by the program's RTF reader: the
-// words its source holds, accents included, a length that fits its page, and a text that pupils
-// of 11 to 14 can read (Gulpease index of at least 60).
+// words its source holds, accents included, a length that fits its page, and running text that
+// pupils of 11 to 14 can read (Gulpease index of at least 70, no sentence over 25 words).
 class TestLessonTexts : public QObject {
     Q_OBJECT
 
@@ -37,10 +42,40 @@ class TestLessonTexts : public QObject {
         return s;
     }
 
+    // The prose a pupil reads: paragraphs and list items, one per line. Headings (set larger
+    // than the body, whose size carries most of the text) and table cells are not read as
+    // sentences, so they are left out.
+    static QString runningText(const QTextDocument& document) {
+        auto pixels = [](const QTextFragment& f) {
+            return f.charFormat().property(QTextFormat::FontPixelSize).toInt();
+        };
+        QHash<int, int> charsBySize;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+            if (!QTextCursor(b).currentTable())
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    charsBySize[pixels(it.fragment())] += it.fragment().length();
+        int body = 0;
+        for (auto it = charsBySize.cbegin(); it != charsBySize.cend(); ++it)
+            if (it.value() > charsBySize.value(body))
+                body = it.key();
+        QStringList lines;
+        for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+            if (QTextCursor(b).currentTable())
+                continue;
+            bool heading = false;
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                heading |= pixels(it.fragment()) > body;
+            if (!heading)
+                lines << b.text();
+        }
+        return lines.join('\n');
+    }
+
     struct Readability {
         int words = 0;
         int letters = 0;
         int sentences = 0;
+        int longest = 0; // words of the longest sentence
         double gulpease() const { return 89.0 + (300.0 * sentences - 10.0 * letters) / words; }
     };
 
@@ -57,8 +92,16 @@ class TestLessonTexts : public QObject {
             r.words += n;
             for (const QChar c : line)
                 r.letters += c.isLetter() ? 1 : 0;
-            for (auto it = ending.globalMatch(line); it.hasNext(); it.next())
+            int from = 0;
+            for (auto it = ending.globalMatch(line); it.hasNext();) {
+                const auto m = it.next();
                 ++r.sentences;
+                r.longest = std::max(r.longest,
+                                     int(words(line.mid(from, m.capturedStart() - from)).size()));
+                from = m.capturedEnd();
+            }
+            const int rest = int(words(line.mid(from)).size());
+            r.longest = std::max(r.longest, rest);
             if (!endsLine.match(line).hasMatch())
                 ++r.sentences;
         }
@@ -117,9 +160,32 @@ private slots:
         QCOMPARE(words(plain), expected);
         QVERIFY(plain.contains(QString::fromUtf8("è")) || plain.contains(QString::fromUtf8("à")));
 
-        const Readability r = readability(plain);
-        QVERIFY2(r.words >= minWords && r.words <= maxWords, qPrintable(QString::number(r.words)));
-        QVERIFY2(r.gulpease() >= 60, qPrintable(QString::number(r.gulpease())));
+        const int total = int(words(plain).size());
+        QVERIFY2(total >= minWords && total <= maxWords, qPrintable(QString::number(total)));
+        const Readability r = readability(runningText(document));
+        QVERIFY2(r.gulpease() >= 70, qPrintable(QString::number(r.gulpease())));
+        QVERIFY2(r.longest <= 25, qPrintable(QString::number(r.longest)));
+    }
+
+    void runningTextLeavesOutHeadingsAndCells() {
+        // A 14-point title, a 12-point heading, a table and one paragraph with a list item.
+        const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}}"
+                               "\\pard\\b\\fs28 Titolo grande\\b0\\par"
+                               "\\pard\\b\\fs24 Un sottotitolo\\b0\\par"
+                               "\\trowd\\cellx2000\\cellx4000\\pard\\intbl\\fs20 cella uno\\cell"
+                               "\\pard\\intbl cella due\\cell\\row"
+                               "\\pard\\fs22 Il lavoro crea ricchezza. Tutti lo sanno.\\par"
+                               "\\pard\\fs22 {\\b gli occupati}, cio\\'e8 chi lavora;\\par}";
+        QTextDocument document;
+        RtfReader::read(rtf, &document);
+        const QString running = runningText(document);
+        QVERIFY2(!running.contains("Titolo") && !running.contains("sottotitolo") &&
+                     !running.contains("cella"),
+                 qPrintable(running));
+        const Readability r = readability(running);
+        QCOMPARE(r.words, 12);
+        QCOMPARE(r.sentences, 3);
+        QCOMPARE(r.longest, 5);
     }
 
     void readabilityCountsAsDocumented() {

@@ -17,8 +17,21 @@ QColor mix(const QColor& a, const QColor& b, double t) {
                             a.blueF() + (b.blueF() - a.blueF()) * t);
 }
 
+namespace {
+double smallest = 1e9;
+}
+
+double smallestText() {
+    return smallest;
+}
+
+void resetSmallestText() {
+    smallest = 1e9;
+}
+
 void text(QPainter& p, const QRectF& box, const QString& words, double pixels, const QColor& color,
           bool bold, int align) {
+    smallest = std::min(smallest, pixels);
     QFont f("Liberation Sans");
     f.setPixelSize(int(std::lround(pixels)));
     f.setBold(bold);
@@ -64,7 +77,7 @@ QRectF lessonPage(QPainter& p, QSize size, const QString& title, const QColor& b
     text(p, head.adjusted(20, 6, -20, -6), title, 34, Qt::white, true);
     double bottom = size.height();
     if (!source.isEmpty()) {
-        text(p, QRectF(20, size.height() - 40, size.width() - 40, 32), source, 17, Muted, false,
+        text(p, QRectF(20, size.height() - 40, size.width() - 40, 32), source, Small, Muted, false,
              Qt::AlignRight | Qt::AlignVCenter);
         bottom -= 40;
     }
@@ -97,14 +110,14 @@ namespace {
 // Axes, horizontal grid and y labels; returns the plot area.
 QRectF axes(QPainter& p, const QRectF& box, double yMax, double yStep, const QString& unit,
             int xLabelRows) {
-    const QRectF plot = box.adjusted(64, 12, -12, -(30.0 * xLabelRows + 8));
+    const QRectF plot = box.adjusted(78, 14, -12, -(32.0 * xLabelRows + 8));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     for (double y = 0; y <= yMax + 1e-9; y += yStep) {
         const double py = plot.bottom() - plot.height() * y / yMax;
         p.setPen(QPen(QColor(220, 212, 200), 1));
         p.drawLine(QPointF(plot.left(), py), QPointF(plot.right(), py));
-        text(p, QRectF(box.left(), py - 12, 58, 24), number(y) + unit, 17, Muted, false,
+        text(p, QRectF(box.left(), py - 14, 70, 28), number(y) + unit, Small, Muted, false,
              Qt::AlignRight | Qt::AlignVCenter);
     }
     p.setPen(QPen(Ink, 2));
@@ -119,7 +132,7 @@ void legend(QPainter& p, const QRectF& box, const QVector<Series>& series) {
     for (int i = 0; i < series.size(); ++i) {
         const QRectF cell(box.left() + i * w, box.top(), w, box.height());
         panel(p, QRectF(cell.left() + 8, cell.center().y() - 9, 18, 18), series[i].color, 4);
-        text(p, cell.adjusted(32, 0, 0, 0), series[i].name, 19, Ink, true,
+        text(p, cell.adjusted(32, 0, 0, 0), series[i].name, Small, Ink, true,
              Qt::AlignLeft | Qt::AlignVCenter);
     }
 }
@@ -128,7 +141,7 @@ void legend(QPainter& p, const QRectF& box, const QVector<Series>& series) {
 
 void lineChart(QPainter& p, const QRectF& box, const QStringList& xLabels,
                const QVector<Series>& series, double yMax, double yStep, const QString& unit) {
-    const QRectF chart = box.adjusted(0, 0, 0, -36);
+    const QRectF chart = box.adjusted(0, 0, 0, -40);
     const QRectF plot = axes(p, chart, yMax, yStep, unit, 1);
     const int n = int(xLabels.size());
     auto at = [&](int i, double v) {
@@ -136,7 +149,8 @@ void lineChart(QPainter& p, const QRectF& box, const QStringList& xLabels,
         return QPointF(x, plot.bottom() - plot.height() * v / yMax);
     };
     for (int i = 0; i < n; ++i)
-        text(p, QRectF(at(i, 0).x() - 40, plot.bottom() + 4, 80, 28), xLabels[i], 19, Ink, true);
+        text(p, QRectF(at(i, 0).x() - 50, plot.bottom() + 4, 100, 30), xLabels[i], Small, Ink,
+             true);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     for (const Series& s : series) {
@@ -156,20 +170,20 @@ void lineChart(QPainter& p, const QRectF& box, const QStringList& xLabels,
         for (int i : {0, int(s.values.size()) - 1}) {
             const QPointF pt = at(i, s.values[i]);
             const bool first = i == 0;
-            const QRectF r(first ? pt.x() - 64 : pt.x() + 8, pt.y() - 26, 56, 24);
-            text(p, r, number(s.values[i]) + unit, 18, s.color.darker(130), true,
+            const QRectF r(first ? pt.x() - 78 : pt.x() + 8, pt.y() - 30, 70, 28);
+            text(p, r, number(s.values[i]) + unit, Small, s.color.darker(130), true,
                  (first ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }
     }
     p.restore();
-    legend(p, QRectF(box.left(), box.bottom() - 30, box.width(), 30), series);
+    legend(p, QRectF(box.left(), box.bottom() - 32, box.width(), 32), series);
 }
 
 void barChart(QPainter& p, const QRectF& box, const QStringList& categories,
               const QVector<Series>& series, double yMax, double yStep, const QString& unit,
               int decimals) {
     const bool withLegend = series.size() > 1;
-    const QRectF chart = withLegend ? box.adjusted(0, 0, 0, -36) : box;
+    const QRectF chart = withLegend ? box.adjusted(0, 0, 0, -40) : box;
     const QRectF plot = axes(p, chart, yMax, yStep, unit, 1);
     const int n = int(categories.size());
     const double slot = plot.width() / n;
@@ -181,14 +195,14 @@ void barChart(QPainter& p, const QRectF& box, const QStringList& categories,
             const double h = plot.height() * v / yMax;
             const QRectF bar(x0 + s * barW + 2, plot.bottom() - h, barW - 4, h);
             panel(p, bar, series[s].color, 4);
-            text(p, QRectF(bar.center().x() - 40, bar.top() - 24, 80, 22), number(v, decimals), 17,
-                 series[s].color.darker(140), true);
+            text(p, QRectF(bar.center().x() - 45, bar.top() - 28, 90, 28), number(v, decimals),
+                 Small, series[s].color.darker(140), true);
         }
-        text(p, QRectF(plot.left() + slot * c, plot.bottom() + 4, slot, 28), categories[c], 18, Ink,
-             true);
+        text(p, QRectF(plot.left() + slot * c, plot.bottom() + 4, slot, 30), categories[c], Small,
+             Ink, true);
     }
     if (withLegend)
-        legend(p, QRectF(box.left(), box.bottom() - 30, box.width(), 30), series);
+        legend(p, QRectF(box.left(), box.bottom() - 32, box.width(), 32), series);
 }
 
 void hbars(QPainter& p, const QRectF& box, const QVector<Row>& rows, double minValue,
@@ -196,8 +210,8 @@ void hbars(QPainter& p, const QRectF& box, const QVector<Row>& rows, double minV
     const double rowH = box.height() / rows.size();
     const bool glyphs =
         std::any_of(rows.begin(), rows.end(), [](const Row& r) { return !r.glyph.isEmpty(); });
-    const double labelW = glyphs ? 200 : 160;
-    const QRectF plot(box.left() + labelW, box.top(), box.width() - labelW - 70, box.height());
+    const double labelW = glyphs ? 230 : 180;
+    const QRectF plot(box.left() + labelW, box.top(), box.width() - labelW - 110, box.height());
     const double span = maxValue - minValue;
     const double zeroX = plot.left() + plot.width() * (-minValue) / span;
     for (int i = 0; i < rows.size(); ++i) {
@@ -208,7 +222,7 @@ void hbars(QPainter& p, const QRectF& box, const QVector<Row>& rows, double minV
                   r.glyph);
         text(p,
              QRectF(line.left() + (glyphs ? 46 : 0), line.top(), labelW - (glyphs ? 52 : 6), rowH),
-             r.label, 19, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
+             r.label, Small, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
         const double x = plot.left() + plot.width() * (r.value - minValue) / span;
         const QRectF bar = QRectF(QPointF(std::min(zeroX, x), line.top() + rowH * 0.18),
                                   QPointF(std::max(zeroX, x), line.bottom() - rowH * 0.18));
@@ -216,11 +230,11 @@ void hbars(QPainter& p, const QRectF& box, const QVector<Row>& rows, double minV
         const QString v =
             (r.value > 0 && minValue < 0 ? "+" : "") + number(r.value, decimals) + unit;
         if (r.value >= 0)
-            text(p, QRectF(bar.right() + 6, line.top(), 90, rowH), v, 19, r.color.darker(140), true,
-                 Qt::AlignLeft | Qt::AlignVCenter);
+            text(p, QRectF(bar.right() + 6, line.top(), 110, rowH), v, Small, r.color.darker(140),
+                 true, Qt::AlignLeft | Qt::AlignVCenter);
         else
-            text(p, QRectF(bar.left() - 96, line.top(), 90, rowH), v, 19, r.color.darker(140), true,
-                 Qt::AlignRight | Qt::AlignVCenter);
+            text(p, QRectF(bar.left() - 116, line.top(), 110, rowH), v, Small, r.color.darker(140),
+                 true, Qt::AlignRight | Qt::AlignVCenter);
     }
     if (minValue < 0) {
         p.save();

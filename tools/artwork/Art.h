@@ -26,9 +26,16 @@ inline const QColor Bad{214, 56, 56};
 
 QColor mix(const QColor& a, const QColor& b, double t);
 
+// The smallest words a lesson picture may hold: the lesson screen shows a 720-pixel picture
+// about 376 pixels wide in an 800×600 window, where this still reads as 11 pixels.
+inline constexpr double Small = 22;
+
 // Words in the program's sans face, wrapped in the box.
 void text(QPainter& p, const QRectF& box, const QString& words, double pixels, const QColor& color,
           bool bold = false, int align = Qt::AlignCenter);
+// The smallest word size drawn since the last reset, so a picture can be checked for it.
+double smallestText();
+void resetSmallestText();
 // An emoji glyph centred on a point, its height about the given size.
 void emoji(QPainter& p, QPointF centre, double size, const QString& glyph, double opacity = 1.0);
 void panel(QPainter& p, const QRectF& box, const QColor& fill, double radius = 18,

@@ -13,9 +13,10 @@ using namespace art;
 namespace {
 
 const QSize LessonSize(720, 870);
-// Figures the lessons and the statistics exercise already give: the pictures repeat them, so a
-// pupil never meets two different numbers for the same thing.
-const QString LessonData = QStringLiteral("Dati: le tabelle della lezione e degli esercizi");
+// The statistics exercise's tables hold old figures, mostly of the 1990s; a picture that shows
+// them says so, and the lesson beside it tells how they have changed since.
+const QString ExerciseTable =
+    QStringLiteral("Dati: tabella dell'esercizio di statistica, anni '90");
 
 // A labelled tile: a big glyph over one or two lines of words.
 void tile(QPainter& p, const QRectF& r, const QString& glyph, const QString& words,
@@ -24,10 +25,11 @@ void tile(QPainter& p, const QRectF& r, const QString& glyph, const QString& wor
     const double g = glyphSize > 0 ? glyphSize : std::min(r.width(), r.height()) * 0.46;
     emoji(p, QPointF(r.center().x(), r.top() + 10 + g * 0.6), g, glyph);
     text(p, QRectF(r.left() + 6, r.top() + g * 1.2 + 8, r.width() - 12, r.height() - g * 1.2 - 12),
-         words, 20, Ink, true);
+         words, Small, Ink, true);
 }
 
-void note(QPainter& p, const QRectF& r, const QString& words, const QColor& tint, double px = 21) {
+void note(QPainter& p, const QRectF& r, const QString& words, const QColor& tint,
+          double px = Small) {
     panel(p, r, mix(tint, Qt::white, 0.82), 14, tint, 2);
     text(p, r.adjusted(14, 6, -14, -6), words, px, Ink, true);
 }
@@ -52,21 +54,20 @@ void lavoro(QPainter& p, QSize s) {
     };
     const QStringList links = {"si soddisfano con", "si producono con il", "dà un",
                                "serve a soddisfare i"};
+    // Each link's words sit in the free corner beside its arrow, outside the ring.
+    const QVector<QPointF> corners = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
     for (int i = 0; i < 4; ++i) {
         const QPointF a = nodes[i].at, b = nodes[(i + 1) % 4].at;
         const QPointF from = a + (b - a) * 0.3, to = a + (b - a) * 0.7;
         arrow(p, from, to, QColor(150, 130, 170), 7);
-        const QPointF mid = (a + b) / 2;
-        // Inside the ring, where nothing else is drawn.
-        const QPointF in = (c - mid) * 0.32;
-        text(p, QRectF(mid.x() + in.x() - 74, mid.y() + in.y() - 28, 148, 56), links[i], 19, Muted,
-             true);
+        const QPointF at = c + QPointF(corners[i].x() * 222, corners[i].y() * 186);
+        text(p, QRectF(at.x() - 105, at.y() - 40, 210, 80), links[i], Small, Ink, true);
     }
     for (const Node& n : nodes) {
         const QRectF r(n.at.x() - 100, n.at.y() - 78, 200, 156);
         panel(p, r, n.color, 22);
         emoji(p, QPointF(r.center().x(), r.top() + 46), 62, n.glyph);
-        text(p, QRectF(r.left(), r.top() + 84, r.width(), 30), n.name, 21, Ink, true);
+        text(p, QRectF(r.left(), r.top() + 82, r.width(), 32), n.name, Small, Ink, true);
         const QStringList small = n.small.split(' ', Qt::SkipEmptyParts);
         for (int k = 0; k < small.size(); ++k)
             emoji(p,
@@ -81,17 +82,18 @@ void lavoro(QPainter& p, QSize s) {
 }
 
 void settori(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255), LessonData);
+    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255),
+                                   "Fonte: ISTAT, occupati in Italia nel 2001");
     struct Sector {
         QString name, what, glyphs;
         QColor color;
         double share;
     };
     const QVector<Sector> sectors = {
-        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere", "🌾🚜🐄", Primario, 6},
-        {"SECONDARIO", "industria, costruzioni, energia", "🏭🏗️⚡", Secondario, 29},
+        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere", "🌾🚜🐄", Primario, 5},
+        {"SECONDARIO", "industria, costruzioni, energia", "🏭🏗️⚡", Secondario, 32},
         {"TERZIARIO", "commercio, trasporti, scuola, sanità, banche", "🛒🚆🏥", Terziario,
-         65},
+         63},
     };
     const double h = (area.height() - 60) / 3;
     for (int i = 0; i < 3; ++i) {
@@ -104,20 +106,20 @@ void settori(QPainter& p, QSize s) {
         p.drawText(QRectF(r.left() + 10, r.top() + 10, 250, 90), Qt::AlignCenter, sec.glyphs);
         text(p, QRectF(r.left() + 270, r.top() + 14, r.width() - 290, 40), "Settore " + sec.name,
              30, sec.color.darker(150), true, Qt::AlignLeft);
-        text(p, QRectF(r.left() + 270, r.top() + 54, r.width() - 290, 56), sec.what, 20, Ink, false,
-             Qt::AlignLeft | Qt::AlignTop);
+        text(p, QRectF(r.left() + 270, r.top() + 52, r.width() - 290, 60), sec.what, Small, Ink,
+             false, Qt::AlignLeft | Qt::AlignTop);
         // Share of the employed, as a bar of 100 places.
-        const QRectF track(r.left() + 20, r.bottom() - 62, r.width() - 150, 34);
+        const QRectF track(r.left() + 20, r.bottom() - 70, r.width() - 150, 34);
         panel(p, track, Qt::white, 10, sec.color.lighter(120), 2);
         panel(p, QRectF(track.left(), track.top(), track.width() * sec.share / 100, track.height()),
               sec.color, 10);
         text(p, QRectF(track.right() + 8, track.top() - 8, 120, 50), number(sec.share) + " su 100",
              22, sec.color.darker(150), true);
-        text(p, QRectF(track.left(), track.bottom() + 2, track.width(), 24),
-             "lavoratori italiani nel 2000", 16, Muted, false, Qt::AlignLeft);
+        text(p, QRectF(track.left(), track.bottom() + 2, track.width(), 30),
+             "lavoratori italiani nel 2001", Small, Muted, false, Qt::AlignLeft);
     }
     text(p, QRectF(area.left(), area.bottom() - 50, area.width(), 50),
-         "Ogni lavoro appartiene a uno dei tre settori.", 22, Ink, true);
+         "Ogni lavoro appartiene a uno dei tre settori.", 24, Ink, true);
 }
 
 void hills(QPainter& p, double baseY, double amp, double waves, double phase, double width,
@@ -136,9 +138,9 @@ void hills(QPainter& p, double baseY, double amp, double waves, double phase, do
 }
 
 void pill(QPainter& p, QPointF centre, const QString& words) {
-    const QRectF r(centre.x() - 90, centre.y() - 19, 180, 38);
-    panel(p, r, QColor(255, 255, 255, 235), 19, Ink, 2);
-    text(p, r, words, 20, Ink, true);
+    const QRectF r(centre.x() - 95, centre.y() - 21, 190, 42);
+    panel(p, r, QColor(255, 255, 255, 235), 21, Ink, 2);
+    text(p, r, words, Small, Ink, true);
 }
 
 void agricoltura(QPainter& p, QSize s) {
@@ -199,7 +201,7 @@ void industria(QPainter& p, QSize s) {
     for (int i = 0; i < raw.size(); ++i) {
         const double x = top.left() + top.width() * (i + 0.5) / raw.size();
         emoji(p, QPointF(x, top.top() + 86), 56, raw[i]);
-        text(p, QRectF(x - 60, top.top() + 122, 120, 30), rawNames[i], 18, Ink);
+        text(p, QRectF(x - 66, top.top() + 120, 132, 32), rawNames[i], Small, Ink);
     }
     arrow(p, QPointF(area.center().x(), top.bottom() + 6),
           QPointF(area.center().x(), top.bottom() + 60), Secondario.darker(120), 10);
@@ -218,13 +220,13 @@ void industria(QPainter& p, QSize s) {
     for (int i = 0; i < made.size(); ++i) {
         const double x = bottom.left() + bottom.width() * (i + 0.5) / made.size();
         emoji(p, QPointF(x, bottom.top() + 86), 56, made[i]);
-        text(p, QRectF(x - 60, bottom.top() + 122, 120, 30), madeNames[i], 18, Ink);
+        text(p, QRectF(x - 66, bottom.top() + 120, 132, 32), madeNames[i], Small, Ink);
     }
     note(p,
          QRectF(area.left(), bottom.bottom() + 14, area.width(),
                 area.bottom() - bottom.bottom() - 14),
          "Fanno parte del secondario anche le costruzioni 🏗️ e la produzione di energia ⚡",
-         Secondario, 20);
+         Secondario);
 }
 
 void servizi(QPainter& p, QSize s) {
@@ -256,56 +258,71 @@ void servizi(QPainter& p, QSize s) {
 
 void settoriStoria(QPainter& p, QSize s) {
     const QRectF area =
-        lessonPage(p, s, "Come è cambiato il lavoro in Italia", QColor(128, 128, 255), LessonData);
+        lessonPage(p, s, "Come è cambiato il lavoro in Italia", QColor(128, 128, 255),
+                   "Fonte: ISTAT, censimenti e indagine sulle forze di lavoro");
     text(p, QRectF(area.left(), area.top(), area.width(), 56),
-         "Occupati per settore, su 100 lavoratori", 24, Ink, true);
-    const QStringList years = {"1950", "1960", "1970", "1980", "1990", "2000"};
-    lineChart(p, QRectF(area.left(), area.top() + 60, area.width(), 470), years,
-              {{"primario", Primario, {55, 40, 20, 12, 8, 6}},
-               {"secondario", Secondario, {20, 30, 43, 40, 36, 29}},
-               {"terziario", Terziario, {25, 30, 37, 48, 56, 65}}},
-              70, 10, "");
-    const double y = area.top() + 548;
+         "Occupati per settore, su 100 lavoratori", 26, Ink, true);
+    // The census years the lesson's table gives: bars, since the years are not evenly spaced.
+    barChart(p, QRectF(area.left(), area.top() + 60, area.width(), 480),
+             {"1951", "1971", "1981", "2001"},
+             {{"primario", Primario, {42, 17, 11, 5}},
+              {"secondario", Secondario, {32, 44, 40, 32}},
+              {"terziario", Terziario, {26, 39, 49, 63}}},
+             70, 10, "");
+    const double y = area.top() + 560;
     note(p, QRectF(area.left(), y, area.width(), area.bottom() - y),
-         "Nel 1950 più di metà degli occupati lavorava nei campi 🌾.\nNel 2000 quasi 2 su 3 "
-         "lavorano nei servizi 🏥",
-         QColor(128, 128, 255), 21);
+         "Nel 1951 più di 4 occupati su 10 lavoravano nei campi 🌾.\nNel 2001 più di 6 su 10 "
+         "lavoravano nei servizi 🏥",
+         QColor(128, 128, 255));
 }
 
 void produttivita(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "La produttività del lavoro", QColor(128, 128, 255),
-                   "Grafico: prodotto per ora lavorata in Italia, stima arrotondata");
-    const QRectF formula(area.left(), area.top(), area.width(), 120);
+    const QRectF area = lessonPage(p, s, "La produttività del lavoro", QColor(128, 128, 255),
+                                   "Esempi della lezione");
+    const QRectF formula(area.left(), area.top(), area.width(), 110);
     panel(p, formula, QColor(255, 236, 200), 18, QColor(220, 160, 80), 3);
-    text(p, formula.adjusted(12, 8, -12, -8), "PRODUTTIVITÀ = quantità prodotta ÷ ore di lavoro",
+    text(p, formula.adjusted(12, 8, -12, -8), "PRODUTTIVITÀ = quantità prodotta ÷ tempo di lavoro",
          27, Ink, true);
-    // The lesson's example: two workers, one day each, 10 chairs against 20.
+    // The lesson's first example: two workers, one day each, 10 chairs against 20.
     const double y0 = formula.bottom() + 14;
-    const QRectF before(area.left(), y0, area.width(), 164);
-    panel(p, before, QColor(245, 238, 225), 16);
+    const QRectF chairs(area.left(), y0, area.width(), 190);
+    panel(p, chairs, QColor(245, 238, 225), 16);
     for (int row = 0; row < 2; ++row) {
-        const int chairs = row == 0 ? 10 : 20;
-        const double y = before.top() + 14 + row * 76;
-        emoji(p, QPointF(before.left() + 36, y + 30), 44, row == 0 ? "🧑‍🔧" : "👷");
-        text(p, QRectF(before.left() + 64, y, 140, 60), QString("%1 sedie al giorno").arg(chairs),
-             19, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
-        for (int k = 0; k < chairs; ++k)
-            emoji(p, QPointF(before.left() + 222 + k * 22.5, y + 30), 26, "🪑");
+        const int n = row == 0 ? 10 : 20;
+        const double y = chairs.top() + 12 + row * 88;
+        emoji(p, QPointF(chairs.left() + 36, y + 34), 46, row == 0 ? "🧑‍🔧" : "👷");
+        text(p, QRectF(chairs.left() + 66, y, 150, 70), QString("%1 sedie al giorno").arg(n), Small,
+             Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
+        for (int k = 0; k < n; ++k)
+            emoji(p, QPointF(chairs.left() + 236 + (k % 10) * 42, y + 20 + (k / 10) * 34), 28,
+                  "🪑");
     }
-    const double y1 = before.bottom() + 16;
-    text(p, QRectF(area.left(), y1, area.width(), 34), "Quanto si produce in un'ora (1950 = 100)",
-         22, Ink, true);
-    barChart(p, QRectF(area.left(), y1 + 40, area.width(), area.bottom() - y1 - 130),
-             {"1950", "1960", "1970", "1980", "1990", "2000"},
-             {{"Italia", QColor(128, 128, 255), {100, 165, 290, 370, 440, 490}}}, 500, 100, "");
-    note(p, QRectF(area.left(), area.bottom() - 82, area.width(), 82),
-         "Macchine, energia, scuola e buona organizzazione: in un'ora si produce 5 volte di più.",
-         QColor(128, 128, 255), 20);
+    // The second: harvesting a large field of wheat, then and now.
+    const double y1 = chairs.bottom() + 16;
+    text(p, QRectF(area.left(), y1, area.width(), 34), "Mietere un grande campo di grano", 26, Ink,
+         true);
+    const double h = (area.bottom() - y1 - 150) / 2;
+    const QRectF then(area.left(), y1 + 44, area.width(), h - 8);
+    const QRectF now(area.left(), then.bottom() + 12, area.width(), h - 8);
+    panel(p, then, QColor(250, 230, 215), 16);
+    panel(p, now, QColor(220, 240, 215), 16);
+    text(p, QRectF(then.left() + 14, then.top() + 6, 220, then.height() - 12),
+         "Una volta: 10 persone per 6 giorni", Small, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int k = 0; k < 10; ++k)
+        emoji(p, QPointF(then.left() + 270 + (k % 5) * 80, then.top() + 30 + (k / 5) * 44), 34,
+              "🧑‍🌾");
+    text(p, QRectF(now.left() + 14, now.top() + 6, 220, now.height() - 12),
+         "Oggi: 1 persona per 1 giorno", Small, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
+    emoji(p, QPointF(now.left() + 330, now.center().y()), 76, "🚜");
+    emoji(p, QPointF(now.left() + 420, now.center().y()), 50, "🌾");
+    note(p, QRectF(area.left(), area.bottom() - 100, area.width(), 100),
+         "Con le macchine la stessa persona produce molto di più nello stesso tempo.",
+         QColor(128, 128, 255));
 }
 
 void pil(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "Il PIL per abitante", QColor(128, 128, 255), LessonData);
+    const QRectF area =
+        lessonPage(p, s, "Il PIL per abitante", QColor(128, 128, 255), ExerciseTable);
     const QRectF formula(area.left(), area.top(), area.width(), 140);
     panel(p, formula, QColor(255, 236, 200), 18, QColor(220, 160, 80), 3);
     text(p, formula.adjusted(14, 8, -14, -8),
@@ -313,7 +330,7 @@ void pil(QPainter& p, QSize s) {
          "abitanti",
          24, Ink, true);
     text(p, QRectF(area.left(), formula.bottom() + 12, area.width(), 60),
-         "PIL per abitante, in dollari", 22, Ink, true);
+         "PIL per abitante, in dollari, metà anni '90", 24, Ink, true);
     const QColor rich(60, 150, 90), mid(230, 160, 50), poor(210, 80, 70);
     hbars(p,
           QRectF(area.left(), formula.bottom() + 80, area.width(),
@@ -330,58 +347,54 @@ void pil(QPainter& p, QSize s) {
 
 void benessere(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Non solo PIL: gli indicatori del benessere",
-                                   QColor(128, 128, 255), LessonData);
+                                   QColor(128, 128, 255), ExerciseTable);
     struct Block {
         QString glyph, title;
         double max;
-        int decimals;
         QStringList countries, flags;
         QVector<double> values;
     };
-    // The better value first; mortality is better when lower.
     const QVector<Block> blocks = {
         {"🎂",
          "Speranza di vita alla nascita (anni)",
          90,
-         0,
          {"Italia", "Brasile", "Nigeria"},
          {"🇮🇹", "🇧🇷", "🇳🇬"},
          {78, 66, 50}},
         {"👶",
          "Mortalità infantile (morti su 1000 nati)",
          100,
-         0,
          {"Italia", "Brasile", "Nigeria"},
          {"🇮🇹", "🇧🇷", "🇳🇬"},
          {7, 58, 84}},
-        {"🩺",
-         "Medici ogni 1000 abitanti",
-         2,
-         1,
-         {"Italia", "Egitto", "India"},
-         {"🇮🇹", "🇪🇬", "🇮🇳"},
-         {1.7, 0.7, 0.4}},
+        {"📰",
+         "Quotidiani ogni 1000 abitanti",
+         600,
+         {"Giappone", "Italia", "India"},
+         {"🇯🇵", "🇮🇹", "🇮🇳"},
+         {566, 105, 28}},
     };
+    // Green marks the better value of each block: mortality is better when lower.
     const QVector<QColor> colors = {QColor(60, 150, 90), QColor(230, 160, 50), QColor(210, 80, 70)};
     const double h = area.height() / 3;
     for (int b = 0; b < 3; ++b) {
         const QRectF r(area.left(), area.top() + b * h, area.width(), h - 14);
         panel(p, r, QColor(240, 236, 250), 18);
         emoji(p, QPointF(r.left() + 44, r.top() + 40), 50, blocks[b].glyph);
-        text(p, QRectF(r.left() + 84, r.top() + 8, r.width() - 96, 62), blocks[b].title, 22, Ink,
+        text(p, QRectF(r.left() + 84, r.top() + 8, r.width() - 96, 62), blocks[b].title, 24, Ink,
              true, Qt::AlignLeft | Qt::AlignVCenter);
         QVector<Row> rows;
         for (int c = 0; c < 3; ++c)
             rows.append(
                 {blocks[b].countries[c], blocks[b].values[c], colors[c], blocks[b].flags[c]});
         hbars(p, QRectF(r.left() + 10, r.top() + 74, r.width() - 20, r.height() - 84), rows, 0,
-              blocks[b].max, "", blocks[b].decimals);
+              blocks[b].max, "");
     }
 }
 
 void agricolturaIntro(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72), LessonData);
+    const QRectF area = lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72),
+                                   "Fonte: ISTAT, censimenti e forze di lavoro");
     const QVector<QPair<QString, QString>> items = {
         {"🌾", "cereali"}, {"🍇", "uva e vino"}, {"🫒", "olive e olio"},
         {"🍎", "frutta"},  {"🍅", "ortaggi"},    {"🐄", "latte e carne"}};
@@ -392,94 +405,111 @@ void agricolturaIntro(QPainter& p, QSize s) {
              items[i].first, items[i].second, mix(Primario, Qt::white, 0.8), 64);
     const double y = area.top() + 2 * (th + gap) + 10;
     text(p, QRectF(area.left(), y, area.width(), 34), "Occupati in agricoltura, su 100 lavoratori",
-         23, Ink, true);
-    barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 130),
-             {"1950", "1960", "1970", "1980", "1990", "2000"},
-             {{"occupati", Primario, {55, 40, 20, 12, 8, 6}}}, 60, 20, "");
-    note(p, QRectF(area.left(), area.bottom() - 80, area.width(), 80),
+         24, Ink, true);
+    barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 150),
+             {"1951", "1971", "1981", "2001"}, {{"occupati", Primario, {42, 17, 11, 5}}}, 50, 10,
+             "");
+    note(p, QRectF(area.left(), area.bottom() - 96, area.width(), 96),
          "Sempre meno agricoltori 🧑‍🌾, ma con le macchine producono più di prima.",
-         Primario, 21);
+         Primario);
+}
+
+// A field seen from above: a rectangle of one colour with rows drawn across it.
+void field(QPainter& p, const QRectF& r, const QColor& fill, const QColor& rows, double gap) {
+    p.fillRect(r, fill);
+    p.save();
+    p.setPen(QPen(rows, 2));
+    for (double y = r.top() + gap / 2; y < r.bottom(); y += gap)
+        p.drawLine(QPointF(r.left() + 3, y), QPointF(r.right() - 3, y));
+    p.restore();
+}
+
+// A farmhouse seen from the side: walls and a red roof.
+void house(QPainter& p, QPointF base, double w) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(110, 80, 60), 1.5));
+    p.setBrush(QColor(238, 214, 170));
+    p.drawRect(QRectF(base.x() - w / 2, base.y() - w * 0.6, w, w * 0.6));
+    p.setBrush(QColor(190, 70, 50));
+    p.drawPolygon(QPolygonF({QPointF(base.x() - w * 0.62, base.y() - w * 0.58),
+                             QPointF(base.x(), base.y() - w * 0.98),
+                             QPointF(base.x() + w * 0.62, base.y() - w * 0.58)}));
+    p.restore();
 }
 
 void paesaggi(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "Montagna, collina, pianura", QColor(76, 140, 72),
-                                   "Fonte: ISTAT, territorio italiano");
-    const double w = s.width();
-    const QRectF scene(0, area.top() - 16, w, 360);
-    p.save();
-    p.setClipRect(scene);
-    QLinearGradient sky(0, scene.top(), 0, scene.bottom());
-    sky.setColorAt(0, QColor(150, 205, 250));
-    sky.setColorAt(1, QColor(230, 244, 255));
-    p.fillRect(scene, sky);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    // From the mountains on the left down to the plain and the sea on the right.
-    QPainterPath land(QPointF(0, scene.bottom()));
-    const QVector<QPointF> profile = {{0, 120},   {60, 40},   {120, 110}, {170, 60},  {230, 150},
-                                      {280, 175}, {330, 160}, {380, 205}, {430, 190}, {480, 240},
-                                      {560, 255}, {640, 258}, {720, 262}};
-    for (const QPointF& pt : profile)
-        land.lineTo(pt.x(), scene.top() + pt.y());
-    land.lineTo(w, scene.bottom());
-    land.closeSubpath();
-    p.setBrush(QColor(110, 170, 95));
-    p.drawPath(land);
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({QPointF(40, scene.top() + 64), QPointF(60, scene.top() + 40),
-                             QPointF(80, scene.top() + 66)}));
-    p.drawPolygon(QPolygonF({QPointF(152, scene.top() + 80), QPointF(170, scene.top() + 60),
-                             QPointF(188, scene.top() + 82)}));
-    p.restore();
-    emoji(p, QPointF(70, scene.top() + 180), 46, "🌲");
-    emoji(p, QPointF(150, scene.top() + 200), 46, "🐄");
-    emoji(p, QPointF(300, scene.top() + 230), 46, "🍇");
-    emoji(p, QPointF(380, scene.top() + 260), 46, "🫒");
-    emoji(p, QPointF(560, scene.top() + 300), 46, "🌽");
-    emoji(p, QPointF(640, scene.top() + 305), 46, "🍅");
+    const QRectF area = lessonPage(p, s, "Due paesaggi agrari", QColor(76, 140, 72),
+                                   "Disegno: i segni tipici di ogni paesaggio");
+    const double h = (area.height() - 20) / 2;
+    // Sharecropping: a mosaic of small plots, one farmhouse on each, mixed crops and tree rows.
+    const QRectF top(area.left(), area.top(), area.width(), h);
+    panel(p, top, mix(Primario, Qt::white, 0.85), 18, Primario, 3);
+    text(p, QRectF(top.left(), top.top() + 6, top.width(), 34), "LA MEZZADRIA", 26,
+         Primario.darker(160), true);
+    const QRectF land(top.left() + 16, top.top() + 46, top.width() - 32, h - 150);
+    const QVector<QColor> crops = {QColor(226, 200, 90),  QColor(140, 190, 90),
+                                   QColor(170, 130, 170), QColor(120, 170, 110),
+                                   QColor(200, 170, 100), QColor(160, 200, 120)};
+    const int cols = 4, rows = 2;
+    const double cw = land.width() / cols, ch = land.height() / rows;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const QRectF plot(land.left() + c * cw + 3, land.top() + r * ch + 3, cw - 6, ch - 6);
+            const int k = (r * cols + c) * 5 % crops.size();
+            // Each podere holds several crops side by side.
+            field(p, QRectF(plot.left(), plot.top(), plot.width() * 0.55, plot.height()), crops[k],
+                  crops[k].darker(125), 10);
+            field(p,
+                  QRectF(plot.left() + plot.width() * 0.55, plot.top(), plot.width() * 0.45,
+                         plot.height()),
+                  crops[(k + 1) % crops.size()], crops[(k + 1) % crops.size()].darker(125), 14);
+            // A row of trees along the edge of every plot.
+            p.save();
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(50, 110, 50));
+            for (double x = plot.left() + 8; x < plot.right() - 4; x += 16)
+                p.drawEllipse(QPointF(x, plot.bottom() - 6), 6, 6);
+            p.restore();
+            house(p,
+                  QPointF(plot.left() + plot.width() * (0.3 + 0.4 * ((r + c) % 2)),
+                          plot.top() + plot.height() * 0.62),
+                  34);
+        }
+    text(p, QRectF(top.left() + 12, land.bottom() + 8, top.width() - 24, 96),
+         "Case coloniche sparse, una per podere. Colture miste, siepi e filari di alberi.", Small,
+         Ink, true);
 
-    struct Zone {
-        QString name, crops;
-        double share;
-        QColor color;
-        QString icons;
-    };
-    const QVector<Zone> zones = {
-        {"MONTAGNA", "boschi e pascoli", 35, QColor(120, 110, 150), "🌲 🐄"},
-        {"COLLINA", "vigneti, oliveti, frutteti", 42, QColor(100, 160, 80), "🍇 🫒"},
-        {"PIANURA", "cereali, ortaggi, allevamenti", 23, QColor(210, 170, 60), "🌽 🐖"}};
-    const double y = scene.bottom() + 20;
-    text(p, QRectF(area.left(), y, area.width(), 34), "Il territorio italiano: su 100 km²", 23, Ink,
+    // Market farming: one crop as far as the eye can see, a large shed, a tractor.
+    const QRectF bottom(area.left(), top.bottom() + 20, area.width(), h);
+    panel(p, bottom, mix(QColor(210, 170, 60), Qt::white, 0.85), 18, QColor(190, 150, 40), 3);
+    text(p, QRectF(bottom.left(), bottom.top() + 6, bottom.width(), 34), "L'AGRICOLTURA DI MERCATO",
+         26, QColor(140, 100, 20), true);
+    const QRectF big(bottom.left() + 16, bottom.top() + 46, bottom.width() - 32, h - 150);
+    field(p, big, QColor(226, 196, 80), QColor(190, 160, 60), 9);
+    const QRectF shed(big.right() - 150, big.top() + 14, 130, 62);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 100), 2));
+    p.setBrush(QColor(190, 195, 205));
+    p.drawRect(shed);
+    p.setBrush(QColor(150, 155, 170));
+    p.drawPolygon(QPolygonF({QPointF(shed.left() - 8, shed.top()),
+                             QPointF(shed.center().x(), shed.top() - 22),
+                             QPointF(shed.right() + 8, shed.top())}));
+    p.restore();
+    emoji(p, QPointF(big.left() + 150, big.center().y() + 20), 70, "🚜");
+    text(p, QRectF(bottom.left() + 12, big.bottom() + 8, bottom.width() - 24, 96),
+         "Monocoltura: un solo prodotto su campi enormi. Poche case, grandi capannoni.", Small, Ink,
          true);
-    const QRectF bar(area.left(), y + 44, area.width(), 70);
-    double x = bar.left();
-    for (const Zone& z : zones) {
-        const QRectF part(x, bar.top(), bar.width() * z.share / 100, bar.height());
-        p.fillRect(part.adjusted(1, 0, -1, 0), z.color);
-        text(p, part, number(z.share), 32, Qt::white, true);
-        x = part.right();
-    }
-    const double cy = bar.bottom() + 20;
-    const double cw = (area.width() - 24) / 3;
-    for (int i = 0; i < 3; ++i) {
-        const QRectF r(area.left() + i * (cw + 12), cy, cw, area.bottom() - cy);
-        panel(p, r, mix(zones[i].color, Qt::white, 0.8), 16, zones[i].color, 3);
-        text(p, QRectF(r.left(), r.top() + 10, r.width(), 36), zones[i].name, 23,
-             zones[i].color.darker(150), true);
-        text(p, QRectF(r.left() + 8, r.top() + 50, r.width() - 16, 60), zones[i].crops, 20, Ink,
-             false, Qt::AlignHCenter | Qt::AlignTop);
-        const QStringList icons = zones[i].icons.split(' ');
-        for (int k = 0; k < icons.size(); ++k)
-            emoji(p, QPointF(r.left() + r.width() * (k + 0.5) / icons.size(), r.bottom() - 50), 50,
-                  icons[k]);
-    }
 }
 
 void proprieta(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Le aziende agricole", QColor(76, 140, 72),
                                    "Fonte: ISTAT, censimento dell'agricoltura 2000 (arrotondato)");
     text(p, QRectF(area.left(), area.top(), area.width(), 60),
-         "Aziende e terra coltivata per ampiezza dell'azienda, su 100", 22, Ink, true);
+         "Aziende e terra coltivata per ampiezza dell'azienda, su 100", 24, Ink, true);
     barChart(p, QRectF(area.left(), area.top() + 66, area.width(), 440),
              {"< 2 ha", "2-5 ha", "5-20 ha", "20-50 ha", "> 50 ha"},
              {{"aziende", QColor(220, 150, 60), {57, 20, 17, 4, 2}},
@@ -488,21 +518,20 @@ void proprieta(QPainter& p, QSize s) {
     const double y = area.top() + 526;
     note(p, QRectF(area.left(), y, area.width(), 110),
          "Molte aziende sono piccolissime, ma più di metà della terra è nelle aziende grandi.",
-         Primario, 21);
+         Primario);
     const QRectF fam(area.left(), y + 124, area.width(), area.bottom() - y - 124);
     panel(p, fam, QColor(245, 238, 225), 16);
     emoji(p, QPointF(fam.left() + 60, fam.center().y()), 60, "🧑‍🌾");
     text(p, fam.adjusted(120, 6, -10, -6),
-         "Quasi tutte sono aziende di famiglia: il coltivatore lavora la sua terra. 1 ettaro (ha) "
-         "= 10.000 m²",
-         19, Ink, false, Qt::AlignLeft | Qt::AlignVCenter);
+         "Quasi tutte sono aziende di famiglia. 1 ettaro (ha) = 10.000 m²", Small, Ink, false,
+         Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void industriaOccupati(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Più prodotti, meno operai", Secondario,
                                    "Fonte: ISTAT, indici (valori arrotondati)");
     text(p, QRectF(area.left(), area.top(), area.width(), 56),
-         "Industria italiana, indici con 1970 = 100", 24, Ink, true);
+         "Industria italiana, indici con 1970 = 100", 26, Ink, true);
     lineChart(p, QRectF(area.left(), area.top() + 60, area.width(), 470),
               {"1970", "1980", "1990", "2000"},
               {{"prodotti", Secondario, {100, 150, 170, 190}},
@@ -512,115 +541,120 @@ void industriaOccupati(QPainter& p, QSize s) {
     panel(p, QRectF(area.left(), y, area.width(), area.bottom() - y), QColor(255, 238, 220), 16);
     emoji(p, QPointF(area.left() + 70, y + (area.bottom() - y) / 2), 84, "🤖");
     text(p, QRectF(area.left() + 130, y + 8, area.width() - 140, area.bottom() - y - 16),
-         "Robot, macchine e organizzazione: si produce quasi il doppio con meno lavoratori.", 21,
-         Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
+         "Dal 1970 al 2000: quasi il doppio dei prodotti, con un quinto di occupati in meno.",
+         Small, Ink, true, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// Italy's outline from rounded coordinates (latitude, longitude), enough to be recognised.
-QVector<QPolygonF> italy(const QRectF& box) {
-    const QVector<QVector<QPointF>> shapes = {
-        {{43.79, 7.53},  {44.15, 7.67},  {44.42, 6.90},  {45.13, 6.65},  {45.83, 6.90},
-         {46.45, 8.10},  {46.00, 8.90},  {46.50, 9.30},  {46.35, 10.10}, {46.90, 10.50},
-         {47.05, 11.20}, {47.00, 12.20}, {46.65, 13.70}, {46.20, 13.60}, {45.65, 13.80},
-         {45.78, 13.45}, {45.67, 13.38}, {45.43, 12.33}, {44.95, 12.50}, {44.42, 12.28},
-         {44.06, 12.57}, {43.62, 13.52}, {42.46, 14.21}, {42.00, 15.00}, {41.92, 16.18},
-         {41.63, 15.90}, {41.12, 16.87}, {40.64, 17.94}, {40.15, 18.49}, {39.80, 18.36},
-         {40.05, 17.99}, {40.47, 17.24}, {40.37, 16.80}, {39.75, 16.50}, {39.08, 17.13},
-         {38.90, 17.10}, {38.69, 16.55}, {37.93, 16.05}, {38.11, 15.65}, {38.25, 15.72},
-         {38.68, 15.90}, {38.73, 16.16}, {39.36, 16.04}, {39.90, 15.78}, {40.07, 15.63},
-         {40.03, 15.28}, {40.68, 14.77}, {40.63, 14.37}, {40.85, 14.25}, {41.21, 13.57},
-         {41.28, 13.25}, {41.45, 12.62}, {41.73, 12.28}, {42.09, 11.80}, {42.44, 11.20},
-         {42.93, 10.50}, {43.55, 10.30}, {44.10, 9.82},  {44.41, 8.93},  {44.30, 8.48},
-         {43.89, 8.03}},
+// Italy's coastline and Alpine border as (latitude, longitude) points of known places, clockwise
+// from Ventimiglia; Sicily and Sardinia as their own rings.
+const QVector<QVector<QPointF>>& italyOutline() {
+    static const QVector<QVector<QPointF>> shapes = {
+        {{43.79, 7.53},  {44.12, 7.67},  {44.36, 6.95},  {44.93, 6.72},  {45.25, 6.95},
+         {45.45, 7.05},  {45.83, 6.86},  {45.92, 7.05},  {45.98, 7.66},  {46.25, 8.03},
+         {46.46, 8.44},  {46.10, 8.72},  {45.83, 9.03},  {46.25, 9.25},  {46.50, 9.33},
+         {46.35, 9.70},  {46.55, 10.15}, {46.53, 10.45}, {46.83, 10.51}, {47.00, 11.50},
+         {47.09, 12.18}, {46.65, 12.70}, {46.50, 13.58}, {46.20, 13.65}, {45.94, 13.62},
+         {45.65, 13.78}, {45.80, 13.53}, {45.66, 13.12}, {45.43, 12.37}, {45.22, 12.28},
+         {44.95, 12.53}, {44.69, 12.18}, {44.42, 12.29}, {44.07, 12.57}, {43.91, 12.91},
+         {43.62, 13.51}, {43.30, 13.73}, {42.88, 13.90}, {42.46, 14.21}, {42.11, 14.71},
+         {42.00, 14.99}, {41.88, 15.35}, {41.93, 15.88}, {41.88, 16.18}, {41.63, 15.92},
+         {41.37, 16.15}, {41.12, 16.87}, {40.95, 17.30}, {40.64, 17.94}, {40.38, 18.31},
+         {40.15, 18.49}, {39.80, 18.37}, {40.06, 17.98}, {40.26, 17.89}, {40.47, 17.24},
+         {40.36, 16.82}, {39.75, 16.50}, {39.62, 16.76}, {39.37, 17.13}, {39.08, 17.13},
+         {38.90, 17.09}, {38.82, 16.63}, {38.69, 16.55}, {38.24, 16.26}, {37.92, 16.06},
+         {37.92, 15.75}, {38.11, 15.65}, {38.25, 15.72}, {38.36, 15.85}, {38.62, 15.83},
+         {38.68, 15.90}, {38.73, 16.16}, {39.13, 16.07}, {39.36, 16.03}, {39.87, 15.78},
+         {39.99, 15.71}, {40.03, 15.28}, {40.35, 14.99}, {40.68, 14.77}, {40.57, 14.33},
+         {40.83, 14.25}, {41.02, 13.93}, {41.21, 13.57}, {41.28, 13.25}, {41.22, 13.05},
+         {41.45, 12.62}, {41.73, 12.28}, {42.09, 11.80}, {42.40, 11.15}, {42.80, 10.73},
+         {42.93, 10.50}, {43.55, 10.31}, {43.87, 10.24}, {44.10, 9.82},  {44.27, 9.39},
+         {44.30, 9.21},  {44.41, 8.93},  {44.30, 8.45},  {44.00, 8.17},  {43.82, 7.78}},
         {{38.27, 15.65},
-         {38.22, 15.24},
+         {38.26, 15.24},
+         {38.16, 14.75},
          {38.04, 14.02},
          {38.12, 13.36},
+         {38.18, 12.73},
          {38.02, 12.51},
          {37.80, 12.43},
          {37.65, 12.59},
          {37.50, 13.08},
-         {37.26, 13.58},
+         {37.29, 13.53},
          {37.06, 14.25},
+         {36.89, 14.43},
+         {36.72, 14.85},
          {36.69, 15.10},
          {37.07, 15.29},
          {37.50, 15.09},
          {37.85, 15.29},
          {38.19, 15.55}},
-        {{41.24, 9.19},
-         {40.92, 9.50},
-         {40.38, 9.70},
-         {39.94, 9.70},
-         {39.10, 9.52},
-         {39.22, 9.11},
-         {38.87, 8.64},
-         {39.00, 8.40},
-         {39.90, 8.50},
-         {40.56, 8.16},
-         {40.95, 8.22},
-         {40.91, 8.71}},
+        {{41.24, 9.19}, {41.18, 9.38}, {40.92, 9.50}, {40.53, 9.83}, {40.38, 9.70},
+         {39.93, 9.70}, {39.30, 9.62}, {39.10, 9.52}, {39.20, 9.11}, {38.95, 8.97},
+         {38.87, 8.64}, {39.00, 8.40}, {39.45, 8.38}, {39.86, 8.44}, {40.29, 8.47},
+         {40.56, 8.16}, {40.97, 8.20}, {40.84, 8.40}, {40.91, 8.71}, {41.05, 8.94}},
     };
-    QVector<QPolygonF> out;
-    const double lonMin = 6.5, lonMax = 18.6, latMin = 36.6, latMax = 47.1;
-    const double k = std::cos(42.0 * M_PI / 180.0);
-    const double sx = box.width() / ((lonMax - lonMin) * k), sy = box.height() / (latMax - latMin);
-    const double sc = std::min(sx, sy);
-    for (const auto& shape : shapes) {
-        QPolygonF poly;
-        for (const QPointF& ll : shape)
-            poly << QPointF(box.left() + (ll.y() - lonMin) * k * sc,
-                            box.top() + (latMax - ll.x()) * sc);
-        out << poly;
-    }
-    return out;
+    return shapes;
 }
 
-QPointF onItaly(const QRectF& box, double lat, double lon) {
-    const double lonMin = 6.5, lonMax = 18.6, latMin = 36.6, latMax = 47.1;
-    const double k = std::cos(42.0 * M_PI / 180.0);
-    const double sc =
-        std::min(box.width() / ((lonMax - lonMin) * k), box.height() / (latMax - latMin));
-    return {box.left() + (lon - lonMin) * k * sc, box.top() + (latMax - lat) * sc};
-}
+// An equirectangular projection squeezed by the cosine of Italy's middle latitude, with room
+// around the land so that no city sits on the frame.
+struct ItalyMap {
+    QRectF box;
+    static constexpr double LonMin = 5.6, LonMax = 19.0, LatMin = 36.3, LatMax = 47.4;
+    double k = std::cos(42.0 * M_PI / 180.0);
+    double scale() const {
+        return std::min(box.width() / ((LonMax - LonMin) * k), box.height() / (LatMax - LatMin));
+    }
+    QPointF at(double lat, double lon) const {
+        return {box.left() + (lon - LonMin) * k * scale(), box.top() + (LatMax - lat) * scale()};
+    }
+};
 
 void industriaItalia(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "L'industria in Italia", Secondario,
-                                   "Fonte: ISTAT, censimento 2001 (valori arrotondati)");
-    const QRectF mapBox(area.left() - 10, area.top(), 440, 520);
+                                   "Fonte: ISTAT, censimento 2001 (arrotondato)");
+    const ItalyMap map{QRectF(area.left(), area.top(), 470, 500)};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 140, 160), 2));
     p.setBrush(QColor(236, 230, 214));
-    for (const QPolygonF& poly : italy(mapBox))
+    for (const QVector<QPointF>& shape : italyOutline()) {
+        QPolygonF poly;
+        for (const QPointF& ll : shape)
+            poly << map.at(ll.x(), ll.y());
         p.drawPolygon(poly);
-    // The industrial triangle of the first factories.
-    const QPointF mi = onItaly(mapBox, 45.46, 9.19), to = onItaly(mapBox, 45.07, 7.69),
-                  ge = onItaly(mapBox, 44.41, 8.93);
+    }
+    // The industrial triangle of the first large factories.
+    const QPointF mi = map.at(45.46, 9.19), to = map.at(45.07, 7.69), ge = map.at(44.41, 8.93);
     p.setPen(QPen(Secondario.darker(130), 3));
     p.setBrush(QColor(232, 128, 40, 120));
     p.drawPolygon(QPolygonF({mi, to, ge}));
     p.setPen(Qt::NoPen);
     p.setBrush(Ink);
-    for (const QPointF& c : {mi, to, ge})
+    const QPointF roma = map.at(41.90, 12.50), napoli = map.at(40.85, 14.27);
+    for (const QPointF& c : {mi, to, ge, roma, napoli})
         p.drawEllipse(c, 5, 5);
     p.restore();
-    text(p, QRectF(mi.x() + 6, mi.y() - 30, 80, 24), "Milano", 17, Ink, true, Qt::AlignLeft);
-    text(p, QRectF(to.x() - 84, to.y() - 12, 78, 24), "Torino", 17, Ink, true, Qt::AlignRight);
-    text(p, QRectF(ge.x() - 40, ge.y() + 4, 80, 24), "Genova", 17, Ink, true);
-    emoji(p, onItaly(mapBox, 45.3, 11.9), 40, "🏭");
-    emoji(p, onItaly(mapBox, 43.6, 12.9), 36, "🏭");
-    emoji(p, onItaly(mapBox, 40.6, 17.0), 32, "🏭");
-    emoji(p, onItaly(mapBox, 40.95, 14.3), 32, "🏭");
+    text(p, QRectF(mi.x() + 8, mi.y() - 30, 100, 28), "Milano", Small, Ink, true, Qt::AlignLeft);
+    text(p, QRectF(to.x() - 70, to.y() - 36, 100, 28), "Torino", Small, Ink, true);
+    text(p, QRectF(ge.x() + 6, ge.y() + 2, 100, 28), "Genova", Small, Ink, true, Qt::AlignLeft);
+    text(p, QRectF(roma.x() - 86, roma.y() - 4, 80, 28), "Roma", Small, Ink, true, Qt::AlignRight);
+    text(p, QRectF(napoli.x() - 104, napoli.y() + 2, 100, 28), "Napoli", Small, Ink, true,
+         Qt::AlignRight);
+    // Districts of small firms in the North-East and the Centre, and Taranto's steelworks.
+    emoji(p, map.at(45.6, 11.9), 36, "🏭");
+    emoji(p, map.at(43.4, 13.1), 32, "🏭");
+    emoji(p, map.at(40.6, 17.0), 30, "🏭");
 
-    const QRectF legend(area.left() + 400, area.top() + 10, area.width() - 400, 300);
-    note(p, QRectF(legend.left(), legend.top(), legend.width(), 140),
-         "Il triangolo industriale: qui sono nate le grandi fabbriche", Secondario, 19);
-    note(p, QRectF(legend.left(), legend.top() + 156, legend.width(), 150),
-         "Nord-Est e Centro: tante piccole e medie imprese (distretti)", QColor(120, 100, 160), 19);
-    const double y = area.top() + 530;
-    text(p, QRectF(area.left(), y, area.width(), 30), "Occupati nell'industria, su 100 lavoratori",
-         21, Ink, true);
-    hbars(p, QRectF(area.left(), y + 36, area.width(), area.bottom() - y - 36),
+    const double lx = area.left() + 440;
+    note(p, QRectF(lx, area.top(), area.right() - lx, 130),
+         "Triangolo industriale: qui sono nate le grandi fabbriche", Secondario);
+    note(p, QRectF(lx, area.top() + 140, area.right() - lx, 130),
+         "Nord-Est e Centro: tante piccole e medie imprese", QColor(120, 100, 160));
+    const double y = area.top() + 510;
+    text(p, QRectF(area.left(), y, area.width(), 32),
+         "Occupati nell'industria, su 100 lavoratori (2001)", 24, Ink, true);
+    hbars(p, QRectF(area.left(), y + 38, area.width(), area.bottom() - y - 38),
           {{"Nord-Ovest", 36, Secondario, ""},
            {"Nord-Est", 37, Secondario, ""},
            {"Centro", 28, Secondario.lighter(115), ""},
@@ -629,15 +663,15 @@ void industriaItalia(QPainter& p, QSize s) {
 }
 
 void serviziOggi(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "La società dei servizi", Terziario, LessonData);
+    const QRectF area = lessonPage(p, s, "La società dei servizi", Terziario, ExerciseTable);
     const QStringList glyphs = {"💻", "🏥", "🎓", "✈️", "🎭"};
     for (int i = 0; i < glyphs.size(); ++i)
         emoji(p, QPointF(area.left() + area.width() * (i + 0.5) / glyphs.size(), area.top() + 44),
               64, glyphs[i]);
     text(p, QRectF(area.left(), area.top() + 92, area.width(), 60),
-         "Informazione, salute, istruzione, viaggi, tempo libero", 21, Muted, true);
+         "Informazione, salute, istruzione, viaggi, tempo libero", Small, Muted, true);
     text(p, QRectF(area.left(), area.top() + 160, area.width(), 34),
-         "Occupati nei servizi, su 100 lavoratori", 23, Ink, true);
+         "Occupati nei servizi, su 100 lavoratori", 24, Ink, true);
     const QColor c = Terziario;
     hbars(p, QRectF(area.left(), area.top() + 204, area.width(), 380),
           {{"USA", 73, c, "🇺🇸"},
@@ -648,15 +682,14 @@ void serviziOggi(QPainter& p, QSize s) {
            {"Tanzania", 10, c.lighter(125), "🇹🇿"}},
           0, 80, "");
     note(p, QRectF(area.left(), area.top() + 600, area.width(), area.bottom() - area.top() - 600),
-         "Nei paesi post-industriali la maggior parte delle persone lavora nei servizi; nei paesi "
-         "poveri la maggior parte lavora nei campi.",
-         Terziario, 21);
+         "Italia: 61 su 100 in questa tabella, 63 nel 2001 (ISTAT). In Tunisia molti lavorano in "
+         "piccoli servizi poveri.",
+         Terziario);
 }
 
 void bilance(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "La bilancia commerciale", QColor(128, 128, 255),
-                   "Fonte: ISTAT, commercio estero 2001 (miliardi di euro, arrotondati)");
+    const QRectF area = lessonPage(p, s, "La bilancia commerciale", QColor(128, 128, 255),
+                                   "Fonte: ISTAT, commercio estero 2001 (miliardi di euro)");
     // A scale almost level: in 2001 Italy sold abroad a little more than it bought.
     const double cx = area.center().x(), top = area.top() + 20;
     p.save();
@@ -686,7 +719,7 @@ void bilance(QPainter& p, QSize s) {
          true);
     text(p, QRectF(cx - 110, top + 246, 220, 28), "saldo: +9", 22, Ink, true);
     const double y = area.top() + 296;
-    text(p, QRectF(area.left(), y, area.width(), 30), "Saldo per tipo di merce", 22, Ink, true);
+    text(p, QRectF(area.left(), y, area.width(), 30), "Saldo per tipo di merce", 24, Ink, true);
     hbars(p, QRectF(area.left(), y + 34, area.width(), 272),
           {{"Macchine", 45, Good, "⚙️"},
            {"Abiti e scarpe", 20, Good, "👞"},
@@ -697,14 +730,13 @@ void bilance(QPainter& p, QSize s) {
            {"Energia", -30, Bad, "⛽"}},
           -40, 50, "");
     note(p, QRectF(area.left(), y + 314, area.width(), area.bottom() - y - 314),
-         "Saldo = esportazioni − importazioni. La bilancia dei pagamenti aggiunge servizi "
-         "(turismo), redditi e capitali.",
-         QColor(128, 128, 255), 18);
+         "Saldo = esportazioni − importazioni. Il più grande attivo: le macchine.",
+         QColor(128, 128, 255));
 }
 
 void sommerso(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Il sommerso", QColor(128, 128, 255),
-                                   "Fonte: stime ISTAT, intorno al 2000");
+                                   "Fonte: stime ISTAT per il 2001 e per il 2021");
     const double sea = area.top() + 230;
     QLinearGradient sky(0, area.top(), 0, sea);
     sky.setColorAt(0, QColor(170, 215, 250));
@@ -729,29 +761,131 @@ void sommerso(QPainter& p, QSize s) {
                    QPointF(cx + 200, area.bottom() - 80), QPointF(cx + 260, sea + 120),
                    QPointF(cx + 130, sea)}));
     p.restore();
-    text(p, QRectF(cx - 340, area.top() + 20, 220, 120), "VISIBILE: lavoro regolare, tasse pagate",
-         20, Ink, true);
+    text(p, QRectF(cx - 340, area.top() + 10, 220, 140), "VISIBILE: lavoro regolare, tasse pagate",
+         Small, Ink, true);
     emoji(p, QPointF(cx + 210, area.top() + 90), 70, "🧾");
     const QRectF hidden(cx - 200, sea + 40, 400, 300);
     text(p, QRectF(hidden.left(), hidden.top(), hidden.width(), 70),
-         "SOMMERSO: circa 1/6 della ricchezza prodotta", 24, Ink, true);
+         "SOMMERSO: nascosto allo Stato", 26, Ink, true);
     const QVector<QPair<QString, QString>> facts = {{"🕶️", "lavoro nero, senza contratto"},
                                                     {"💶", "tasse e contributi non pagati"},
                                                     {"⚠️", "niente pensione, niente tutele"}};
     for (int i = 0; i < facts.size(); ++i) {
         const double y = hidden.top() + 90 + i * 70;
         emoji(p, QPointF(hidden.left() + 40, y + 26), 46, facts[i].first);
-        text(p, QRectF(hidden.left() + 80, y, hidden.width() - 80, 54), facts[i].second, 21, Ink,
+        text(p, QRectF(hidden.left() + 80, y, hidden.width() - 80, 60), facts[i].second, Small, Ink,
              true, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // The iceberg exaggerates the hidden part: the coins give the real proportion.
-    const QRectF coins(area.left() + 20, area.bottom() - 112, area.width() - 40, 100);
+    // An iceberg hides most of itself; the economy hides less: the coins give the proportion.
+    const QRectF coins(area.left() + 10, area.bottom() - 130, area.width() - 20, 120);
     panel(p, coins, QColor(255, 255, 255, 235), 18, Ink, 2);
     for (int k = 0; k < 6; ++k)
-        emoji(p, QPointF(coins.left() + 40 + k * 50, coins.center().y()), 40, "🪙",
+        emoji(p, QPointF(coins.left() + 34 + k * 44, coins.center().y()), 36, "🪙",
               k < 5 ? 1.0 : 0.3);
-    text(p, QRectF(coins.left() + 330, coins.top() + 6, coins.width() - 340, coins.height() - 12),
-         "Ogni 6 € di ricchezza prodotta, circa 1 € è sommerso", 20, Ink, true);
+    text(p, QRectF(coins.left() + 280, coins.top() + 4, coins.width() - 286, coins.height() - 8),
+         "2001: circa 1 € su 6 era sommerso.\n2021: circa 1 € su 10.", Small, Ink, true);
+}
+
+void costi(QPainter& p, QSize s) {
+    const QRectF area = lessonPage(p, s, "Costo, prezzo e profitto", Secondario,
+                                   "Esempio della lezione: una bicicletta");
+    emoji(p, QPointF(area.left() + 70, area.top() + 56), 80, "🚲");
+    text(p, QRectF(area.left() + 140, area.top(), area.width() - 140, 112),
+         "Quanto spende l'imprenditore e quanto incassa per ogni bicicletta", Small, Ink, true,
+         Qt::AlignLeft | Qt::AlignVCenter);
+    // Two columns on one scale of euros: the cost in its parts, and the price.
+    const QRectF plot(area.left() + 90, area.top() + 130, area.width() - 110, 340);
+    const double euro = plot.height() / 200.0;
+    struct Part {
+        QString name;
+        double value;
+        QColor color;
+    };
+    const QVector<Part> parts = {{"materiali ed energia", 70, QColor(214, 150, 90)},
+                                 {"stipendi", 50, QColor(232, 128, 40)},
+                                 {"macchine", 30, QColor(190, 100, 40)}};
+    const double colW = 210;
+    const QRectF cost(plot.left() + 20, plot.bottom() - 150 * euro, colW, 150 * euro);
+    double y = plot.bottom();
+    for (const Part& part : parts) {
+        const QRectF r(cost.left(), y - part.value * euro, colW, part.value * euro);
+        p.fillRect(r.adjusted(0, 1, 0, -1), part.color);
+        // A thin part holds its words on one line.
+        const QString sep = r.height() < 70 ? " " : "\n";
+        text(p, r.adjusted(6, 2, -6, -2), QString("%1%2%3 €").arg(part.name, sep).arg(part.value),
+             Small, Qt::white, true);
+        y = r.top();
+    }
+    const QRectF price(plot.left() + 20 + colW + 90, plot.bottom() - 200 * euro, colW, 200 * euro);
+    const QRectF profit(price.left(), price.top(), colW, 50 * euro);
+    p.fillRect(QRectF(price.left(), profit.bottom(), colW, 150 * euro), QColor(52, 124, 210));
+    p.fillRect(profit, Good);
+    text(p, profit, "PROFITTO\n50 €", 24, Qt::white, true);
+    text(p, QRectF(price.left(), profit.bottom(), colW, 150 * euro), "costo\n150 €", 24, Qt::white,
+         true);
+    text(p, QRectF(cost.left() - 20, plot.bottom() + 6, colW + 40, 34), "COSTO: 150 €", 24, Ink,
+         true);
+    text(p, QRectF(price.left() - 20, plot.bottom() + 6, colW + 40, 34), "PREZZO: 200 €", 24, Ink,
+         true);
+    // The euro scale on the left.
+    p.save();
+    p.setPen(QPen(Ink, 2));
+    p.drawLine(QPointF(plot.left(), plot.top()), QPointF(plot.left(), plot.bottom()));
+    p.restore();
+    for (int v = 0; v <= 200; v += 50)
+        text(p, QRectF(area.left(), plot.bottom() - v * euro - 14, 82, 28), QString("%1 €").arg(v),
+             Small, Muted, false, Qt::AlignRight | Qt::AlignVCenter);
+    const double fy = plot.bottom() + 52;
+    const QRectF formula(area.left(), fy, area.width(), 84);
+    panel(p, formula, QColor(255, 236, 200), 18, QColor(220, 160, 80), 3);
+    text(p, formula.adjusted(12, 6, -12, -6), "PROFITTO = PREZZO − COSTO\n200 € − 150 € = 50 €", 26,
+         Ink, true);
+    note(p,
+         QRectF(area.left(), formula.bottom() + 14, area.width(),
+                area.bottom() - formula.bottom() - 14),
+         "100 biciclette vendute: 100 × 50 € = 5.000 € di profitto. Se restano in magazzino: "
+         "nessun profitto.",
+         Secondario);
+}
+
+void agricolturaModerna(QPainter& p, QSize s) {
+    const QRectF area = lessonPage(p, s, "L'agricoltura moderna", QColor(76, 140, 72));
+    text(p, QRectF(area.left(), area.top(), area.width(), 36),
+         "Più produttività: produrre di più con meno lavoro", 24, Ink, true);
+    const QVector<QPair<QString, QString>> tools = {{"🚜", "trattori e mietitrebbie"},
+                                                    {"🧪", "concimi"},
+                                                    {"🐞", "antiparassitari"},
+                                                    {"💧", "irrigazione"},
+                                                    {"🌱", "serre"},
+                                                    {"🌾", "sementi selezionate"}};
+    const double gap = 12, tw = (area.width() - 2 * gap) / 3, th = 150;
+    for (int i = 0; i < tools.size(); ++i)
+        tile(p,
+             QRectF(area.left() + (i % 3) * (tw + gap), area.top() + 46 + (i / 3) * (th + gap), tw,
+                    th),
+             tools[i].first, tools[i].second, mix(Primario, Qt::white, 0.8), 60);
+    // Farming and industry sell to each other.
+    const double y = area.top() + 46 + 2 * (th + gap) + 6;
+    const QRectF farm(area.left(), y, 200, area.bottom() - y - 110);
+    const QRectF works(area.right() - 200, y, 200, farm.height());
+    panel(p, farm, mix(Primario, Qt::white, 0.75), 18, Primario, 3);
+    panel(p, works, mix(Secondario, Qt::white, 0.75), 18, Secondario, 3);
+    emoji(p, QPointF(farm.center().x(), farm.top() + 56), 70, "🧑‍🌾");
+    emoji(p, QPointF(works.center().x(), works.top() + 56), 70, "🏭");
+    text(p, QRectF(farm.left(), farm.top() + 100, farm.width(), 40), "AGRICOLTURA", Small,
+         Primario.darker(160), true);
+    text(p, QRectF(works.left(), works.top() + 100, works.width(), 40), "INDUSTRIA", Small,
+         Secondario.darker(150), true);
+    const double mx0 = farm.right() + 10, mx1 = works.left() - 10;
+    arrow(p, QPointF(mx0, farm.top() + 40), QPointF(mx1, farm.top() + 40), Primario, 8);
+    text(p, QRectF(mx0, farm.top() + 50, mx1 - mx0, 60), "pomodori, latte, grano, uva", Small, Ink,
+         true);
+    arrow(p, QPointF(mx1, farm.bottom() - 40), QPointF(mx0, farm.bottom() - 40), Secondario, 8);
+    text(p, QRectF(mx0, farm.bottom() - 110, mx1 - mx0, 60), "trattori, concimi, mangimi", Small,
+         Ink, true);
+    note(p, QRectF(area.left(), area.bottom() - 96, area.width(), 96),
+         "L'agricoltura vende all'industria alimentare e compra da lei macchine e concimi.",
+         Primario);
 }
 
 Artwork lesson(const QString& file, std::function<void(QPainter&, QSize)> draw) {
@@ -786,5 +920,7 @@ QVector<Artwork> lessonArtworks() {
         lesson("a-servizi2.jpg", serviziOggi),
         lesson("a-bilance.jpg", bilance),
         lesson("A-sommerso.jpg", sommerso),
+        lesson("a-costi.jpg", costi),
+        lesson("a-agricolturamoderna.jpg", agricolturaModerna),
     };
 }

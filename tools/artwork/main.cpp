@@ -82,6 +82,22 @@ int audit(const Artwork& a, const QImage& image, QTextStream& out) {
     return weak;
 }
 
+// A lesson picture is shown in its box on the lessons screen; in the smallest window (800×600)
+// every word on it must still be at least 11 pixels high.
+int smallWords(const Artwork& a, QTextStream& out) {
+    if (a.group != "lezioni")
+        return 0;
+    const QSizeF lessonsDesign(11880, 8595);
+    const double scale = std::min(800 / lessonsDesign.width(), 600 / lessonsDesign.height());
+    const double shown = a.boxTwips.width() * scale / a.size.width();
+    const double pixels = art::smallestText() * shown;
+    if (pixels >= 11)
+        return 0;
+    out << "  SMALL TEXT " << a.file << ": " << QString::number(pixels, 'f', 1)
+        << " px at 800x600\n";
+    return 1;
+}
+
 QImage contactSheet(const QVector<Artwork>& all, const QVector<QImage>& images) {
     const int cols = 6, cell = 300, label = 44;
     const int rows = (int(all.size()) + cols - 1) / cols;
@@ -129,6 +145,7 @@ int main(int argc, char* argv[]) {
     for (const Artwork& a : all) {
         QImage image(a.size, QImage::Format_RGB32);
         image.fill(Qt::white);
+        art::resetSmallestText();
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
@@ -151,6 +168,7 @@ int main(int argc, char* argv[]) {
                    .arg(a.size.height())
                    .arg(bytes / 1024);
         weak += audit(a, image, out);
+        weak += smallWords(a, out);
         images << image;
     }
     out << "pictures: " << all.size() << ", " << total / 1024 << " KB\n";

@@ -10,8 +10,12 @@ Source format, one block per paragraph, blocks separated by a blank line:
   - item               a bulleted list (one item per line)
   | a | b |            a table; the first row is bold
 
+Readability is measured on the running text only: paragraphs and list items (each item is a
+sentence); headings and table cells are left out, since they are not read as prose.
+
 Usage: make_rtf.py [--check] [--unrtf] [--out DIR] [NAME ...]
-  --check  only report; exit 1 when a text is out of its word range or below Gulpease 60.
+  --check  only report; exit 1 when a text is out of its word range, below Gulpease 70 on its
+           running text, or has a sentence of more than 25 words.
   --unrtf  also read every written file with unrtf --text and check it gives the same words.
 """
 import argparse
@@ -150,6 +154,18 @@ def plain_text(source):
     return "\n".join(lines)
 
 
+def running_text(source):
+    """The paragraphs and list items, one per line: what a pupil reads as prose."""
+    lines = []
+    for block in blocks(source):
+        first = block[0]
+        if first.startswith("- "):
+            lines.extend(plain_inline(item[2:].strip()) for item in block)
+        elif not first.startswith("#") and not first.startswith("|"):
+            lines.append(plain_inline(" ".join(block)))
+    return "\n".join(lines)
+
+
 WORD = re.compile(r"[^\W_]+")
 TERMINATOR = re.compile(r"[.!?]+(?=\s|$|[\"')\]»])")
 
@@ -173,6 +189,18 @@ def readability(text):
     return words, letters, sentences, index
 
 
+def sentences_of(text):
+    """Each sentence of a plain text, split where readability() counts an end."""
+    found = []
+    for line in text.splitlines():
+        found.extend(part for part in TERMINATOR.split(line) if WORD.search(part))
+    return found
+
+
+MIN_GULPEASE = 70
+MAX_SENTENCE_WORDS = 25
+
+
 def unrtf_words(path):
     """The words another RTF reader finds in a file (unrtf writes the document's code page)."""
     raw = subprocess.run(["unrtf", "--text", path], capture_output=True, check=True).stdout
@@ -193,12 +221,18 @@ def main():
     for name in names:
         with open(os.path.join(TEXTS, name + ".md"), encoding="utf-8") as f:
             source = f.read()
-        words, letters, sentences, index = readability(plain_text(source))
+        running = running_text(source)
+        words, letters, sentences, index = readability(running)
+        longest = max(len(WORD.findall(s)) for s in sentences_of(running))
+        total = len(WORD.findall(plain_text(source)))
         low, high = (150, 350) if name in PROTAGONISTS else (250, 600)
-        ok = low <= words <= high and index >= 60
+        ok = low <= total <= high and index >= MIN_GULPEASE and longest <= MAX_SENTENCE_WORDS
         bad |= not ok
-        print("%-26s %4d words %3d sentences  Gulpease %5.1f %s"
-              % (name, words, sentences, index, "" if ok else "  <-- OUT OF RANGE"))
+        print("%-26s %4d words %3d sentences  Gulpease %5.1f  longest %2d %s"
+              % (name, total, sentences, index, longest, "" if ok else "  <-- OUT OF RANGE"))
+        for s in sentences_of(running):
+            if len(WORD.findall(s)) > MAX_SENTENCE_WORDS:
+                print("    long sentence: " + s.strip())
         path = os.path.join(args.out, name + ".rtf")
         if not args.check:
             with open(path, "wb") as f:

@@ -226,18 +226,19 @@ void DocumentBuilder::handleWord(const Keyword& k, bool hasParam, int param) {
     const WordArg arg{hasParam, param, k.ch};
     // Inside the tables, the picture and the field instruction only a few words matter.
     switch (st().dest) {
-    case Dest::FontTable:
-        if (fontTableWord(k.kw, arg))
-            return;
-        break;
     case Dest::ColorTable:
         colorTableWord(k.kw, arg);
         return;
     case Dest::Picture:
         pictureWord(k.kw, arg);
         return;
+    case Dest::FontTable:
     case Dest::FieldInstruction:
-        if (fieldInstructionWord(k.kw))
+        if (k.kw == Kw::SkipDest || k.kw == Kw::Picture) {
+            st().dest = Dest::Skip;
+            return;
+        }
+        if (st().dest == Dest::FontTable ? fontTableWord(k.kw, arg) : !makesCharacters(k.kw))
             return;
         break;
     default:
@@ -254,6 +255,7 @@ void DocumentBuilder::handleWord(const Keyword& k, bool hasParam, int param) {
         a.doc(*this, arg);
 }
 
+// False for the words that go on to make a font name's characters.
 bool DocumentBuilder::fontTableWord(Kw kw, const WordArg& a) {
     switch (kw) {
     case Kw::FontIndex:
@@ -267,15 +269,8 @@ bool DocumentBuilder::fontTableWord(Kw kw, const WordArg& a) {
     case Kw::FontCodePage:
         fontEntry_.codePage = a.param;
         return true;
-    case Kw::Unicode:
-    case Kw::UnicodeSkip:
-        return false;
-    case Kw::SkipDest:
-    case Kw::Picture:
-        st().dest = Dest::Skip;
-        return true;
     default:
-        return true;
+        return kw != Kw::Unicode && kw != Kw::UnicodeSkip;
     }
 }
 
@@ -331,20 +326,9 @@ void DocumentBuilder::pictureWord(Kw kw, const WordArg& a) {
     }
 }
 
-bool DocumentBuilder::fieldInstructionWord(Kw kw) {
-    switch (kw) {
-    case Kw::Unicode:
-    case Kw::UnicodeSkip:
-    case Kw::Char:
-    case Kw::FontIndex:
-        return false;
-    case Kw::SkipDest:
-    case Kw::Picture:
-        st().dest = Dest::Skip;
-        return true;
-    default:
-        return true;
-    }
+// The words a field instruction's text is made of; a hyperlink's target may hold \u escapes.
+bool DocumentBuilder::makesCharacters(Kw kw) {
+    return kw == Kw::Unicode || kw == Kw::UnicodeSkip || kw == Kw::Char || kw == Kw::FontIndex;
 }
 
 void DocumentBuilder::startColorTable() {

@@ -30,8 +30,9 @@ public:
     DocumentBuilder(QTextDocument* document, double scale);
 
     void build(Tokenizer& tokens);
-    // False when the document was full and the rest of the input was left out.
+    // The input ended with its root group's closing brace, not cut short.
     bool rootClosed() const { return rootClosed_; }
+    // The document holds what a lesson text may; the rest of the input was left out.
     bool full() const { return full_; }
     int picturesLeftOut() const { return picturesLeftOut_; }
 
@@ -68,7 +69,7 @@ private:
     bool fontTableWord(Kw kw, const WordArg& a);
     void colorTableWord(Kw kw, const WordArg& a);
     void pictureWord(Kw kw, const WordArg& a);
-    bool fieldInstructionWord(Kw kw);
+    static bool makesCharacters(Kw kw);
 
     void textByte(unsigned char byte);
     void unicode(int value);

@@ -72,14 +72,15 @@ int runCase(int argc, char* argv[], const QString& path) {
     QElapsedTimer timer;
     timer.start();
     QTextDocument document;
-    RtfReader::read(rtf, &document, 2.0);
+    const RtfReader::Outcome outcome = RtfReader::read(rtf, &document, 2.0);
     const qint64 readMs = timer.elapsed();
     document.setTextWidth(1200);
     const QSizeF size = document.size();
     std::printf("%.1f MB file, read %lld ms, laid out %lld ms, %.0f px tall, %d blocks, "
-                "peak memory %.0f MB (%.0f MB before reading)\n",
+                "peak memory %.0f MB (%.0f MB before reading); %s, %d pictures left out\n",
                 rtf.size() / 1048576.0, readMs, timer.elapsed() - readMs, size.height(),
-                document.blockCount(), peakKb() / 1024.0, before / 1024.0);
+                document.blockCount(), peakKb() / 1024.0, before / 1024.0,
+                outcome.complete ? "whole" : "cut", outcome.picturesLeftOut);
     return 0;
 }
 

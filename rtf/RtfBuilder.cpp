@@ -588,7 +588,7 @@ void DocumentBuilder::finishPicture() {
     pictActive_ = false;
     if (st().chr.hidden || full_)
         return;
-    const ShownPicture shown = decodePicture(pict, scale_, MaxPicturePixels - picturePixels_);
+    const ShownPicture shown = decodePicture(pict, scale_, pictureBudget_);
     if (shown.result == ShownPicture::OverBudget)
         ++picturesLeftOut_;
     if (shown.result != ShownPicture::Shown)
@@ -596,7 +596,6 @@ void DocumentBuilder::finishPicture() {
     prepareContent();
     if (full_ || !spend(shown.size.height() / scale_, 0, 1))
         return;
-    picturePixels_ += qint64(shown.image.width()) * shown.image.height();
     const QUrl name(QStringLiteral("rtf-image:%1").arg(++images_));
     doc_->addResource(QTextDocument::ImageResource, name, shown.image);
     QTextImageFormat format;

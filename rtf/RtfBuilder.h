@@ -170,7 +170,7 @@ private:
     double height_ = 0;
     int blocks_ = 1;
     qint64 characters_ = 0;
-    qint64 picturePixels_ = 0;
+    PictureBudget pictureBudget_;
     int picturesLeftOut_ = 0;
     bool full_ = false;
 };

@@ -31,8 +31,12 @@ inline constexpr int MaxHalfPoints = 400; // 200 pt
 inline constexpr int MaxSpacing = 1440;   // twips before, after or between lines
 inline constexpr int MaxBlocks = 5000;    // paragraphs and table cells
 inline constexpr qint64 MaxCharacters = 500000;
-inline constexpr double MaxHeight = 200000;                    // estimated, in pixels at scale 1
-inline constexpr qint64 MaxPicturePixels = 16LL * 1024 * 1024; // decoded, over the whole document
+inline constexpr double MaxHeight = 200000; // estimated, in pixels at scale 1
+// Pictures: decoding reads through every pixel of a picture's file, and keeps the pixels shown.
+inline constexpr qint64 MaxPictureSourcePixels = 16LL * 1024 * 1024; // one picture's file
+inline constexpr qint64 MaxSourcePixels = 64LL * 1024 * 1024;        // all the document's files
+inline constexpr qint64 MaxDecodedPixels = 16LL * 1024 * 1024;       // all the document's shown
+inline constexpr int MaxShownSide = 4000;
 // The text width a lesson box gives at scale 1; widths scale with the text.
 inline constexpr double ReferenceWidth = 360;
 

@@ -13,10 +13,6 @@ namespace rtf {
 
 namespace {
 
-// Larger sources are refused before decoding; larger shown sizes are clamped.
-constexpr qint64 MaxSourcePixels = 16LL * 1024 * 1024;
-constexpr int MaxShownSide = 4000;
-
 QSizeF shownSize(const Picture& pict, QSize natural, double scale) {
     double width = pict.widthGoal > 0 ? pixels(pict.widthGoal, scale) : natural.width() * scale;
     double height = pict.heightGoal > 0 ? pixels(pict.heightGoal, scale) : natural.height() * scale;
@@ -46,7 +42,7 @@ void Picture::appendHex(std::string_view hex) {
     }
 }
 
-ShownPicture decodePicture(const Picture& pict, double scale, qint64 pixelsLeft) {
+ShownPicture decodePicture(const Picture& pict, double scale, PictureBudget& budget) {
     ShownPicture shown;
     if (pict.format != "png" && pict.format != "jpeg")
         return shown;
@@ -55,16 +51,20 @@ ShownPicture decodePicture(const Picture& pict, double scale, qint64 pixelsLeft)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, pict.format);
     const QSize natural = reader.size();
-    if (!natural.isValid() || qint64(natural.width()) * natural.height() > MaxSourcePixels)
+    const qint64 source = qint64(natural.width()) * natural.height();
+    if (!natural.isValid() || source > MaxPictureSourcePixels)
         return shown;
     shown.size = shownSize(pict, natural, scale);
     // Never more pixels than the screen shows: a large photo shown small costs what it shows.
     const QSize decoded(std::min(natural.width(), int(std::ceil(shown.size.width()))),
                         std::min(natural.height(), int(std::ceil(shown.size.height()))));
-    if (qint64(decoded.width()) * decoded.height() > pixelsLeft) {
+    const qint64 kept = qint64(decoded.width()) * decoded.height();
+    if (source > budget.sourcePixels || kept > budget.decodedPixels) {
         shown.result = ShownPicture::OverBudget;
         return shown;
     }
+    budget.sourcePixels -= source;
+    budget.decodedPixels -= kept;
     if (decoded != natural)
         reader.setScaledSize(decoded);
     shown.image = reader.read();

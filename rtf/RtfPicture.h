@@ -1,6 +1,8 @@
 // A picture read from a \pict group, decoded at the size it is shown.
 #pragma once
 
+#include "rtf/RtfLimits.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSizeF>
@@ -29,8 +31,14 @@ struct ShownPicture {
     QSizeF size; // pixels on screen
 };
 
-// Decodes the picture no larger than it is shown at the given scale, provided its decoded
-// pixels fit in what the document has left.
-ShownPicture decodePicture(const Picture& picture, double scale, qint64 pixelsLeft);
+// What the pictures of one document may still cost.
+struct PictureBudget {
+    qint64 sourcePixels = MaxSourcePixels;
+    qint64 decodedPixels = MaxDecodedPixels;
+};
+
+// Decodes the picture no larger than it is shown at the given scale, and takes what it costs
+// from the budget; a picture that costs more than is left is not decoded.
+ShownPicture decodePicture(const Picture& picture, double scale, PictureBudget& budget);
 
 } // namespace rtf

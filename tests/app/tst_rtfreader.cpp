@@ -521,16 +521,18 @@ private slots:
         QVERIFY2(doc.size().height() < 2e6, qPrintable(QString::number(doc.size().height())));
     }
 
-    // A picture costs the pixels it is shown at: a large one shown small is decoded small.
+    // A picture keeps the pixels it is shown at, however large its file: a large one shown small
+    // is decoded small. Decoding still reads through every pixel of the file, so a document
+    // holds no more than four of the largest.
     void picturesAreDecodedAtTheSizeShown() {
         const QByteArray hex = pngBytes(4096, 4096).toHex();
         const QByteArray picture = "{\\pict\\pngblip\\picwgoal2835\\pichgoal2835 " + hex + "}";
         QTextDocument doc;
         const RtfReader::Outcome outcome = RtfReader::read(rtf(picture.repeated(10)), &doc, 2.0);
         QVERIFY(outcome.complete);
-        QCOMPARE(outcome.picturesLeftOut, 0);
+        QCOMPARE(outcome.picturesLeftOut, 6);
         const QList<Image> found = images(doc);
-        QCOMPARE(found.size(), 10);
+        QCOMPARE(found.size(), 4);
         for (const Image& image : found) {
             QCOMPARE(image.width, 378.0); // 5 cm at scale 2
             const QVariant resource = doc.resource(QTextDocument::ImageResource, image.name);

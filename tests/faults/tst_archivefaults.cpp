@@ -3,6 +3,7 @@
 // are made inside SQLite on the archive's own connection: max_page_count caps the file at its
 // present size (SQLite then fails exactly as on a full disk, SQLITE_FULL) and query_only
 // refuses every write (SQLITE_READONLY, as for a read-only file).
+#include "fakes/Scalar.h"
 #include "fakes/TestWorld.h"
 
 #include <QAbstractButton>
@@ -26,13 +27,6 @@ private slots:
 };
 
 namespace {
-
-QString scalar(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        return "error: " + q.lastError().text();
-    return q.value(0).toString();
-}
 
 void pragma(ResultsArchive& archive, const QString& sql) {
     QSqlQuery q(archive.database());

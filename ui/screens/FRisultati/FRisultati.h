@@ -30,7 +30,6 @@ public:
     const Risultati& risultati() const { return risultati_; }
     // The printer printing goes to; the system's default one unless replaced.
     void setStampante(std::unique_ptr<Stampante> stampante);
-    // What the export button runs; nothing until the export is connected.
 
     static QString testoAiuto();
 

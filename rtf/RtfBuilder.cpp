@@ -468,7 +468,9 @@ void DocumentBuilder::putText(char16_t c) {
         pendingPar_ = true;
         prepareContent();
     }
-    const double height = c == QChar::LineSeparator ? lineHeight() : characterHeight();
+    // A tab may run to a stop past the line's end, taking a line of its own.
+    const bool newLine = c == QChar::LineSeparator || c == '\t';
+    const double height = newLine ? lineHeight() : characterHeight();
     if (!spend(height, 0, 1))
         return;
     buffer_.append(QChar(c));
@@ -662,7 +664,8 @@ double DocumentBuilder::blockHeight() const {
 // A character's share of its paragraph's height: its width over the line's.
 double DocumentBuilder::characterHeight() const {
     const ParaProps& p = st().para;
-    const double width = std::max(fontPixels(), ReferenceWidth - pixels(std::max(0, p.left), 1.0) -
+    const double line = table_ ? cellWidth_ : ReferenceWidth;
+    const double width = std::max(fontPixels(), line - pixels(std::max(0, p.left), 1.0) -
                                                     pixels(std::max(0, p.right), 1.0));
     return fontPixels() * 0.6 * lineHeight() / width;
 }

@@ -91,6 +91,7 @@ private:
     void enterCell();
     bool nextCell();
     void leaveTable();
+    void estimateCellWidth(double narrowestShare);
     void cell();
     void row();
 
@@ -161,6 +162,8 @@ private:
     bool rowBorders_ = false;
     int rowGap_ = 108;
     int rowLeft_ = 0;
+    double tableWidth_ = 0; // pixels at scale 1, for the height estimate
+    double cellWidth_ = 0;
 
     Picture pict_;
     bool pictActive_ = false;

@@ -23,23 +23,30 @@ void DocumentBuilder::createTable() {
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setAlignment(Qt::AlignLeft);
     // Column widths in proportion, the table as wide as its share of the page's text width.
+    tableWidth_ = ReferenceWidth;
+    double narrowest = 1.0;
     if (!cellx_.empty()) {
         QList<QTextLength> widths;
         int previous = rowLeft_;
         int total = 0;
+        int least = MaxTwips;
         for (int x : cellx_) {
             const int w = std::max(1, x - previous);
             previous = std::max(previous, x);
             widths.append(QTextLength(QTextLength::FixedLength, w));
             total += w;
+            least = std::min(least, w);
         }
         for (QTextLength& w : widths)
             w = QTextLength(QTextLength::PercentageLength, w.rawValue() * 100.0 / total);
         format.setColumnWidthConstraints(widths);
         const int textWidth = std::max(1440, paperWidth_ - marginLeft_ - marginRight_);
-        format.setWidth(QTextLength(QTextLength::PercentageLength,
-                                    std::clamp(total * 100.0 / textWidth, 10.0, 100.0)));
+        const double percent = std::clamp(total * 100.0 / textWidth, 10.0, 100.0);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, percent));
+        tableWidth_ = ReferenceWidth * percent / 100.0;
+        narrowest = double(least) / total;
     }
+    estimateCellWidth(narrowest);
     pendingPar_ = false;
     table_ = cursor_.insertTable(1, columns, format);
     cellRow_ = cellCol_ = 0;
@@ -83,6 +90,7 @@ bool DocumentBuilder::nextCell() {
         QTextTableFormat format = table_->format();
         format.clearColumnWidthConstraints();
         table_->setFormat(format);
+        estimateCellWidth(1.0 / table_->columns());
     }
     col_ = std::min(col_, table_->columns() - 1);
     if (row_ != cellRow_ || col_ != cellCol_) {
@@ -135,6 +143,12 @@ void DocumentBuilder::row() {
     col_ = 0;
     cellPending_ = true;
     pendingPar_ = false;
+}
+
+// A cell's text width at scale 1, for the height estimate: a narrow column makes tall cells.
+void DocumentBuilder::estimateCellWidth(double narrowestShare) {
+    cellWidth_ = std::min(tableWidth_ * narrowestShare - 2 * std::max(1.0, pixels(rowGap_, 1.0)),
+                          table_ ? cellWidth_ : ReferenceWidth);
 }
 
 } // namespace rtf

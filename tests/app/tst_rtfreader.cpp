@@ -499,6 +499,11 @@ private slots:
         QTest::newRow("2 MB of text") << rtf(QByteArray(2 * 1024 * 1024, 'x'));
         QTest::newRow("a column narrower than a letter")
             << rtf("\\li31680 " + QByteArray(200000, 'x'));
+        QTest::newRow("tabs to a stop past the line's end")
+            << rtf("\\tx31680 x" + QByteArray("\\tab x").repeated(200000));
+        QTest::newRow("a table column narrower than a letter")
+            << rtf("x\\par\\trowd\\cellx15\\cellx9000\\pard\\intbl " + QByteArray(400000, 'x') +
+                   "\\cell\\cell\\row");
         QTest::newRow("many table rows")
             << rtf("x\\par" + QByteArray("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell "
                                          "b\\cell\\row ")

@@ -44,6 +44,11 @@ QByteArray hostile(const QByteArray& name) {
         body = "\\sb31680 ";
         for (int i = 0; i < 4000; ++i)
             body += "x\\par ";
+    } else if (name == "tabs") {
+        body = "\\tx31680 x" + QByteArray("\\tab x").repeated(200000);
+    } else if (name == "column") {
+        body = "\\trowd\\cellx15\\cellx9000\\pard\\intbl " + QByteArray(400000, 'x') +
+               "\\cell\\cell\\row";
     } else if (name == "paragraphs") {
         body = QByteArray(5 * 1024 * 1024 / 4, 'x').replace("x", "\\par");
     }
@@ -96,6 +101,8 @@ int main(int argc, char* argv[]) {
         {"font", "\\fs3276 with 3,500 \\line"},
         {"spacing", "\\sb31680 with 4,000 paragraphs"},
         {"paragraphs", "5 MB of \\par"},
+        {"tabs", "200,000 tabs to a stop past the line's end"},
+        {"column", "400,000 letters in a table column 1 pt wide"},
     };
     for (const auto& c : cases) {
         QFile file(dir.filePath(c[0]));

@@ -462,7 +462,8 @@ void DocumentBuilder::putText(char16_t c) {
     if (full_)
         return;
     updateFormat();
-    if (blockRuns_ >= MaxParagraphRuns || blockLength_ + buffer_.size() >= MaxParagraphLength) {
+    if (blockRuns_ >= MaxParagraphRuns || blockLength_ + buffer_.size() >= MaxParagraphLength ||
+        (c == '\t' && blockTabs_ >= MaxParagraphTabs)) {
         // Layout slows down sharply on huge paragraphs; no real text has one.
         endParagraph();
         pendingPar_ = true;
@@ -473,6 +474,7 @@ void DocumentBuilder::putText(char16_t c) {
     const double height = newLine ? lineHeight() : characterHeight();
     if (!spend(height, 0, 1))
         return;
+    blockTabs_ += c == '\t';
     buffer_.append(QChar(c));
     if (buffer_.size() >= 4096)
         flushText();

@@ -81,7 +81,7 @@ private:
     QTextCharFormat charFormat() const;
     void updateFormat();
     void flushText();
-    void blockStarted() { blockLength_ = blockRuns_ = 0; }
+    void blockStarted() { blockLength_ = blockRuns_ = blockTabs_ = 0; }
     void newBlock();
     void prepareContent();
     void endParagraph();
@@ -150,6 +150,7 @@ private:
     bool pendingPar_ = false;
     qsizetype blockLength_ = 0;
     int blockRuns_ = 0;
+    int blockTabs_ = 0;
 
     // The table being built and the row definition in force.
     QTextTable* table_ = nullptr;

@@ -20,6 +20,7 @@ inline constexpr int MaxFieldInstruction = 4096;
 inline constexpr int MaxFields = 100000;
 inline constexpr int MaxTabStops = 64;
 inline constexpr int MaxParagraphRuns = 1000;
+inline constexpr int MaxParagraphTabs = 256;
 inline constexpr qsizetype MaxParagraphLength = 20000;
 
 // What a lesson text may hold: a few kilobytes, a few hundred with pictures.

@@ -1,9 +1,9 @@
 // Merges an archive of 10,000 pupils into an export database that already holds 10,000 pupils
 // of other computers, as a teacher's last computer of a large school would, and times it; then
 // into one of 300,000 rows off the main thread, with how long the main thread was held.
-#include "app/Services.h"
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
+#include "services/Services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@
 
 namespace {
 
-void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
+void fill(SqliteArchive& archive, const QString& prefix, int pupils) {
     QSqlDatabase db = archive.database();
     db.transaction();
     QSqlQuery q(db);
@@ -38,10 +38,9 @@ void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SystemToday today;
-    StderrDialogs dialogs;
     QTemporaryDir dir;
-    ResultsArchive others(today, dialogs);
-    ResultsArchive local(today, dialogs);
+    SqliteArchive others(today);
+    SqliteArchive local(today);
     others.open(dir.filePath("others.sqlite"));
     local.open(dir.filePath("local.sqlite"));
     fill(others, "ALTRO", 10000);
@@ -65,7 +64,7 @@ int main(int argc, char* argv[]) {
                 times.at(times.size() / 2), times.first());
 
     // A disk that gathered a whole school: 300,000 rows of other computers.
-    ResultsArchive school(today, dialogs);
+    SqliteArchive school(today);
     school.open(dir.filePath("school.sqlite"));
     fill(school, "SCUOLA", 300000);
     // Run as the window runs it: on a thread of its own, while the window's thread keeps a

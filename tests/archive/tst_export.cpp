@@ -1,8 +1,7 @@
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ManyPupils.h"
-#include "fakes/RecordingDialogs.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -21,7 +20,7 @@ namespace {
 struct Computer {
     explicit Computer(QDate day = QDate(2026, 12, 12))
         : today(day)
-        , archive(today, dialogs) {
+        , archive(today) {
         archive.open(dir.filePath("dbzantoria.sqlite"));
     }
     void pupil(const QString& nome, QVariant indice, int classigiu) {
@@ -34,8 +33,7 @@ struct Computer {
     }
     QTemporaryDir dir;
     FixedToday today;
-    RecordingDialogs dialogs;
-    ResultsArchive archive;
+    SqliteArchive archive;
 };
 
 struct ExportRow {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 
 #include <QSqlQuery>
 #include <QTest>
 
 // Adds count pupils, "<prefix> 0", "<prefix> 1"…, numbered from firstIndice, each with a
 // classification score and date, in one transaction: a large class made in a moment.
-inline void addPupils(ResultsArchive& archive, const QString& prefix, int count, int firstIndice) {
+inline void addPupils(SqliteArchive& archive, const QString& prefix, int count, int firstIndice) {
     QSqlDatabase db = archive.database();
     QVERIFY(db.transaction());
     QSqlQuery q(db);

@@ -2,10 +2,9 @@
 // a hot journal is rolled back, a half-made export file never takes the real name, and the
 // temporary files are cleared away.
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ManyPupils.h"
-#include "fakes/RecordingDialogs.h"
 #include "fakes/Scalar.h"
 
 #include <QDir>
@@ -23,9 +22,8 @@ private slots:
     void killedWhileExporting() {
         QTemporaryDir dir, disk;
         FixedToday today(QDate(2026, 12, 12));
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
-        QCOMPARE(archive.open(dir.filePath("dbzantoria.sqlite")), ResultsArchive::OpenError::None);
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(dir.filePath("dbzantoria.sqlite")), SqliteArchive::OpenError::None);
         constexpr int Pupils = 3000; // an export long enough to be killed inside
         addPupils(archive, "ALUNNO", Pupils, 1);
         const QString database = disk.filePath(Export::databaseName());

@@ -2,10 +2,7 @@
 
 #include "app/Services.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -34,34 +31,10 @@ bool load(const QString& path, QPixmap& pixmap) {
 } // namespace
 
 DataFolder::DataFolder(const QString& root, Dialogs& dialogs)
-    : root_(root)
+    : files_(root)
     , dialogs_(dialogs) {}
 
-QString DataFolder::locate() {
-    const QString local = QDir::current().absoluteFilePath("perzantoria");
-    if (QFileInfo(local).isDir())
-        return local;
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath("../share/zantoria/perzantoria");
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-    return local;
-}
-
-QString DataFolder::path(const QString& name) const {
-    if (!scanned_) {
-        const QDir dir(root_);
-        for (const QString& entry : dir.entryList(QDir::Files))
-            byLowerName_.insert(entry.toLower(), dir.absoluteFilePath(entry));
-        scanned_ = true;
-    }
-    QString file = name;
-    file.replace('\\', '/');
-    file = file.section('/', -1);
-    return byLowerName_.value(file.toLower());
-}
-
-QPixmap DataFolder::picture(const QString& name) const {
+QPixmap DataFolder::picture(const QString& name) {
     const auto cached = pictures_.constFind(name.toLower());
     if (cached != pictures_.cend())
         return *cached;
@@ -73,24 +46,20 @@ QPixmap DataFolder::picture(const QString& name) const {
     return pixmap;
 }
 
-QByteArray DataFolder::read(const QString& name) const {
-    QFile f(path(name));
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) {
+QByteArray DataFolder::read(const QString& name) {
+    const std::optional<QByteArray> bytes = files_.read(name);
+    if (!bytes)
         reportMissing(name);
-        return {};
-    }
-    return f.readAll();
+    return bytes.value_or(QByteArray());
 }
 
-void DataFolder::reportMissing(const QString& name) const {
-    QString file = name;
-    file.replace('\\', '/');
-    file = file.section('/', -1);
+void DataFolder::reportMissing(const QString& name) {
+    const QString file = DataFiles::fileName(name);
     if (reported_.contains(file.toLower()))
         return;
     reported_.insert(file.toLower());
     dialogs_.message(QStringLiteral("Manca il file \"%1\" nella cartella dei dati \"%2\": "
                                     "la schermata viene mostrata senza.")
-                         .arg(file, QDir::toNativeSeparators(root_)),
+                         .arg(file, QDir::toNativeSeparators(root())),
                      Dialogs::Icon::Warning);
 }

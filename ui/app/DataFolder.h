@@ -1,6 +1,8 @@
-// The data folder perzantoria: lesson texts and pictures, found by name without regard to
-// letter case. A missing file is told to the user once, and the screen goes on without it.
+// The data folder as the screens use it: the files of perzantoria, pictures decoded for the
+// screen, and a missing file told to the user once while the screen goes on without it.
 #pragma once
+
+#include "services/DataFiles.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,26 +16,20 @@ class DataFolder {
 public:
     DataFolder(const QString& root, Dialogs& dialogs);
 
-    // The folder the program reads: perzantoria in the working directory when present,
-    // otherwise the installed copy.
-    static QString locate();
+    static QString locate() { return DataFiles::locate(); }
 
-    QString root() const { return root_; }
-    // The real path of a file of the folder, matched without regard to letter case; a
-    // backslash or slash path is reduced to its file name. Empty when there is none.
-    QString path(const QString& name) const;
-    bool exists(const QString& name) const { return !path(name).isEmpty(); }
+    QString root() const { return files_.root(); }
+    QString path(const QString& name) const { return files_.path(name); }
+    bool exists(const QString& name) const { return files_.exists(name); }
     // The picture or the file's bytes; null or empty, with one message, when missing.
-    QPixmap picture(const QString& name) const;
-    QByteArray read(const QString& name) const;
+    QPixmap picture(const QString& name);
+    QByteArray read(const QString& name);
 
 private:
-    void reportMissing(const QString& name) const;
+    void reportMissing(const QString& name);
 
-    QString root_;
+    DataFiles files_;
     Dialogs& dialogs_;
-    mutable QHash<QString, QString> byLowerName_;
-    mutable bool scanned_ = false;
-    mutable QSet<QString> reported_;
-    mutable QHash<QString, QPixmap> pictures_;
+    QSet<QString> reported_;
+    QHash<QString, QPixmap> pictures_;
 };

@@ -7,7 +7,7 @@
 #include "app/Session.h"
 #include "app/TextGrid.h"
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "screens/Handover.h"
 
 #include <QDir>
@@ -106,7 +106,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     : Screen("FRisultati", "Risultati conseguiti nelle esercitazioni", QSizeF(11880, 9600))
     , session_(session)
     , navigator_(navigator)
-    , risultati_(session.archive, session.dialogs)
+    , risultati_(session.archive)
     , stampante_(std::make_unique<StampantePredefinita>()) {
     setBackColor(QColor(220, 192, 192));
 
@@ -230,6 +230,8 @@ void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
     const Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
+    if (!r.trovato)
+        session_.dialogs.message(forma.messaggio);
     grid->setCols(5);
     grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
@@ -322,7 +324,7 @@ void FRisultati::LabEXPORT_Click() {
     if (folder.isEmpty())
         return;
     cartellaEsportazione_ = folder;
-    const Export::Outcome outcome = esportaConAvanzamento(this, session_.archive.path(), folder);
+    const Export::Outcome outcome = esportaConAvanzamento(this, session_.local.path(), folder);
     session_.dialogs.message(Export::messaggio(outcome, folder),
                              outcome.result == Export::Result::Done ? Dialogs::Icon::Information
                                                                     : Dialogs::Icon::Warning);

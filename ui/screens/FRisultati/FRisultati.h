@@ -4,7 +4,7 @@
 
 #include "app/Screen.h"
 #include "rules/FRisultati/Risultati.h"
-#include "rules/FRisultati/StampaRisultati.h"
+#include "screens/FRisultati/Stampa.h"
 
 #include <memory>
 

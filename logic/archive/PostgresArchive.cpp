@@ -1,6 +1,8 @@
 #include "archive/PostgresArchive.h"
 
 #include "archive/ServerConnection.h"
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
 #include "services/Services.h"
 
 #include <QDate>
@@ -217,16 +219,17 @@ ResultsArchive::Outcome PostgresArchive::merge(const StudentRow& row) {
         marks << "?";
     }
     QStringList assignments{"indice = COALESCE(tabzantoria.indice, EXCLUDED.indice)"};
-    // After nome and indice the fields come in groups of four, the date last.
-    for (int group = 2; group + 3 < FieldCount; group += 4) {
-        const QString date = quoted(fields.at(group + 3));
+    for (const GruppoEsercizi& g : GruppiEsercizi) {
+        const QString prefix = testo(g.prefisso);
+        const QString date = quoted(prefix + "data");
         const QString newer = QStringLiteral("EXCLUDED.%1 IS NOT NULL AND (tabzantoria.%1 IS NULL "
                                              "OR tabzantoria.%1 <= EXCLUDED.%1)")
                                   .arg(date);
-        for (int i = group; i < group + 4; ++i)
+        for (const QString& f :
+             {prefix + testo(g.giusti), prefix + testo(g.sbagli), prefix + "%", prefix + "data"})
             assignments << QStringLiteral(
                                "%1 = CASE WHEN %2 THEN EXCLUDED.%1 ELSE tabzantoria.%1 END")
-                               .arg(quoted(fields.at(i)), newer);
+                               .arg(quoted(f), newer);
     }
     QSqlQuery q(database());
     if (!q.prepare("INSERT INTO tabzantoria (" + columns.join(", ") + ") VALUES (" +

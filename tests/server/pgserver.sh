@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Starts or stops the throwaway PostgreSQL server the tests share:
-#   pgserver.sh start|stop FOLDER BINDIR
+# Starts or stops a throwaway PostgreSQL server for the tests:
+#   pgserver.sh start|stop FOLDER BINDIR   a new server, and its end with its folder
+#   pgserver.sh halt|resume FOLDER BINDIR  the same server stopped and started again
 # The server listens on a Unix socket inside FOLDER only, so no TCP port can clash with another
 # server on the machine. PostgreSQL refuses to run as root, so as root it runs as postgres.
 set -euo pipefail
@@ -12,6 +13,12 @@ as_owner() {
     else
         "$@"
     fi
+}
+
+run_server() {
+    as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -o \
+        "-c listen_addresses='' -k $folder -p 5432 -c fsync=off -c max_connections=120" \
+        start > /dev/null
 }
 
 stop_server() {
@@ -31,14 +38,18 @@ start)
     # A role that must give a password, for the test of a wrong one.
     { echo "local all conpassword scram-sha-256"; echo "local all all trust"; } \
         > "$folder/data/pg_hba.conf"
-    as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -o \
-        "-c listen_addresses='' -k $folder -p 5432 -c fsync=off -c max_connections=120" \
-        start > /dev/null
+    run_server
     as_owner "$bin/psql" -h "$folder" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
         -c "CREATE ROLE conpassword LOGIN PASSWORD 'giusta'" > /dev/null
     ;;
 stop)
     stop_server
     rm -rf "$folder"
+    ;;
+halt)
+    as_owner "$bin/pg_ctl" -D "$folder/data" -m fast -w stop > /dev/null
+    ;;
+resume)
+    run_server
     ;;
 esac

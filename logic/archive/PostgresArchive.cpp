@@ -192,23 +192,12 @@ ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
 }
 
 QStringList PostgresArchive::names() const {
-    QStringList out;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
     // A server keeps no order of arrival; the class is listed by name.
-    if (q.exec("SELECT nome FROM tabzantoria ORDER BY nome COLLATE \"C\""))
-        while (q.next())
-            out << q.value(0).toString();
-    return out;
+    return storedNames(database(), "nome COLLATE \"C\"");
 }
 
 std::optional<StudentRow> PostgresArchive::row(const QString& nome) const {
-    QSqlQuery q(database());
-    q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
-    q.addBindValue(nome);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return storedRow(q);
+    return storedRow(database(), nome);
 }
 
 ResultsArchive::Outcome PostgresArchive::merge(const StudentRow& row) {

@@ -4,6 +4,7 @@
 #include "data/Testo.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -53,7 +54,22 @@ QString ResultsArchive::createTableSql(const QString& table, bool uniqueIndex) {
         .arg(table, columns.join(", "), uniqueIndex ? "UNIQUE " : "");
 }
 
-StudentRow ResultsArchive::storedRow(const QSqlQuery& q) {
+QStringList ResultsArchive::storedNames(const QSqlDatabase& db, const QString& order) {
+    QStringList out;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec("SELECT nome FROM tabzantoria ORDER BY " + order))
+        while (q.next())
+            out << q.value(0).toString();
+    return out;
+}
+
+std::optional<StudentRow> ResultsArchive::storedRow(const QSqlDatabase& db, const QString& nome) {
+    QSqlQuery q(db);
+    q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
+    q.addBindValue(nome);
+    if (!q.exec() || !q.next())
+        return std::nullopt;
     StudentRow r;
     for (int i = 0; i < FieldCount; ++i) {
         QVariant v = q.value(i);

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-class QSqlQuery;
+class QSqlDatabase;
 
 // One row of tabzantoria, its 62 values in field order; an empty field is a null QVariant.
 struct StudentRow {
@@ -75,6 +75,7 @@ public:
     virtual QString takeNotice() { return {}; }
 
 protected:
-    // The row a query stands on, from a SELECT * of tabzantoria.
-    static StudentRow storedRow(const QSqlQuery& q);
+    // What both stores read alike: the names in the given order, and one pupil's row.
+    static QStringList storedNames(const QSqlDatabase& db, const QString& order);
+    static std::optional<StudentRow> storedRow(const QSqlDatabase& db, const QString& nome);
 };

@@ -295,20 +295,9 @@ ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<F
 }
 
 QStringList SqliteArchive::names() const {
-    QStringList out;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (q.exec("SELECT nome FROM tabzantoria ORDER BY rowid"))
-        while (q.next())
-            out << q.value(0).toString();
-    return out;
+    return storedNames(database(), "rowid");
 }
 
 std::optional<StudentRow> SqliteArchive::row(const QString& nome) const {
-    QSqlQuery q(database());
-    q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
-    q.addBindValue(nome);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return storedRow(q);
+    return storedRow(database(), nome);
 }

@@ -62,8 +62,9 @@ QString ClassArchive::noticeFor(const PostgresArchive::Opened& problem, const QS
     QString notice = why.arg(server) +
                      QStringLiteral("\nI risultati vengono conservati su questo computer e saranno "
                                     "inviati al server appena sarà possibile.");
+    // The driver's words are English and spread over lines; kept short, for the teacher.
     if (!problem.detail.trimmed().isEmpty())
-        notice += QStringLiteral("\n\nDettagli: %1").arg(problem.detail.trimmed());
+        notice += QStringLiteral("\n\nDettagli: %1").arg(problem.detail.simplified());
     return notice;
 }
 

@@ -3,7 +3,8 @@
 #   pgserver.sh start|stop FOLDER BINDIR   a new server, and its end with its folder
 #   pgserver.sh halt|resume FOLDER BINDIR  the same server stopped and started again
 # The server listens on a Unix socket inside FOLDER only, so no TCP port can clash with another
-# server on the machine. PostgreSQL refuses to run as root, so as root it runs as postgres.
+# server on the machine; it runs without fsync unless ZANTORIA_PG_FSYNC=on. PostgreSQL refuses
+# to run as root, so as root it runs as postgres.
 set -euo pipefail
 action=$1 folder=$2 bin=$3
 
@@ -17,7 +18,7 @@ as_owner() {
 
 run_server() {
     as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -o \
-        "-c listen_addresses='' -k $folder -p 5432 -c fsync=off -c max_connections=120" \
+        "-c listen_addresses='' -k $folder -p 5432 -c fsync=${ZANTORIA_PG_FSYNC:-off} -c max_connections=120" \
         start > /dev/null
 }
 

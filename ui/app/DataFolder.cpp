@@ -10,25 +10,43 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include <memory>
+
 namespace {
+
+QSize screenPixels() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize() : QSize();
+}
 
 // A picture larger than the screen both ways is decoded at the size that still covers the
 // screen: it is never drawn larger, and a 1920x1080 background at 800x600 then takes a
 // quarter of the memory and decodes faster.
-bool load(const QString& path, QPixmap& pixmap) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen && size.isValid()) {
-        const QSize limit = (QSizeF(screen->size()) * screen->devicePixelRatio()).toSize();
-        if (size.width() > limit.width() && size.height() > limit.height())
-            reader.setScaledSize(size.scaled(limit, Qt::KeepAspectRatioByExpanding));
-    }
-    const QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    pixmap = QPixmap::fromImage(image);
-    return true;
+QImageReader* openReader(const QString& path, QSize limit) {
+    auto* reader = new QImageReader(path);
+    reader->setAutoTransform(true);
+    const QSize size = reader->size();
+    if (limit.isValid() && size.isValid() && size.width() > limit.width() &&
+        size.height() > limit.height())
+        reader->setScaledSize(size.scaled(limit, Qt::KeepAspectRatioByExpanding));
+    return reader;
+}
+
+QImage decode(const QString& path, QSize limit) {
+    const std::unique_ptr<QImageReader> reader(openReader(path, limit));
+    return reader->read();
+}
+
+qint64 bytesOf(QSize size) {
+    return qint64(size.width()) * size.height() * 4;
+}
+
+// Pictures from a quarter of the screen up count as large; three screens' worth are kept.
+qint64 largeFrom() {
+    return bytesOf(screenPixels()) / 4;
+}
+qint64 largeBudget() {
+    return qMax<qint64>(3 * bytesOf(screenPixels()), 8 << 20);
 }
 
 } // namespace
@@ -62,15 +80,59 @@ QString DataFolder::path(const QString& name) const {
 }
 
 QPixmap DataFolder::picture(const QString& name) const {
-    const auto cached = pictures_.constFind(name.toLower());
-    if (cached != pictures_.cend())
+    const QString key = name.toLower();
+    const auto cached = pictures_.constFind(key);
+    if (cached != pictures_.cend()) {
+        if (largeByUse_.removeOne(key))
+            largeByUse_.append(key);
         return *cached;
-    const QString p = path(name);
+    }
+    QImage image;
+    if (const auto started = decoding_.constFind(key); started != decoding_.cend()) {
+        image = started->get();
+        decoding_.erase(started);
+    } else if (const QString p = path(name); !p.isEmpty()) {
+        const std::unique_ptr<QImageReader> reader(openReader(p, screenPixels()));
+        const QSize size = reader->scaledSize().isValid() ? reader->scaledSize() : reader->size();
+        // Room first, so the new picture never joins all the old ones in memory.
+        if (bytesOf(size) >= largeFrom())
+            makeRoom(bytesOf(size));
+        image = reader->read();
+    }
     QPixmap pixmap;
-    if (p.isEmpty() || !load(p, pixmap))
+    if (image.isNull())
         reportMissing(name);
-    pictures_.insert(name.toLower(), pixmap);
+    else
+        pixmap = QPixmap::fromImage(std::move(image));
+    keep(key, pixmap);
     return pixmap;
+}
+
+void DataFolder::prefetch(const QString& name) const {
+    const QString key = name.toLower();
+    if (pictures_.contains(key) || decoding_.contains(key))
+        return;
+    const QString p = path(name);
+    if (p.isEmpty())
+        return;
+    decoding_.insert(key, std::async(std::launch::async, decode, p, screenPixels()).share());
+}
+
+void DataFolder::keep(const QString& key, const QPixmap& pixmap) const {
+    const qint64 bytes = bytesOf(pixmap.size());
+    if (bytes >= largeFrom()) {
+        makeRoom(bytes);
+        largeByUse_.append(key);
+        largeBytes_ += bytes;
+    }
+    pictures_.insert(key, pixmap);
+}
+
+void DataFolder::makeRoom(qint64 bytes) const {
+    while (!largeByUse_.isEmpty() && largeBytes_ + bytes > largeBudget()) {
+        const QString oldest = largeByUse_.takeFirst();
+        largeBytes_ -= bytesOf(pictures_.take(oldest).size());
+    }
 }
 
 QByteArray DataFolder::read(const QString& name) const {

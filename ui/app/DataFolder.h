@@ -1,12 +1,17 @@
 // The data folder perzantoria: lesson texts and pictures, found by name without regard to
 // letter case. A missing file is told to the user once, and the screen goes on without it.
+// Decoded pictures are shared by name; the large ones (backgrounds) are kept only while they
+// are among the few last used, so that screens not displayed hold no decoded copy.
 #pragma once
 
 #include <QByteArray>
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+
+#include <future>
 
 class Dialogs;
 
@@ -25,6 +30,9 @@ public:
     bool exists(const QString& name) const { return !path(name).isEmpty(); }
     // The picture or the file's bytes; null or empty, with one message, when missing.
     QPixmap picture(const QString& name) const;
+    // Starts decoding a picture in a worker thread; picture() then waits for it. A missing
+    // file is told by picture(), as usual.
+    void prefetch(const QString& name) const;
     QByteArray read(const QString& name) const;
 
 private:
@@ -35,5 +43,12 @@ private:
     mutable QHash<QString, QString> byLowerName_;
     mutable bool scanned_ = false;
     mutable QSet<QString> reported_;
+    void keep(const QString& key, const QPixmap& pixmap) const;
+    void makeRoom(qint64 bytes) const;
+
     mutable QHash<QString, QPixmap> pictures_;
+    // The large pictures, least recently used first, and what they take together.
+    mutable QStringList largeByUse_;
+    mutable qint64 largeBytes_ = 0;
+    mutable QHash<QString, std::shared_future<QImage>> decoding_;
 };

@@ -37,6 +37,9 @@ int main(int argc, char* argv[]) {
     SystemRandom random;
     SystemToday today;
     DataFolder data(DataFolder::locate(), dialogs);
+    // The first screen's background decodes on the other core while the archive opens and the
+    // screen is made.
+    data.prefetch(QStringLiteral("sfondo-nome.jpg"));
 
     ResultsArchive archive(today, dialogs);
     const QString folder =

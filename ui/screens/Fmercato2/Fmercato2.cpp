@@ -122,7 +122,7 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
 }
 
 void Fmercato2::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-mercato.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-mercato.jpg");
     image1_->setPicture(session_.data.picture("mercato-deco.jpg"));
     imageGO_->setPicture(session_.data.picture("via.jpg"));
     imageSTOP_->setPicture(session_.data.picture("stop.jpg"));

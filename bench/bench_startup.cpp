@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
     std::printf("start-up to first painted registration screen (median of %d)\t%.0f ms\t"
                 "one-label Qt window %.0f ms; ratio %.2f\tratio <= 1.2\t%s\n",
                 runs, median(program), median(reference), ratio, ratio <= 1.2 ? "met" : "MISSED");
-    std::printf("peak resident memory at first paint\t%.1f MB\tminimal Qt window %.1f MB\t"
+    std::printf("peak resident memory at first paint\t%.1f MB\tone-label Qt window %.1f MB\t"
                 "(see after every screen)\t\n",
                 programKb / 1024.0, referenceKb / 1024.0);
     return 0;

@@ -21,20 +21,42 @@ QSize screenPixels() {
 
 // A picture larger than the screen both ways is decoded at the size that still covers the
 // screen: it is never drawn larger, and a 1920x1080 background at 800x600 then takes a
-// quarter of the memory and decodes faster.
-QImageReader* openReader(const QString& path, QSize limit) {
-    auto* reader = new QImageReader(path);
-    reader->setAutoTransform(true);
-    const QSize size = reader->size();
-    if (limit.isValid() && size.isValid() && size.width() > limit.width() &&
-        size.height() > limit.height())
-        reader->setScaledSize(size.scaled(limit, Qt::KeepAspectRatioByExpanding));
-    return reader;
+// quarter of the memory. The decoder reduces cheaply only by halves, and costs twice a full
+// decode when asked for any other size, so it is asked for the half that comes nearest and
+// the rest is a smooth scale of that smaller picture.
+struct Reading {
+    std::unique_ptr<QImageReader> reader;
+    QSize shown; // invalid: as decoded
+};
+
+Reading openReader(const QString& path, QSize limit) {
+    Reading r{std::make_unique<QImageReader>(path), {}};
+    r.reader->setAutoTransform(true);
+    const QSize size = r.reader->size();
+    if (!limit.isValid() || !size.isValid() || size.width() <= limit.width() ||
+        size.height() <= limit.height())
+        return r;
+    r.shown = size.scaled(limit, Qt::KeepAspectRatioByExpanding);
+    QSize decoded = size;
+    // Down to 15% less than shown: the smooth scale up hides that much.
+    while (decoded.width() / 2 * 20 >= r.shown.width() * 17 && decoded.width() % 2 == 0 &&
+           decoded.height() % 2 == 0)
+        decoded /= 2;
+    if (decoded != size)
+        r.reader->setScaledSize(decoded);
+    return r;
+}
+
+QImage finish(Reading& r) {
+    QImage image = r.reader->read();
+    if (!image.isNull() && r.shown.isValid() && image.size() != r.shown)
+        image = image.scaled(r.shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 QImage decode(const QString& path, QSize limit) {
-    const std::unique_ptr<QImageReader> reader(openReader(path, limit));
-    return reader->read();
+    Reading r = openReader(path, limit);
+    return finish(r);
 }
 
 qint64 bytesOf(QSize size) {
@@ -92,12 +114,12 @@ QPixmap DataFolder::picture(const QString& name) const {
         image = started->get();
         decoding_.erase(started);
     } else if (const QString p = path(name); !p.isEmpty()) {
-        const std::unique_ptr<QImageReader> reader(openReader(p, screenPixels()));
-        const QSize size = reader->scaledSize().isValid() ? reader->scaledSize() : reader->size();
+        Reading r = openReader(p, screenPixels());
+        const QSize size = r.shown.isValid() ? r.shown : r.reader->size();
         // Room first, so the new picture never joins all the old ones in memory.
         if (bytesOf(size) >= largeFrom())
             makeRoom(bytesOf(size));
-        image = reader->read();
+        image = finish(r);
     }
     QPixmap pixmap;
     if (image.isNull())

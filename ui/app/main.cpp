@@ -18,8 +18,13 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <future>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The font list is the longest step before the first paint; it is read on the other core
+    // while the translations load and the archive opens.
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     app.setApplicationName("zantoria");
     app.setApplicationDisplayName(programTitle());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));

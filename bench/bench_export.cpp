@@ -1,9 +1,11 @@
 // Merges an archive of 10,000 pupils into an export database that already holds 10,000 pupils
-// of other computers, as a teacher's last computer of a large school would, and times it. The
+// of other computers, as a teacher's last computer of a large school would, and times it; then
+// into one of 300,000 rows off the main thread, with how long the main thread was held. The
 // reference is the sqlite3 shell running the same statements on copies of the same two files.
-#include "app/Services.h"
 #include "archive/Export.h"
 #include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
+#include "services/Services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -11,14 +13,17 @@
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 namespace {
 
-void fill(ResultsArchive& archive, const QString& prefix, int pupils) {
+void fill(SqliteArchive& archive, const QString& prefix, int pupils) {
     QSqlDatabase db = archive.database();
     db.transaction();
     QSqlQuery q(db);
@@ -73,20 +78,20 @@ std::optional<double> shellMerge(const QString& target, const QString& source, c
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SystemToday today;
-    StderrDialogs dialogs;
     QTemporaryDir dir;
-    ResultsArchive others(today, dialogs);
-    ResultsArchive local(today, dialogs);
+    SqliteArchive others(today);
+    SqliteArchive local(today);
     others.open(dir.filePath("others.sqlite"));
     local.open(dir.filePath("local.sqlite"));
     fill(others, "ALTRO", 10000);
     fill(local, "LOCALE", 10000);
+
     QSqlQuery(local.database()).exec("PRAGMA wal_checkpoint(TRUNCATE)");
 
     QList<double> times, shell;
     for (int run = 0; run < 5; ++run) {
         QTemporaryDir disk, copy;
-        Export(others).esporta(disk.path()); // the disk already holds another class
+        Export(others.path()).esporta(disk.path()); // the disk already holds another class
         // The shell works on copies of the same two files, made before the program's merge.
         const QString target = copy.filePath(Export::databaseName());
         const QString source = copy.filePath("local.sqlite");
@@ -95,7 +100,7 @@ int main(int argc, char* argv[]) {
 
         QElapsedTimer t;
         t.start();
-        const auto out = Export(local).esporta(disk.path());
+        const auto out = Export(local.path()).esporta(disk.path());
         times << t.nsecsElapsed() / 1e6;
         if (out.result != Export::Result::Done || out.pupils != 10000) {
             std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
@@ -113,5 +118,36 @@ int main(int argc, char* argv[]) {
                 "sqlite3 shell, same SQL on copies %.1f ms; ratio %.2f\tratio <= 2\t%s\n",
                 static_cast<long long>(times.size()), program, reference, program / reference,
                 program <= 2 * reference ? "met" : "MISSED");
+
+    // A disk that gathered a whole school: 300,000 rows of other computers.
+    SqliteArchive school(today);
+    school.open(dir.filePath("school.sqlite"));
+    fill(school, "SCUOLA", 300000);
+    // Run as the window runs it: on a thread of its own, while the window's thread keeps a
+    // 10 ms timer whose longest gap shows how long the window would not answer.
+    QTemporaryDir disk;
+    Export(school.path()).esporta(disk.path());
+    Export exp(local.path());
+    Export::Outcome out;
+    QElapsedTimer t, tick;
+    qint64 longestGap = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, tick.restart()); });
+    std::unique_ptr<QThread> worker(QThread::create([&] { out = exp.esporta(disk.path()); }));
+    QObject::connect(worker.get(), &QThread::finished, &app, &QCoreApplication::quit);
+    t.start();
+    tick.start();
+    timer.start(10);
+    worker->start();
+    app.exec();
+    worker->wait();
+    if (out.result != Export::Result::Done) {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
+        return 1;
+    }
+    std::printf("export merge, 10000 into 300000, off the window's thread\t%.1f ms\t"
+                "longest gap of a 10 ms timer %lld ms\n",
+                t.nsecsElapsed() / 1e6, longestGap);
     return 0;
 }

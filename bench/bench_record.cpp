@@ -1,8 +1,8 @@
 // Recording one result (a questionnaire's four fields and its date) into an archive of 10,000
 // pupils, durably: the archive's own settings (write-ahead log, synchronous FULL) are kept.
 // The reference is the floor every durable write pays on this disk: 100 bytes and fdatasync.
-#include "app/Services.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
+#include "services/Services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,7 +26,7 @@ double percentile95(QList<double> v) {
     return v.at(v.size() * 95 / 100);
 }
 
-QString pragma(ResultsArchive& archive, const char* name) {
+QString pragma(SqliteArchive& archive, const char* name) {
     QSqlQuery q(archive.database());
     q.exec(QStringLiteral("PRAGMA %1").arg(name));
     return q.next() ? q.value(0).toString() : QString();
@@ -37,10 +37,9 @@ QString pragma(ResultsArchive& archive, const char* name) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     SystemToday today;
-    StderrDialogs dialogs;
     QTemporaryDir dir;
-    ResultsArchive archive(today, dialogs);
-    if (archive.open(dir.filePath("dbzantoria.sqlite")) != ResultsArchive::OpenError::None)
+    SqliteArchive archive(today);
+    if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None)
         return 1;
     {
         QSqlDatabase db = archive.database();

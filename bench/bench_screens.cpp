@@ -2,6 +2,7 @@
 // has been painted, first visit (the screen is made and loaded) and again (median). The
 // reference is a switch between two bare widgets in the same window. Then the peak resident
 // memory after every screen has been shown, beside the same process showing only a bare window.
+#include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
@@ -9,7 +10,7 @@
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "screens/Screens.h"
 
 #include <QApplication>
@@ -100,10 +101,11 @@ int main(int argc, char* argv[]) {
     SystemToday today;
     DataFolder data(ZANTORIA_SOURCE_DIR "/perzantoria", dialogs);
     QTemporaryDir dir;
-    ResultsArchive archive(today, dialogs);
-    if (archive.open(dir.filePath("dbzantoria.sqlite")) != ResultsArchive::OpenError::None)
+    SqliteArchive archive(today);
+    if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None)
         return 1;
-    Session session(archive, random, today, dialogs, data);
+    ReportingArchive reporting(archive, dialogs);
+    Session session(reporting, archive, random, today, dialogs, data);
     Navigator navigator(window.stack(), [] {});
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
     registerScreens(navigator, session);

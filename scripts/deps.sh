@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build file
-    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev qt6-translations-l10n
+    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev qt6-translations-l10n
     fonts-liberation2 fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then

@@ -2,21 +2,35 @@
 // merged into the export database of the chosen folder (this computer's earlier copies of its
 // pupils replaced, other computers' rows kept), all or nothing, and a spreadsheet copy of the
 // merged table is written beside it.
+//
+// The disk is not trusted: the export writes only regular files of its own names inside the
+// folder and never through a link, refuses an export file it cannot vouch for (damaged, with
+// triggers, a table that is not the plain results table) and bounds the engine's work on it.
+// A new export file and the spreadsheet are written under temporary names and put in place only
+// once complete, so a killed export leaves the disk as it was or with a hot journal that the
+// next export rolls back. esporta() may run on any thread; annulla() may be called from another.
 #pragma once
 
 #include <QString>
 
-class ResultsArchive;
+#include <atomic>
+#include <functional>
 
 class Export {
 public:
     static QString databaseName() { return QStringLiteral("exportzantoria.sqlite"); }
     static QString csvName() { return QStringLiteral("exportzantoria.csv"); }
+    // The names under which the next copies are written before they replace the old ones.
+    static QString databaseTempName() { return databaseName() + QStringLiteral(".tmp"); }
+    static QString csvTempName() { return csvName() + QStringLiteral(".tmp"); }
 
     enum class Result {
         Done,
-        CannotRead,  // no usable folder or export file, or nothing to export
-        CannotWrite, // the disk refused the writes; it is left as it was
+        CannotRead,    // no usable folder or export file, or nothing to export
+        CannotWrite,   // the disk refused the writes; it is left as it was
+        NotKept,       // the export file did not keep what was copied; rolled back
+        Cancelled,     // the user stopped it before the commit; the disk is left as it was
+        CsvNotWritten, // the results are on the disk, their spreadsheet copy is not
     };
     struct Outcome {
         Result result = Result::CannotRead;
@@ -24,9 +38,22 @@ public:
         QString detail; // what the engine or the file system said
     };
 
-    explicit Export(ResultsArchive& archive);
+    // Where an export has got to, for a progress display; cancellable is false from the moment
+    // the commit starts.
+    using Progress = std::function<void(int percent, bool cancellable)>;
+    // The moments a test may act on the disk or cancel, to reproduce what a user or a failing
+    // disk does at that point.
+    enum class Stage { Merged, CsvWritten, Committed };
+    using StageHook = std::function<void(Stage)>;
+
+    explicit Export(const QString& archivePath);
 
     Outcome esporta(const QString& folder);
+    // Asks a running export to stop; ignored once its commit has started.
+    void annulla() { cancel_ = true; }
+    void setProgress(Progress progress) { progress_ = std::move(progress); }
+    void setStageHook(StageHook hook) { stageHook_ = std::move(hook); }
+
     // The message that tells the user the outcome.
     static QString messaggio(const Outcome& outcome, const QString& folder);
 
@@ -36,8 +63,17 @@ public:
     // Makes the copy fail once the export table would hold more than this many rows, so that
     // tests can break an export in the middle. 0: no limit.
     void setRowLimit(int rows) { rowLimit_ = rows; }
+    // Replaces the bound on the engine's work, counted in thousands of its instructions, so
+    // that tests can reach it with a small file. 0: the bound that the files' sizes give.
+    void setWorkLimit(qint64 thousands) { workLimit_ = thousands; }
 
 private:
-    ResultsArchive& archive_;
+    class Run;
+
+    QString archivePath_;
     int rowLimit_ = 0;
+    qint64 workLimit_ = 0;
+    std::atomic<bool> cancel_ = false;
+    Progress progress_;
+    StageHook stageHook_;
 };

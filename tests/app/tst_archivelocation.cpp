@@ -1,4 +1,4 @@
-#include "app/ArchiveLocation.h"
+#include "archive/ArchiveLocation.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,16 +17,18 @@ void TestArchiveLocation::chooses_data() {
     QTest::addColumn<QString>("local"); // "dir", "file" or "none"
     QTest::addColumn<bool>("writable");
     QTest::addColumn<bool>("expectLocal");
-    QTest::newRow("writable folder beside the program") << "dir" << true << true;
-    QTest::newRow("read-only folder") << "dir" << false << false;
-    QTest::newRow("no folder") << "none" << true << false;
-    QTest::newRow("a file with the folder's name") << "file" << true << false;
+    QTest::addColumn<bool>("expectRefused"); // the user is told where results go instead
+    QTest::newRow("writable folder beside the program") << "dir" << true << true << false;
+    QTest::newRow("read-only folder") << "dir" << false << false << true;
+    QTest::newRow("no folder") << "none" << true << false << false;
+    QTest::newRow("a file with the folder's name") << "file" << true << false << false;
 }
 
 void TestArchiveLocation::chooses() {
     QFETCH(QString, local);
     QFETCH(bool, writable);
     QFETCH(bool, expectLocal);
+    QFETCH(bool, expectRefused);
     QTemporaryDir work;
     const QString localFolder = work.filePath("perzantoria");
     const QString userFolder = work.filePath("user/zantoria");
@@ -37,11 +39,12 @@ void TestArchiveLocation::chooses() {
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
     QStringList asked;
-    const QString chosen = archiveFolder(localFolder, userFolder, [&](const QString& folder) {
+    const ArchiveFolder chosen = archiveFolder(localFolder, userFolder, [&](const QString& folder) {
         asked << folder;
         return writable;
     });
-    QCOMPARE(chosen, expectLocal ? localFolder : userFolder);
+    QCOMPARE(chosen.folder, expectLocal ? localFolder : userFolder);
+    QCOMPARE(chosen.localRefused, expectRefused);
     if (local == "dir")
         QCOMPARE(asked, QStringList{localFolder});
 }
@@ -51,7 +54,9 @@ void TestArchiveLocation::realProbe() {
     QVERIFY(canWriteFolder(work.path()));
     QVERIFY(!canWriteFolder(work.filePath("missing")));
     QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
-    QCOMPARE(archiveFolder(work.path(), "/elsewhere"), work.path());
+    QCOMPARE(archiveFolder(work.path(), "/elsewhere").folder, work.path());
+    // The temporary folder is on a local disk.
+    QVERIFY(!isNetworkFolder(work.path()));
 }
 
 QTEST_GUILESS_MAIN(TestArchiveLocation)

@@ -1,16 +1,17 @@
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
-#include "fakes/RecordingDialogs.h"
+#include "fakes/ManyPupils.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,7 +20,7 @@ namespace {
 struct Computer {
     explicit Computer(QDate day = QDate(2026, 12, 12))
         : today(day)
-        , archive(today, dialogs) {
+        , archive(today) {
         archive.open(dir.filePath("dbzantoria.sqlite"));
     }
     void pupil(const QString& nome, QVariant indice, int classigiu) {
@@ -32,8 +33,7 @@ struct Computer {
     }
     QTemporaryDir dir;
     FixedToday today;
-    RecordingDialogs dialogs;
-    ResultsArchive archive;
+    SqliteArchive archive;
 };
 
 struct ExportRow {
@@ -62,19 +62,59 @@ QList<ExportRow> exportRows(const QString& folder) {
     return rows;
 }
 
-// Every file of a folder with its contents' digest.
+// Every entry of a folder as it is on the disk: a file's digest, a link's target, the kind of
+// anything else; nothing is opened through a link or a FIFO.
 QMap<QString, QByteArray> snapshot(const QString& folder) {
     QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        const QFileInfo info(path);
         QFile f(path);
-        files.insert(path, f.open(QIODevice::ReadOnly)
-                               ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                               : QByteArray("dir"));
+        if (info.isSymLink())
+            files.insert(path, "link to " + info.symLinkTarget().toUtf8());
+        else if (!info.isFile())
+            files.insert(path, info.isDir() ? "folder" : "other");
+        else if (f.open(QIODevice::ReadOnly))
+            files.insert(path, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
     }
     return files;
+}
+
+QByteArray fileDigest(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly)
+               ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+               : QByteArray();
+}
+
+// Runs statements on a database file through a connection of the test's own.
+void sqlOn(const QString& path, const QStringList& statements) {
+    const QString name = "hostile";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        for (const QString& s : statements)
+            QVERIFY2(q.exec(s), qPrintable(s + ": " + q.lastError().text()));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The 62 fields as a table definition, with a constraint of the test's choice.
+QString resultsTable(const QString& constraint = QString()) {
+    QString sql = ResultsArchive::createTableSql("tabzantoria", false).split(';').first();
+    if (!constraint.isEmpty())
+        sql.insert(sql.lastIndexOf(')'), ", " + constraint);
+    return sql;
+}
+
+QString messageOf(Export::Result result, const QString& folder) {
+    return Export::messaggio({result, 5, {}}, folder);
 }
 
 } // namespace
@@ -87,7 +127,7 @@ private slots:
         pc.pupil("ROSSI MARIO", 11, 3);
         pc.pupil("VERDI ANNA", 22, 4);
         QTemporaryDir disk;
-        Export exp(pc.archive);
+        Export exp(pc.archive.path());
         auto out = exp.esporta(disk.path());
         QCOMPARE(out.result, Export::Result::Done);
         QCOMPARE(out.pupils, 2);
@@ -109,10 +149,10 @@ private slots:
         b.pupil("ROSSI MARIO", 77, 5); // same name, another pupil
         b.pupil("NERI ELSA", 78, 6);
         QTemporaryDir disk;
-        QCOMPARE(Export(a.archive).esporta(disk.path()).result, Export::Result::Done);
-        QCOMPARE(Export(b.archive).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(a.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(b.archive.path()).esporta(disk.path()).result, Export::Result::Done);
         a.pupil("ROSSI MARIO", 11, 3);
-        QCOMPARE(Export(a.archive).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(a.archive.path()).esporta(disk.path()).result, Export::Result::Done);
         QCOMPARE(exportRows(disk.path()), QList<ExportRow>({{"BIANCHI LUCA", 12, 2},
                                                             {"NERI ELSA", 78, 6},
                                                             {"ROSSI MARIO", 11, 3},
@@ -123,7 +163,7 @@ private slots:
         Computer pc;
         pc.pupil("Anonimo", QVariant(), 2); // a row the program added without a number
         QTemporaryDir disk;
-        Export exp(pc.archive);
+        Export exp(pc.archive.path());
         QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
         pc.pupil("Anonimo", QVariant(), 7);
         QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
@@ -133,60 +173,289 @@ private slots:
         QCOMPARE(rows.first().classigiu, 7);
     }
 
-    void failuresLeaveTheDiskUnchanged_data() {
+    // Each row prepares the removable disk as a failing or hostile one would be; the export must
+    // refuse or undo, and leave the disk, what its links point to and the local archive as
+    // they were.
+    void hostileDiskIsLeftAsItWas_data() {
         QTest::addColumn<QString>("fault");
-        QTest::addColumn<int>("result");
-        QTest::newRow("missing folder") << "missing" << int(Export::Result::CannotRead);
-        QTest::newRow("damaged export file") << "damaged" << int(Export::Result::CannotRead);
-        QTest::newRow("spreadsheet copy refused") << "csv" << int(Export::Result::CannotWrite);
-        QTest::newRow("write refused, no export yet")
-            << "journal-new" << int(Export::Result::CannotWrite);
-        QTest::newRow("failure in the middle of the copy")
-            << "middle" << int(Export::Result::CannotWrite);
+        QTest::addColumn<Export::Result>("result");
+        const auto refused = Export::Result::CannotRead;
+        QTest::newRow("missing folder") << "missing" << refused;
+        QTest::newRow("damaged header") << "damaged-header" << refused;
+        QTest::newRow("damaged page inside") << "damaged-page" << refused;
+        QTest::newRow("spreadsheet is a link out") << "csv-link" << refused;
+        QTest::newRow("spreadsheet is a dangling link") << "csv-dangling" << refused;
+        QTest::newRow("spreadsheet is a folder") << "csv-folder" << refused;
+        QTest::newRow("database is a link out") << "db-link" << refused;
+        QTest::newRow("database is a dangling link") << "db-dangling" << refused;
+        QTest::newRow("journal is a link out") << "journal-link" << refused;
+        QTest::newRow("journal naming a file to delete") << "super-journal" << refused;
+        QTest::newRow("database is a FIFO") << "db-fifo" << refused;
+        QTest::newRow("database is a folder") << "db-folder" << refused;
+        QTest::newRow("database in write-ahead mode") << "wal" << refused;
+        QTest::newRow("another program's database") << "foreign" << refused;
+        QTest::newRow("trigger deleting what is copied") << "trigger" << refused;
+        QTest::newRow("view with instead-of triggers") << "view-trigger" << refused;
+        QTest::newRow("view alone") << "view" << refused;
+        QTest::newRow("table with a field missing") << "61-fields" << refused;
+        QTest::newRow("conflict clause ignores copies") << "ignore" << Export::Result::NotKept;
+        QTest::newRow("conflict clause replaces others' rows")
+            << "replace" << Export::Result::NotKept;
+        QTest::newRow("write refused in the middle of the copy")
+            << "middle" << Export::Result::CannotWrite;
+        QTest::newRow("more work than the bound") << "work" << refused;
+        QTest::newRow("spreadsheet copy cannot be started")
+            << "csv-temp" << Export::Result::CannotWrite;
     }
-    void failuresLeaveTheDiskUnchanged() {
+    void hostileDiskIsLeftAsItWas() {
         QFETCH(QString, fault);
-        QFETCH(int, result);
+        QFETCH(Export::Result, result);
         Computer other;
         other.pupil("NERI ELSA", 78, 6);
+        other.pupil("ALUNNO 1", 999, 1);              // another pupil of the same name
+        addPupils(other.archive, "ALTRO", 200, 2000); // enough rows for several pages
         Computer pc;
         for (int i = 0; i < 5; ++i)
             pc.pupil(QStringLiteral("ALUNNO %1").arg(i), 100 + i, i);
-        QTemporaryDir disk;
+        QTemporaryDir disk, outside;
         QString folder = disk.path();
-        if (fault != "journal-new") {
-            QCOMPARE(Export(other.archive).esporta(folder).result, Export::Result::Done);
-            QCOMPARE(Export(pc.archive).esporta(folder).result, Export::Result::Done);
+        const QString database = disk.filePath(Export::databaseName());
+        const QString csv = disk.filePath(Export::csvName());
+        const QString secret = outside.filePath("profilo");
+        {
+            QFile f(secret);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("segreto\n");
+        }
+        const bool prior =
+            !QStringList{"db-link", "db-dangling",  "db-fifo", "db-folder", "wal",    "foreign",
+                         "trigger", "view-trigger", "view",    "61-fields", "ignore", "replace"}
+                 .contains(fault);
+        if (prior) {
+            QCOMPARE(Export(other.archive.path()).esporta(folder).result, Export::Result::Done);
+            QCOMPARE(Export(pc.archive.path()).esporta(folder).result, Export::Result::Done);
             pc.pupil("ALUNNO 1", 101, 50);
         }
-        Export exp(pc.archive);
+        Export exp(pc.archive.path());
+        QString madeDuring; // what the fault puts on the disk while the export runs
         if (fault == "missing")
             folder = disk.filePath("nessuna");
-        if (fault == "damaged") {
-            QFile f(disk.filePath(Export::databaseName()));
+        if (fault.startsWith("damaged")) {
+            QFile f(database);
             QVERIFY(f.open(QIODevice::ReadWrite));
-            f.seek(100);
-            f.write(QByteArray(2000, 'x'));
+            // The header, or the start of the last page, where a page says what it is.
+            f.seek(fault == "damaged-header" ? 100 : f.size() - 4096);
+            f.write(QByteArray(fault == "damaged-header" ? 2000 : 16, 'x'));
         }
-        // A folder in the way of the journal makes every write fail, even for root.
-        if (fault.startsWith("journal"))
-            QVERIFY(QDir(disk.path()).mkdir(Export::databaseName() + "-journal"));
-        // The database is changed first; the failing spreadsheet copy must undo it all.
-        if (fault == "csv") {
-            QVERIFY(QFile::remove(disk.filePath(Export::csvName())));
+        if (fault == "csv-link" || fault == "csv-dangling") {
+            QVERIFY(QFile::remove(csv));
+            QVERIFY(QFile::link(fault == "csv-link" ? secret : outside.filePath("nuovo"), csv));
+        }
+        if (fault == "csv-folder") {
+            QVERIFY(QFile::remove(csv));
             QVERIFY(QDir(disk.path()).mkdir(Export::csvName()));
         }
+        if (fault == "db-link" || fault == "db-dangling") {
+            const QString elsewhere = outside.filePath(Export::databaseName());
+            if (fault == "db-link")
+                QCOMPARE(Export(other.archive.path()).esporta(outside.path()).result,
+                         Export::Result::Done);
+            QVERIFY(QFile::link(elsewhere, database));
+        }
+        if (fault == "journal-link")
+            QVERIFY(QFile::link(secret, database + "-journal"));
+        if (fault == "super-journal") {
+            // A hot journal whose closing record names the file outside as the super-journal
+            // of a transaction: rolling it back deletes that file.
+            QFile f(database + "-journal");
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+            f.write(magic + QByteArray(504, '\0'));
+            const QByteArray name = QFile::encodeName(secret);
+            quint32 sum = 0;
+            for (const char c : name)
+                sum += quint32(static_cast<unsigned char>(c));
+            const auto bigEndian = [](quint32 v) {
+                const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+                return QByteArray(bytes, 4);
+            };
+            f.write(bigEndian(0) + name + bigEndian(quint32(name.size())) + bigEndian(sum) + magic);
+        }
+        if (fault == "db-fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(database).constData(), 0644), 0);
+        if (fault == "db-folder")
+            QVERIFY(QDir(disk.path()).mkdir(Export::databaseName()));
+        if (fault == "wal")
+            sqlOn(database, {"PRAGMA journal_mode = WAL", resultsTable()});
+        if (fault == "foreign")
+            sqlOn(database, {"CREATE TABLE voti (nome TEXT, voto INTEGER)"});
+        if (fault == "trigger")
+            sqlOn(database, {resultsTable(), "CREATE TRIGGER via AFTER INSERT ON tabzantoria "
+                                             "BEGIN DELETE FROM tabzantoria; END"});
+        if (fault.startsWith("view")) {
+            QStringList statements{"CREATE TABLE righe (nome TEXT)",
+                                   "CREATE VIEW tabzantoria AS SELECT nome FROM righe"};
+            if (fault == "view-trigger")
+                statements << "CREATE TRIGGER finta INSTEAD OF INSERT ON tabzantoria BEGIN "
+                              "SELECT RAISE(IGNORE); END";
+            sqlOn(database, statements);
+        }
+        if (fault == "61-fields")
+            sqlOn(database, {resultsTable(), "ALTER TABLE tabzantoria DROP COLUMN sistemadata"});
+        if (fault == "ignore" || fault == "replace") {
+            sqlOn(database, {resultsTable("UNIQUE (nome) ON CONFLICT " + fault.toUpper()),
+                             "INSERT INTO tabzantoria (nome, indice) VALUES ('ALUNNO 1', 999)"});
+        }
+        if (fault == "work")
+            exp.setWorkLimit(15); // past the check of the file, short of the merge
         if (fault == "middle")
-            exp.setRowLimit(1 + 3); // the other computer's pupil and three of the five
-        const auto before = snapshot(disk.path());
+            exp.setRowLimit(202 + 3); // the other computer's pupils and three of the five
+        if (fault == "csv-temp") {
+            madeDuring = disk.filePath(Export::csvTempName());
+            exp.setStageHook([&](Export::Stage stage) {
+                if (stage == Export::Stage::Merged)
+                    QDir().mkdir(madeDuring);
+            });
+        }
+        const auto both = [&] {
+            auto files = snapshot(disk.path());
+            files.insert(snapshot(outside.path()));
+            return files;
+        };
+        const auto before = both();
+        const QByteArray local =
+            fileDigest(pc.archive.path()) + fileDigest(pc.archive.path() + "-wal");
+
         const auto out = exp.esporta(folder);
-        QCOMPARE(int(out.result), result);
-        QCOMPARE(snapshot(disk.path()), before);
-        QCOMPARE(Export::messaggio(out, folder),
-                 result == int(Export::Result::CannotRead)
-                     ? QString("C'è un problema...")
-                     : QString("Probabilmente non hai inserito un Floppy nuovo. Inseriscilo e "
-                               "riprova."));
+        QCOMPARE(out.result, result);
+        QCOMPARE(Export::messaggio(out, folder), messageOf(result, folder));
+        if (!madeDuring.isEmpty())
+            QVERIFY(QDir().rmdir(madeDuring));
+        QCOMPARE(both(), before);
+        QCOMPARE(fileDigest(pc.archive.path()) + fileDigest(pc.archive.path() + "-wal"), local);
+    }
+
+    // The results reached the disk; the message must not say that nothing was copied.
+    void spreadsheetNotPutInPlace() {
+        Computer pc;
+        pc.pupil("ROSSI MARIO", 11, 3);
+        QTemporaryDir disk;
+        Export exp(pc.archive.path());
+        QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
+        pc.pupil("ROSSI MARIO", 11, 8);
+        const QString csv = disk.filePath(Export::csvName());
+        exp.setStageHook([&](Export::Stage stage) {
+            if (stage == Export::Stage::Committed) {
+                QFile::remove(csv);
+                QDir().mkdir(csv);
+            }
+        });
+        const auto out = exp.esporta(disk.path());
+        QCOMPARE(out.result, Export::Result::CsvNotWritten);
+        QCOMPARE(exportRows(disk.path()), QList<ExportRow>({{"ROSSI MARIO", 11, 8}}));
+        QCOMPARE(Export::messaggio(out, disk.path()),
+                 QString("I risultati sono stati copiati nel file \"%1\", ma il foglio di "
+                         "calcolo \"%2\" non è stato scritto. Ripeti l'esportazione per "
+                         "scriverlo.")
+                     .arg(disk.filePath(Export::databaseName()), csv));
+        QVERIFY(!QFile::exists(disk.filePath(Export::csvTempName())));
+    }
+
+    void cancelUntilTheCommitStarts_data() {
+        QTest::addColumn<int>("stage"); // -1: before the export begins
+        QTest::addColumn<Export::Result>("result");
+        QTest::newRow("before it begins") << -1 << Export::Result::Cancelled;
+        QTest::newRow("after the merge") << int(Export::Stage::Merged) << Export::Result::Cancelled;
+        QTest::newRow("spreadsheet written")
+            << int(Export::Stage::CsvWritten) << Export::Result::Cancelled;
+        QTest::newRow("committed") << int(Export::Stage::Committed) << Export::Result::Done;
+    }
+    void cancelUntilTheCommitStarts() {
+        QFETCH(int, stage);
+        QFETCH(Export::Result, result);
+        Computer other;
+        other.pupil("NERI ELSA", 78, 6);
+        Computer pc;
+        pc.pupil("ROSSI MARIO", 11, 3);
+        for (const bool newDisk : {true, false}) {
+            QTemporaryDir disk;
+            if (!newDisk)
+                QCOMPARE(Export(other.archive.path()).esporta(disk.path()).result,
+                         Export::Result::Done);
+            const auto before = snapshot(disk.path());
+            Export exp(pc.archive.path());
+            QList<bool> cancellable;
+            exp.setProgress([&](int, bool c) { cancellable << c; });
+            exp.setStageHook([&](Export::Stage s) {
+                if (int(s) == stage)
+                    exp.annulla();
+            });
+            if (stage < 0)
+                exp.annulla();
+            const auto out = exp.esporta(disk.path());
+            QCOMPARE(out.result, result);
+            if (result == Export::Result::Cancelled) {
+                QCOMPARE(Export::messaggio(out, disk.path()),
+                         QString("Esportazione annullata: il disco è rimasto com'era."));
+                QCOMPARE(snapshot(disk.path()), before);
+            } else {
+                QCOMPARE(exportRows(disk.path()).size(), newDisk ? 1 : 2);
+                // Once the commit starts the display offers no way to stop it.
+                QVERIFY(cancellable.contains(true));
+                QVERIFY(!cancellable.last());
+            }
+        }
+    }
+
+    // What an export killed by an earlier program or by this one left on the disk.
+    void leftoversOfAnInterruptedExport_data() {
+        QTest::addColumn<QString>("leftover");
+        QTest::newRow("empty export file") << "empty";
+        QTest::newRow("export file without tables") << "tableless";
+        QTest::newRow("journal without its export file") << "journal";
+        QTest::newRow("temporary files") << "temporary";
+        QTest::newRow("temporary name is a link") << "temporary-link";
+    }
+    void leftoversOfAnInterruptedExport() {
+        QFETCH(QString, leftover);
+        Computer pc;
+        pc.pupil("ROSSI MARIO", 11, 3);
+        QTemporaryDir disk, outside;
+        const QString database = disk.filePath(Export::databaseName());
+        const auto touch = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (leftover == "empty")
+            touch(database, {});
+        if (leftover == "tableless")
+            sqlOn(database, {"PRAGMA user_version = 3"});
+        if (leftover == "journal") {
+            Computer other;
+            other.pupil("NERI ELSA", 78, 6);
+            QCOMPARE(Export(other.archive.path()).esporta(disk.path()).result,
+                     Export::Result::Done);
+            QVERIFY(QFile::copy(database, database + "-journal"));
+            QVERIFY(QFile::remove(database));
+        }
+        if (leftover == "temporary") {
+            touch(disk.filePath(Export::databaseTempName()), {});
+            touch(disk.filePath(Export::databaseTempName()) + "-journal", "rotto");
+            touch(disk.filePath(Export::csvTempName()), "nome;");
+        }
+        const QString secret = outside.filePath("profilo");
+        touch(secret, "segreto");
+        if (leftover == "temporary-link")
+            QVERIFY(QFile::link(secret, disk.filePath(Export::csvTempName())));
+        const auto elsewhere = snapshot(outside.path());
+
+        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exportRows(disk.path()), QList<ExportRow>({{"ROSSI MARIO", 11, 3}}));
+        QCOMPARE(
+            QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList({Export::csvName(), Export::databaseName()}));
+        QCOMPARE(snapshot(outside.path()), elsewhere);
     }
 
     void readOnlyFolder() {
@@ -196,7 +465,7 @@ private slots:
         pc.pupil("ROSSI MARIO", 11, 3);
         QTemporaryDir disk;
         QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const auto out = Export(pc.archive).esporta(disk.path());
+        const auto out = Export(pc.archive.path()).esporta(disk.path());
         QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(out.result, Export::Result::CannotWrite);
         QVERIFY(QDir(disk.path()).isEmpty());
@@ -205,7 +474,7 @@ private slots:
     void emptyArchiveExportsNothing() {
         Computer pc;
         QTemporaryDir disk;
-        QCOMPARE(Export(pc.archive).esporta(disk.path()).result, Export::Result::CannotRead);
+        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::CannotRead);
         QVERIFY(QDir(disk.path()).isEmpty());
     }
 
@@ -215,8 +484,8 @@ private slots:
         Computer pc(QDate(2026, 3, 7));
         pc.pupil("ROSSI MARIO", 11, 3);
         QTemporaryDir disk;
-        Export(other.archive).esporta(disk.path());
-        QCOMPARE(Export(pc.archive).esporta(disk.path()).result, Export::Result::Done);
+        Export(other.archive.path()).esporta(disk.path());
+        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::Done);
         QFile f(disk.filePath(Export::csvName()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
@@ -232,6 +501,40 @@ private slots:
         QCOMPARE(rossi.at(ResultsArchive::fieldPosition("classidata")), "07/03/2026");
         QCOMPARE(rossi.at(ResultsArchive::fieldPosition("lavorocon")), "");
         QVERIFY(!QFile::exists(disk.filePath(Export::csvName() + ".tmp")));
+    }
+
+    // A name a spreadsheet would run as a formula is shown as the text it is.
+    void csvKeepsFormulasAsText_data() {
+        QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("equals") << "=HYPERLINK(\"http://x\")"
+                                << "\"'=HYPERLINK(\"\"http://x\"\")\"";
+        QTest::newRow("plus") << "+39 ROSSI"
+                              << "'+39 ROSSI";
+        QTest::newRow("minus") << "-2+3"
+                               << "'-2+3";
+        QTest::newRow("at") << "@SOMMA"
+                            << "'@SOMMA";
+        QTest::newRow("tab") << "\tROSSI"
+                             << "'\tROSSI";
+        QTest::newRow("plain name") << "ROSSI MARIO"
+                                    << "ROSSI MARIO";
+        QTest::newRow("sign inside") << "ROSSI-BIANCHI"
+                                     << "ROSSI-BIANCHI";
+    }
+    void csvKeepsFormulasAsText() {
+        QFETCH(QString, nome);
+        QFETCH(QString, cell);
+        Computer pc;
+        pc.pupil(nome, 11, 3);
+        QTemporaryDir disk;
+        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QFile f(disk.filePath(Export::csvName()));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(f.readAll().mid(3)).split("\r\n");
+        QCOMPARE(lines.at(1).left(lines.at(1).indexOf(";11;")), cell);
+        const QStringList cells = lines.at(1).split(';'); // numbers stay numbers
+        QCOMPARE(cells.at(ResultsArchive::fieldPosition("classigiu")), "3");
     }
 
     void chooserStartsOnRemovableMedia() {

@@ -1,6 +1,5 @@
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
-#include "fakes/RecordingDialogs.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -37,24 +36,22 @@ private slots:
     void createdFileHasTheTableInOrder() {
         QTemporaryDir dir;
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
-        QCOMPARE(archive.open(dir.filePath("a.sqlite")), ResultsArchive::OpenError::None);
-        QVERIFY(ResultsArchive::hasResultsTable(archive.database()));
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(dir.filePath("a.sqlite")), SqliteArchive::OpenError::None);
+        QVERIFY(SqliteArchive::hasResultsTable(archive.database()));
         QSqlQuery q(archive.database());
         QVERIFY(q.exec("PRAGMA user_version"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toInt(), ResultsArchive::SchemaVersion);
+        QCOMPARE(q.value(0).toInt(), SqliteArchive::SchemaVersion);
         archive.close();
         // Reopening an archive the program made works.
-        QCOMPARE(archive.open(dir.filePath("a.sqlite")), ResultsArchive::OpenError::None);
+        QCOMPARE(archive.open(dir.filePath("a.sqlite")), SqliteArchive::OpenError::None);
     }
 
     void recordOverwritesOnlyItsGroup() {
         QTemporaryDir dir;
         FixedToday today(QDate(2026, 3, 4));
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         archive.open(dir.filePath("a.sqlite"));
         QVERIFY(archive.createRow("ROSSI MARIO", 4242));
         QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 3}, {"classisb", 1}, {"classi%", 75}},
@@ -81,14 +78,12 @@ private slots:
         QCOMPARE(row->field("totdata").toDate(), QDate(2026, 3, 5));
         QVERIFY(row->field("sistemagiu").isNull());
         QVERIFY(row->field("agri1data").isNull());
-        QVERIFY(dialogs.messages.isEmpty());
     }
 
     void recordAddsAMissingRowButNeverForAnEmptyName() {
         QTemporaryDir dir;
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         archive.open(dir.filePath("a.sqlite"));
         QVERIFY(archive.record("", {{"classigiu", 1}}, {"classidata"}));
         QVERIFY(archive.names().isEmpty());
@@ -102,8 +97,7 @@ private slots:
     void namesAreStoredExactlyAndListedInOrder() {
         QTemporaryDir dir;
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         archive.open(dir.filePath("a.sqlite"));
         const QStringList names{"D'ARCO; DROP TABLE TABZANTORIA; --", "ZOË \"ŁUKASZ\"", "Anonimo",
                                 "ÇELIK 李 ПЕТРОВ", "ABATE"};
@@ -112,7 +106,7 @@ private slots:
         QVERIFY(archive.createRow(names.at(0), 99)); // a repeated name keeps its row
         QCOMPARE(archive.names(), names);
         QCOMPARE(archive.row(names.at(0))->field("indice").toInt(), 1);
-        QVERIFY(ResultsArchive::hasResultsTable(archive.database()));
+        QVERIFY(SqliteArchive::hasResultsTable(archive.database()));
     }
 
     void foreignOrDamagedFileIsLeftUnchanged_data() {
@@ -133,13 +127,10 @@ private slots:
         f.close();
         const QByteArray before = digest(path);
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
-        QCOMPARE(archive.open(path), ResultsArchive::OpenError::NotAnArchive);
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::NotAnArchive);
         QVERIFY(!archive.isOpen());
         QCOMPARE(digest(path), before);
-        QVERIFY(ResultsArchive::openErrorMessage(ResultsArchive::OpenError::NotAnArchive, path)
-                    .contains("dbzantoria.sqlite"));
     }
 
     void otherSqliteDatabaseIsNotAnArchive() {
@@ -155,21 +146,19 @@ private slots:
         QSqlDatabase::removeDatabase("other");
         const QByteArray before = digest(path);
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
-        QCOMPARE(archive.open(path), ResultsArchive::OpenError::NotAnArchive);
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::NotAnArchive);
         QCOMPARE(digest(path), before);
     }
 
-    void failedWriteIsToldToTheUser() {
+    void failedWriteIsAnOutcome() {
         QTemporaryDir dir;
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         archive.open(dir.filePath("a.sqlite"));
-        QVERIFY(!archive.record("ROSSI", {{"nonesiste", 1}}, {}));
-        QCOMPARE(dialogs.messages.size(), 1);
-        QVERIFY(dialogs.messages.first().text.contains("non è stato salvato"));
+        const ResultsArchive::Outcome outcome = archive.record("ROSSI", {{"nonesiste", 1}}, {});
+        QCOMPARE(outcome.failure, ResultsArchive::Failure::Other);
+        QVERIFY2(outcome.detail.contains("nonesiste"), qPrintable(outcome.detail));
         QVERIFY(archive.names().isEmpty()); // rolled back whole
     }
 };

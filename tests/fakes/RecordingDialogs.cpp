@@ -6,7 +6,7 @@ void RecordingDialogs::message(const QString& text, Icon icon, const QString& ti
 
 bool RecordingDialogs::ask(const QString& text, const QString&) {
     questions.append(text);
-    return answer;
+    return answering ? answering(text) : answer;
 }
 
 QString RecordingDialogs::chooseFolder(const QString&, const QString& startFolder) {

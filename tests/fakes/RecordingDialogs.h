@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records every dialog shown; answers from scripts.
 class RecordingDialogs final : public Dialogs {
 public:
@@ -33,6 +35,8 @@ public:
     QStringList folderStarts;
     QStringList fileStarts;
     bool answer = false;
+    // When set, answers each question in place of answer (and may change the world meanwhile).
+    std::function<bool(const QString&)> answering;
     QStringList folderAnswers; // taken in order; empty means cancel
     QStringList fileAnswers;
 };

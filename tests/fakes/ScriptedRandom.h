@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "services/Services.h"
 
 #include <QList>
 #include <QTest>

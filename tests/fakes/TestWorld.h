@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
 #include "app/Screen.h"
 #include "app/Session.h"
-#include "archive/ResultsArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
@@ -22,13 +22,14 @@
 struct TestWorld {
     explicit TestWorld(const QString& dataRoot = QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"))
         : data(dataRoot, dialogs)
-        , archive(today, dialogs)
-        , session(archive, random, today, dialogs, data)
+        , archive(today)
+        , reporting(archive, dialogs)
+        , session(reporting, archive, random, today, dialogs, data)
         , stack(std::make_unique<QStackedWidget>())
         , navigator(stack.get(), [] {}) {
         stack->resize(800, 600);
         archivePath = dir.filePath("dbzantoria.sqlite");
-        if (archive.open(archivePath) != ResultsArchive::OpenError::None)
+        if (archive.open(archivePath) != SqliteArchive::OpenError::None)
             qFatal("cannot open the test archive");
         navigator.onEnd([this] { archive.close(); });
         registerScreens(navigator, session);
@@ -58,7 +59,9 @@ struct TestWorld {
     ScriptedRandom random;
     RecordingDialogs dialogs;
     DataFolder data;
-    ResultsArchive archive;
+    // The store itself, and the archive the screens use, which reports refusals to dialogs.
+    SqliteArchive archive;
+    ReportingArchive reporting;
     Session session;
     std::unique_ptr<QStackedWidget> stack;
     Navigator navigator;

@@ -1,7 +1,7 @@
 // Records one result after another into the archive named on the command line and prints the
 // count after each commit, until it is killed: the crash test reads what it printed.
-#include "app/Services.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
+#include "services/Services.h"
 
 #include <QCoreApplication>
 
@@ -12,9 +12,8 @@ int main(int argc, char* argv[]) {
     if (argc < 2)
         return 2;
     SystemToday today;
-    StderrDialogs dialogs;
-    ResultsArchive archive(today, dialogs);
-    if (archive.open(QString::fromLocal8Bit(argv[1])) != ResultsArchive::OpenError::None)
+    SqliteArchive archive(today);
+    if (archive.open(QString::fromLocal8Bit(argv[1])) != SqliteArchive::OpenError::None)
         return 1;
     for (int i = 1; i <= 1000000; ++i) {
         // A new pupil and an update of an earlier one, so both kinds of write are in flight.

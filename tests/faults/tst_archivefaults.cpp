@@ -3,6 +3,7 @@
 // are made inside SQLite on the archive's own connection: max_page_count caps the file at its
 // present size (SQLite then fails exactly as on a full disk, SQLITE_FULL) and query_only
 // refuses every write (SQLITE_READONLY, as for a read-only file).
+#include "fakes/Scalar.h"
 #include "fakes/TestWorld.h"
 
 #include <QAbstractButton>
@@ -27,14 +28,7 @@ private slots:
 
 namespace {
 
-QString scalar(const QSqlDatabase& db, const QString& sql) {
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        return "error: " + q.lastError().text();
-    return q.value(0).toString();
-}
-
-void pragma(ResultsArchive& archive, const QString& sql) {
+void pragma(SqliteArchive& archive, const QString& sql) {
     QSqlQuery q(archive.database());
     QVERIFY2(q.exec(sql), qPrintable(q.lastError().text()));
 }
@@ -94,8 +88,8 @@ void TestArchiveFaults::killedWhileRecording() {
 
     // The program starts again on the same file.
     TestWorld world;
-    ResultsArchive reopened(world.today, world.dialogs);
-    QCOMPARE(reopened.open(path), ResultsArchive::OpenError::None);
+    SqliteArchive reopened(world.today);
+    QCOMPARE(reopened.open(path), SqliteArchive::OpenError::None);
     QVERIFY(reopened.record("ALUNNO NUOVO", {{"lavorocon", 1}}, {"lavorodata"}));
 }
 
@@ -123,8 +117,8 @@ void TestArchiveFaults::writeFailure() {
     // New pupils fill the last page; the first record that needs another one fails.
     int failedAt = 0;
     for (int i = 0; i < 500 && failedAt == 0; ++i)
-        if (!world.archive.record(QStringLiteral("ALUNNO %1").arg(i), {{"lavorocon", i}},
-                                  {"lavorodata"}))
+        if (!world.reporting.record(QStringLiteral("ALUNNO %1").arg(i), {{"lavorocon", i}},
+                                    {"lavorodata"}))
             failedAt = i + 1;
     QVERIFY(failedAt > 0);
     QCOMPARE(world.dialogs.messages.size(), 1);

@@ -1,4 +1,3 @@
-#include "fakes/RecordingDialogs.h"
 #include "rules/frmgeoda/Calcolatrice.h"
 
 #include <QTest>
@@ -18,8 +17,9 @@ private slots:
 
 namespace {
 // Presses the keys written as one string: digits, "." , "+", "-", "X", "/", "=", "%", "C" and
-// "E" for CE.
-void premi(Calcolatrice& c, const QString& tasti) {
+// "E" for CE. Returns the warnings the presses gave.
+QList<Calcolatrice::Avviso> premi(Calcolatrice& c, const QString& tasti) {
+    QList<Calcolatrice::Avviso> avvisi;
     for (const QChar k : tasti) {
         if (k.isDigit())
             c.Number_Click(k.digitValue());
@@ -31,9 +31,10 @@ void premi(Calcolatrice& c, const QString& tasti) {
             c.Cancel_Click();
         else if (k == 'E')
             c.CancelEntry_Click();
-        else
-            c.Operator_Click(QString(k));
+        else if (const auto a = c.Operator_Click(QString(k)); a != Calcolatrice::Avviso::Nessuno)
+            avvisi.append(a);
     }
+    return avvisi;
 }
 } // namespace
 
@@ -102,21 +103,14 @@ void TestCalcolatrice::sequenze_data() {
 void TestCalcolatrice::sequenze() {
     QFETCH(QString, tasti);
     QFETCH(QString, display);
-    RecordingDialogs dialogs;
-    Calcolatrice c(dialogs);
-    premi(c, tasti);
+    Calcolatrice c;
+    QVERIFY(premi(c, tasti).isEmpty());
     QCOMPARE(c.Readout(), display);
-    QVERIFY(dialogs.messages.isEmpty());
 }
 
 void TestCalcolatrice::divisionePerZero() {
-    RecordingDialogs dialogs;
-    Calcolatrice c(dialogs);
-    premi(c, "9/0=");
-    QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().text, QStringLiteral("Impossibile dividere per zero"));
-    QCOMPARE(dialogs.messages.first().title, QStringLiteral("Calcolatrice"));
-    QCOMPARE(dialogs.messages.first().icon, Dialogs::Icon::Warning);
+    Calcolatrice c;
+    QCOMPARE(premi(c, "9/0="), QList{Calcolatrice::Avviso::DivisionePerZero});
     QCOMPARE(c.Readout(), QStringLiteral("9,"));
     QCOMPARE(c.operazioneSospesa(), QStringLiteral("="));
     // The calculator goes on working.
@@ -127,8 +121,7 @@ void TestCalcolatrice::divisionePerZero() {
 // Percent twice after an operator leaves three operands: operators then only change the pending
 // operation, until C.
 void TestCalcolatrice::operandiOltreDue() {
-    RecordingDialogs dialogs;
-    Calcolatrice c(dialogs);
+    Calcolatrice c;
     premi(c, "200X%%");
     QCOMPARE(c.numOperandi(), 3);
     QCOMPARE(c.Readout(), QStringLiteral("0,02"));

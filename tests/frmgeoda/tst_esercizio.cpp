@@ -1,6 +1,5 @@
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
-#include "fakes/RecordingDialogs.h"
 #include "rules/frmgeoda/Esercizio.h"
 
 #include <QTemporaryDir>
@@ -35,15 +34,13 @@ private:
 
     QTemporaryDir dir_;
     FixedToday today_;
-    RecordingDialogs dialogs_;
-    std::unique_ptr<ResultsArchive> archive_;
+    std::unique_ptr<SqliteArchive> archive_;
     QString nome_ = QStringLiteral("ROSSI MARIO");
 };
 
 void TestEsercizio::init() {
-    dialogs_.clear();
-    archive_ = std::make_unique<ResultsArchive>(today_, dialogs_);
-    QCOMPARE(archive_->open(dir_.filePath("a.sqlite")), ResultsArchive::OpenError::None);
+    archive_ = std::make_unique<SqliteArchive>(today_);
+    QCOMPARE(archive_->open(dir_.filePath("a.sqlite")), SqliteArchive::OpenError::None);
     QVERIFY(archive_->createRow(nome_, 7));
 }
 
@@ -69,7 +66,7 @@ void TestEsercizio::arrivaA(Esercizio& e, int k) {
 }
 
 void TestEsercizio::primaRispostaRegistrata() {
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
     QCOMPARE(e.Labdomanda(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
     e.cellaCliccata(QStringLiteral("Russia"));
@@ -143,7 +140,7 @@ void TestEsercizio::giudizio() {
     QFETCH(bool, giusta);
     QFETCH(bool, lettura);
 
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
     e.sceltaEsercizio(tabella - 1);
     arrivaA(e, domanda);
@@ -161,11 +158,9 @@ void TestEsercizio::giudizio() {
 }
 
 void TestEsercizio::rispostaMancante() {
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
-    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::NessunaRisposta);
-    QCOMPARE(dialogs_.texts(), QStringList{QStringLiteral("Devi prima fornire la risposta")});
-    QCOMPARE(dialogs_.messages.first().icon, Dialogs::Icon::None);
+    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::RispostaMancante);
     QCOMPARE(e.numDomanda(), 1);
     QCOMPARE(e.lettura().risposte, 0);
     QVERIFY(archive_->row(nome_)->field("geodaticondata").isNull());
@@ -174,7 +169,7 @@ void TestEsercizio::rispostaMancante() {
 // Question 9 of table 1 is answered with "sì"/"no": the grid ignores clicks, and so does it for
 // question 10.
 void TestEsercizio::domandeSiNo() {
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
     QVERIFY(e.grigliaAbilitata());
     QVERIFY(!e.siNoAbilitati());
@@ -193,7 +188,7 @@ void TestEsercizio::domandeSiNo() {
 }
 
 void TestEsercizio::tabellaVerifica() {
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
     e.sceltaEsercizio(7);
     QVERIFY(!e.grigliaAbilitata());
@@ -210,7 +205,7 @@ void TestEsercizio::tabellaVerifica() {
 }
 
 void TestEsercizio::fineDelleDomande() {
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
     arrivaA(e, 10);
     e.LabNO_Click();
@@ -234,7 +229,7 @@ void TestEsercizio::fineDelleDomande() {
 
 // Answers on table 1 and then on table 2 add into the same counters and archive fields.
 void TestEsercizio::punteggiTraTabelle() {
-    Esercizio e(*archive_, dialogs_, nome_);
+    Esercizio e(*archive_, nome_);
     e.Form_Load();
     e.cellaCliccata(QStringLiteral("Russia"));
     e.CMDdomanda_Click();
@@ -263,14 +258,13 @@ void TestEsercizio::punteggiTraTabelle() {
 
 void TestEsercizio::senzaNome() {
     const QString vuoto;
-    Esercizio e(*archive_, dialogs_, vuoto);
+    Esercizio e(*archive_, vuoto);
     e.Form_Load();
     e.cellaCliccata(QStringLiteral("Russia"));
     QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
     QCOMPARE(e.lettura().giuste, 1);
     QCOMPARE(archive_->names(), QStringList{nome_});
     QVERIFY(archive_->row(nome_)->field("geodaticongiu").isNull());
-    QVERIFY(dialogs_.messages.isEmpty());
 }
 
 // The feedback picture is hidden at the third tick since the timer last stopped.

@@ -213,6 +213,13 @@ void TestFrmgeoda::calcolatrice() {
          {"Cancel", "Number_5", "Decimal", "Number_2", "Operator_2", "Number_2", "Operator_4"})
         click(key);
     QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("10,4"));
+    QVERIFY(world_->dialogs.messages.isEmpty());
+    // Dividing by zero is told once, in the calculator's own box.
+    for (const char* key : {"Operator_0", "Number_0", "Operator_4"})
+        click(key);
+    QCOMPARE(world_->dialogs.texts(), QStringList{QStringLiteral("Impossibile dividere per zero")});
+    QCOMPARE(world_->dialogs.messages.first().title, QStringLiteral("Calcolatrice"));
+    QCOMPARE(world_->dialogs.messages.first().icon, Dialogs::Icon::Warning);
     // The calculator never answers a question.
     QCOMPARE(find<Label>("Labrisp")->text(), QString());
 }

@@ -1,7 +1,6 @@
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "data/Mestieri.h"
 #include "fakes/FixedToday.h"
-#include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "rules/Fclassificare/Classificazione.h"
 
@@ -32,8 +31,7 @@ class TestClassificazione : public QObject {
 
     QTemporaryDir dir;
     FixedToday today{QDate(2026, 12, 12)};
-    RecordingDialogs dialogs;
-    std::unique_ptr<ResultsArchive> archive;
+    std::unique_ptr<SqliteArchive> archive;
     ScriptedRandom random;
     QString nome = QStringLiteral("ROSSI MARIO");
     int archivi = 0;
@@ -57,9 +55,9 @@ class TestClassificazione : public QObject {
 
 private slots:
     void init() {
-        archive = std::make_unique<ResultsArchive>(today, dialogs);
+        archive = std::make_unique<SqliteArchive>(today);
         QCOMPARE(archive->open(dir.filePath(QStringLiteral("a%1.sqlite").arg(++archivi))),
-                 ResultsArchive::OpenError::None);
+                 SqliteArchive::OpenError::None);
         random.script({voce(1)});
         nome = QStringLiteral("ROSSI MARIO");
     }

@@ -1,7 +1,6 @@
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "data/Protagonisti.h"
 #include "fakes/FixedToday.h"
-#include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "rules/Fmercato2/EsercizioMercato.h"
 
@@ -15,8 +14,7 @@ class TestEsercizioMercato : public QObject {
 
     QTemporaryDir dir_;
     FixedToday today_;
-    RecordingDialogs dialogs_;
-    std::unique_ptr<ResultsArchive> archive_;
+    std::unique_ptr<SqliteArchive> archive_;
     ScriptedRandom random_;
     QString nome_ = QStringLiteral("ROSSI MARIO");
 
@@ -42,10 +40,10 @@ class TestEsercizioMercato : public QObject {
 
 private slots:
     void init() {
-        archive_ = std::make_unique<ResultsArchive>(today_, dialogs_);
+        archive_ = std::make_unique<SqliteArchive>(today_);
         QVERIFY(archive_->open(
                     dir_.filePath(QTest::currentTestFunction() + QStringLiteral(".sqlite"))) ==
-                ResultsArchive::OpenError::None);
+                SqliteArchive::OpenError::None);
         nome_ = QStringLiteral("ROSSI MARIO");
         alterna();
     }

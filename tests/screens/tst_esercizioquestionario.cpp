@@ -1,6 +1,5 @@
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
-#include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
 #include "rules/FQuestionario/EsercizioQuestionario.h"
 
@@ -63,8 +62,7 @@ private slots:
         QFETCH(int, conoscenze);
         QFETCH(int, comprensione);
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         ScriptedRandom random;
         random.script({0.7, 0.1, 0.5, 0.9, 0.3, 0.2, 0.8, 0.4, 0.6, 0.0});
         Esercizio e(random, archive);
@@ -125,8 +123,7 @@ private slots:
     void knowledgeAboveComprehensionOverManyShuffles() {
         QTemporaryDir dir;
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         ScriptedRandom random;
         random.script(flusso(400 * 10));
         Esercizio e(random, archive);
@@ -155,8 +152,7 @@ private slots:
 
     void unknownNameLoadsNothing() {
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         ScriptedRandom random;
         Esercizio e(random, archive);
         QVERIFY(!e.carica("azantoria"));
@@ -171,8 +167,7 @@ private slots:
 
     void refusesWhileARowIsUnanswered() {
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         ScriptedRandom random;
         Esercizio e(random, archive);
         e.carica("Gbilancia");
@@ -191,8 +186,7 @@ private slots:
 
     void wrongRowsAreMarked() {
         FixedToday today;
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
+        SqliteArchive archive(today);
         ScriptedRandom random;
         Esercizio e(random, archive);
         e.carica("Cindicatori");
@@ -243,9 +237,8 @@ private slots:
         QFETCH(int, totPercento);
         QTemporaryDir dir;
         FixedToday today(QDate(2026, 5, 6));
-        RecordingDialogs dialogs;
-        ResultsArchive archive(today, dialogs);
-        QCOMPARE(archive.open(dir.filePath("a.sqlite")), ResultsArchive::OpenError::None);
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(dir.filePath("a.sqlite")), SqliteArchive::OpenError::None);
         QVERIFY(archive.createRow("BIANCHI ANNA", 77));
         QVERIFY(archive.record("BIANCHI ANNA", {{"classigiu", 9}}, {"classidata"}));
         ScriptedRandom random({0.3, 0.6, 0.9});
@@ -287,7 +280,6 @@ private slots:
         QCOMPARE(row->field("indice").toInt(), 77);
         QCOMPARE(row->field("classigiu").toInt(), 9);
         QVERIFY(row->field("ind1con").isNull());
-        QVERIFY(dialogs.messages.isEmpty());
     }
 };
 

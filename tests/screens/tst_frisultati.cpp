@@ -1,12 +1,16 @@
 #include "app/Controls.h"
 #include "app/TextGrid.h"
+#include "fakes/ManyPupils.h"
 #include "fakes/TestWorld.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Handover.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 // Keeps what would have gone to the printer.
@@ -404,6 +408,33 @@ private slots:
         QVERIFY(w.dialogs.texts().at(1).startsWith("Esportazione completata: 1 alunno copiato"));
         QVERIFY(QFile::exists(disk.filePath("exportzantoria.sqlite")));
         QVERIFY(QFile::exists(disk.filePath("exportzantoria.csv")));
+    }
+
+    // The export runs off the window's thread: the window's own timers still fire while it
+    // works, and the progress dialog's Annulla stops it with the disk left empty.
+    void exportCancelledFromTheProgressDialog() {
+        World w;
+        QVERIFY(w.archive.createRow(Rossi, 5));
+        addPupils(w.archive, "ALUNNO", 20000, 10);
+        w.apri();
+        QTemporaryDir disk;
+        w.dialogs.clear();
+        w.dialogs.folderAnswers = {disk.path()};
+        bool sawDialog = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = w.stack->findChild<QProgressDialog*>("DialogoEsportazione");
+            QVERIFY(dialog && dialog->isVisible() && dialog->isModal());
+            sawDialog = true;
+            const auto buttons = dialog->findChildren<QPushButton*>();
+            QCOMPARE(buttons.size(), 1);
+            QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        });
+        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QVERIFY(sawDialog);
+        QCOMPARE(w.dialogs.texts(),
+                 QStringList({"Esportazione annullata: il disco è rimasto com'era."}));
+        QVERIFY(QDir(disk.path()).isEmpty());
+        QVERIFY(!w.stack->findChild<QProgressDialog*>("DialogoEsportazione"));
     }
 
     void mouseOverHighlightsAndTheBackgroundRestores() {

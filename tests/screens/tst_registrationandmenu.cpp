@@ -63,7 +63,7 @@ private slots:
             // Two runs of the program on the same archive.
             TestWorld w;
             w.archive.close();
-            QCOMPARE(w.archive.open(path), ResultsArchive::OpenError::None);
+            QCOMPARE(w.archive.open(path), SqliteArchive::OpenError::None);
             w.random.script({r});
             w.show("FrmNOME");
             if (anonymous) {
@@ -111,8 +111,10 @@ private slots:
         auto* form = w.show<FrmNOME>("FrmNOME");
         for (int i = 0; i < 3; ++i)
             form->Timer1_Timer();
-        QCOMPARE(w.find<Label>("FrmNOME", "Label8_2")->foreColor(), CreditAnimation::lit());
-        QCOMPARE(w.find<Label>("FrmNOME", "Label8_3")->foreColor(), CreditAnimation::dark());
+        QCOMPARE(w.find<Label>("FrmNOME", "Label8_2")->foreColor(),
+                 QColor::fromRgb(CreditAnimation::lit()));
+        QCOMPARE(w.find<Label>("FrmNOME", "Label8_3")->foreColor(),
+                 QColor::fromRgb(CreditAnimation::dark()));
     }
 
     void namesListOpenedTwiceShowsEachNameOnce() {

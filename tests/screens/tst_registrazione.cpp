@@ -84,8 +84,8 @@ private slots:
 
     void creditAnimationCycle() {
         CreditAnimation a;
-        const QColor lit = CreditAnimation::lit();
-        const QColor dark = CreditAnimation::dark();
+        const Rgb lit = CreditAnimation::lit();
+        const Rgb dark = CreditAnimation::dark();
         for (int tick = 1; tick <= 9; ++tick) {
             a.tick();
             for (int w = 0; w < 9; ++w)

@@ -49,26 +49,26 @@ private slots:
 void TestSchema::steps_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<int>("pen");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<Rgb>("colour");
     QTest::addColumn<QList<Attesa>>("runs");
 
-    const QColor lilla(200, 200, 255), rosso(255, 0, 0), azzurro(150, 150, 255);
+    const Rgb lilla = rgb(200, 200, 255), rosso = rgb(255, 0, 0), azzurro = rgb(150, 150, 255);
     QTest::newRow("auno") << &Schema::auno << 4 << lilla
                           << QList<Attesa>{{{1327.5, 847.5}, {1327.5, 5779.5}, 4933}};
     QTest::newRow("bdue") << &Schema::bdue << 4 << lilla
                           << QList<Attesa>{{{2295, 847.5}, {4320, 847.5}, 2026}};
-    QTest::newRow("ctre") << &Schema::ctre << 4 << QColor(220, 150, 150)
+    QTest::newRow("ctre") << &Schema::ctre << 4 << rgb(220, 150, 150)
                           << QList<Attesa>{{{2295, 6307.5}, {4120, 6307.5}, 1826},
                                            {{5167.5, 1335}, {5167.5, 5730}, 4396}};
-    QTest::newRow("dquattro") << &Schema::dquattro << 4 << QColor(220, 150, 150)
+    QTest::newRow("dquattro") << &Schema::dquattro << 4 << rgb(220, 150, 150)
                               << QList<Attesa>{{{5167.5, 1335}, {5167.5, 5730}, 4396}};
-    QTest::newRow("ecinque") << &Schema::ecinque << 3 << QColor(255, 150, 255)
+    QTest::newRow("ecinque") << &Schema::ecinque << 3 << rgb(255, 150, 255)
                              << QList<Attesa>{{{6016, 5878.8}, {7405, 4212}, 1390}};
     QTest::newRow("fsei") << &Schema::fsei << 3 << lilla
                           << QList<Attesa>{{{7099, 3259.55}, {2450, 1167.5}, 4650}};
-    QTest::newRow("gsette") << &Schema::gsette << 4 << QColor(255, 180, 160)
+    QTest::newRow("gsette") << &Schema::gsette << 4 << rgb(255, 180, 160)
                             << QList<Attesa>{{{1845, 5880}, {1845, 3800}, 2081}};
-    QTest::newRow("hotto") << &Schema::hotto << 4 << QColor(255, 180, 160)
+    QTest::newRow("hotto") << &Schema::hotto << 4 << rgb(255, 180, 160)
                            << QList<Attesa>{{{1830, 3240}, {1830, 1300}, 1941},
                                             {{2895, 3867.5}, {6395, 3867.5}, 3501}};
     QTest::newRow("inove") << &Schema::inove << 2 << rosso
@@ -87,7 +87,7 @@ void TestSchema::steps_data() {
 void TestSchema::steps() {
     QFETCH(Step, step);
     QFETCH(int, pen);
-    QFETCH(QColor, colour);
+    QFETCH(Rgb, colour);
     QFETCH(QList<Attesa>, runs);
 
     Schema s;
@@ -104,7 +104,7 @@ void TestSchema::steps() {
     // Each step draws in one colour; ctre's first flow, to the new goods, has its own.
     for (qsizetype i = 0; i < runs.size(); ++i) {
         const bool lavoro = QTest::currentDataTag() == QByteArray("ctre") && i == 0;
-        QCOMPARE(s.runs().at(i).colour, lavoro ? QColor(250, 220, 200) : colour);
+        QCOMPARE(s.runs().at(i).colour, lavoro ? rgb(250, 220, 200) : colour);
     }
 }
 
@@ -129,7 +129,7 @@ void TestSchema::stateFlows() {
     QVERIFY2(vicino(r.points.first(), run.primo) && vicino(r.points.last(), run.ultimo) &&
                  r.points.size() == run.punti,
              qPrintable(descrivi(r)));
-    QCOMPARE(r.colour, QColor(150, 200, 255));
+    QCOMPARE(r.colour, rgb(150, 200, 255));
 }
 
 void TestSchema::arrows_data() {
@@ -189,9 +189,9 @@ void TestSchema::cycleDrawsNineStepsNeverDquattro() {
     // Runs added by each press: auno 1, bdue 1, ctre 2, ecinque 1, fsei 1, gsette 1, hotto 2,
     // inove 4, ldieci 5; dquattro would repeat ctre's second flow.
     const QList<int> added{1, 1, 2, 1, 1, 1, 2, 4, 5};
-    const QList<QColor> colours{{200, 200, 255}, {200, 200, 255}, {220, 150, 150},
-                                {255, 150, 255}, {200, 200, 255}, {255, 180, 160},
-                                {255, 180, 160}, {255, 0, 0},     {150, 150, 255}};
+    const QList<Rgb> colours{rgb(200, 200, 255), rgb(200, 200, 255), rgb(220, 150, 150),
+                             rgb(255, 150, 255), rgb(200, 200, 255), rgb(255, 180, 160),
+                             rgb(255, 180, 160), rgb(255, 0, 0),     rgb(150, 150, 255)};
     qsizetype before = 0;
     for (int press = 1; press <= 9; ++press) {
         QVERIFY2(s.avantiEnabled(), qPrintable(QString::number(press)));

@@ -1,6 +1,7 @@
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "fakes/RecordingDialogs.h"
 #include "rules/FRisultati/StampaRisultati.h"
+#include "screens/FRisultati/Stampa.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include <QChart>
 #include <QLegend>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QPieSeries>
 #include <QPieSlice>
 

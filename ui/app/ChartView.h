@@ -2,7 +2,7 @@
 // labelled pie, drawn from ChartData. Numbers on it use the decimal comma and group thousands.
 #pragma once
 
-#include "app/ChartData.h"
+#include "rules/ChartData.h"
 
 #include <QChartView>
 

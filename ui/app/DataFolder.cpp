@@ -2,10 +2,7 @@
 
 #include "app/Services.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
@@ -74,34 +71,10 @@ qint64 largeBudget() {
 } // namespace
 
 DataFolder::DataFolder(const QString& root, Dialogs& dialogs)
-    : root_(root)
+    : files_(root)
     , dialogs_(dialogs) {}
 
-QString DataFolder::locate() {
-    const QString local = QDir::current().absoluteFilePath("perzantoria");
-    if (QFileInfo(local).isDir())
-        return local;
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath("../share/zantoria/perzantoria");
-    if (QFileInfo(installed).isDir())
-        return QDir::cleanPath(installed);
-    return local;
-}
-
-QString DataFolder::path(const QString& name) const {
-    if (!scanned_) {
-        const QDir dir(root_);
-        for (const QString& entry : dir.entryList(QDir::Files))
-            byLowerName_.insert(entry.toLower(), dir.absoluteFilePath(entry));
-        scanned_ = true;
-    }
-    QString file = name;
-    file.replace('\\', '/');
-    file = file.section('/', -1);
-    return byLowerName_.value(file.toLower());
-}
-
-QPixmap DataFolder::picture(const QString& name) const {
+QPixmap DataFolder::picture(const QString& name) {
     const QString key = name.toLower();
     const auto cached = pictures_.constFind(key);
     if (cached != pictures_.cend()) {
@@ -130,7 +103,7 @@ QPixmap DataFolder::picture(const QString& name) const {
     return pixmap;
 }
 
-void DataFolder::prefetch(const QString& name) const {
+void DataFolder::prefetch(const QString& name) {
     const QString key = name.toLower();
     if (pictures_.contains(key) || decoding_.contains(key))
         return;
@@ -140,7 +113,7 @@ void DataFolder::prefetch(const QString& name) const {
     decoding_.insert(key, std::async(std::launch::async, decode, p, screenPixels()).share());
 }
 
-void DataFolder::keep(const QString& key, const QPixmap& pixmap) const {
+void DataFolder::keep(const QString& key, const QPixmap& pixmap) {
     const qint64 bytes = bytesOf(pixmap.size());
     if (bytes >= largeFrom()) {
         makeRoom(bytes);
@@ -150,31 +123,27 @@ void DataFolder::keep(const QString& key, const QPixmap& pixmap) const {
     pictures_.insert(key, pixmap);
 }
 
-void DataFolder::makeRoom(qint64 bytes) const {
+void DataFolder::makeRoom(qint64 bytes) {
     while (!largeByUse_.isEmpty() && largeBytes_ + bytes > largeBudget()) {
         const QString oldest = largeByUse_.takeFirst();
         largeBytes_ -= bytesOf(pictures_.take(oldest).size());
     }
 }
 
-QByteArray DataFolder::read(const QString& name) const {
-    QFile f(path(name));
-    if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly)) {
+QByteArray DataFolder::read(const QString& name) {
+    const std::optional<QByteArray> bytes = files_.read(name);
+    if (!bytes)
         reportMissing(name);
-        return {};
-    }
-    return f.readAll();
+    return bytes.value_or(QByteArray());
 }
 
-void DataFolder::reportMissing(const QString& name) const {
-    QString file = name;
-    file.replace('\\', '/');
-    file = file.section('/', -1);
+void DataFolder::reportMissing(const QString& name) {
+    const QString file = DataFiles::fileName(name);
     if (reported_.contains(file.toLower()))
         return;
     reported_.insert(file.toLower());
     dialogs_.message(QStringLiteral("Manca il file \"%1\" nella cartella dei dati \"%2\": "
                                     "la schermata viene mostrata senza.")
-                         .arg(file, QDir::toNativeSeparators(root_)),
+                         .arg(file, QDir::toNativeSeparators(root())),
                      Dialogs::Icon::Warning);
 }

@@ -1,8 +1,10 @@
-// The data folder perzantoria: lesson texts and pictures, found by name without regard to
-// letter case. A missing file is told to the user once, and the screen goes on without it.
+// The data folder as the screens use it: the files of perzantoria, pictures decoded for the
+// screen, and a missing file told to the user once while the screen goes on without it.
 // Decoded pictures are shared by name; the large ones (backgrounds) are kept only while they
 // are among the few last used, so that screens not displayed hold no decoded copy.
 #pragma once
+
+#include "services/DataFiles.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -19,36 +21,30 @@ class DataFolder {
 public:
     DataFolder(const QString& root, Dialogs& dialogs);
 
-    // The folder the program reads: perzantoria in the working directory when present,
-    // otherwise the installed copy.
-    static QString locate();
+    static QString locate() { return DataFiles::locate(); }
 
-    QString root() const { return root_; }
-    // The real path of a file of the folder, matched without regard to letter case; a
-    // backslash or slash path is reduced to its file name. Empty when there is none.
-    QString path(const QString& name) const;
-    bool exists(const QString& name) const { return !path(name).isEmpty(); }
+    QString root() const { return files_.root(); }
+    QString path(const QString& name) const { return files_.path(name); }
+    bool exists(const QString& name) const { return files_.exists(name); }
     // The picture or the file's bytes; null or empty, with one message, when missing.
-    QPixmap picture(const QString& name) const;
+    QPixmap picture(const QString& name);
     // Starts decoding a picture in a worker thread; picture() then waits for it. A missing
     // file is told by picture(), as usual.
-    void prefetch(const QString& name) const;
-    QByteArray read(const QString& name) const;
+    void prefetch(const QString& name);
+    QByteArray read(const QString& name);
 
 private:
-    void reportMissing(const QString& name) const;
+    void reportMissing(const QString& name);
 
-    QString root_;
+    DataFiles files_;
     Dialogs& dialogs_;
-    mutable QHash<QString, QString> byLowerName_;
-    mutable bool scanned_ = false;
-    mutable QSet<QString> reported_;
-    void keep(const QString& key, const QPixmap& pixmap) const;
-    void makeRoom(qint64 bytes) const;
+    QSet<QString> reported_;
+    void keep(const QString& key, const QPixmap& pixmap);
+    void makeRoom(qint64 bytes);
 
-    mutable QHash<QString, QPixmap> pictures_;
+    QHash<QString, QPixmap> pictures_;
     // The large pictures, least recently used first, and what they take together.
-    mutable QStringList largeByUse_;
-    mutable qint64 largeBytes_ = 0;
-    mutable QHash<QString, std::shared_future<QImage>> decoding_;
+    QStringList largeByUse_;
+    qint64 largeBytes_ = 0;
+    QHash<QString, std::shared_future<QImage>> decoding_;
 };

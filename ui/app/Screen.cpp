@@ -75,7 +75,7 @@ void Screen::setBackColor(const QColor& color) {
     update();
 }
 
-void Screen::setBackgroundPicture(const DataFolder& folder, const QString& name) {
+void Screen::setBackgroundPicture(DataFolder& folder, const QString& name) {
     backgroundData_ = &folder;
     backgroundName_ = name;
     // Decoded now, so a missing file is told when the screen loads, not while it paints.

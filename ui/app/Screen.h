@@ -47,7 +47,7 @@ public:
     QColor backColor() const { return back_; }
     // The background is the data folder's picture of that name. It is decoded while the screen
     // is displayed and let go when hidden, so hidden screens cost no picture memory.
-    void setBackgroundPicture(const DataFolder& folder, const QString& name);
+    void setBackgroundPicture(DataFolder& folder, const QString& name);
 
     // Twips to pixels of this widget, and the uniform factor (1 at 800 x 600).
     QTransform twipsTransform() const;
@@ -87,7 +87,7 @@ private:
     QString caption_;
     QSizeF design_;
     QColor back_;
-    const DataFolder* backgroundData_ = nullptr;
+    DataFolder* backgroundData_ = nullptr;
     QString backgroundName_;
     QPixmap background_;
     double scale_ = 1.0;

@@ -1,28 +1,13 @@
-// The three services that logic classes receive in their constructors, so that tests can
-// replace them: random numbers, today's date and the user's dialogs.
+// The user's dialogs, the one service only the user interface holds, beside the services the
+// logic receives (random numbers, today's date).
 #pragma once
 
-#include <QDate>
+#include "services/Services.h"
+
 #include <QString>
 #include <QStringList>
 
 class QWidget;
-
-// Uniform numbers in [0, 1).
-class Random {
-public:
-    virtual ~Random() = default;
-    virtual double next() = 0;
-
-    // An integer from 1 to n inclusive, the way every drill of the program draws.
-    int upTo(int n) { return static_cast<int>(next() * n) + 1; }
-};
-
-class Today {
-public:
-    virtual ~Today() = default;
-    virtual QDate date() const = 0;
-};
 
 // Modal dialogs: message boxes with one OK button and the program's title, yes/no questions,
 // folder and file choosers.
@@ -40,21 +25,7 @@ public:
                                    const QString& filter) = 0;
 };
 
-// The real services.
-class SystemRandom final : public Random {
-public:
-    SystemRandom();
-    double next() override;
-
-private:
-    quint64 state_[4];
-};
-
-class SystemToday final : public Today {
-public:
-    QDate date() const override { return QDate::currentDate(); }
-};
-
+// The real dialogs.
 class WidgetDialogs final : public Dialogs {
 public:
     explicit WidgetDialogs(QWidget* parent = nullptr)

@@ -4,15 +4,17 @@
 #include <QString>
 
 class ResultsArchive;
+class SqliteArchive;
 class Random;
 class Today;
 class Dialogs;
 class DataFolder;
 
 struct Session {
-    Session(ResultsArchive& archive_, Random& random_, Today& today_, Dialogs& dialogs_,
-            DataFolder& data_)
+    Session(ResultsArchive& archive_, SqliteArchive& local_, Random& random_, Today& today_,
+            Dialogs& dialogs_, DataFolder& data_)
         : archive(archive_)
+        , local(local_)
         , random(random_)
         , today(today_)
         , dialogs(dialogs_)
@@ -25,7 +27,10 @@ struct Session {
     // The lesson page on show, 1 to 19.
     qint16 NumLezione = 1;
 
+    // The archive the screens write to, which tells the user of any refusal, and the local
+    // file behind it (the export copies it).
     ResultsArchive& archive;
+    SqliteArchive& local;
     Random& random;
     Today& today;
     Dialogs& dialogs;

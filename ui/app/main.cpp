@@ -1,4 +1,4 @@
-#include "app/ArchiveLocation.h"
+#include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
@@ -6,7 +6,6 @@
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
-#include "archive/ResultsArchive.h"
 #include "screens/Screens.h"
 
 #include <QApplication>
@@ -46,20 +45,17 @@ int main(int argc, char* argv[]) {
     // screen is made.
     data.prefetch(QStringLiteral("sfondo-nome.jpg"));
 
-    ResultsArchive archive(today, dialogs);
-    const QString folder =
-        archiveFolder(QDir::current().absoluteFilePath("perzantoria"),
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
-    QDir().mkpath(folder);
-    const QString archivePath = folder + "/dbzantoria.sqlite";
-    const auto error = archive.open(archivePath);
-    if (error != ResultsArchive::OpenError::None) {
-        static_cast<Dialogs&>(dialogs).message(ResultsArchive::openErrorMessage(error, archivePath),
-                                               Dialogs::Icon::Warning);
+    SqliteArchive archive(today);
+    const QString localFolder = QDir::current().absoluteFilePath("perzantoria");
+    const ArchiveFolder folder = archiveFolder(
+        localFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    reportArchiveFolder(folder, localFolder, dialogs);
+    QDir().mkpath(folder.folder);
+    if (!openArchive(archive, folder.folder + "/dbzantoria.sqlite", dialogs))
         return 1;
-    }
+    ReportingArchive reporting(archive, dialogs);
 
-    Session session(archive, random, today, dialogs, data);
+    Session session(reporting, archive, random, today, dialogs, data);
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);

@@ -1,4 +1,4 @@
-// Precompiled header: the Qt modules almost every file of the program includes.
+// Precompiled header of the user interface: the Qt modules almost every file of it includes.
 #pragma once
 #include <QtCore>
 #include <QtGui>

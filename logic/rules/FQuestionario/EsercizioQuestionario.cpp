@@ -1,7 +1,7 @@
 #include "rules/FQuestionario/EsercizioQuestionario.h"
 
-#include "app/Services.h"
 #include "archive/ResultsArchive.h"
+#include "services/Services.h"
 
 #include <cmath>
 
@@ -108,12 +108,14 @@ bool EsercizioQuestionario::registra(const QString& nomeAlunno, const Esito& esi
     if (!caricato_)
         return false;
     const QString p = testo(caricato_->gruppo);
-    return archive_.record(nomeAlunno,
-                           {{p + "con", esito.giustiConoscenze},
-                            {p + "comp", esito.giustiComprensione},
-                            {p + "%", 10 * esito.giusti()},
-                            {"totgiusti", totali_.giustiConoscenze},
-                            {"totsbagli", totali_.giustiComprensione},
-                            {"tot%", totali_.percentuale()}},
-                           {p + "data", "totdata"});
+    return archive_
+        .record(nomeAlunno,
+                {{p + "con", esito.giustiConoscenze},
+                 {p + "comp", esito.giustiComprensione},
+                 {p + "%", 10 * esito.giusti()},
+                 {"totgiusti", totali_.giustiConoscenze},
+                 {"totsbagli", totali_.giustiComprensione},
+                 {"tot%", totali_.percentuale()}},
+                {p + "data", "totdata"})
+        .ok();
 }

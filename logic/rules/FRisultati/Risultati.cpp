@@ -1,6 +1,5 @@
 #include "rules/FRisultati/Risultati.h"
 
-#include "app/Services.h"
 #include "archive/ResultsArchive.h"
 
 #include <QDate>
@@ -79,9 +78,8 @@ QString Risultati::chiave(const QString& cognome, const QString& nome) {
     return (cognome.trimmed().toUpper() + ' ' + nome.trimmed().toUpper()).trimmed();
 }
 
-Risultati::Risultati(ResultsArchive& archive, Dialogs& dialogs)
-    : archive_(archive)
-    , dialogs_(dialogs) {}
+Risultati::Risultati(ResultsArchive& archive)
+    : archive_(archive) {}
 
 Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& key,
                                          const QString& tipo) {
@@ -92,7 +90,6 @@ Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& 
 
     const std::optional<StudentRow> row = archive_.row(key);
     if (!row) {
-        dialogs_.message(griglia.messaggio);
         for (int i = 1; i < r.celle.size(); ++i) {
             r.celle[i][1] = r.celle[i][2] = r.celle[i][3] = QStringLiteral("0");
             r.celle[i][4] = griglia.dataMancante;

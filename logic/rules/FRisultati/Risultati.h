@@ -9,7 +9,6 @@
 
 #include <array>
 
-class Dialogs;
 class ResultsArchive;
 
 class Risultati {
@@ -42,10 +41,10 @@ public:
         QList<QStringList> celle;
     };
 
-    Risultati(ResultsArchive& archive, Dialogs& dialogs);
+    explicit Risultati(ResultsArchive& archive);
 
-    // Fills one grid for a key; a missing pupil shows the grid's message and the not-found
-    // values. tipo is what TipoNome becomes when the pupil is found.
+    // Fills one grid for a key; a missing pupil gets the not-found values (the screen then
+    // shows the grid's message). tipo is what TipoNome becomes when the pupil is found.
     Riempimento riempi(const Griglia& griglia, const QString& key, const QString& tipo);
 
     // The name printing looks up, by TipoNome.
@@ -56,5 +55,4 @@ public:
 
 private:
     ResultsArchive& archive_;
-    Dialogs& dialogs_;
 };

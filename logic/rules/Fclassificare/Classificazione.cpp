@@ -1,8 +1,8 @@
 #include "rules/Fclassificare/Classificazione.h"
 
-#include "app/Services.h"
 #include "archive/ResultsArchive.h"
 #include "data/Mestieri.h"
+#include "services/Services.h"
 
 #include <cmath>
 

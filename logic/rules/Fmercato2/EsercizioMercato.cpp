@@ -1,8 +1,8 @@
 #include "rules/Fmercato2/EsercizioMercato.h"
 
-#include "app/Services.h"
 #include "archive/ResultsArchive.h"
 #include "data/Protagonisti.h"
+#include "services/Services.h"
 
 EsercizioMercato::EsercizioMercato(Random& random, ResultsArchive& archive,
                                    const QString& nomeAlunno)

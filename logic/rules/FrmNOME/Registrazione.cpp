@@ -1,6 +1,6 @@
 #include "rules/FrmNOME/Registrazione.h"
 
-#include "app/Services.h"
+#include "services/Services.h"
 
 #include <QStringList>
 

@@ -3,7 +3,8 @@
 // the credit animation.
 #pragma once
 
-#include <QColor>
+#include "rules/Rgb.h"
+
 #include <QString>
 
 #include <array>
@@ -34,15 +35,15 @@ QString messaggioNomeMancante();
 class CreditAnimation {
 public:
     static constexpr int Words = 9;
-    static QColor lit() { return QColor(255, 255, 192); }
-    static QColor dark() { return QColor(0, 0, 0); }
+    static Rgb lit() { return rgb(255, 255, 192); }
+    static Rgb dark() { return rgb(0, 0, 0); }
 
     void tick();
     int counter() const { return counter_; }
-    QColor color(int word) const { return colors_.at(word); }
+    Rgb color(int word) const { return colors_.at(word); }
 
 private:
     int counter_ = 0;
-    std::array<QColor, Words> colors_{dark(), dark(), dark(), dark(), dark(),
-                                      dark(), dark(), dark(), dark()};
+    std::array<Rgb, Words> colors_{dark(), dark(), dark(), dark(), dark(),
+                                   dark(), dark(), dark(), dark()};
 };

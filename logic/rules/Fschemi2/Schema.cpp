@@ -3,14 +3,14 @@
 #include <cmath>
 
 namespace {
-const QColor Lilla(200, 200, 255);
-const QColor Pesca(250, 220, 200);
-const QColor Rosa(220, 150, 150);
-const QColor Fucsia(255, 150, 255);
-const QColor Salmone(255, 180, 160);
-const QColor Rosso(255, 0, 0);
-const QColor Azzurro(150, 150, 255);
-const QColor Celeste(150, 200, 255);
+constexpr Rgb Lilla = rgb(200, 200, 255);
+constexpr Rgb Pesca = rgb(250, 220, 200);
+constexpr Rgb Rosa = rgb(220, 150, 150);
+constexpr Rgb Fucsia = rgb(255, 150, 255);
+constexpr Rgb Salmone = rgb(255, 180, 160);
+constexpr Rgb Rosso = rgb(255, 0, 0);
+constexpr Rgb Azzurro = rgb(150, 150, 255);
+constexpr Rgb Celeste = rgb(150, 200, 255);
 
 const char* const Giu = "afrecciagiu.jpg";
 const char* const Su = "afrecciasu.jpg";
@@ -348,7 +348,7 @@ void Schema::flussoStato(int flow) {
     }
 }
 
-void Schema::orizzontale(double y, double from, double to, const QColor& colour) {
+void Schema::orizzontale(double y, double from, double to, Rgb colour) {
     Run run{colour, pen_, {}};
     const double step = from <= to ? 1 : -1;
     for (double x = from; step > 0 ? x <= to : x >= to; x += step)
@@ -357,7 +357,7 @@ void Schema::orizzontale(double y, double from, double to, const QColor& colour)
     ++revision_;
 }
 
-void Schema::verticale(double x, double from, double to, const QColor& colour) {
+void Schema::verticale(double x, double from, double to, Rgb colour) {
     Run run{colour, pen_, {}};
     const double step = from <= to ? 1 : -1;
     for (double y = from; step > 0 ? y <= to : y >= to; y += step)
@@ -366,7 +366,7 @@ void Schema::verticale(double x, double from, double to, const QColor& colour) {
     ++revision_;
 }
 
-void Schema::obliqua(QPointF start, int n, double dx, double dy, const QColor& colour) {
+void Schema::obliqua(QPointF start, int n, double dx, double dy, Rgb colour) {
     Run run{colour, pen_, {}};
     run.points.reserve(n);
     // Multiplied rather than summed, so the far end does not drift.

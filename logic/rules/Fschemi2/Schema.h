@@ -4,10 +4,10 @@
 // The screen only shows this state.
 #pragma once
 
-#include <QColor>
+#include "rules/Rgb.h"
+
 #include <QList>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
 #include <QString>
 
@@ -17,9 +17,9 @@ class Schema {
 public:
     // A thick line drawn point by point: every point is a dot `pen` pixels wide.
     struct Run {
-        QColor colour;
+        Rgb colour = 0;
         int pen = 1;
-        QPolygonF points;
+        QList<QPointF> points;
     };
     struct Arrow {
         bool visible = false;
@@ -99,10 +99,10 @@ private:
     double MY(int b) const { return T(b) + H(b) / 2; }
 
     // One coordinate fixed, the other from `from` by 1 twip towards `to` while not past it.
-    void orizzontale(double y, double from, double to, const QColor& colour);
-    void verticale(double x, double from, double to, const QColor& colour);
+    void orizzontale(double y, double from, double to, Rgb colour);
+    void verticale(double x, double from, double to, Rgb colour);
     // n steps of (dx, dy) from the start; the start itself is not set.
-    void obliqua(QPointF start, int n, double dx, double dy, const QColor& colour);
+    void obliqua(QPointF start, int n, double dx, double dy, Rgb colour);
     void freccia(int image, const char* picture, double left, double top);
     void pulisci();
     void setEtichetta(Etichetta e, const char* text);

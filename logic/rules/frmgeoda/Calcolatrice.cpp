@@ -1,7 +1,5 @@
 #include "rules/frmgeoda/Calcolatrice.h"
 
-#include "app/Services.h"
-
 #include <QLocale>
 
 namespace statistica {
@@ -39,8 +37,7 @@ QString testoDaNumero(double numero) {
     return QString::number(numero, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-Calcolatrice::Calcolatrice(Dialogs& dialogs)
-    : dialogs_(dialogs) {
+Calcolatrice::Calcolatrice() {
     azzera();
 }
 
@@ -87,7 +84,8 @@ void Calcolatrice::Decimal_Click() {
     ultimoTasto_ = Num;
 }
 
-void Calcolatrice::Operator_Click(const QString& tasto) {
+Calcolatrice::Avviso Calcolatrice::Operator_Click(const QString& tasto) {
+    Avviso avviso = Avviso::Nessuno;
     letturaPrecedente_ = readout_;
     if (ultimoTasto_ == Num)
         ++numOperandi_;
@@ -120,8 +118,7 @@ void Calcolatrice::Operator_Click(const QString& tasto) {
             operando1_ = Operando{true, a * b, QString()};
         } else if (op == QLatin1String("/")) {
             if (b == 0)
-                dialogs_.message(QStringLiteral("Impossibile dividere per zero"),
-                                 Dialogs::Icon::Warning, QStringLiteral("Calcolatrice"));
+                avviso = Avviso::DivisionePerZero;
             else
                 operando1_ = Operando{true, a / b, QString()};
         } else if (op == QLatin1String("=")) {
@@ -138,6 +135,7 @@ void Calcolatrice::Operator_Click(const QString& tasto) {
         ultimoTasto_ = Op;
         operazioneSospesa_ = tasto;
     }
+    return avviso;
 }
 
 void Calcolatrice::Percent_Click() {

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-class Dialogs;
-
 namespace statistica {
 
 // "53," is 53, ",5" is 0.5, "-3," is -3; a text that is no number ("-", ",", "-,") reads as 0.
@@ -15,7 +13,10 @@ QString testoDaNumero(double numero);
 
 class Calcolatrice {
 public:
-    explicit Calcolatrice(Dialogs& dialogs);
+    // What a key press has to tell the user.
+    enum class Avviso { Nessuno, DivisionePerZero };
+
+    Calcolatrice();
 
     QString Readout() const { return readout_; }
 
@@ -23,8 +24,8 @@ public:
     void CancelEntry_Click();
     void Number_Click(int cifra);
     void Decimal_Click();
-    // "+", "-", "X", "/" or "=".
-    void Operator_Click(const QString& tasto);
+    // "+", "-", "X", "/" or "=". A division by zero keeps the first operand.
+    Avviso Operator_Click(const QString& tasto);
     void Percent_Click();
 
     int numOperandi() const { return numOperandi_; }
@@ -41,7 +42,6 @@ private:
     };
     void azzera();
 
-    Dialogs& dialogs_;
     QString readout_;
     Operando operando1_;
     QString operando2_;

@@ -1,6 +1,5 @@
 #include "rules/frmgeoda/Esercizio.h"
 
-#include "app/Services.h"
 #include "archive/ResultsArchive.h"
 #include "rules/frmgeoda/TestiTabella.h"
 
@@ -21,9 +20,8 @@ qint16 percentuale(int giuste, int sbagliate) {
     return static_cast<qint16>(100.0 * giuste / (giuste + sbagliate));
 }
 
-Esercizio::Esercizio(ResultsArchive& archive, Dialogs& dialogs, const QString& nomeAlunno)
+Esercizio::Esercizio(ResultsArchive& archive, const QString& nomeAlunno)
     : archive_(archive)
-    , dialogs_(dialogs)
     , nomeAlunno_(nomeAlunno) {}
 
 void Esercizio::Form_Load() {
@@ -82,10 +80,8 @@ void Esercizio::LabNO_Click() {
 Esercizio::Esito Esercizio::CMDdomanda_Click() {
     if (!cmdDomanda_)
         return Esito::NessunaRisposta;
-    if (labrisp_.isEmpty()) {
-        dialogs_.message(QStringLiteral("Devi prima fornire la risposta"));
-        return Esito::NessunaRisposta;
-    }
+    if (labrisp_.isEmpty())
+        return Esito::RispostaMancante;
     grid_ = true;
     siNo_ = true;
 

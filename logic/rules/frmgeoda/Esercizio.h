@@ -6,7 +6,6 @@
 
 #include <array>
 
-class Dialogs;
 class ResultsArchive;
 
 namespace statistica {
@@ -29,9 +28,10 @@ class Esercizio {
 public:
     static constexpr int SlotDomande = 31; // slots 0 to 30, slot 0 unused
 
-    enum class Esito { NessunaRisposta, Giusta, Sbagliata };
+    // RispostaMancante: the button was pressed before an answer was chosen.
+    enum class Esito { NessunaRisposta, RispostaMancante, Giusta, Sbagliata };
 
-    Esercizio(ResultsArchive& archive, Dialogs& dialogs, const QString& nomeAlunno);
+    Esercizio(ResultsArchive& archive, const QString& nomeAlunno);
 
     // The screen's load: table 1 with the grid enabled.
     void Form_Load();
@@ -68,7 +68,6 @@ private:
     void registra();
 
     ResultsArchive& archive_;
-    Dialogs& dialogs_;
     const QString& nomeAlunno_;
 
     int numTabella_ = 1;

@@ -3,7 +3,7 @@
 // (table 8).
 #pragma once
 
-#include "app/ChartData.h"
+#include "rules/ChartData.h"
 
 namespace statistica {
 

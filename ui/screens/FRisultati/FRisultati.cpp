@@ -7,11 +7,16 @@
 #include "app/Session.h"
 #include "app/TextGrid.h"
 #include "archive/Export.h"
-#include "archive/ResultsArchive.h"
+#include "archive/SqliteArchive.h"
 #include "screens/Handover.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 const QColor Red(255, 0, 0);
@@ -22,6 +27,53 @@ const QColor Oliva(192, 192, 0);
 const QColor MenuRest(255, 128, 255);
 const QColor Notte(0, 0, 64);
 const QColor Blu(0, 0, 128);
+
+// Runs the export on a thread of its own, so the window keeps answering, behind a progress
+// dialog whose Annulla stops it until the commit starts.
+Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePath,
+                                      const QString& folder) {
+    Export esportazione(archivePath);
+    QProgressDialog dialog(QStringLiteral("Sto copiando i risultati sul disco..."),
+                           QStringLiteral("Annulla"), 0, 100, parent);
+    dialog.setObjectName("DialogoEsportazione");
+    dialog.setWindowTitle(programTitle());
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    // Shown at once: the window must take no click while the export runs.
+    dialog.show();
+    bool annullabile = true;
+    // Escape still reaches the dialog once its button is gone: too late then to stop.
+    QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
+        if (!annullabile)
+            return;
+        esportazione.annulla();
+        dialog.setLabelText(QStringLiteral("Sto annullando l'esportazione..."));
+    });
+    esportazione.setProgress([&dialog, &annullabile](int percent, bool cancellable) {
+        // Queued to the window's thread; dropped if the dialog is gone.
+        QMetaObject::invokeMethod(
+            &dialog,
+            [&dialog, &annullabile, percent, cancellable] {
+                if (!cancellable && annullabile && !dialog.wasCanceled()) {
+                    annullabile = false;
+                    dialog.setCancelButton(nullptr);
+                    dialog.setLabelText(QStringLiteral("Sto completando la copia sul disco..."));
+                }
+                dialog.setValue(percent);
+            },
+            Qt::QueuedConnection);
+    });
+    Export::Outcome outcome;
+    QEventLoop loop;
+    std::unique_ptr<QThread> worker(
+        QThread::create([&] { outcome = esportazione.esporta(folder); }));
+    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    worker->start();
+    loop.exec();
+    worker->wait();
+    return outcome;
+}
 
 // The lesson pages the results screen can return to.
 bool paginaDiRitorno(const QString& tag) {
@@ -54,7 +106,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     : Screen("FRisultati", "Risultati conseguiti nelle esercitazioni", QSizeF(11880, 9600))
     , session_(session)
     , navigator_(navigator)
-    , risultati_(session.archive, session.dialogs)
+    , risultati_(session.archive)
     , stampante_(std::make_unique<StampantePredefinita>()) {
     setBackColor(QColor(220, 192, 192));
 
@@ -178,6 +230,8 @@ void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
     const Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
+    if (!r.trovato)
+        session_.dialogs.message(forma.messaggio);
     grid->setCols(5);
     grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
@@ -270,7 +324,7 @@ void FRisultati::LabEXPORT_Click() {
     if (folder.isEmpty())
         return;
     cartellaEsportazione_ = folder;
-    const Export::Outcome outcome = Export(session_.archive).esporta(folder);
+    const Export::Outcome outcome = esportaConAvanzamento(this, session_.local.path(), folder);
     session_.dialogs.message(Export::messaggio(outcome, folder),
                              outcome.result == Export::Result::Done ? Dialogs::Icon::Information
                                                                     : Dialogs::Icon::Warning);

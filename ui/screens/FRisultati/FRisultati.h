@@ -4,7 +4,7 @@
 
 #include "app/Screen.h"
 #include "rules/FRisultati/Risultati.h"
-#include "rules/FRisultati/StampaRisultati.h"
+#include "screens/FRisultati/Stampa.h"
 
 #include <memory>
 
@@ -30,7 +30,6 @@ public:
     const Risultati& risultati() const { return risultati_; }
     // The printer printing goes to; the system's default one unless replaced.
     void setStampante(std::unique_ptr<Stampante> stampante);
-    // What the export button runs; nothing until the export is connected.
 
     static QString testoAiuto();
 

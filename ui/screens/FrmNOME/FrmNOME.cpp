@@ -115,7 +115,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
         auto* word = place(
             new Label(QStringLiteral("Label8_%1").arg(i), QString::fromUtf8(CreditWords[i]), this),
             i % 2 == 0 ? 9000 : 9840, 960 + i * 765, 2000, 360);
-        word->setForeColor(animation_.color(i));
+        word->setForeColor(QColor::fromRgb(animation_.color(i)));
         setDesignFont(word, 12, true);
         label8_[i] = word;
     }
@@ -165,5 +165,5 @@ void FrmNOME::Cmdesco_Click() {
 void FrmNOME::Timer1_Timer() {
     animation_.tick();
     for (int i = 0; i < CreditAnimation::Words; ++i)
-        label8_[i]->setForeColor(animation_.color(i));
+        label8_[i]->setForeColor(QColor::fromRgb(animation_.color(i)));
 }

@@ -77,8 +77,8 @@ void SchemaBox::paintSchema(QPainter& painter, const Schema& schema) {
     for (const Schema::Run& run : schema.runs()) {
         if (run.points.isEmpty())
             continue;
-        QPen pen(run.colour, run.pen * twipsPerDesignPixel, Qt::SolidLine, Qt::RoundCap,
-                 Qt::RoundJoin);
+        QPen pen(QColor::fromRgb(run.colour), run.pen * twipsPerDesignPixel, Qt::SolidLine,
+                 Qt::RoundCap, Qt::RoundJoin);
         painter.setPen(pen);
         // The points of a run lie on one straight line, one twip apart: the stroke from the
         // first to the last covers every dot, at the cost of one call.

@@ -41,8 +41,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     : Screen("frmgeoda", "Lettura ed  interpretazione di dati statistici", QSizeF(12060, 8595))
     , session_(session)
     , navigator_(navigator)
-    , esercizio_(session.archive, session.dialogs, session.NomeAlunno)
-    , calcolatrice_(session.dialogs)
+    , esercizio_(session.archive, session.NomeAlunno)
     , graph1_(new ChartView("Graph1", this))
     , grid1_(new TextGrid("Grid1", this))
     , image1_(new Picture("Image1", this))
@@ -316,7 +315,9 @@ void frmgeoda::LabNO_Click() {
 
 void frmgeoda::CMDdomanda_Click() {
     const Esercizio::Esito esito = esercizio_.CMDdomanda_Click();
-    if (esito != Esercizio::Esito::NessunaRisposta) {
+    if (esito == Esercizio::Esito::RispostaMancante)
+        session_.dialogs.message(QStringLiteral("Devi prima fornire la risposta"));
+    if (esito == Esercizio::Esito::Giusta || esito == Esercizio::Esito::Sbagliata) {
         mostraImmagine(esito == Esercizio::Esito::Giusta ? QStringLiteral("giusto.jpg")
                                                          : QStringLiteral("sbagliato.jpg"));
         // A running timer keeps its interval and its count.
@@ -380,8 +381,11 @@ void frmgeoda::Number_Click(int index) {
 }
 
 void frmgeoda::Operator_Click(int index) {
-    calcolatrice_.Operator_Click(operator_[static_cast<size_t>(index)]->text());
+    const auto avviso = calcolatrice_.Operator_Click(operator_[static_cast<size_t>(index)]->text());
     aggiorna();
+    if (avviso == statistica::Calcolatrice::Avviso::DivisionePerZero)
+        session_.dialogs.message(QStringLiteral("Impossibile dividere per zero"),
+                                 Dialogs::Icon::Warning, QStringLiteral("Calcolatrice"));
 }
 
 void frmgeoda::Decimal_Click() {

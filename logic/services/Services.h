@@ -1,0 +1,37 @@
+// The services logic classes receive in their constructors, so that tests can replace them:
+// random numbers and today's date.
+#pragma once
+
+#include <QDate>
+#include <QtGlobal>
+
+// Uniform numbers in [0, 1).
+class Random {
+public:
+    virtual ~Random() = default;
+    virtual double next() = 0;
+
+    // An integer from 1 to n inclusive, the way every drill of the program draws.
+    int upTo(int n) { return static_cast<int>(next() * n) + 1; }
+};
+
+class Today {
+public:
+    virtual ~Today() = default;
+    virtual QDate date() const = 0;
+};
+
+// The real services.
+class SystemRandom final : public Random {
+public:
+    SystemRandom();
+    double next() override;
+
+private:
+    quint64 state_[4];
+};
+
+class SystemToday final : public Today {
+public:
+    QDate date() const override { return QDate::currentDate(); }
+};

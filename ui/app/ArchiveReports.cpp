@@ -1,0 +1,137 @@
+#include "app/ArchiveReports.h"
+
+#include "app/Services.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString shown(const QString& path) {
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+} // namespace
+
+ReportingArchive::ReportingArchive(ResultsArchive& store, Dialogs& dialogs)
+    : store_(store)
+    , dialogs_(dialogs) {}
+
+template <class Write> ResultsArchive::Outcome ReportingArchive::reported(const Write& write) {
+    for (;;) {
+        const Outcome outcome = write();
+        if (outcome.ok())
+            return outcome;
+        if (outcome.failure == Failure::Locked) {
+            if (dialogs_.ask(writeFailureMessage(outcome, location())))
+                continue;
+            return outcome;
+        }
+        dialogs_.message(writeFailureMessage(outcome, location()), Dialogs::Icon::Warning);
+        return outcome;
+    }
+}
+
+ResultsArchive::Outcome ReportingArchive::createRow(const QString& nome, int indice) {
+    return reported([&] { return store_.createRow(nome, indice); });
+}
+
+ResultsArchive::Outcome ReportingArchive::record(const QString& nome,
+                                                 const QList<FieldValue>& values,
+                                                 const QStringList& dateFields) {
+    return reported([&] { return store_.record(nome, values, dateFields); });
+}
+
+QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QString& location) {
+    const QString file = shown(location);
+    switch (outcome.failure) {
+    case ResultsArchive::Failure::DiskFull:
+        return QStringLiteral("Il disco è pieno: non c'è spazio per registrare il risultato "
+                              "nell'archivio dei risultati \"%1\".\nIl risultato non è stato "
+                              "salvato: avvisa l'insegnante, che deve liberare spazio sul disco.")
+            .arg(file);
+    case ResultsArchive::Failure::ReadOnly:
+        return QStringLiteral("L'archivio dei risultati \"%1\" non si può scrivere (il file è di "
+                              "sola lettura oppure il disco non accetta scritture).\nIl risultato "
+                              "non è stato salvato: avvisa l'insegnante.")
+            .arg(file);
+    case ResultsArchive::Failure::Locked:
+        return QStringLiteral("L'archivio dei risultati \"%1\" è in uso da un altro programma: "
+                              "il risultato non è ancora stato salvato.\nVuoi riprovare?")
+            .arg(file);
+    case ResultsArchive::Failure::None:
+    case ResultsArchive::Failure::Other:
+        break;
+    }
+    return QStringLiteral("Non riesco a registrare il risultato nell'archivio dei "
+                          "risultati (%1).\nIl risultato non è stato salvato: "
+                          "avvisa l'insegnante.")
+        .arg(outcome.detail);
+}
+
+QString openFailureMessage(SqliteArchive::OpenError error, const QString& path) {
+    const QString file = shown(path);
+    switch (error) {
+    case SqliteArchive::OpenError::CannotCreate:
+        return QStringLiteral("Non riesco a creare l'archivio dei risultati \"%1\". Controlla che "
+                              "la cartella esista e che si possa scrivere.")
+            .arg(file);
+    case SqliteArchive::OpenError::Newer:
+        return QStringLiteral("L'archivio dei risultati \"%1\" viene da una versione più recente "
+                              "del programma: aggiorna il programma per usarlo. Il programma si "
+                              "chiude senza modificarlo.")
+            .arg(file);
+    case SqliteArchive::OpenError::DuplicateNames:
+        return QStringLiteral("Nell'archivio dei risultati \"%1\" lo stesso nome compare in più "
+                              "righe, e ogni risultato aggiungerebbe altre righe. Il programma si "
+                              "chiude senza modificarlo: avvisa l'insegnante.")
+            .arg(file);
+    case SqliteArchive::OpenError::Locked:
+        return QStringLiteral("L'archivio dei risultati \"%1\" è in uso da un altro programma.\n"
+                              "Vuoi riprovare?")
+            .arg(file);
+    case SqliteArchive::OpenError::FolderReadOnly:
+        return QStringLiteral("La cartella \"%1\" dell'archivio dei risultati non si può "
+                              "scrivere, e senza di essa i risultati non si possono registrare.\n"
+                              "Vuoi riprovare?")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    case SqliteArchive::OpenError::CannotWrite:
+        return QStringLiteral("L'archivio dei risultati \"%1\" non si può scrivere (il file è di "
+                              "sola lettura oppure il disco non accetta scritture). Il programma "
+                              "si chiude senza modificarlo.")
+            .arg(file);
+    case SqliteArchive::OpenError::None:
+    case SqliteArchive::OpenError::NotAnArchive:
+        break;
+    }
+    return QStringLiteral("Il file \"%1\" non è un archivio dei risultati valido oppure è "
+                          "danneggiato. Il programma si chiude senza modificarlo.")
+        .arg(file);
+}
+
+bool openArchive(SqliteArchive& archive, const QString& path, Dialogs& dialogs) {
+    for (;;) {
+        const SqliteArchive::OpenError error = archive.open(path);
+        if (error == SqliteArchive::OpenError::None)
+            return true;
+        const bool retry = error == SqliteArchive::OpenError::Locked ||
+                           error == SqliteArchive::OpenError::FolderReadOnly;
+        if (!retry) {
+            dialogs.message(openFailureMessage(error, path), Dialogs::Icon::Warning);
+            return false;
+        }
+        if (!dialogs.ask(openFailureMessage(error, path)))
+            return false;
+    }
+}
+
+void reportArchiveFolder(const ArchiveFolder& chosen, const QString& localFolder,
+                         Dialogs& dialogs) {
+    if (!chosen.localRefused)
+        return;
+    dialogs.message(
+        QStringLiteral("La cartella \"%1\" non si può scrivere: i risultati vengono "
+                       "registrati nella cartella \"%2\".")
+            .arg(QDir::toNativeSeparators(localFolder), QDir::toNativeSeparators(chosen.folder)),
+        Dialogs::Icon::Information);
+}

@@ -1,0 +1,38 @@
+// The one place that tells the user what became of the results archive: a file that cannot be
+// opened, a write refused, another program holding the archive (asked whether to try again),
+// and results kept away from perzantoria because it cannot be written.
+#pragma once
+
+#include "archive/ArchiveLocation.h"
+#include "archive/SqliteArchive.h"
+
+class Dialogs;
+
+// The archive as the screens use it: each write goes to the store, and a refusal is told here.
+class ReportingArchive final : public ResultsArchive {
+public:
+    ReportingArchive(ResultsArchive& store, Dialogs& dialogs);
+
+    Outcome createRow(const QString& nome, int indice) override;
+    Outcome record(const QString& nome, const QList<FieldValue>& values,
+                   const QStringList& dateFields) override;
+    QStringList names() const override { return store_.names(); }
+    std::optional<StudentRow> row(const QString& nome) const override { return store_.row(nome); }
+    QString location() const override { return store_.location(); }
+
+private:
+    template <class Write> Outcome reported(const Write& write);
+
+    ResultsArchive& store_;
+    Dialogs& dialogs_;
+};
+
+QString openFailureMessage(SqliteArchive::OpenError error, const QString& path);
+QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QString& location);
+
+// Opens the archive; while another program holds it, or its folder cannot be written, the user
+// may try again. False, with the user told, when the program cannot go on.
+bool openArchive(SqliteArchive& archive, const QString& path, Dialogs& dialogs);
+
+// Tells the user, once at start-up, that perzantoria could not be written and where results go.
+void reportArchiveFolder(const ArchiveFolder& chosen, const QString& localFolder, Dialogs& dialogs);

@@ -48,10 +48,12 @@ echo "Zantoria benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, loa
 echo
 echo "| figure | screen | value | reference (same run) | aim | |"
 echo "|---|---|---|---|---|---|"
-# One figure's two sizes next to each other, in the order the figures first appeared.
+# One figure's two sizes next to each other, in the order the figures first appeared; a figure
+# is known by its name without what it says in brackets (a percentile, say).
 awk -F'\t' '
-    !($1 in seen) { seen[$1] = 1; order[++n] = $1 }
-    { line[$1] = line[$1] sprintf("| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6) }
+    { key = $1; gsub(/ *\(.*\)/, "", key) }
+    !(key in seen) { seen[key] = 1; order[++n] = key }
+    { line[key] = line[key] sprintf("| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6) }
     END { for (i = 1; i <= n; ++i) printf "%s", line[order[i]] }
 ' "$rows"
 ! grep -q $'\tFAILED' "$rows"

@@ -2,9 +2,12 @@
 # Installs the Debian 12 packages the program and its tests need, only those missing.
 set -euo pipefail
 
+# Installs go without Recommends, so every package the build needs is named here, including
+# those only a Recommends would bring: Qt Charts' CMake files need Qt OpenGL's.
 packages=(
     build-essential cmake ninja-build file
-    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev qt6-translations-l10n
+    qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libsqlite3-dev qt6-charts-dev
+    libqt6opengl6-dev qt6-translations-l10n
     fonts-liberation2 fonts-noto-color-emoji
 )
 if [ "${1:-}" = "--tests" ]; then

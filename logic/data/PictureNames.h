@@ -20,7 +20,6 @@ inline constexpr std::string_view SfondoSchemi = "sfondo-schemi.jpg";
 inline constexpr std::string_view ClassificareDeco1 = "classificare-deco1.jpg";
 inline constexpr std::string_view ClassificareDeco2 = "classificare-deco2.jpg";
 inline constexpr std::string_view SfondoMercato = "sfondo-mercato.jpg";
-inline constexpr std::string_view MercatoDeco = "mercato-deco.jpg";
 inline constexpr std::string_view SfondoRisultati = "sfondo-risultati.jpg";
 inline constexpr std::string_view RisultatiTorna = "risultati-torna.jpg";
 inline constexpr std::string_view Stop = "stop.jpg";
@@ -40,7 +39,6 @@ inline constexpr std::array Decorative = {
     ClassificareDeco1,
     ClassificareDeco2,
     SfondoMercato,
-    MercatoDeco,
     SfondoRisultati,
     RisultatiTorna,
     Stop,

@@ -43,28 +43,27 @@ inline constexpr std::array<Affermazione, 47> Affermazioni{{
     {"Si tratta delle materie prime, dei semi-lavorati, dell'energia, dei capannoni, dei "
      "macchinari...",
      5}, // 26
-    {"E' tutto ciò che viene usato dai dipendenti per creare il nuovo prodotto, o per prestare un "
+    {"È tutto ciò che viene usato dai dipendenti per creare il nuovo prodotto, o per prestare un "
      "servizio",
      5}, // 27
     {"Si tratta di merci prodotte da imprenditori che vengono vendute ad altri imprenditori",
      5},                                                                                     // 28
     {"Incide molto sul costo del prodotto finale", 5},                                       // 29
-    {"E' il centro ed il motore di tutta l'zantoria occidentale", 6},                        // 30
-    {"E' lì che si incontrano domanda e offerta di beni e servizi", 6},                      // 31
+    {"È il centro ed il motore di tutta l'zantoria occidentale", 6},                         // 30
+    {"È lì che si incontrano domanda e offerta di beni e servizi", 6},                       // 31
     {"dal rapporto tra domanda e offerta fa scaturire il prezzo dei beni e dei servizi", 6}, // 32
     {"Qui si stabilisce anche il livello degli stipendi: più è richiesto un mestiere più si paga "
      "chi lo esercita",
      6}, // 33
     {"Ha una legge non scritta: i prezzi scendono quando l'offerta è superiore alla domanda, e "
      "viceversa",
-     6}, // 34
-    {"E' il frutto del lavoro, dei macchinari, delle materie prime, dell'energia usata...",
-     7},                                                                               // 35
-    {"Sarà portato sul mercato per incontrare la domanda", 7},                         // 36
-    {"Viene venduto ad un prezzo superiore al costo: la differenza è il profitto", 7}, // 37
-    {"Appartiene all'imprenditore: è dalla sua vendita che ricava il profitto", 7},    // 38
-    {"Vi si applica l'IVA: Imposta sul Valore Aggiunto", 7},                           // 39
-    {"Definisce le leggi che regolano le attività economiche", 8},                     // 40
+     6},                                                                                       // 34
+    {"È il frutto del lavoro, dei macchinari, delle materie prime, dell'energia usata...", 7}, // 35
+    {"Sarà portato sul mercato per incontrare la domanda", 7},                                 // 36
+    {"Viene venduto ad un prezzo superiore al costo: la differenza è il profitto", 7},         // 37
+    {"Appartiene all'imprenditore: è dalla sua vendita che ricava il profitto", 7},            // 38
+    {"Vi si applica l'IVA: Imposta sul Valore Aggiunto", 7},                                   // 39
+    {"Definisce le leggi che regolano le attività economiche", 8},                             // 40
     {"Organizza e gestisce molti servizi per favorire la popolazione e le attività economiche",
      8},                                                        // 41
     {"Per organizzare i servizi, riscuote le tasse", 8},        // 42

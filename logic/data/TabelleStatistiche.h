@@ -194,7 +194,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .numTitoli = 1,
         .titoli = {"Pop. Att. Occ.:serie storica"},
         .info =
-            "  Per rispondere, CLICCA nella TABELLA, sugli ANNI o sull'ATTIVITA'.",
+            "  Per rispondere, CLICCA nella TABELLA, sugli ANNI o sull'ATTIVITÀ.",
         .totDomande = 11,
         .domande =
             {{"In quale settore c'erano più occupati nel 1950? (L)", "Agricoltura"},
@@ -209,7 +209,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
              {"Quale, invece, ha visto un costante aumento?(L)", "Servizi"},
              {"In quale anno, è stata raggiunta la massima ricchezza? (I)", "2000"},
              {"In quale anno è stata raggiunta la massima povertà? (I)", "1950"},
-             {"A partire da quale anno è iniziata la strada verso la SOCIETA' POSTINDUSTRIALE? (I)",
+             {"A partire da quale anno è iniziata la strada verso la SOCIETÀ POSTINDUSTRIALE? (I)",
               "1980"},
              {"Con questa tabella, è possibile fare previsioni su come si distribuirà "
               "l'occupazione nei prossimi anni? (I)",
@@ -250,7 +250,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
              {"Quale ne occupa di meno? (L)", "Improduttivo"},
              {"Quale dei due paesi è, probabilmente, più montuoso? (I)", "Paese AAA"},
              {"In quale dei due è, probabilmente, più diffuso l'allevamento? (I)", "Paese AAA"},
-             {"E' possibile dire, con questi dati, quale paese abbia un'agricoltura "
+             {"È possibile dire, con questi dati, quale paese abbia un'agricoltura "
               "tecnologicamente più avanzata? (I)",
               "no"}},
         .svuotaSlotSeguente = true},
@@ -288,7 +288,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .domande =
             {{"Quale paese ha il più basso tasso d'incremento della popolazione? (L)", "ITALIA"},
              {"Quale paese ha la più alta speranza di vita? (L)", "GIAPPONE"},
-             {"E la più bassa mortalià infantile? (L)", "GIAPPONE"},
+             {"E la più bassa mortalità infantile? (L)", "GIAPPONE"},
              {"Quale paese, dopo il Giappone, ha la più alta speranza di vita? (L)", "ITALIA"},
              {"Quale paese ha la più alta mortalità infantile e la più bassa speranza di vita? (L)",
               "NIGERIA"},
@@ -298,7 +298,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
              {"Si può dire che, di solito, più è alta la mortalità infantile, più è basso "
               "l'incremento demografico? (I)",
               "no"},
-             {"E' vero che più è alta la mortalità infantile, più è bassa la speranza di vita? (I)",
+             {"È vero che più è alta la mortalità infantile, più è bassa la speranza di vita? (I)",
               "sì"}},
         .svuotaSlotSeguente = false},
     // 6
@@ -335,18 +335,18 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .totDomande = 10,
         .domande = {{"Quale paese ha più medici (ogni 1000 abitanti)? (L)", "ARGENTINA"},
                     {"In quale stato ci sono meno medici? (L)", "INDONESIA"},
-                    {"La popolazione legge più qutidiani in.... (L)", "GIAPPONE"},
+                    {"La popolazione legge più quotidiani in.... (L)", "GIAPPONE"},
                     {"Ne legge di meno in....(L)", "INDONESIA"},
                     {"Ci sono più automobili in....(L)", "ITALIA"},
                     {"Lo stato che ha meno automobili, in rapporto alla popolazione, è...(L)",
                      "INDIA"},
-                    {"E' vero che, dove ci sono poche auto, si leggono anche pochi giornali e ci "
+                    {"È vero che, dove ci sono poche auto, si leggono anche pochi giornali e ci "
                      "sono pochi medici? (L)",
                      "sì"},
                     {"Qual è, fra gli stati ricchi, quello in cui si leggono meno quotidiani? (I)",
                      "ITALIA"},
-                    {"E' più povera la Bolivia o l'Argentina? (I)", "BOLIVIA"},
-                    {"E' più ricca l'Indonesia o la Rep. Sudafricana? (I)", "Rep.Sudafricana"}},
+                    {"È più povera la Bolivia o l'Argentina? (I)", "BOLIVIA"},
+                    {"È più ricca l'Indonesia o la Rep. Sudafricana? (I)", "Rep.Sudafricana"}},
         .svuotaSlotSeguente = false},
     // 7
     Tabella{.procedura = "commercio",
@@ -391,7 +391,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
                   "no"},
                  {"Quale stato spende di più per importare materie prime? (L)", "GIAPPONE"},
                  {"Dopo il Giappone, chi spende di più per importare beni primari? (L)", "ITALIA"},
-                 {"E' vero che Giappone ed Italia non dispongono di materie prime, ma hanno una "
+                 {"È vero che Giappone ed Italia non dispongono di materie prime, ma hanno una "
                   "forte industria? (I)",
                   "sì"},
                  {"Quale, fra i paesi ricchi, ricava la propria ricchezza soprattutto dalla "
@@ -431,7 +431,7 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
             .tipoGrafico = TipoGrafico::Barre,
             .numGrafici = 11,
             .numTitoli = 11,
-            .titoli = {"DENSITA': abitanti per Kmq", "Tasso di natalità (per 1000)",
+            .titoli = {"DENSITÀ: abitanti per Kmq", "Tasso di natalità (per 1000)",
                        "Tasso di mortalità (per 1000)", "Tasso di incremento della popolazione",
                        "Mortalità infantile (per 1000 nati)", "Speranza di vita (in anni)",
                        "Popolazione urbana", "% di addetti all'agricoltura",
@@ -446,9 +446,9 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
                   "infantile? (I)",
                   "no"},
                  {"C'è una relazione tra tasso di popolazione urbana e PIL pro capite? (I)", "sì"},
-                 {"E' vero che, di solito, più è alta l'urbanizzazione, più il paese è ricco (I)",
+                 {"È vero che, di solito, più è alta l'urbanizzazione, più il paese è ricco (I)",
                   "sì"},
-                 {"E' vero che più un paese è ricco, più è basso l'incremento naturale della "
+                 {"È vero che più un paese è ricco, più è basso l'incremento naturale della "
                   "popolazione? (I)",
                   "no"},
                  {"C'è una relazione tra addetti all'agricoltura e PIL pro capite? (I)", "sì"},
@@ -456,13 +456,13 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
                  {"Si può dire che più addetti lavorano in agricoltura, più l'agricoltura è "
                   "povera? (I)",
                   "sì"},
-                 {"E' vero che più un paese è alfabetizzato, più è ricco? (I)", "sì"},
+                 {"È vero che più un paese è alfabetizzato, più è ricco? (I)", "sì"},
                  {"Qual è, fra questi, il paese più ricco? (I)", "AAA"},
                  {"Qual è il più povero? (I)", "DDD"},
-                 {"E' vero che densità abitativa e mortalità infantile sono ottimi descrittori per "
+                 {"È vero che densità abitativa e mortalità infantile sono ottimi descrittori per "
                   "valutare se un paese è ricco? (I)",
                   "no"},
-                 {"E' vero che mortalità infantile e PIL procapite sono ottimi descrittori per "
+                 {"È vero che mortalità infantile e PIL procapite sono ottimi descrittori per "
                   "valutare se un paese è ricco? (I)",
                   "sì"}},
             .svuotaSlotSeguente = false},

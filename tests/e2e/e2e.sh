@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A pupil's run of the real program under Xvfb, by mouse clicks and key presses: registers as
-# ROSSI MARIO, scores a questionnaire, searches the pupil on the results screen, goes back,
+# ROSSI MARIO, scores a questionnaire, searches the pupil on the results screen, reads the
+# export's help note there, goes back,
 # plays a few items of the classification game and quits with Esco; then reads the archive
 # with the sqlite3 shell. A screenshot of each step is kept in the output folder.
 # Usage: e2e.sh <zantoria> <grab> <data folder> <output folder>
@@ -80,6 +81,12 @@ title() {
     xdo getactivewindow getwindowname 2> /dev/null ||
         xdo search --onlyvisible --name . getwindowname 2> /dev/null | tail -1
 }
+# The titles of all windows on show, one a line.
+titles() {
+    for w in $(xdo search --onlyvisible --name . 2> /dev/null); do
+        xdo getwindowname "$w" 2> /dev/null || true
+    done
+}
 wait_title() {
     for _ in $(seq 50); do
         [[ "$(title)" == *"$1"* ]] && return 0
@@ -147,6 +154,23 @@ type_text MARIO
 click 11880 9600 9360 4560 2055 735 # OK, ho fatto.
 sleep 0.5
 shot ricerca
+# The "?" at the left of the bottom strip, under the export label's box: its centre must open
+# the help note (a message box titled with the program's name), not the export's folder chooser.
+click 11880 9600 240 8400 375 375
+for _ in $(seq 50); do
+    titles | grep -qx "Zantoria" && break
+    titles | grep -q "Scegli il disco" && fail "the \"?\" opened the export's folder chooser"
+    sleep 0.2
+done
+titles | grep -qx "Zantoria" || fail "the \"?\" showed no help note: $(titles | tr '\n' ',')"
+shot aiuto
+xdo key Return
+wait_title "Risultati conseguiti"
+for _ in $(seq 25); do
+    titles | grep -qx "Zantoria" || break
+    sleep 0.2
+done
+titles | grep -qx "Zantoria" && fail "the help note did not close"
 click 11880 9600 9360 6000 2055 1455 # TORNA
 wait_title "questionari"
 shot ritorno-questionario

@@ -15,8 +15,6 @@ private slots:
     void init();
     void cleanup();
     void primaRispostaRegistrata();
-    void percentuali_data();
-    void percentuali();
     void giudizio_data();
     void giudizio();
     void rispostaMancante();
@@ -90,26 +88,6 @@ void TestEsercizio::primaRispostaRegistrata() {
     QCOMPARE(row->field("geodaticompdata").toString(), QStringLiteral("2026-12-12"));
     // The other groups are left alone.
     QVERIFY(row->field("classigiu").isNull());
-}
-
-void TestEsercizio::percentuali_data() {
-    QTest::addColumn<int>("giuste");
-    QTest::addColumn<int>("sbagliate");
-    QTest::addColumn<int>("percento");
-
-    QTest::newRow("none") << 0 << 0 << 0;
-    QTest::newRow("all right") << 3 << 0 << 100;
-    QTest::newRow("all wrong") << 0 << 4 << 0;
-    QTest::newRow("two of three rounds down") << 2 << 1 << 66;
-    QTest::newRow("one of three") << 1 << 2 << 33;
-    QTest::newRow("half") << 5 << 5 << 50;
-}
-
-void TestEsercizio::percentuali() {
-    QFETCH(int, giuste);
-    QFETCH(int, sbagliate);
-    QFETCH(int, percento);
-    QCOMPARE(int(percentuale(giuste, sbagliate)), percento);
 }
 
 void TestEsercizio::giudizio_data() {

@@ -238,14 +238,10 @@ void TestFrmgeoda::pulsantiComuni() {
     world_->navigator.show("frmgeoda");
     world_->session.FormProvenienza = QStringLiteral("Fmenù");
     click("Cmdarchivio");
-    if (world_->navigator.isRegistered("FRisultati")) {
-        QCOMPARE(world_->displayedName(), QStringLiteral("FRisultati"));
-        QCOMPARE(world_->session.FormProvenienza, QStringLiteral("frmgeoda"));
-        QVERIFY(!world_->navigator.isShown("frmgeoda"));
-        world_->navigator.show("frmgeoda");
-    } else {
-        QCOMPARE(world_->displayedName(), QStringLiteral("frmgeoda"));
-    }
+    QCOMPARE(world_->displayedName(), QStringLiteral("FRisultati"));
+    QCOMPARE(world_->session.FormProvenienza, QStringLiteral("frmgeoda"));
+    QVERIFY(!world_->navigator.isShown("frmgeoda"));
+    world_->navigator.show("frmgeoda");
     // The screen comes back as it was left.
     QCOMPARE(find<TextGrid>("Grid1")->rows(), 12);
 

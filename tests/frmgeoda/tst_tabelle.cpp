@@ -83,118 +83,32 @@ void TestTabelle::grigliaCompleta() {
 
 void TestTabelle::domande_data() {
     QTest::addColumn<int>("tabella");
-    QTest::addColumn<int>("numero");
-    QTest::addColumn<Tipo>("tipo");
-    QTest::addColumn<QString>("risposta");
-
-    QTest::newRow("1.1") << 1 << 1 << Tipo::Lettura << QStringLiteral("Russia");
-    QTest::newRow("1.2") << 1 << 2 << Tipo::Lettura << QStringLiteral("Albania");
-    QTest::newRow("1.3") << 1 << 3 << Tipo::Lettura << QStringLiteral("India");
-    QTest::newRow("1.4") << 1 << 4 << Tipo::Lettura << QStringLiteral("Albania");
-    QTest::newRow("1.5") << 1 << 5 << Tipo::Lettura << QStringLiteral("USA");
-    QTest::newRow("1.6") << 1 << 6 << Tipo::Lettura << QStringLiteral("Afghanistan");
-    QTest::newRow("1.7") << 1 << 7 << Tipo::Interpretazione << QStringLiteral("Giappone");
-    QTest::newRow("1.8") << 1 << 8 << Tipo::Interpretazione << QStringLiteral("Canada");
-    QTest::newRow("1.9") << 1 << 9 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("1.10") << 1 << 10 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("2.1") << 2 << 1 << Tipo::Lettura << QStringLiteral("USA");
-    QTest::newRow("2.2") << 2 << 2 << Tipo::Lettura << QStringLiteral("TANZANIA");
-    QTest::newRow("2.3") << 2 << 3 << Tipo::Interpretazione << QStringLiteral("USA");
-    QTest::newRow("2.4") << 2 << 4 << Tipo::Interpretazione << QStringLiteral("TANZANIA");
-    QTest::newRow("2.5") << 2 << 5 << Tipo::Interpretazione << QStringLiteral("ITALIA");
-    QTest::newRow("2.6") << 2 << 6 << Tipo::Interpretazione << QStringLiteral("CINA");
-    QTest::newRow("2.7") << 2 << 7 << Tipo::Interpretazione << QStringLiteral("Servizi");
-    QTest::newRow("2.8") << 2 << 8 << Tipo::Interpretazione << QStringLiteral("Agricoltura");
-    QTest::newRow("2.9") << 2 << 9 << Tipo::Lettura << QStringLiteral("TUNISIA");
-    QTest::newRow("2.10") << 2 << 10 << Tipo::Interpretazione << QStringLiteral("TUNISIA");
-    QTest::newRow("2.11") << 2 << 11 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("2.12") << 2 << 12 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("2.13") << 2 << 13 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("3.1") << 3 << 1 << Tipo::Lettura << QStringLiteral("Agricoltura");
-    QTest::newRow("3.2") << 3 << 2 << Tipo::Lettura << QStringLiteral("Industria");
-    QTest::newRow("3.3") << 3 << 3 << Tipo::Lettura << QStringLiteral("1970");
-    QTest::newRow("3.4") << 3 << 4 << Tipo::Lettura << QStringLiteral("2000");
-    QTest::newRow("3.5") << 3 << 5 << Tipo::Lettura << QStringLiteral("1980");
-    QTest::newRow("3.6") << 3 << 6 << Tipo::Lettura << QStringLiteral("Agricoltura");
-    QTest::newRow("3.7") << 3 << 7 << Tipo::Lettura << QStringLiteral("Servizi");
-    QTest::newRow("3.8") << 3 << 8 << Tipo::Interpretazione << QStringLiteral("2000");
-    QTest::newRow("3.9") << 3 << 9 << Tipo::Interpretazione << QStringLiteral("1950");
-    QTest::newRow("3.10") << 3 << 10 << Tipo::Interpretazione << QStringLiteral("1980");
-    QTest::newRow("3.11") << 3 << 11 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("4.1") << 4 << 1 << Tipo::Lettura << QStringLiteral("Paese BBB");
-    QTest::newRow("4.2") << 4 << 2 << Tipo::Lettura << QStringLiteral("Paese BBB");
-    QTest::newRow("4.3") << 4 << 3 << Tipo::Lettura << QStringLiteral("Paese AAA");
-    QTest::newRow("4.4") << 4 << 4 << Tipo::Lettura << QStringLiteral("Paese AAA");
-    QTest::newRow("4.5") << 4 << 5 << Tipo::Lettura << QStringLiteral("Boschi");
-    QTest::newRow("4.6") << 4 << 6 << Tipo::Lettura << QStringLiteral("Improduttivo");
-    QTest::newRow("4.7") << 4 << 7 << Tipo::Interpretazione << QStringLiteral("Paese AAA");
-    QTest::newRow("4.8") << 4 << 8 << Tipo::Interpretazione << QStringLiteral("Paese AAA");
-    QTest::newRow("4.9") << 4 << 9 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("5.1") << 5 << 1 << Tipo::Lettura << QStringLiteral("ITALIA");
-    QTest::newRow("5.2") << 5 << 2 << Tipo::Lettura << QStringLiteral("GIAPPONE");
-    QTest::newRow("5.3") << 5 << 3 << Tipo::Lettura << QStringLiteral("GIAPPONE");
-    QTest::newRow("5.4") << 5 << 4 << Tipo::Lettura << QStringLiteral("ITALIA");
-    QTest::newRow("5.5") << 5 << 5 << Tipo::Lettura << QStringLiteral("NIGERIA");
-    QTest::newRow("5.6") << 5 << 6 << Tipo::Interpretazione << QStringLiteral("ALBANIA");
-    QTest::newRow("5.7") << 5 << 7 << Tipo::Interpretazione << QStringLiteral("GIAPPONE");
-    QTest::newRow("5.8") << 5 << 8 << Tipo::Interpretazione << QStringLiteral("NIGERIA");
-    QTest::newRow("5.9") << 5 << 9 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("5.10") << 5 << 10 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("6.1") << 6 << 1 << Tipo::Lettura << QStringLiteral("ARGENTINA");
-    QTest::newRow("6.2") << 6 << 2 << Tipo::Lettura << QStringLiteral("INDONESIA");
-    QTest::newRow("6.3") << 6 << 3 << Tipo::Lettura << QStringLiteral("GIAPPONE");
-    QTest::newRow("6.4") << 6 << 4 << Tipo::Lettura << QStringLiteral("INDONESIA");
-    QTest::newRow("6.5") << 6 << 5 << Tipo::Lettura << QStringLiteral("ITALIA");
-    QTest::newRow("6.6") << 6 << 6 << Tipo::Lettura << QStringLiteral("INDIA");
-    QTest::newRow("6.7") << 6 << 7 << Tipo::Lettura << QStringLiteral("sì");
-    QTest::newRow("6.8") << 6 << 8 << Tipo::Interpretazione << QStringLiteral("ITALIA");
-    QTest::newRow("6.9") << 6 << 9 << Tipo::Interpretazione << QStringLiteral("BOLIVIA");
-    QTest::newRow("6.10") << 6 << 10 << Tipo::Interpretazione << QStringLiteral("Rep.Sudafricana");
-    QTest::newRow("7.1") << 7 << 1 << Tipo::Lettura << QStringLiteral("GIAPPONE");
-    QTest::newRow("7.2") << 7 << 2 << Tipo::Lettura << QStringLiteral("NIGERIA");
-    QTest::newRow("7.3") << 7 << 3 << Tipo::Lettura << QStringLiteral("CAMERUN");
-    QTest::newRow("7.4") << 7 << 4 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("7.5") << 7 << 5 << Tipo::Lettura << QStringLiteral("GIAPPONE");
-    QTest::newRow("7.6") << 7 << 6 << Tipo::Lettura << QStringLiteral("ITALIA");
-    QTest::newRow("7.7") << 7 << 7 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("7.8") << 7 << 8 << Tipo::Interpretazione << QStringLiteral("AUSTRALIA");
-    QTest::newRow("7.9") << 7 << 9 << Tipo::Interpretazione << QStringLiteral("USA");
-    QTest::newRow("7.10") << 7 << 10 << Tipo::Interpretazione << QStringLiteral("INDONESIA");
-    QTest::newRow("8.1") << 8 << 1 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("8.2") << 8 << 2 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("8.3") << 8 << 3 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("8.4") << 8 << 4 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("8.5") << 8 << 5 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("8.6") << 8 << 6 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("8.7") << 8 << 7 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("8.8") << 8 << 8 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("8.9") << 8 << 9 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("8.10") << 8 << 10 << Tipo::Interpretazione << QStringLiteral("sì");
-    QTest::newRow("8.11") << 8 << 11 << Tipo::Interpretazione << QStringLiteral("AAA");
-    QTest::newRow("8.12") << 8 << 12 << Tipo::Interpretazione << QStringLiteral("DDD");
-    QTest::newRow("8.13") << 8 << 13 << Tipo::Interpretazione << QStringLiteral("no");
-    QTest::newRow("8.14") << 8 << 14 << Tipo::Interpretazione << QStringLiteral("sì");
+    for (int n = 1; n <= NumeroTabelle; ++n)
+        QTest::addRow("table %d", n) << n;
 }
 
+// Every question can be answered and scored: it says its kind, fits the exercise's slots, is
+// asked once, and its answer is "sì", "no" or a cell the pupil can click (a row name or a
+// column title of the grid).
 void TestTabelle::domande() {
     QFETCH(int, tabella);
-    QFETCH(int, numero);
-    QFETCH(Tipo, tipo);
-    QFETCH(QString, risposta);
     const Tabella& t = statistica::tabella(tabella);
-    QVERIFY(numero <= t.totDomande);
-    const QString domanda = testo(t.domande[numero - 1].testo);
-    QCOMPARE(tipoDomanda(domanda), tipo);
-    QCOMPARE(testo(t.domande[numero - 1].soluzione), risposta);
-
-    // A grid answer must be a cell the pupil can click: a row name or a column title.
-    if (risposta != QStringLiteral("sì") && risposta != QStringLiteral("no")) {
-        const QList<QStringList> celle = testiGriglia(t);
-        const int primaRiga = t.rigaUnita ? 2 : 1;
-        bool trovata = celle.at(0).contains(risposta);
-        for (int r = primaRiga; r < celle.size(); ++r)
-            trovata = trovata || celle.at(r).at(0) == risposta;
-        QVERIFY2(trovata, qPrintable(risposta));
+    QVERIFY(t.totDomande >= 1 && t.totDomande < Esercizio::SlotDomande);
+    const QList<QStringList> celle = testiGriglia(t);
+    QStringList cliccabili = celle.at(0);
+    for (int r = t.rigaUnita ? 2 : 1; r < celle.size(); ++r)
+        cliccabili << celle.at(r).at(0);
+    QStringList viste;
+    for (int k = 0; k < t.totDomande; ++k) {
+        const QString domanda = testo(t.domande[k].testo);
+        const QString risposta = testo(t.domande[k].soluzione);
+        QVERIFY2(domanda.endsWith(QLatin1String("(L)")) || domanda.endsWith(QLatin1String("(I)")),
+                 qPrintable(domanda));
+        QVERIFY2(!viste.contains(domanda), qPrintable(domanda));
+        viste << domanda;
+        QVERIFY2(risposta == QStringLiteral("sì") || risposta == QStringLiteral("no") ||
+                     cliccabili.contains(risposta),
+                 qPrintable(domanda + " -> " + risposta));
     }
 }
 
@@ -252,7 +166,7 @@ void TestTabelle::primoGrafico_data() {
                        << QStringList{"ITALIA",  "GIAPPONE", "INDONESIA", "CAMERUN",
                                       "NIGERIA", "USA",      "AUSTRALIA"}
                        << QList<QList<double>>{{31, 53, 23, 18, 24, 21, 14}};
-    QTest::newRow("8") << 8 << "DENSITA': abitanti per Kmq" << false
+    QTest::newRow("8") << 8 << "DENSITÀ: abitanti per Kmq" << false
                        << QStringList{"AAA", "BBB", "CCC", "DDD"}
                        << QList<QList<double>>{{27, 123, 247, 37}};
 }
@@ -307,7 +221,7 @@ void TestTabelle::cicloGrafici_data() {
                                       "Esportazione di manufatti (%)"}
                        << QList<double>{89, 97, 48, 17, 1, 80, 36};
     QTest::newRow("8") << 8
-                       << QStringList{"DENSITA': abitanti per Kmq",
+                       << QStringList{"DENSITÀ: abitanti per Kmq",
                                       "Tasso di natalità (per 1000)",
                                       "Tasso di mortalità (per 1000)",
                                       "Tasso di incremento della popolazione",

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(perSettore[1], 17);
         QCOMPARE(perSettore[2], 26);
         QCOMPARE(perSettore[3], 37);
-        QCOMPARE(QString::fromUtf8(Mestieri::Voci[16].testo), "E' un infermiere");
+        QCOMPARE(QString::fromUtf8(Mestieri::Voci[16].testo), "È un infermiere");
         QCOMPARE(QString::fromUtf8(Mestieri::Voci[79].testo),
                  "Fa le pulizie nel mio condominio (e in altri...)");
     }
@@ -83,7 +83,7 @@ private slots:
         random.script({voce(17), voce(17), voce(17), voce(4), voce(4), voce(80)});
         auto g = giocoAvviato();
         QCOMPARE(g->numero(), 17);
-        QCOMPARE(g->testo(), "E' un infermiere");
+        QCOMPARE(g->testo(), "È un infermiere");
         g->Image_Click(3);
         // Two draws of 17 again are thrown away.
         QCOMPARE(g->numero(), 4);
@@ -117,26 +117,33 @@ private slots:
         QCOMPARE(g->posTempo(), 6650);
         QCOMPARE(g->barra(), 0);
         QVERIFY(g->timerAbilitato());
-        QVERIFY(!archive->row(nome).has_value());
 
         // The bar starts again from its beginning.
         g->Timer1_Timer();
         QCOMPARE(g->barra(), 6700);
     }
 
-    void timeOutIsRecordedWithTheNextClick() {
+    // Time-outs before and after the last click both reach the archive at once.
+    void timeOutsAreRecordedAtOnce() {
         const int primario = itemDelSettore(1);
-        random.script({voce(primario), voce(50)});
+        random.script({voce(primario), voce(50), voce(primario)});
         auto g = giocoAvviato();
+        auto campo = [this](const char* name) { return archive->row(nome)->field(name).toInt(); };
         ticks(*g, 76);
+        QVERIFY(archive->row(nome));
+        QCOMPARE(campo("classigiu"), 0);
+        QCOMPARE(campo("classisb"), 1);
+        QCOMPARE(campo("classi%"), 0);
+        QCOMPARE(archive->row(nome)->field("classidata").toDate(), QDate(2026, 12, 12));
+
         QCOMPARE(g->numero(), 50);
         g->Image_Click(Mestieri::Voci[49].settore);
-        const auto row = archive->row(nome);
-        QVERIFY(row);
-        QCOMPARE(row->field("classigiu").toInt(), 1);
-        QCOMPARE(row->field("classisb").toInt(), 1);
-        QCOMPARE(row->field("classi%").toInt(), 50);
-        QCOMPARE(row->field("classidata").toDate(), QDate(2026, 12, 12));
+        QCOMPARE(campo("classigiu"), 1);
+        QCOMPARE(campo("classi%"), 50);
+        ticks(*g, 76);
+        QCOMPARE(campo("classigiu"), 1);
+        QCOMPARE(campo("classisb"), 2);
+        QCOMPARE(campo("classi%"), 33);
     }
 
     void nothingHappensBeforeTheStartPrompt() {
@@ -200,32 +207,11 @@ private slots:
         QCOMPARE(g->posTempo(), 6650 + 4 * 50);
     }
 
-    void percentuale_data() {
-        QTest::addColumn<int>("giuste");
-        QTest::addColumn<int>("sbagliate");
-        QTest::addColumn<int>("atteso");
-        QTest::newRow("97 of 97 falls just short") << 97 << 0 << 99;
-        QTest::newRow("3 of 3") << 3 << 0 << 100;
-        QTest::newRow("1 of 3") << 1 << 2 << 33;
-        QTest::newRow("2 of 3 rounds down") << 2 << 1 << 66;
-        QTest::newRow("none right") << 0 << 4 << 0;
-        QTest::newRow("161 of 161") << 161 << 0 << 99;
-        QTest::newRow("98 of 98") << 98 << 0 << 100;
-        QTest::newRow("7 of 8") << 7 << 1 << 87;
-    }
-
-    void percentuale() {
-        QFETCH(int, giuste);
-        QFETCH(int, sbagliate);
-        QFETCH(int, atteso);
-        QCOMPARE(Classificazione::percentuale(giuste, sbagliate), atteso);
-    }
-
     void recordsRunningTotalsAfterEveryClick_data() {
         QTest::addColumn<int>("giuste");
         QTest::addColumn<int>("sbagliate");
         QTest::addColumn<int>("percento");
-        QTest::newRow("97 right") << 97 << 0 << 99;
+        QTest::newRow("97 right") << 97 << 0 << 100;
         QTest::newRow("3 right") << 3 << 0 << 100;
         QTest::newRow("1 right, 2 wrong") << 1 << 2 << 33;
     }

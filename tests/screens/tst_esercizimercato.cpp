@@ -128,8 +128,7 @@ private slots:
         QVERIFY(e->numero() != prima);
         QCOMPARE(e->posTempo(), 1550);
         QVERIFY(e->timerEnabled());
-        // No right answer yet: nothing written.
-        QVERIFY(!campo("sistemasb").isValid());
+        QCOMPARE(campo("sistemasb").toInt(), 1);
     }
 
     void timeOutRecordedAtOnceWithARightAnswer() {
@@ -144,14 +143,20 @@ private slots:
         QCOMPARE(campo("sistemadata").toString(), QString("2026-12-12"));
     }
 
-    void wrongAnswersAloneRecordNothing() {
+    void wrongAnswersReplaceAnOlderScore() {
+        QVERIFY(archive_->createRow(nome_, 7));
+        QVERIFY(
+            archive_->record(nome_, {{"sistemagiu", 9}, {"sistemasb", 1}, {"sistema%", 90}}, {}));
         auto e = avviato();
         for (int i = 1; i <= 5; ++i) {
             e->Label1_Click(sbagliata(*e));
             QCOMPARE(e->labSB(), QString::number(i));
             QCOMPARE(e->labGiu(), QString("0"));
+            QCOMPARE(campo("sistemagiu").toInt(), 0);
+            QCOMPARE(campo("sistemasb").toInt(), i);
+            QCOMPARE(campo("sistema%").toInt(), 0);
+            QCOMPARE(campo("sistemadata").toString(), QString("2026-12-12"));
         }
-        QVERIFY(!archive_->row(nome_).has_value() || !campo("sistemasb").isValid());
         e->Label1_Click(giusta(*e));
         QCOMPARE(e->labGiu(), QString("1"));
         QCOMPARE(campo("sistemagiu").toInt(), 1);
@@ -163,7 +168,7 @@ private slots:
         QTest::addColumn<int>("right");
         QTest::addColumn<int>("wrong");
         QTest::addColumn<int>("percent");
-        QTest::newRow("97 right, none wrong") << 97 << 0 << 99;
+        QTest::newRow("97 right, none wrong") << 97 << 0 << 100;
         QTest::newRow("1 right, 2 wrong") << 1 << 2 << 33;
         QTest::newRow("3 right, 1 wrong") << 3 << 1 << 75;
     }
@@ -232,8 +237,8 @@ private slots:
     void noNameWritesNothingAndKeepsTheStatement() {
         nome_.clear();
         auto e = avviato();
-        e->Label1_Click(giusta(*e));
         const int numero = e->numero();
+        e->Label1_Click(giusta(*e));
         QCOMPARE(e->giuste(), 1);
         QVERIFY(!e->timerEnabled());
         QCOMPARE(e->posTempo(), 1300);

@@ -200,23 +200,6 @@ private slots:
             QCOMPARE(esito->sbagliate[i], i == 1 || i == 7);
     }
 
-    void totalPercentage_data() {
-        QTest::addColumn<int>("giusti");
-        QTest::addColumn<int>("affermazioni");
-        QTest::addColumn<int>("percento");
-        QTest::newRow("7 and 8 of 20") << 15 << 20 << 75;
-        QTest::newRow("1, 1, 0 of 30 rounds down") << 2 << 30 << 6;
-        QTest::newRow("30 of 30") << 30 << 30 << 100;
-        QTest::newRow("none scored") << 0 << 0 << 0;
-    }
-
-    void totalPercentage() {
-        QFETCH(int, giusti);
-        QFETCH(int, affermazioni);
-        QFETCH(int, percento);
-        QCOMPARE(int(Esercizio::percentualeTotale(giusti, affermazioni)), percento);
-    }
-
     // Scores a run of questionnaires and checks the totals and what the archive holds.
     void runTotalsAndArchive_data() {
         QTest::addColumn<QStringList>("nomi");
@@ -257,7 +240,6 @@ private slots:
         QCOMPARE(t.giusti(), std::accumulate(giuste.begin(), giuste.end(), 0));
         QCOMPARE(t.su(), 10 * int(nomi.size()));
         QCOMPARE(t.suConoscenze, 5 * int(nomi.size()));
-        QCOMPARE(int(t.percentuale()), totPercento);
 
         const auto row = archive.row("BIANCHI ANNA");
         QVERIFY(row);

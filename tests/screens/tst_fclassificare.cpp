@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 #include "data/Mestieri.h"
 #include "fakes/TestWorld.h"
+#include "screens/FLezioni/FLezioni.h"
 #include "screens/Fclassificare/Fclassificare.h"
 
 #include <QTimer>
@@ -9,18 +10,6 @@ namespace {
 double voce(int n) {
     return (n - 0.5) / Mestieri::Conteggio;
 }
-
-// Stands in for the lessons screen while it is not part of the program: records the page.
-class Sostituto : public Screen {
-    Q_OBJECT
-public:
-    explicit Sostituto(const QString& name)
-        : Screen(name, name, QSizeF(11880, 8595)) {}
-    QString pagina;
-
-public slots:
-    void mostraPagina(const QString& tag) { pagina = tag; }
-};
 } // namespace
 
 class TestFclassificare : public QObject {
@@ -41,12 +30,6 @@ class TestFclassificare : public QObject {
                          w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
         QApplication::sendEvent(w, &move);
-    }
-    // Registers a stand-in when the real screen is not part of the program yet.
-    void sostituisci(const QString& name) {
-        if (world->navigator.isRegistered(name))
-            return;
-        world->navigator.registerScreen(name, [name] { return new Sostituto(name); });
     }
     // Opens the game from the menu, as the pupil does after registering.
     Fclassificare* apriDalMenu() {
@@ -146,7 +129,7 @@ private slots:
         QCOMPARE(find<Label>("LabSB")->text(), "1");
         QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
         QVERIFY(g->timer1()->isActive());
-        QVERIFY(!world->archive.row("VERDI ANNA"));
+        QCOMPARE(world->archive.row("VERDI ANNA")->field("classisb").toInt(), 1);
     }
 
     void redBarIsDrawnAndKeptAcrossRepaints() {
@@ -226,7 +209,6 @@ private slots:
     void tornoFollowsTheReturnTag() {
         QFETCH(QString, tag);
         QFETCH(QString, target);
-        sostituisci("FLezioni");
         auto* g = apriDalMenu();
         click(find<Label>("Label4"));
         world->session.FormProvenienza = tag;
@@ -235,8 +217,8 @@ private slots:
         QVERIFY(!world->navigator.isShown("Fclassificare"));
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(world->session.FormProvenienza, tag);
-        if (auto* s = world->navigator.screen<Sostituto>("FLezioni"); s && tag == "Settori4")
-            QCOMPARE(s->pagina, "Settori4");
+        if (tag == "Settori4")
+            QCOMPARE(world->navigator.screen<FLezioni>("FLezioni")->paginaMostrata(), 5);
     }
 
     void menuAndEsco() {

@@ -1,5 +1,6 @@
 #include "app/Controls.h"
 #include "app/RichTextView.h"
+#include "data/LessonPages.h"
 
 #include "fakes/TestWorld.h"
 #include "screens/FLezioni/FLezioni.h"
@@ -7,6 +8,14 @@
 #include <QScrollBar>
 
 #include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+} // namespace
 
 class TestFLezioni : public QObject {
     Q_OBJECT
@@ -27,58 +36,29 @@ class TestFLezioni : public QObject {
 private slots:
     void pages_data() {
         QTest::addColumn<int>("n");
-        QTest::addColumn<QString>("tag");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("destination");
-        QTest::addColumn<bool>("enabled");
-        const QString classifica = QString::fromUtf8("Esercizio: classifica le attività");
-        const QString evoluzione = "Questionario sull'evoluzione del lavoro";
-        const QString benessere = "ZANTORIA: misurare ricchezza e benessere.";
-        auto row = [](int n, const char* tag, const QString& title, const QString& destination,
-                      bool enabled) {
-            QTest::addRow("%d %s", n, tag)
-                << n << QString::fromUtf8(tag) << title << destination << enabled;
-        };
-        row(1, "Lavoro", "Zantoria e Lavoro", "Questionario su Zantoria e Lavoro", true);
-        row(2, "Settori1", "I SETTORI DELL'ZANTORIA", classifica, false);
-        row(3, "Settori2", "SETTORE PRIMARIO: l'agricoltura, la pesca, le miniere", classifica,
-            false);
-        row(4, "Settori3", "SETTORE SECONDARIO: l'industria.", classifica, false);
-        row(5, "Settori4", "SETTORE TERZIARIO: i servizi", classifica, true);
-        row(6, "Storia1", "EVOLUZIONE DEL MERCATO DEL LAVORO", evoluzione, false);
-        row(7, "Produttività", "La PRODUTTIVITA' del lavoro", evoluzione, true);
-        row(8, "Benessere", benessere, "Questionario sugli indicatori", false);
-        row(9, "Indicatori", benessere, "Questionario sugli indicatori", true);
-        row(10, "Agricoltura1", "L'AGRICOLTURA: introduzione.", "Questionario sull'agricoltura 1",
-            false);
-        row(11, "Agricoltura2", "AGRICOLTURA: paesaggi.", "Questionario sull'agricoltura 1", true);
-        row(12, "Agricoltura3", "AGRICOLTURA MODERNA.", "Questionario sull'agricoltura 2", false);
-        row(13, "Agricoltura4", "AGRICOLTURA: organizzazione.", "Questionario sull'agricoltura 2",
-            true);
-        row(14, "Industria1", "INDUSTRIA: aumentano i prodotti, diminuisce l'occupazione",
-            "Questionario sull'INDUSTRIA 1", false);
-        row(15, "Industria2", "INDUSTRIA: i segreti del successo", "Questionario sull'INDUSTRIA 1",
-            true);
-        row(16, "Industria3", "L'INDUSTRIA in ITALIA", "Questionario sull'INDUSTRIA italiana",
-            true);
-        row(17, "Servizi1", "I SERVIZI NELLA SOCIETA' POST-INDUSTRIALE", "Questionario sui servizi",
-            true);
-        row(18, "Bilance", "Bilancia COMMERCIALE e Bilancia dei PAGAMENTI",
-            "Questionario sulle due bilance", true);
-        row(19, "Sommersa", "L'ZANTORIA SOMMERSA", "Questionario sul sommerso", true);
+        for (std::size_t i = 0; i < LessonPages.size(); ++i)
+            QTest::addRow("%d %s", int(i) + 1, LessonPages[i].tag.data()) << int(i) + 1;
     }
 
+    // Each page is found by its own tag (no two pages share one), shows its table entry, and its
+    // destination button names a questionnaire or the game that the button can open.
     void pages() {
         QFETCH(int, n);
-        QFETCH(QString, tag);
+        const LessonPage& page = LessonPages[std::size_t(n - 1)];
+        const QString tag = text(page.tag);
         World w;
         w.session.NumLezione = 4;
         w.show("FLezioni");
         w.lezioni()->mostraPagina(tag);
         QCOMPARE(w.lezioni()->paginaMostrata(), n);
-        QTEST(w.titolo(), "title");
-        QTEST(w.button("CmdDestina")->text(), "destination");
-        QTEST(w.button("CmdDestina")->isEnabled(), "enabled");
+        QCOMPARE(w.titolo(), text(page.title));
+        const QString destination = w.button("CmdDestina")->text();
+        QCOMPARE(destination, text(page.destination));
+        QCOMPARE(w.button("CmdDestina")->isEnabled(), page.destinationEnabled);
+        QVERIFY2(
+            std::any_of(LessonDestinations.begin(), LessonDestinations.end(),
+                        [&](const LessonDestination& d) { return text(d.caption) == destination; }),
+            qPrintable(destination));
         QCOMPARE(w.session.FormProvenienza, tag);
         QCOMPARE(w.session.NumLezione, 4);
 

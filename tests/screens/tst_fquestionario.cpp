@@ -1,3 +1,4 @@
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
 #include "screens/FQuestionario/FQuestionario.h"
@@ -6,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QStyleOptionComboBox>
 
 namespace {
@@ -155,6 +157,27 @@ private slots:
         QCOMPARE(label("Lgiucomp"), vero(riga(8)->text()) ? "4" : "5");
     }
 
+    // The statements read on grey and on the red mark, also under a dark desktop theme.
+    void markedRowsStayReadable() {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette dark = before;
+        dark.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(dark);
+        cleanup();
+        init(); // the screen made under the dark theme
+        s->carica("Azantoria");
+        rispondi(4);
+        clicca("CMDRISULT");
+        for (int r = 0; r < 10; ++r) {
+            const QPalette p = riga(r)->palette();
+            QVERIFY2(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >=
+                         ContrastNormalText,
+                     qPrintable(QString::number(r)));
+        }
+        QCOMPARE(riga(9)->palette().color(QPalette::Base), FQuestionario::rosso());
+    }
+
     void twoQuestionnairesMakeTheTotals() {
         s->carica("Azantoria");
         rispondi(7);
@@ -269,16 +292,22 @@ private slots:
         QCOMPARE(w->displayedName(), "FRisultati");
         QVERIFY(!w->navigator.isShown("FQuestionario"));
         QCOMPARE(w->session.FormProvenienza, "FQuestionario");
-        QCOMPARE(label("LabGiusti"), "0");
-        QCOMPARE(label("Lgiuconosc"), "4");
         for (int r = 0; r < 10; ++r) {
             QVERIFY(riga(r)->text().isEmpty());
             QCOMPARE(riga(r)->palette().color(QPalette::Base), FQuestionario::grigio());
             QVERIFY(v(r)->isChecked() || f(r)->isChecked());
         }
         QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
+        // Back through TORNA, the block of the last exercise is cleared with its statements,
+        // Totale row included; the running totals stay.
+        QTest::mouseClick(w->find<Label>("FRisultati", "Labtorna"), Qt::LeftButton);
+        QCOMPARE(w->displayedName(), "FQuestionario");
+        for (const char* n :
+             {"Lsbconosc", "Lgiuconosc", "Lsbcomp", "Lgiucomp", "LabSbagli", "LabGiusti"})
+            QCOMPARE(label(n), "0");
+        QCOMPARE(label("LabgiustiTOT"), "4");
+        QCOMPARE(label("LabSBtot"), "10");
         // A new load makes Archivio wait for the next scoring.
-        w->navigator.show("FQuestionario");
         s->carica("Cindicatori");
         QVERIFY(!c("Cmdarchivio")->isEnabled());
     }

@@ -223,29 +223,42 @@ private slots:
     void searchFindsOnlyTheWholeKeyAndEmptiesTheBoxes_data() {
         QTest::addColumn<QString>("cognome");
         QTest::addColumn<QString>("nome");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("found");
         QTest::newRow("small letters") << " bianchi"
-                                       << "anna " << true;
+                                       << "anna " << Bianchi << true;
         QTest::newRow("surname only") << "bianchi"
-                                      << "" << false;
+                                      << "" << Bianchi << false;
         QTest::newRow("two blanks inside") << "bianchi  anna"
-                                           << "" << false;
+                                           << "" << Bianchi << false;
+        QTest::newRow("the anonymous row, stored in mixed case") << "anonimo"
+                                                                 << ""
+                                                                 << "Anonimo" << true;
+        QTest::newRow("an accent typed as a combining mark")
+            << "rossi" << QString::fromUtf8("niccolo\xcc\x80") << QString::fromUtf8("ROSSI NICCOLÒ")
+            << true;
+        QTest::newRow("a stored name in decomposed form") << "verdi" << QString::fromUtf8("lucìa")
+                                                          << QString::fromUtf8("VERDI LUCI\xcc\x80"
+                                                                               "A")
+                                                          << true;
     }
     void searchFindsOnlyTheWholeKeyAndEmptiesTheBoxes() {
         QFETCH(QString, cognome);
         QFETCH(QString, nome);
+        QFETCH(QString, stored);
         QFETCH(bool, found);
         World w;
         QVERIFY(w.archive.createRow(Rossi, 1));
-        QVERIFY(w.archive.record(Bianchi, {{"classigiu", 7}}, {"classidata"}));
+        QVERIFY(w.archive.record(stored, {{"classigiu", 7}}, {"classidata"}));
         w.apri();
         w.cerca(cognome, nome);
         QCOMPARE(w.find<QLineEdit>("FRisultati", "Text2")->text(), QString());
         QCOMPARE(w.find<QLineEdit>("FRisultati", "Text1")->text(), QString());
-        QCOMPARE(w.risultati->risultati().NomeCercato, Risultati::chiave(cognome, nome));
+        QCOMPARE(w.risultati->risultati().NomeCercato,
+                 found ? stored : Risultati::chiave(cognome, nome));
         if (found) {
             QCOMPARE(notFoundMessages(w.dialogs), QStringList());
-            QCOMPARE(w.label("LabNOME")->text(), Bianchi);
+            QCOMPARE(w.label("LabNOME")->text(), stored);
             QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("7"));
             QCOMPARE(w.risultati->risultati().TipoNome, QString("nomebis"));
         } else {
@@ -310,41 +323,31 @@ private slots:
     void tornaGoesBackByTag_data() {
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("fallback"); // when the expected screen does not exist yet
         QTest::newRow("menu") << "Fmenù"
-                              << "Fmenù"
                               << "Fmenù";
         QTest::newRow("questionnaire") << "FQuestionario"
-                                       << "FQuestionario"
-                                       << "Fmenù";
+                                       << "FQuestionario";
         QTest::newRow("statistics") << "frmgeoda"
-                                    << "frmgeoda"
-                                    << "Fmenù";
+                                    << "frmgeoda";
         QTest::newRow("classification") << "Fclassificare"
-                                        << "Fclassificare"
-                                        << "Fmenù";
+                                        << "Fclassificare";
         QTest::newRow("lesson page") << "Industria3"
-                                     << "FLezioni"
-                                     << "Fmenù";
+                                     << "FLezioni";
         QTest::newRow("lesson page not in the table") << "Storia1"
-                                                      << "Fmenù"
                                                       << "Fmenù";
         QTest::newRow("back here") << "FRisultati"
-                                   << "Fmenù"
                                    << "Fmenù";
         QTest::newRow("empty") << ""
-                               << "Fmenù"
                                << "Fmenù";
     }
     void tornaGoesBackByTag() {
         QFETCH(QString, tag);
         QFETCH(QString, expected);
-        QFETCH(QString, fallback);
         World w;
         w.apri();
         w.session.FormProvenienza = tag;
         QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
-        QCOMPARE(w.displayedName(), w.navigator.isRegistered(expected) ? expected : fallback);
+        QCOMPARE(w.displayedName(), expected);
         QVERIFY(!w.navigator.isShown("FRisultati"));
         QCOMPARE(w.session.FormProvenienza, QString("FRisultati"));
     }
@@ -378,7 +381,14 @@ private slots:
         World w;
         w.apri();
         w.dialogs.clear();
-        QTest::mouseClick(w.label("Labaiuto"), Qt::LeftButton);
+        // The "?" takes the pointer over its whole box, though the export label overlaps it.
+        Label* aiuto = w.label("Labaiuto");
+        const QRect box = aiuto->geometry();
+        for (const QPoint& p : {box.center(), box.topLeft(), box.bottomRight()})
+            QCOMPARE(w.risultati->childAt(p), aiuto);
+        QCOMPARE(aiuto->cursor().shape(), Qt::WhatsThisCursor);
+        QTest::mouseClick(aiuto, Qt::LeftButton, {}, aiuto->mapFrom(w.risultati, box.center()));
+        QVERIFY(w.dialogs.folderStarts.isEmpty());
         QCOMPARE(w.dialogs.texts().size(), 1);
         const QString text = w.dialogs.texts().first();
         QVERIFY(text.startsWith("'ESPORTO' serve a raccogliere"));
@@ -408,6 +418,27 @@ private slots:
         QVERIFY(w.dialogs.texts().at(1).startsWith("Esportazione completata: 1 alunno copiato"));
         QVERIFY(QFile::exists(disk.filePath("exportzantoria.sqlite")));
         QVERIFY(QFile::exists(disk.filePath("exportzantoria.csv")));
+    }
+
+    // The search panel's frame is an oval: drawn at the middle of its sides, not at its corners.
+    void searchFrameIsAnOval() {
+        World w;
+        w.apri();
+        auto* shape = w.risultati->findChild<Shape*>("Shape1");
+        QVERIFY(shape);
+        QImage img(shape->size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
+        shape->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+        auto drawnNear = [&img](int x, int y) {
+            for (int dx = -2; dx <= 2; ++dx)
+                for (int dy = -2; dy <= 2; ++dy)
+                    if (img.valid(x + dx, y + dy) && qAlpha(img.pixel(x + dx, y + dy)) > 0)
+                        return true;
+            return false;
+        };
+        const int w2 = img.width() / 2, h2 = img.height() / 2;
+        QVERIFY(drawnNear(1, h2) && drawnNear(w2, 1) && drawnNear(img.width() - 2, h2));
+        QVERIFY(!drawnNear(2, img.height() / 6) && !drawnNear(w2 / 4, 2));
     }
 
     // The export runs off the window's thread: the window's own timers still fire while it

@@ -6,6 +6,7 @@
 #include "screens/Fschemi2/Fschemi2.h"
 #include "screens/Fschemi2/SchemaBox.h"
 
+#include <QScrollBar>
 #include <QTimer>
 
 class TestMercatoScreens : public QObject {
@@ -90,6 +91,14 @@ private slots:
         QCOMPARE(inBox(box, {4370, 2500}), QColor(0x50, 0, 0));
         for (auto* image : box->findChildren<Picture*>())
             QVERIFY(!image->isVisible());
+
+        // A second click on the same protagonist shows its text again from the top.
+        QScrollBar* scroll = testo->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        w.navigator.screen<Fschemi2>("Fschemi2")->Timer1_Timer();
+        click(w.find<CommandButton>("Fschemi2", "Cmd8"));
+        QCOMPARE(scroll->value(), 0);
     }
 
     void schemaNavigation() {
@@ -176,6 +185,21 @@ private slots:
         QVERIFY(stato->isEnabled());
         click(w.find<CommandButton>("Fmercato2", "Cmdesco"));
         QVERIFY(w.navigator.hasEnded());
+    }
+
+    // The start prompt and the picture under it are those of the classification game.
+    void startPromptLooksLikeTheClassificationGame() {
+        TestWorld w;
+        w.show("Fmercato2");
+        w.show("Fclassificare");
+        const QCursor mano = w.find<Label>("Fmercato2", "Label4")->cursor();
+        const QCursor gioco = w.find<Label>("Fclassificare", "Label4")->cursor();
+        QCOMPARE(mano.shape(), Qt::BitmapCursor);
+        QCOMPARE(mano.hotSpot(), gioco.hotSpot());
+        QCOMPARE(mano.pixmap().toImage(), gioco.pixmap().toImage());
+        const QImage image1 = w.find<Picture>("Fmercato2", "Image1")->picture().toImage();
+        QVERIFY(!image1.isNull());
+        QCOMPARE(image1, w.find<Picture>("Fclassificare", "Image4")->picture().toImage());
     }
 
     void leftBeforeStartingStillAnswers() {

@@ -98,12 +98,44 @@ private slots:
         QVERIFY(w.session.NomeAlunno.isEmpty());
     }
 
+    // Cut to 50 characters, two long names could become one pupil: the pupil shortens it.
+    void tooLongANameIsRefused() {
+        TestWorld w;
+        w.show("FrmNOME");
+        type(w, "Text1", QString(45, 'a'));
+        type(w, "Text4", "Mario");
+        click(w.find<CommandButton>("FrmNOME", "CmdOK"));
+        QCOMPARE(w.dialogs.texts().size(), 1);
+        QVERIFY(w.dialogs.texts().first().startsWith("Il nome è troppo lungo"));
+        QCOMPARE(w.displayedName(), "FrmNOME");
+        QVERIFY(w.archive.names().isEmpty());
+        QVERIFY(w.session.NomeAlunno.isEmpty());
+    }
+
     void escoEndsTheProgram() {
         TestWorld w;
         w.show("FrmNOME");
         click(w.find<CommandButton>("FrmNOME", "Cmdesco"));
         QVERIFY(w.navigator.hasEnded());
         QVERIFY(!w.archive.isOpen());
+    }
+
+    void creditWordsZigzagDownTheRightThird() {
+        TestWorld w;
+        auto* form = w.show<FrmNOME>("FrmNOME");
+        auto at = [&](int i) {
+            return form->twipsGeometry(w.find<Label>("FrmNOME", QString("Label8_%1").arg(i)));
+        };
+        QCOMPARE(at(0).topLeft(), QPointF(9000, 960));
+        QCOMPARE(at(8).topLeft(), QPointF(9840, 7080));
+        for (int i = 0; i < 9; ++i) {
+            auto* word = w.find<Label>("FrmNOME", QString("Label8_%1").arg(i));
+            QVERIFY2(!word->font().bold(), qPrintable(word->text()));
+            QVERIFY(at(i).right() <= form->designSize().width());
+            QVERIFY(QFontMetrics(word->font()).horizontalAdvance(word->text()) <= word->width());
+            if (i > 0)
+                QVERIFY(at(i).top() > at(i - 1).top() && at(i).left() != at(i - 1).left());
+        }
     }
 
     void creditWordsLightUpOnTicks() {

@@ -41,6 +41,29 @@ private slots:
             << "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA BBBBBBBBBBBBBBBBBBB";
         QTest::newRow("accents and apostrophes")
             << QStringList{"d'Urso", "", "", "Niccolò", "", ""} << "D'URSO NICCOLÒ";
+        QTest::newRow("upper case before the cut")
+            << QStringList{QString(30, QChar(0xDF)), "", "", "x", "", ""} << QString(50, 'S');
+        QTest::newRow("an emoji is not cut in half")
+            << QStringList{QString(48, 'a'),
+                           "",
+                           "",
+                           QString::fromUtf8("\xF0\x9F\x98\x80"
+                                             "b"),
+                           "",
+                           ""}
+            << QString(48, 'A') + ' ' + QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("an accent is not cut from its letter")
+            << QStringList{QString(48, 'a'),
+                           "",
+                           "",
+                           QString::fromUtf8("e\xCC\x81\xCC\xA3"
+                                             "b"),
+                           "",
+                           ""}
+            << QString(48, 'A') + ' ' + QString::fromUtf8("\xE1\xBA\xB8\xCC\x81");
+        QTest::newRow("a combining accent is stored composed")
+            << QStringList{"Rossi", "", "", QString::fromUtf8("Niccolo\xCC\x80"), "", ""}
+            << QString::fromUtf8("ROSSI NICCOLÒ");
     }
     void componiNome() {
         QFETCH(QStringList, boxes);
@@ -50,7 +73,24 @@ private slots:
             b[i] = boxes.at(i);
         const QString nome = Registrazione::componiNome(b);
         QCOMPARE(nome, expected);
-        QVERIFY(nome.size() <= 50);
+    }
+
+    void nomeTroppoLungo_data() {
+        QTest::addColumn<QString>("cognome");
+        QTest::addColumn<bool>("troppo");
+        // With the blank and the one-letter first name: the surname's length plus 2.
+        QTest::newRow("50 characters") << QString(48, 'a') << false;
+        QTest::newRow("51 characters") << QString(49, 'a') << true;
+        QTest::newRow("25 sharp s, 52 once in upper case") << QString(25, QChar(0xDF)) << true;
+        QTest::newRow("an emoji counts as one")
+            << QString(47, 'a') + QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD") << false;
+        QTest::newRow("an accent counts with its letter")
+            << QString(47, 'a') + QString::fromUtf8("e\xCC\x81") << false;
+    }
+    void nomeTroppoLungo() {
+        QFETCH(QString, cognome);
+        QFETCH(bool, troppo);
+        QCOMPARE(Registrazione::nomeTroppoLungo({cognome, "", "", "b", "", ""}), troppo);
     }
 
     void nomeMancante_data() {

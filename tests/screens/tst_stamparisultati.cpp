@@ -88,13 +88,13 @@ private slots:
         QCOMPARE(lines[31],
                  "      Compiti                      Giusti   Sbagli    %         Quando");
         QCOMPARE(lines[35], "Interpretazione dei dati          0          2        0         ");
-        QCOMPARE(lines[38], "CLASSIFICAZIONE DELLE ATTIVITA' NEI TRE SETTORI DELL'ZANTORIA");
+        QCOMPARE(lines[38], "CLASSIFICAZIONE DELLE ATTIVITÀ NEI TRE SETTORI DELL'ZANTORIA");
         QCOMPARE(lines[42],
                  "Classificazione                   0         0         0         05/01/26");
         QCOMPARE(lines[45], "I PROTAGONISTI DELL'ZANTORIA DI MERCATO");
         QCOMPARE(lines[47],
                  "      Compito                      Giusti   Sbagli    %         Quando");
-        QCOMPARE(lines[49], "Indiviaduazione dei ruoli          10       0          83       ");
+        QCOMPARE(lines[49], "Individuazione dei ruoli           10       0          83       ");
     }
 
     void pdfRenderingHasTheLinesInTheirColumns() {

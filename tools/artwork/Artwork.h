@@ -15,6 +15,8 @@ struct TextOnPicture {
     QRectF twips; // in the coordinates of the picture's own box, or of the screen for a backdrop
     QColor color;
     QString what;
+    // Small texts need more contrast than the large and bold ones most of these are.
+    double minimum = 3.0;
 };
 
 // A backdrop is drawn over the whole window; its texts are placed on a design area of this size.

@@ -17,6 +17,13 @@ TextOnPicture t(double l, double tp, double w, double h, QColor c, const char* w
     return {QRectF(l, tp, w, h), c, QString::fromUtf8(what)};
 }
 
+// A small count in an 8.25 or 9.75-point font: normal text, 4.5 to 1.
+TextOnPicture count(double l, double tp, double w, double h, QColor c, const char* what) {
+    TextOnPicture text = t(l, tp, w, h, c, what);
+    text.minimum = 4.5;
+    return text;
+}
+
 Artwork backdropArt(const QString& file, Backdrop b, QVector<ScreenUse> screens) {
     Artwork a;
     a.file = file;
@@ -127,10 +134,11 @@ void scoreDeco(QPainter& p, QSize s, const QStringList& glyphs, const QColor& ti
     g.setColorAt(1, QColor(52, 26, 40));
     p.fillRect(QRect(QPoint(0, 0), s), g);
     glyphRow(p, QRectF(0, 14, s.width(), s.height() * 0.5), glyphs, s.height() * 0.28);
-    // Counts stand at 1320..1695 of 2130 twips: keep that band plain and dark.
+    // Counts stand at 1320..1695 of 2130 twips: keep that band plain and nearly black, the one
+    // ground on which the pure red count of wrong answers reads.
     const double y0 = s.height() * 1250.0 / 2130;
     // The time bar's frame runs along the bottom edge, so the band reaches down to it.
-    p.fillRect(QRectF(0, y0, s.width(), s.height() - y0), QColor(40, 20, 30));
+    p.fillRect(QRectF(0, y0, s.width(), s.height() - y0), QColor(14, 6, 10));
     p.fillRect(QRectF(0, y0, s.width(), 3), QColor(255, 224, 192, 90));
 }
 
@@ -183,8 +191,8 @@ QVector<Artwork> screenArtworks() {
           {t(960, 840, 2895, 255, white, "Cognome"), t(960, 1680, 2895, 255, white, "2° cognome"),
            t(960, 2400, 2895, 255, white, "3° cognome"), t(960, 3360, 2895, 255, white, "Nome"),
            t(960, 4200, 2895, 255, white, "2° nome"), t(960, 5040, 2895, 255, white, "3° nome"),
-           t(9000, 960, 2100, 6400, QColor(0, 0, 0), "credit (spento)"),
-           t(9000, 960, 2100, 6400, QColor(255, 255, 192), "credit (acceso)")}}});
+           t(9000, 960, 2855, 6480, QColor(0, 0, 0), "credit (spento)"),
+           t(9000, 960, 2855, 6480, QColor(255, 255, 192), "credit (acceso)")}}});
 
     out << backdropArt(
         "sfondo-menu.jpg",
@@ -260,21 +268,18 @@ QVector<Artwork> screenArtworks() {
                        t(1440, 1680, 1215, 255, QColor(255, 255, 0), "Totale")},
                       esercizioQuestionario);
     out << decoration("geoda-decoro.jpg", QSize(320, 400), QSizeF(2220, 2760), {}, geodaDecoro);
+    // Also the protagonists exercise's Image1, with its own counts at other places.
     out << decoration("classificare-deco1.jpg", QSize(432, 300), QSizeF(3075, 2130),
                       {t(0, 1320, 1095, 375, lo, "Risultato"),
-                       t(1440, 1320, 375, 375, QColor(255, 0, 0), "LabSB"),
-                       t(2280, 1320, 375, 375, lo, "LabGIU")},
+                       count(1440, 1320, 375, 375, QColor(255, 0, 0), "LabSB"),
+                       count(2280, 1320, 375, 375, lo, "LabGIU"),
+                       count(1320, 1320, 615, 375, QColor(0xFF, 0xC0, 0xC0), "LabSB (mercato)"),
+                       count(2160, 1320, 615, 375, white, "Labgiu (mercato)")},
                       [](QPainter& p, QSize s) {
                           scoreDeco(p, s, {"🌾", "🏭", "🛒"}, QColor(150, 90, 110));
                       });
     out << decoration("classificare-deco2.jpg", QSize(720, 535), QSizeF(5730, 4260), {},
                       classificareDeco2);
-    out << decoration("mercato-deco.jpg", QSize(432, 300), QSizeF(3075, 2130),
-                      {t(1320, 1320, 615, 375, QColor(0xFF, 0xC0, 0xC0), "LabSB"),
-                       t(2160, 1320, 615, 375, white, "Labgiu")},
-                      [](QPainter& p, QSize s) {
-                          scoreDeco(p, s, {"🏭", "💶", "🛒", "🏛️"}, QColor(110, 80, 130));
-                      });
     out << decoration("risultati-torna.jpg", QSize(290, 212), QSizeF(2055, 1500),
                       {t(0, 520, 2055, 460, QColor(0xFF, 0xC0, 0xFF), "TORNA")}, risultatiTorna);
     return out;

@@ -4,6 +4,7 @@
 //   zantoria_artwork [data folder] [contact sheet .png]
 #include "Art.h"
 #include "Artwork.h"
+#include "app/Contrast.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,26 +19,15 @@
 
 namespace {
 
-double luminance(QRgb c) {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
-}
-
 // Contrast that 90% of the pixels under the text reach (WCAG ratio, 1 to 21).
 double contrastUnder(const QImage& image, const QRectF& pixels, const QColor& color) {
     const QRect r = pixels.toAlignedRect().intersected(image.rect());
     if (r.isEmpty())
         return 21;
-    const double lt = luminance(color.rgb());
     std::vector<double> ratios;
     for (int y = r.top(); y <= r.bottom(); y += 2)
-        for (int x = r.left(); x <= r.right(); x += 2) {
-            const double lb = luminance(image.pixel(x, y));
-            ratios.push_back((std::max(lt, lb) + 0.05) / (std::min(lt, lb) + 0.05));
-        }
+        for (int x = r.left(); x <= r.right(); x += 2)
+            ratios.push_back(contrastRatio(color, QColor(image.pixel(x, y))));
     std::sort(ratios.begin(), ratios.end());
     return ratios[ratios.size() / 10];
 }
@@ -57,11 +47,10 @@ QRectF onBackdrop(const QRectF& twips, QSizeF design, QSize window, QSize pictur
 }
 
 int audit(const Artwork& a, const QImage& image, QTextStream& out) {
-    constexpr double Readable = 3.0;
     int weak = 0;
     auto check = [&](const QString& where, const TextOnPicture& text, const QRectF& px) {
         const double c = contrastUnder(image, px, text.color);
-        if (c < Readable) {
+        if (c < text.minimum) {
             ++weak;
             out << "  LOW CONTRAST " << a.file << " " << where << " " << text.what << ": "
                 << QString::number(c, 'f', 2) << "\n";

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 
 Label::Label(const QString& name, const QString& caption, QWidget* parent)
@@ -130,10 +131,19 @@ void Shape::setBorderColor(const QColor& color) {
     update();
 }
 
+void Shape::setOval(bool oval) {
+    oval_ = oval;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(border_, 1.5));
+    if (oval_) {
+        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+        return;
+    }
     const double radius = qMin(width(), height()) / 10.0;
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), radius, radius);
 }
@@ -170,4 +180,26 @@ void Picture::paintEvent(QPaintEvent*) {
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+// A white hand with its index finger pointing left, for the start prompts of the two timed drills.
+QCursor manoVersoSinistra() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath mano;
+    mano.addRoundedRect(QRectF(2, 10, 18, 5), 2.5, 2.5);      // index finger
+    mano.addRoundedRect(QRectF(13, 9, 16, 17), 4, 4);         // fist
+    mano.addRoundedRect(QRectF(12, 15, 10, 3.5), 1.75, 1.75); // folded fingers
+    mano.addRoundedRect(QRectF(12, 19, 10, 3.5), 1.75, 1.75);
+    mano.setFillRule(Qt::WindingFill);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.setBrush(Qt::white);
+    p.drawPath(mano.simplified());
+    p.drawLine(QPointF(14, 15), QPointF(21, 15));
+    p.drawLine(QPointF(14, 19), QPointF(21, 19));
+    p.drawLine(QPointF(14, 23), QPointF(21, 23));
+    p.end();
+    return QCursor(pixmap, 2, 12);
 }

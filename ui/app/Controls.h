@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QCursor>
 #include <QLabel>
 #include <QPixmap>
 
@@ -77,12 +78,15 @@ public:
     explicit Shape(const QString& name, QWidget* parent = nullptr);
     void setBorderColor(const QColor& color);
     QColor borderColor() const { return border_; }
+    // An oval outline instead of the rounded rectangle.
+    void setOval(bool oval);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor border_{Qt::black};
+    bool oval_ = false;
 };
 
 // A picture, stretched to its box or drawn at its own proportions, that can be clicked.
@@ -109,3 +113,6 @@ private:
     QString source_;
     bool stretch_ = true;
 };
+
+// A white hand with its index finger pointing left.
+QCursor manoVersoSinistra();

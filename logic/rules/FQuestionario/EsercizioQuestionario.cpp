@@ -1,21 +1,14 @@
 #include "rules/FQuestionario/EsercizioQuestionario.h"
 
 #include "archive/ResultsArchive.h"
+#include "rules/Percentuale.h"
 #include "services/Services.h"
-
-#include <cmath>
 
 namespace {
 QString testo(std::string_view s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 } // namespace
-
-qint16 EsercizioQuestionario::percentualeTotale(int giusti, int affermazioni) {
-    if (affermazioni <= 0)
-        return 0;
-    return static_cast<qint16>(std::floor((100.0 / affermazioni) * giusti));
-}
 
 const Questionario* EsercizioQuestionario::perNome(const QString& nome) {
     for (const Questionario& q : BancaDomande)
@@ -112,10 +105,10 @@ bool EsercizioQuestionario::registra(const QString& nomeAlunno, const Esito& esi
         .record(nomeAlunno,
                 {{p + "con", esito.giustiConoscenze},
                  {p + "comp", esito.giustiComprensione},
-                 {p + "%", 10 * esito.giusti()},
+                 {p + "%", percentuale(esito.giusti(), Righe)},
                  {"totgiusti", totali_.giustiConoscenze},
                  {"totsbagli", totali_.giustiComprensione},
-                 {"tot%", totali_.percentuale()}},
+                 {"tot%", percentuale(totali_.giusti(), totali_.su())}},
                 {p + "data", "totdata"})
         .ok();
 }

@@ -40,11 +40,7 @@ public:
 
         int giusti() const { return giustiConoscenze + giustiComprensione; }
         int su() const { return suConoscenze + suComprensione; }
-        qint16 percentuale() const { return percentualeTotale(giusti(), su()); }
     };
-
-    // Integer part of (100 / statements) x right answers, in double precision in that order.
-    static qint16 percentualeTotale(int giusti, int affermazioni);
 
     static const Questionario* perNome(const QString& nome);
     static const Questionario* perVoce(const QString& voce);

@@ -78,6 +78,20 @@ QString Risultati::chiave(const QString& cognome, const QString& nome) {
     return (cognome.trimmed().toUpper() + ' ' + nome.trimmed().toUpper()).trimmed();
 }
 
+namespace {
+QString formaConfrontabile(const QString& nome) {
+    return nome.toUpper().normalized(QString::NormalizationForm_C);
+}
+} // namespace
+
+QString Risultati::nomeInArchivio(const QString& key) const {
+    const QString cercato = formaConfrontabile(key);
+    for (const QString& nome : archive_.names())
+        if (formaConfrontabile(nome) == cercato)
+            return nome;
+    return key;
+}
+
 Risultati::Risultati(ResultsArchive& archive)
     : archive_(archive) {}
 

@@ -47,6 +47,11 @@ public:
     // shows the grid's message). tipo is what TipoNome becomes when the pupil is found.
     Riempimento riempi(const Griglia& griglia, const QString& key, const QString& tipo);
 
+    // The archive's name that a search key stands for, whatever its letter case and Unicode
+    // normal form ("Anonimo", a letter typed with a combining accent); the key itself when no
+    // name matches.
+    QString nomeInArchivio(const QString& key) const;
+
     // The name printing looks up, by TipoNome.
     QString nomeDaStampare(const QString& nomeAlunno) const;
 

@@ -81,7 +81,7 @@ QList<RigaStampa> StampaRisultati::righe(const StudentRow& row) {
     out.append(dati(QStringLiteral("Interpretazione dei dati"), row, posizione));
     posizione += 4;
     vuota(2);
-    titolo("CLASSIFICAZIONE DELLE ATTIVITA' NEI TRE SETTORI DELL'ZANTORIA");
+    titolo("CLASSIFICAZIONE DELLE ATTIVITÀ NEI TRE SETTORI DELL'ZANTORIA");
     vuota();
     out.append(intestazione(QStringLiteral("Compito")));
     vuota();
@@ -92,7 +92,7 @@ QList<RigaStampa> StampaRisultati::righe(const StudentRow& row) {
     vuota();
     out.append(intestazione(QStringLiteral("Compito")));
     vuota();
-    out.append(dati(QStringLiteral("Indiviaduazione dei ruoli"), row, posizione));
+    out.append(dati(QStringLiteral("Individuazione dei ruoli"), row, posizione));
     vuota();
     return out;
 }

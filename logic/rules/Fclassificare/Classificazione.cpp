@@ -2,22 +2,13 @@
 
 #include "archive/ResultsArchive.h"
 #include "data/Mestieri.h"
+#include "rules/Percentuale.h"
 #include "services/Services.h"
-
-#include <cmath>
 
 Classificazione::Classificazione(Random& random, ResultsArchive& archive, const QString& nomeAlunno)
     : random_(random)
     , archive_(archive)
     , nomeAlunno_(nomeAlunno) {}
-
-qint16 Classificazione::percentuale(int giuste, int sbagliate) {
-    const int totale = giuste + sbagliate;
-    if (totale <= 0)
-        return 0;
-    const double quota = 100.0 / totale;
-    return static_cast<qint16>(std::floor(giuste * quota));
-}
 
 void Classificazione::Form_Load() {
     giuste_ = 0;
@@ -81,6 +72,8 @@ void Classificazione::Timer1_Timer() {
     posTempo_ = InizioBarra;
     timer1_ = false;
     ++sbagliate_;
+    // Recorded at once, or a pupil who lets the last items run out would keep a better score.
+    registra();
     cancellaDisegni();
     TestieRisposte();
 }
@@ -145,12 +138,17 @@ void Classificazione::RISultato() {
     stop_ = true;
 
     // Without a registered pupil there is no row to write to, and the item stays on show.
+    if (registra())
+        TestieRisposte();
+}
+
+bool Classificazione::registra() {
     if (nomeAlunno_.isEmpty())
-        return;
+        return false;
     archive_.record(nomeAlunno_,
                     {{QStringLiteral("classigiu"), giuste_},
                      {QStringLiteral("classisb"), sbagliate_},
-                     {QStringLiteral("classi%"), percentuale(giuste_, sbagliate_)}},
+                     {QStringLiteral("classi%"), percentuale(giuste_, giuste_ + sbagliate_)}},
                     {QStringLiteral("classidata")});
-    TestieRisposte();
+    return true;
 }

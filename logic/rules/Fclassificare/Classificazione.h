@@ -29,10 +29,6 @@ public:
     // nomeAlunno is read at every recording: the pupil registered for this run.
     Classificazione(Random& random, ResultsArchive& archive, const QString& nomeAlunno);
 
-    // Percent of right answers: the whole part of giuste * (100 / total), in double precision
-    // and in that order, so 97 right of 97 gives 99.
-    static qint16 percentuale(int giuste, int sbagliate);
-
     // The screen's events, by the controls that raise them.
     void Form_Load();
     void Form_Activate();
@@ -69,6 +65,8 @@ private:
     void TestieRisposte();
     void Casuale();
     void RISultato();
+    // Writes the running totals; false when there is no pupil to write them for.
+    bool registra();
     void cancellaDisegni() { barra_ = 0; }
 
     Random& random_;

@@ -2,6 +2,7 @@
 
 #include "archive/ResultsArchive.h"
 #include "data/Protagonisti.h"
+#include "rules/Percentuale.h"
 #include "services/Services.h"
 
 EsercizioMercato::EsercizioMercato(Random& random, ResultsArchive& archive,
@@ -117,19 +118,13 @@ void EsercizioMercato::Correzione() {
 }
 
 void EsercizioMercato::Registra() {
-    if (giuste_ == 0) {
-        Preparatutto();
-        return;
-    }
-    const int totale = sbagliate_ + giuste_;
-    // In this order, in double precision: 97 of 97 gives 99.
-    const auto percentuale = static_cast<qint16>(giuste_ * (100.0 / totale));
+    // Recorded from the first answer, so a run of wrong answers replaces an older, better score.
     if (nomeAlunno_.isEmpty())
         return;
     archive_.record(nomeAlunno_,
                     {{QStringLiteral("sistemagiu"), giuste_},
                      {QStringLiteral("sistemasb"), sbagliate_},
-                     {QStringLiteral("sistema%"), percentuale}},
+                     {QStringLiteral("sistema%"), percentuale(giuste_, giuste_ + sbagliate_)}},
                     {QStringLiteral("sistemadata")});
     Preparatutto();
 }

@@ -21,12 +21,16 @@ using Boxes = std::array<QString, 6>;
 // True when the surname or the first name is missing (blank counts as missing).
 bool nomeMancante(const Boxes& boxes);
 // The name in upper case: pieces trimmed and joined by one space, a 3rd piece only after a
-// 2nd, cut to 50 characters and trimmed again.
+// 2nd, then cut to 50 characters (never inside one) and trimmed again.
 QString componiNome(const Boxes& boxes);
+// True when the name in upper case has more than 50 characters: cut, it could become another
+// pupil's name.
+bool nomeTroppoLungo(const Boxes& boxes);
 // A number from 1 to 99999 for the indice of a new row.
 int estraiIndice(Random& random);
 
 QString messaggioNomeMancante();
+QString messaggioNomeTroppoLungo();
 
 } // namespace Registrazione
 

@@ -218,7 +218,7 @@ void Schema::ecinque() {
     obliqua({R(4), T(4)}, 1390, 1, -1.2, Fucsia);
     freccia(5, Sinistra, L(5) + 750, D(5));
     setEtichetta(L4, "Le merci ed i servizi prodotti vengono venduti sul mercato, ad un prezzo "
-                     "superiore al costo di produzione: la diiferenza è il PROFITTO");
+                     "superiore al costo di produzione: la differenza è il PROFITTO");
 }
 
 void Schema::fsei() {
@@ -240,7 +240,7 @@ void Schema::hotto() {
     pen_ = 4;
     setEtichetta(L7,
                  "I servizi finanziari raccolgono i risparmi dei cittadini. Il denaro è prestato "
-                 "agli imprenditori o investito in atttività.");
+                 "agli imprenditori o investito in attività.");
     verticale(L(6) + 270, T(6), 1300, Salmone);
     freccia(8, Su, L(6) + 200, D(1));
     secondoHotto(9);

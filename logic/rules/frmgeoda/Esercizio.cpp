@@ -1,6 +1,7 @@
 #include "rules/frmgeoda/Esercizio.h"
 
 #include "archive/ResultsArchive.h"
+#include "rules/Percentuale.h"
 #include "rules/frmgeoda/TestiTabella.h"
 
 namespace statistica {
@@ -12,12 +13,6 @@ const QString No = QStringLiteral("no");
 
 Tipo tipoDomanda(const QString& domanda) {
     return domanda.right(3) == QLatin1String("(L)") ? Tipo::Lettura : Tipo::Interpretazione;
-}
-
-qint16 percentuale(int giuste, int sbagliate) {
-    if (giuste == 0 && sbagliate == 0)
-        return 0;
-    return static_cast<qint16>(100.0 * giuste / (giuste + sbagliate));
 }
 
 Esercizio::Esercizio(ResultsArchive& archive, const QString& nomeAlunno)
@@ -122,10 +117,10 @@ void Esercizio::registra() {
     archive_.record(nomeAlunno_,
                     {{QStringLiteral("geodaticongiu"), giuLE},
                      {QStringLiteral("geodaticonsb"), sbLE},
-                     {QStringLiteral("geodaticon%"), int(percentuale(giuLE, sbLE))},
+                     {QStringLiteral("geodaticon%"), int(percentuale(giuLE, giuLE + sbLE))},
                      {QStringLiteral("geodaticompgiu"), giuINT},
                      {QStringLiteral("geodaticompsb"), sbINT},
-                     {QStringLiteral("geodaticomp%"), int(percentuale(giuINT, sbINT))}},
+                     {QStringLiteral("geodaticomp%"), int(percentuale(giuINT, giuINT + sbINT))}},
                     {QStringLiteral("geodaticondata"), QStringLiteral("geodaticompdata")});
 }
 

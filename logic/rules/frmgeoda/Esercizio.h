@@ -14,8 +14,6 @@ enum class Tipo { Lettura, Interpretazione };
 
 // "(L)" at the end makes a reading question; anything else counts as interpretation.
 Tipo tipoDomanda(const QString& domanda);
-// Integer part of 100 * right / (right + wrong); 0 when both are 0.
-qint16 percentuale(int giuste, int sbagliate);
 
 // Right and wrong answers of one kind, added up over the whole run.
 struct Punteggio {

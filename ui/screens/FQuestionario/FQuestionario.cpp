@@ -75,6 +75,10 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::NoFocus);
         setBase(text, grigio());
+        // Black whatever the desktop's theme: a light theme text would not read on the marks.
+        QPalette textPalette = text->palette();
+        textPalette.setColor(QPalette::Text, Qt::black);
+        text->setPalette(textPalette);
         setDesignFont(text, 8.25);
         text1_[k] = text;
 
@@ -309,8 +313,9 @@ void FQuestionario::svuotaAffermazioni() {
         coloraRiga(r, grigio());
     }
     text2_->clear();
-    labGiusti_->setText("0");
-    labSbagli_->setText("0");
+    // The whole block of the last exercise goes with its statements, so its Totale row never
+    // reads 0 under scores still shown.
+    azzeraQuestoEsercizio();
 }
 
 void FQuestionario::Cmdarchivio_Click() {

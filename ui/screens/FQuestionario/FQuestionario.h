@@ -20,7 +20,8 @@ class FQuestionario : public Screen {
     Q_OBJECT
 public:
     static QColor grigio() { return QColor(192, 192, 192); }
-    static QColor rosso() { return QColor(255, 0, 0); }
+    // Light enough that the black statement reads on it.
+    static QColor rosso() { return QColor(255, 112, 112); }
 
     FQuestionario(Session& session, Navigator& navigator);
 

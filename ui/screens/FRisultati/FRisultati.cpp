@@ -156,6 +156,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     connect(cmdAggiorna_, &CommandButton::clicked, this, &FRisultati::CMDAGGIORNA_Click);
 
     shape1_ = place(new Shape("Shape1", this), 9060, 720, 2655, 4815);
+    shape1_->setOval(true);
     style(label("Label2", "Cerca i RISULTATI di...", 9240, 960, 2295, 375), Lilla, 8.25,
           "MS Sans Serif");
     style(label("Label9", "Qui sotto scrivi il COGNOME", 9120, 1680, 2535, 495), Lilla, 8.25,
@@ -204,6 +205,8 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     labExport_ = label("LabEXPORT", "ESPORTA i risultati su floppy", 360, 8400, 3495, 375);
     style(labExport_, Oliva, 9.75, "Arial");
     connect(labExport_, &Label::clicked, this, &FRisultati::LabEXPORT_Click);
+    // The export label overlaps the "?"; the "?" stays on top so its whole box takes the pointer.
+    labAiuto_->raise();
 
     labStampa_ = label("LabSTAMPA", "STAMPA i risultati", 5280, 8400, 1935, 375);
     style(labStampa_, Oliva, 9.75, "Arial");
@@ -291,7 +294,7 @@ void FRisultati::LabCERCA_Click() {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
-    risultati_.NomeCercato = key;
+    risultati_.NomeCercato = risultati_.nomeInArchivio(key);
     text2_->clear();
     text1_->clear();
     RicercaQUEST();

@@ -7,7 +7,6 @@
 #include "screens/Handover.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 
 namespace {
@@ -18,27 +17,6 @@ const char* const SettoreEvidenziato[3] = {"aprim_b.jpg", "asec_b.jpg", "ater_b.
 // The pen the bar is drawn with: 7 pixels of the design display.
 constexpr double PennaPixel = 7.0;
 
-// A white hand with its index finger pointing left, for the start prompt.
-QCursor manoVersoSinistra() {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath mano;
-    mano.addRoundedRect(QRectF(2, 10, 18, 5), 2.5, 2.5);      // index finger
-    mano.addRoundedRect(QRectF(13, 9, 16, 17), 4, 4);         // fist
-    mano.addRoundedRect(QRectF(12, 15, 10, 3.5), 1.75, 1.75); // folded fingers
-    mano.addRoundedRect(QRectF(12, 19, 10, 3.5), 1.75, 1.75);
-    mano.setFillRule(Qt::WindingFill);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(Qt::white);
-    p.drawPath(mano.simplified());
-    p.drawLine(QPointF(14, 15), QPointF(21, 15));
-    p.drawLine(QPointF(14, 19), QPointF(21, 19));
-    p.drawLine(QPointF(14, 23), QPointF(21, 23));
-    p.end();
-    return QCursor(pixmap, 2, 12);
-}
 } // namespace
 
 Fclassificare::Fclassificare(Session& session, Navigator& navigator)

@@ -67,7 +67,7 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     label4_->setBackColor(QColor(0x40, 0, 0));
     label4_->setForeColor(QColor(0xFF, 0xE0, 0xC0));
     label4_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label4_->setCursor(Qt::PointingHandCursor);
+    label4_->setCursor(manoVersoSinistra());
     setDesignFont(label4_, 14.25, true, "Arial");
     connect(label4_, &Label::clicked, this, &Fmercato2::Label4_Click);
 
@@ -123,7 +123,7 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
 
 void Fmercato2::Form_Load() {
     setBackgroundPicture(session_.data, "sfondo-mercato.jpg");
-    image1_->setPicture(session_.data.picture("mercato-deco.jpg"));
+    image1_->setPicture(session_.data.picture("classificare-deco1.jpg"));
     imageGO_->setPicture(session_.data.picture("via.jpg"));
     imageSTOP_->setPicture(session_.data.picture("stop.jpg"));
     esercizio_.Form_Load();

@@ -110,13 +110,14 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     setDesignFont(cmdEsco, 8.25);
     connect(cmdEsco, &CommandButton::clicked, this, &FrmNOME::Cmdesco_Click);
 
-    // A zigzag column of the credit words, from (9000, 960) down to (9840, 7080).
+    // A zigzag column of the credit words drifting right, from (9000, 960) down to (9840, 7080):
+    // the odd words stand out to the right of the line through the even ones.
     for (int i = 0; i < CreditAnimation::Words; ++i) {
         auto* word = place(
             new Label(QStringLiteral("Label8_%1").arg(i), QString::fromUtf8(CreditWords[i]), this),
-            i % 2 == 0 ? 9000 : 9840, 960 + i * 765, 2000, 360);
+            9000 + i * 105 + (i % 2) * 420, 960 + i * 765, 1700, 360);
         word->setForeColor(QColor::fromRgb(animation_.color(i)));
-        setDesignFont(word, 12, true);
+        setDesignFont(word, 12);
         label8_[i] = word;
     }
 
@@ -139,6 +140,10 @@ void FrmNOME::CmdOK_Click() {
         boxes[i] = text_[i]->text();
     if (Registrazione::nomeMancante(boxes)) {
         session_.dialogs.message(Registrazione::messaggioNomeMancante());
+        return;
+    }
+    if (Registrazione::nomeTroppoLungo(boxes)) {
+        session_.dialogs.message(Registrazione::messaggioNomeTroppoLungo());
         return;
     }
     registra(Registrazione::componiNome(boxes));

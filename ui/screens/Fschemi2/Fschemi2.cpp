@@ -143,6 +143,9 @@ void Fschemi2::CmdAVANTI_Click() {
 
 void Fschemi2::protagonista(int index) {
     schema_.Cmd_Click(index);
+    // Every click loads the text afresh, so a second click on the same protagonist shows it from
+    // the top again.
+    shownText_ = -1;
     mostra();
 }
 

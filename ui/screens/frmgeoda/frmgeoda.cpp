@@ -74,7 +74,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     connect(cmdgrafo_, &CommandButton::clicked, this, &frmgeoda::cmdgrafo_Click);
 
     auto* frame1 =
-        place(new QGroupBox(QStringLiteral("Esrcizio nr.:"), this), 9600, 360, 2295, 1935);
+        place(new QGroupBox(QStringLiteral("Esercizio nr.:"), this), 9600, 360, 2295, 1935);
     frame1->setObjectName("Frame1");
     setDesignFont(frame1, 9.75, true);
     for (int i = 0; i < 8; ++i) {
@@ -218,7 +218,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     labrisINT_ = punteggio("LabrisINT", 7800, 7320, verde, "Risposte giuste");
 
     auto* cmdMenu =
-        button("CmdMenù", "MENU' principale", {9600, 6960, 1935, 480}, QColor(192, 192, 255));
+        button("CmdMenù", "MENÙ principale", {9600, 6960, 1935, 480}, QColor(192, 192, 255));
     connect(cmdMenu, &CommandButton::clicked, this, &frmgeoda::CmdMenu_Click);
     auto* cmdarchivio =
         button("Cmdarchivio", "Archivio", {9600, 7440, 1085, 495}, QColor(192, 192, 255));

@@ -1,0 +1,24 @@
+// How well a text colour reads on its background: the WCAG contrast ratio, 1 to 21. Normal
+// text needs 4.5, large or bold headings 3.
+#pragma once
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+
+inline double relativeLuminance(const QColor& c) {
+    auto lin = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+}
+
+inline double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+constexpr double ContrastNormalText = 4.5;
+constexpr double ContrastLargeText = 3.0;

@@ -35,13 +35,12 @@ public:
 
 private:
     void reportMissing(const QString& name);
+    void keep(const QString& key, const QPixmap& pixmap);
+    void makeRoom(qint64 bytes);
 
     DataFiles files_;
     Dialogs& dialogs_;
     QSet<QString> reported_;
-    void keep(const QString& key, const QPixmap& pixmap);
-    void makeRoom(qint64 bytes);
-
     QHash<QString, QPixmap> pictures_;
     // The large pictures, least recently used first, and what they take together.
     QStringList largeByUse_;

@@ -111,23 +111,22 @@ int main(int argc, char* argv[]) {
     registerScreens(navigator, session);
     archive.createRow("ROSSI MARIO", 1);
     session.NomeAlunno = "ROSSI MARIO";
-    const QString menu = QStringLiteral("Fmenù");
+    const ScreenId menu = ScreenId::Fmenu;
     // As in a run: the registration screen first, then the menu.
-    navigator.show(QStringLiteral("FrmNOME"));
+    navigator.show(ScreenId::FrmNOME);
     settle();
     navigator.show(menu);
-    navigator.hide(QStringLiteral("FrmNOME"));
+    navigator.hide(ScreenId::FrmNOME);
     settle();
 
-    const QStringList candidates{"FLezioni",  "FQuestionario", "frmgeoda",  "Fclassificare",
-                                 "Fmercato2", "Fschemi2",      "FRisultati"};
+    const ScreenId candidates[]{
+        ScreenId::FLezioni,  ScreenId::FQuestionario, ScreenId::frmgeoda,  ScreenId::Fclassificare,
+        ScreenId::Fmercato2, ScreenId::Fschemi2,      ScreenId::FRisultati};
     int visited = 0;
-    for (const QString& name : candidates) {
-        if (!navigator.isRegistered(name))
-            continue;
+    for (const ScreenId name : candidates) {
         ++visited;
         auto forward = [&] {
-            session.FormProvenienza = menu;
+            session.FormProvenienza = screenName(menu);
             navigator.show(name);
             navigator.hide(menu);
         };
@@ -162,7 +161,7 @@ int main(int argc, char* argv[]) {
         const bool met = first >= 0 && first < 16 && m < 16 && b < 16;
         std::printf("menu -> %s -> menu (first visit / again, median of %d)\t"
                     "%.1f / %.1f ms; back %.1f ms\tbare widget switch %.2f ms\t< 16 ms each\t%s\n",
-                    qPrintable(name), again, first, m, b, bareMs, verdict(met));
+                    qPrintable(screenName(name)), again, first, m, b, bareMs, verdict(met));
     }
     settle();
     const long peakKb = peakResidentKb();

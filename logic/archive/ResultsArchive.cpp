@@ -1,24 +1,16 @@
 #include "archive/ResultsArchive.h"
 
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
+
 namespace {
 
 QStringList makeFieldNames() {
     QStringList names{QStringLiteral("nome"), QStringLiteral("indice")};
-    const char* questionnaires[] = {"lavoro", "popattocc", "indicatori", "agri1",   "agri2",
-                                    "ind1",   "ind2",      "servizi",    "bilance", "sommerso"};
-    for (const char* p : questionnaires) {
-        const QString prefix = QString::fromLatin1(p);
-        names << prefix + "con" << prefix + "comp" << prefix + "%" << prefix + "data";
-    }
-    names << "totgiusti"
-          << "totsbagli"
-          << "tot%"
-          << "totdata";
-    // Right, wrong, percent and date of the statistics groups, the game and the exercise.
-    const char* exercises[] = {"geodaticon", "geodaticomp", "classi", "sistema"};
-    for (const char* p : exercises) {
-        const QString prefix = QString::fromLatin1(p);
-        names << prefix + "giu" << prefix + "sb" << prefix + "%" << prefix + "data";
+    for (const GruppoEsercizi& g : GruppiEsercizi) {
+        const QString prefix = testo(g.prefisso);
+        names << prefix + testo(g.giusti) << prefix + testo(g.sbagli) << prefix + "%"
+              << prefix + "data";
     }
     return names;
 }

@@ -65,12 +65,12 @@ void TestDataFolder::screenWorksWithoutItsPicture() {
     copyWithout(folder.path(), "questionario-area.jpg");
     TestWorld world(folder.path());
     world.session.NomeAlunno = "ROSSI MARIO";
-    auto* s = world.show<FQuestionario>("FQuestionario");
+    auto* s = world.show<FQuestionario>(ScreenId::FQuestionario);
     QVERIFY(s);
     s->carica("Azantoria");
     QTest::qWait(20);
-    world.navigator.show("Fmenù");
-    world.navigator.show("FQuestionario");
+    world.navigator.show(ScreenId::Fmenu);
+    world.navigator.show(ScreenId::FQuestionario);
 
     QCOMPARE(world.dialogs.texts().filter("questionario-area.jpg").size(), 1);
     QCOMPARE(world.dialogs.texts().filter("Manca il file").size(), 1);

@@ -4,9 +4,9 @@
 # export's help note there, goes back,
 # plays a few items of the classification game and quits with Esco; then reads the archive
 # with the sqlite3 shell. A screenshot of each step is kept in the output folder.
-# Usage: e2e.sh <zantoria> <grab> <data folder> <output folder>
+# Usage: e2e.sh <zantoria> <grab> <data folder> <output folder> <questionnaire groups lister>
 set -euo pipefail
-exe=$1 grab=$2 data=$3 out=$4
+exe=$1 grab=$2 data=$3 out=$4 gruppi=$5
 
 command -v xvfb-run > /dev/null && command -v Xvfb > /dev/null ||
     { echo "SKIP: xvfb-run (Xvfb) is not installed"; exit 77; }
@@ -209,7 +209,9 @@ q() { sqlite3 -batch -noheader "$archive" "$1"; }
 today=$(date +%F)
 # One questionnaire scored: whichever the list offered first, its four fields and the totals.
 scored=""
-for p in lavoro popattocc indicatori agri1 agri2 ind1 ind2 servizi bilance sommerso; do
+questionari=$("$gruppi")
+[ -n "$questionari" ] || fail "no questionnaire groups listed"
+for p in $questionari; do
     row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
              WHERE nome = 'ROSSI MARIO' AND ${p}data IS NOT NULL")
     [ -n "$row" ] && scored+="$p|$row "

@@ -2,6 +2,10 @@
 
 void RecordingDialogs::message(const QString& text, Icon icon, const QString& title) {
     messages.append({text, icon, title});
+    if (whileShown) {
+        const Showing showing(*this);
+        whileShown();
+    }
 }
 
 bool RecordingDialogs::ask(const QString& text, const QString&) {

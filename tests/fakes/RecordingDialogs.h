@@ -7,7 +7,8 @@
 
 #include <functional>
 
-// Records every dialog shown; answers from scripts.
+// Records every dialog shown; answers from scripts. whileShown, when set, runs while a message
+// is open, as the event loop of a real one would run timers.
 class RecordingDialogs final : public Dialogs {
 public:
     struct Shown {
@@ -34,6 +35,7 @@ public:
     QStringList questions;
     QStringList folderStarts;
     QStringList fileStarts;
+    std::function<void()> whileShown;
     bool answer = false;
     // When set, answers each question in place of answer (and may change the world meanwhile).
     std::function<bool(const QString&)> answering;

@@ -36,14 +36,14 @@ struct TestWorld {
     }
 
     // Shows a screen as the program would and returns it, laid out at the window's size.
-    template <class T = Screen> T* show(const QString& name) {
-        navigator.show(name);
-        auto* s = navigator.screen<T>(name);
+    template <class T = Screen> T* show(ScreenId id) {
+        navigator.show(id);
+        auto* s = navigator.screen<T>(id);
         stack->show();
         return s;
     }
 
-    template <class T> T* find(const QString& screen, const QString& control) {
+    template <class T> T* find(ScreenId screen, const QString& control) {
         Screen* s = navigator.screen(screen);
         return s ? s->findChild<T*>(control) : nullptr;
     }

@@ -140,10 +140,10 @@ void TestArchiveFaults::writeFailure() {
 void TestArchiveFaults::registrationGoesOnWhenTheArchiveRefuses() {
     TestWorld world;
     pragma(world.archive, "PRAGMA query_only = 1");
-    world.show("FrmNOME");
-    auto* cognome = world.find<QLineEdit>("FrmNOME", "Text1");
-    auto* nome = world.find<QLineEdit>("FrmNOME", "Text4");
-    auto* ok = world.find<QAbstractButton>("FrmNOME", "CmdOK");
+    world.show(ScreenId::FrmNOME);
+    auto* cognome = world.find<QLineEdit>(ScreenId::FrmNOME, "Text1");
+    auto* nome = world.find<QLineEdit>(ScreenId::FrmNOME, "Text4");
+    auto* ok = world.find<QAbstractButton>(ScreenId::FrmNOME, "CmdOK");
     QVERIFY(cognome && nome && ok);
     QTest::keyClicks(cognome, "ROSSI");
     QTest::keyClicks(nome, "MARIO");

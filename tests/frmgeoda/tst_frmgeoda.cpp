@@ -25,7 +25,7 @@ private slots:
 
 private:
     template <class T> T* find(const QString& name) {
-        T* w = world_->find<T>("frmgeoda", name);
+        T* w = world_->find<T>(ScreenId::frmgeoda, name);
         if (!w)
             qFatal("no control %s", qPrintable(name));
         return w;
@@ -41,7 +41,7 @@ void TestFrmgeoda::init() {
     world_ = std::make_unique<TestWorld>();
     world_->session.NomeAlunno = QStringLiteral("BIANCHI ANNA");
     QVERIFY(world_->archive.createRow(world_->session.NomeAlunno, 3));
-    screen_ = world_->show<frmgeoda>("frmgeoda");
+    screen_ = world_->show<frmgeoda>(ScreenId::frmgeoda);
     QVERIFY(screen_);
     QVERIFY(QTest::qWaitForWindowExposed(world_->stack.get()));
 }
@@ -227,21 +227,21 @@ void TestFrmgeoda::calcolatrice() {
 void TestFrmgeoda::pulsantiComuni() {
     click("CmdMenù");
     QCOMPARE(world_->displayedName(), QStringLiteral("Fmenù"));
-    QVERIFY(!world_->navigator.isShown("frmgeoda"));
+    QVERIFY(!world_->navigator.isShown(ScreenId::frmgeoda));
     // The menu's exercise button brings the screen back as it was left.
-    auto* interpreta = world_->find<QAbstractButton>("Fmenù", "CmdInterpreta");
+    auto* interpreta = world_->find<QAbstractButton>(ScreenId::Fmenu, "CmdInterpreta");
     QVERIFY(interpreta);
     interpreta->click();
     QCOMPARE(world_->displayedName(), QStringLiteral("frmgeoda"));
     QCOMPARE(world_->session.FormProvenienza, QStringLiteral("Fmenù"));
 
-    world_->navigator.show("frmgeoda");
+    world_->navigator.show(ScreenId::frmgeoda);
     world_->session.FormProvenienza = QStringLiteral("Fmenù");
     click("Cmdarchivio");
     QCOMPARE(world_->displayedName(), QStringLiteral("FRisultati"));
     QCOMPARE(world_->session.FormProvenienza, QStringLiteral("frmgeoda"));
-    QVERIFY(!world_->navigator.isShown("frmgeoda"));
-    world_->navigator.show("frmgeoda");
+    QVERIFY(!world_->navigator.isShown(ScreenId::frmgeoda));
+    world_->navigator.show(ScreenId::frmgeoda);
     // The screen comes back as it was left.
     QCOMPARE(find<TextGrid>("Grid1")->rows(), 12);
 

@@ -17,9 +17,11 @@ class TestFclassificare : public QObject {
 
     std::unique_ptr<TestWorld> world;
 
-    Fclassificare* gioco() { return world->navigator.screen<Fclassificare>("Fclassificare"); }
+    Fclassificare* gioco() {
+        return world->navigator.screen<Fclassificare>(ScreenId::Fclassificare);
+    }
     template <class T> T* find(const char* name) {
-        return world->find<T>("Fclassificare", QString::fromUtf8(name));
+        return world->find<T>(ScreenId::Fclassificare, QString::fromUtf8(name));
     }
     void click(QWidget* w) {
         QVERIFY(w);
@@ -34,8 +36,8 @@ class TestFclassificare : public QObject {
     // Opens the game from the menu, as the pupil does after registering.
     Fclassificare* apriDalMenu() {
         world->session.NomeAlunno = "VERDI ANNA";
-        world->show("Fmenù");
-        auto* b = world->find<CommandButton>("Fmenù", "Cmdclassificare");
+        world->show(ScreenId::Fmenu);
+        auto* b = world->find<CommandButton>(ScreenId::Fmenu, "Cmdclassificare");
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         return gioco();
     }
@@ -51,7 +53,7 @@ private slots:
     void opensFromTheMenuWaitingForTheStart() {
         auto* g = apriDalMenu();
         QCOMPARE(world->displayedName(), "Fclassificare");
-        QVERIFY(!world->navigator.isShown("Fmenù"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fmenu));
         QCOMPARE(world->session.FormProvenienza, "Fmenù");
         QCOMPARE(g->caption(),
                  "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.");
@@ -170,11 +172,11 @@ private slots:
 
         click(find<CommandButton>("Cmdarchivio"));
         QCOMPARE(world->displayedName(), "FRisultati");
-        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QCOMPARE(world->session.FormProvenienza, "Fclassificare");
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(g->gioco().stato(), Classificazione::Stato::Fuori);
-        click(world->find<Label>("FRisultati", "Labtorna"));
+        click(world->find<Label>(ScreenId::FRisultati, "Labtorna"));
 
         QCOMPARE(world->displayedName(), "Fclassificare");
         QCOMPARE(world->session.FormProvenienza, "FRisultati");
@@ -187,7 +189,7 @@ private slots:
         click(find<CommandButton>("Cmdtorno"));
         QCOMPARE(world->displayedName(), "FRisultati");
         QVERIFY(!g->timer1()->isActive());
-        world->navigator.show("Fclassificare");
+        world->navigator.show(ScreenId::Fclassificare);
         click(find<Picture>("Image3"));
         QCOMPARE(find<Label>("LabGIU")->text(), "2");
         QCOMPARE(world->archive.row("VERDI ANNA")->field("classigiu").toInt(), 2);
@@ -214,11 +216,11 @@ private slots:
         world->session.FormProvenienza = tag;
         click(find<CommandButton>("Cmdtorno"));
         QCOMPARE(world->displayedName(), target);
-        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(world->session.FormProvenienza, tag);
         if (tag == "Settori4")
-            QCOMPARE(world->navigator.screen<FLezioni>("FLezioni")->paginaMostrata(), 5);
+            QCOMPARE(world->navigator.screen<FLezioni>(ScreenId::FLezioni)->paginaMostrata(), 5);
     }
 
     void menuAndEsco() {
@@ -226,10 +228,10 @@ private slots:
         click(find<Label>("Label4"));
         click(find<CommandButton>("Cmdmenù"));
         QCOMPARE(world->displayedName(), "Fmenù");
-        QVERIFY(!world->navigator.isShown("Fclassificare"));
+        QVERIFY(!world->navigator.isShown(ScreenId::Fclassificare));
         QVERIFY(!g->timer1()->isActive());
 
-        auto* b = world->find<CommandButton>("Fmenù", "Cmdclassificare");
+        auto* b = world->find<CommandButton>(ScreenId::Fmenu, "Cmdclassificare");
         click(b);
         QCOMPARE(world->displayedName(), "Fclassificare");
         QVERIFY(g->timer1()->isActive());

@@ -21,15 +21,18 @@ class TestFLezioni : public QObject {
     Q_OBJECT
 
     struct World : TestWorld {
-        FLezioni* lezioni() { return navigator.screen<FLezioni>("FLezioni"); }
-        CommandButton* button(const char* name) { return find<CommandButton>("FLezioni", name); }
-        QString titolo() { return find<Label>("FLezioni", "LabTITOLO")->text(); }
+        FLezioni* lezioni() { return navigator.screen<FLezioni>(ScreenId::FLezioni); }
+        CommandButton* button(const char* name) {
+            return find<CommandButton>(ScreenId::FLezioni, name);
+        }
+        QString titolo() { return find<Label>(ScreenId::FLezioni, "LabTITOLO")->text(); }
         void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
         // Opens a page the way the main menu does.
         void apriDalMenu(int element) {
-            show("Fmenù");
-            QTest::mouseClick(find<Label>("Fmenù", QStringLiteral("Label1_%1").arg(element)),
-                              Qt::LeftButton);
+            show(ScreenId::Fmenu);
+            QTest::mouseClick(
+                find<Label>(ScreenId::Fmenu, QStringLiteral("Label1_%1").arg(element)),
+                Qt::LeftButton);
         }
     };
 
@@ -48,7 +51,7 @@ private slots:
         const QString tag = text(page.tag);
         World w;
         w.session.NumLezione = 4;
-        w.show("FLezioni");
+        w.show(ScreenId::FLezioni);
         w.lezioni()->mostraPagina(tag);
         QCOMPARE(w.lezioni()->paginaMostrata(), n);
         QCOMPARE(w.titolo(), text(page.title));
@@ -64,9 +67,9 @@ private slots:
 
         // The page's text is there, with nothing of the file's markup leaking into it.
         const QString plain =
-            w.find<RichTextView>("FLezioni", "RTBtesto")->document()->toPlainText();
+            w.find<RichTextView>(ScreenId::FLezioni, "RTBtesto")->document()->toPlainText();
         QVERIFY(plain.size() > 1000);
-        QCOMPARE(w.find<RichTextView>("FLezioni", "RTBtesto")->paragraphMarginTwips(), 100);
+        QCOMPARE(w.find<RichTextView>(ScreenId::FLezioni, "RTBtesto")->paragraphMarginTwips(), 100);
         QVERIFY(!plain.contains('\\') && !plain.contains('{') && !plain.contains('}'));
         for (const QString& message : w.dialogs.texts())
             QVERIFY2(!message.contains(".rtf"), qPrintable(message));
@@ -75,7 +78,7 @@ private slots:
     void avantiFrom18To19DisablesAvanti() {
         World w;
         w.session.NumLezione = 18;
-        w.show("FLezioni");
+        w.show(ScreenId::FLezioni);
         w.lezioni()->mostraPagina("Bilance");
         w.click("CmdAVANTI");
         QCOMPARE(w.titolo(), "L'ZANTORIA SOMMERSA");
@@ -110,7 +113,7 @@ private slots:
     void aPageOpensAtTheTopOfItsText() {
         World w;
         w.apriDalMenu(0);
-        auto* testo = w.find<RichTextView>("FLezioni", "RTBtesto");
+        auto* testo = w.find<RichTextView>(ScreenId::FLezioni, "RTBtesto");
         QApplication::processEvents();
         QVERIFY(testo->verticalScrollBar()->maximum() > 0); // the text is longer than its box
         QCOMPARE(testo->verticalScrollBar()->value(), 0);
@@ -124,7 +127,7 @@ private slots:
         World w;
         w.apriDalMenu(7); // "L'zantoria sommersa"
         QCOMPARE(w.displayedName(), "FLezioni");
-        QVERIFY(w.navigator.isShown(QString::fromUtf8("Fmenù"))); // covered, not hidden
+        QVERIFY(w.navigator.isShown(ScreenId::Fmenu)); // covered, not hidden
         QCOMPARE(w.session.NumLezione, 19);
         QCOMPARE(w.session.FormProvenienza, "Sommersa");
         w.click("CmdAVANTI");
@@ -179,25 +182,25 @@ private slots:
         QFETCH(QString, questionario);
         World w;
         // A questionnaire scored earlier leaves its "Questo esercizio" block filled.
-        auto* q = w.navigator.screen<FQuestionario>("FQuestionario");
-        w.find<QLabel>("FQuestionario", "Lgiuconosc")->setText("4");
-        w.find<QLabel>("FQuestionario", "LabSbagli")->setText("6");
-        w.show("FLezioni");
+        auto* q = w.navigator.screen<FQuestionario>(ScreenId::FQuestionario);
+        w.find<QLabel>(ScreenId::FQuestionario, "Lgiuconosc")->setText("4");
+        w.find<QLabel>(ScreenId::FQuestionario, "LabSbagli")->setText("6");
+        w.show(ScreenId::FLezioni);
         w.lezioni()->mostraPagina(tag);
         w.click("CmdDestina");
         QCOMPARE(w.displayedName(), screen);
-        QVERIFY(!w.navigator.isShown("FLezioni"));
+        QVERIFY(!w.navigator.isShown(ScreenId::FLezioni));
         QCOMPARE(w.session.FormProvenienza, tag);
         if (!questionario.isEmpty())
             QCOMPARE(q->esercizio().nome(), questionario);
         for (const char* label :
              {"Lgiuconosc", "Lgiucomp", "Lsbconosc", "Lsbcomp", "LabSbagli", "LabGiusti"})
-            QCOMPARE(w.find<QLabel>("FQuestionario", label)->text(), "0");
+            QCOMPARE(w.find<QLabel>(ScreenId::FQuestionario, label)->text(), "0");
     }
 
     void disabledDestination() {
         World w;
-        w.show("FLezioni");
+        w.show(ScreenId::FLezioni);
         w.lezioni()->mostraPagina("Settori1");
         QVERIFY(!w.button("CmdDestina")->isEnabled());
         w.click("CmdDestina");
@@ -207,10 +210,11 @@ private slots:
     void tornoFromTheQuestionnaireComesBack() {
         World w;
         w.session.NumLezione = 11;
-        w.show("FLezioni");
+        w.show(ScreenId::FLezioni);
         w.lezioni()->mostraPagina("Agricoltura2");
         w.click("CmdDestina");
-        QTest::mouseClick(w.find<QAbstractButton>("FQuestionario", "Cmdtorno"), Qt::LeftButton);
+        QTest::mouseClick(w.find<QAbstractButton>(ScreenId::FQuestionario, "Cmdtorno"),
+                          Qt::LeftButton);
         QCOMPARE(w.displayedName(), "FLezioni");
         QCOMPARE(w.titolo(), "AGRICOLTURA: paesaggi.");
         QCOMPARE(w.session.NumLezione, 11);
@@ -221,8 +225,8 @@ private slots:
         w.apriDalMenu(4);
         w.click("CmdMenù");
         QCOMPARE(w.displayedName(), QString::fromUtf8("Fmenù"));
-        QVERIFY(!w.navigator.isShown("FLezioni"));
-        w.show("FLezioni");
+        QVERIFY(!w.navigator.isShown(ScreenId::FLezioni));
+        w.show(ScreenId::FLezioni);
         w.click("Cmdesco");
         QVERIFY(w.navigator.hasEnded());
     }

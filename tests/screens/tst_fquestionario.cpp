@@ -3,6 +3,7 @@
 #include "fakes/TestWorld.h"
 #include "screens/FQuestionario/FQuestionario.h"
 #include "screens/FRisultati/FRisultati.h"
+#include "screens/Handover.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,14 +16,13 @@ const QString Rifiuto = "Non hai fornito TUTTE LE RISPOSTE.  Prima di continuare
                         "completa le risposte.";
 
 // A stand-in for the lessons screen, recording the page it was asked for.
-class FintaLezioni : public Screen {
+class FintaLezioni : public Screen, public PaginaLezione {
     Q_OBJECT
 public:
     FintaLezioni()
         : Screen("FLezioni", "lezioni", QSizeF(11880, 8595)) {}
     QString pagina;
-public slots:
-    void mostraPagina(const QString& tag) { pagina = tag; }
+    void mostraPagina(const QString& tag) override { pagina = tag; }
 };
 
 // The right answer of a statement as the bank gives it.
@@ -67,21 +67,21 @@ class TestFQuestionario : public QObject {
     }
 
     void apri(const QString& tag) {
-        w->navigator.show("Fmenù");
+        w->navigator.show(ScreenId::Fmenu);
         w->session.FormProvenienza = tag;
-        w->navigator.show("FQuestionario");
-        w->navigator.hide("Fmenù");
+        w->navigator.show(ScreenId::FQuestionario);
+        w->navigator.hide(ScreenId::Fmenu);
     }
 
 private slots:
     void init() {
         w = std::make_unique<TestWorld>();
-        w->navigator.registerScreen("FLezioni", [] { return new FintaLezioni; });
-        w->navigator.registerScreen("frmgeoda",
+        w->navigator.registerScreen(ScreenId::FLezioni, [] { return new FintaLezioni; });
+        w->navigator.registerScreen(ScreenId::frmgeoda,
                                     [] { return new Screen("frmgeoda", "", QSizeF(100, 100)); });
         w->session.NomeAlunno = "ROSSI MARIO";
         w->random.script({0.35, 0.8, 0.1, 0.6, 0.99, 0.5, 0.2, 0.75, 0.4, 0.05});
-        s = w->show<FQuestionario>("FQuestionario");
+        s = w->show<FQuestionario>(ScreenId::FQuestionario);
         QVERIFY(s);
     }
 
@@ -256,9 +256,9 @@ private slots:
         apri(tag);
         clicca("Cmdtorno");
         QCOMPARE(w->displayedName(), shown);
-        QVERIFY(!w->navigator.isShown("FQuestionario"));
+        QVERIFY(!w->navigator.isShown(ScreenId::FQuestionario));
         if (!page.isEmpty())
-            QCOMPARE(w->navigator.screen<FintaLezioni>("FLezioni")->pagina, page);
+            QCOMPARE(w->navigator.screen<FintaLezioni>(ScreenId::FLezioni)->pagina, page);
         QCOMPARE(w->session.NumLezione, qint16(4));
     }
 
@@ -269,7 +269,7 @@ private slots:
         clicca("CMDRISULT");
         clicca("CmdMenù");
         QCOMPARE(w->displayedName(), "Fmenù");
-        QVERIFY(w->navigator.isShown("FQuestionario"));
+        QVERIFY(w->navigator.isShown(ScreenId::FQuestionario));
         for (int r = 0; r < 10; ++r) {
             QVERIFY(riga(r)->text().isEmpty());
             QCOMPARE(riga(r)->palette().color(QPalette::Base), FQuestionario::grigio());
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(c("Cmdarchivio")->isEnabled());
         clicca("Cmdarchivio");
         QCOMPARE(w->displayedName(), "FRisultati");
-        QVERIFY(!w->navigator.isShown("FQuestionario"));
+        QVERIFY(!w->navigator.isShown(ScreenId::FQuestionario));
         QCOMPARE(w->session.FormProvenienza, "FQuestionario");
         for (int r = 0; r < 10; ++r) {
             QVERIFY(riga(r)->text().isEmpty());
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
         // Back through TORNA, the block of the last exercise is cleared with its statements,
         // Totale row included; the running totals stay.
-        QTest::mouseClick(w->find<Label>("FRisultati", "Labtorna"), Qt::LeftButton);
+        QTest::mouseClick(w->find<Label>(ScreenId::FRisultati, "Labtorna"), Qt::LeftButton);
         QCOMPARE(w->displayedName(), "FQuestionario");
         for (const char* n :
              {"Lsbconosc", "Lgiuconosc", "Lsbcomp", "Lgiucomp", "LabSbagli", "LabGiusti"})
@@ -310,25 +310,6 @@ private slots:
         // A new load makes Archivio wait for the next scoring.
         s->carica("Cindicatori");
         QVERIFY(!c("Cmdarchivio")->isEnabled());
-    }
-
-    void archivioWaitsForTheResultsScreen() {
-        Navigator navigator(w->stack.get(), [] {});
-        navigator.registerScreen("FQuestionario",
-                                 [&] { return new FQuestionario(w->session, navigator); });
-        navigator.show("FQuestionario");
-        s = navigator.screen<FQuestionario>("FQuestionario");
-        s->carica("Hsommerso");
-        rispondi(10);
-        clicca("CMDRISULT");
-        QCOMPARE(label("LabGiusti"), "10");
-        QVERIFY(!c("Cmdarchivio")->isEnabled());
-        // Once the results screen exists, the next activation enables the button.
-        navigator.registerScreen("FRisultati",
-                                 [&] { return new FRisultati(w->session, navigator); });
-        navigator.show("FRisultati");
-        navigator.hide("FRisultati");
-        QVERIFY(c("Cmdarchivio")->isEnabled());
     }
 
     void textsFitTheirBoxes_data() {

@@ -46,20 +46,20 @@ struct World : TestWorld {
 
     explicit World(const QString& alunno = Rossi) {
         session.NomeAlunno = alunno;
-        risultati = navigator.screen<FRisultati>("FRisultati");
+        risultati = navigator.screen<FRisultati>(ScreenId::FRisultati);
         risultati->setStampante(std::make_unique<FakeStampante>(&stampe));
     }
     void apri() {
-        navigator.show("Fmenù");
-        QVERIFY(apriRisultati(navigator, session, "Fmenù"));
-        navigator.hide("Fmenù");
+        navigator.show(ScreenId::Fmenu);
+        apriRisultati(navigator, session, ScreenId::Fmenu);
+        navigator.hide(ScreenId::Fmenu);
         stack->show();
     }
-    TextGrid* grid(const QString& name) { return find<TextGrid>("FRisultati", name); }
-    Label* label(const QString& name) { return find<Label>("FRisultati", name); }
+    TextGrid* grid(const QString& name) { return find<TextGrid>(ScreenId::FRisultati, name); }
+    Label* label(const QString& name) { return find<Label>(ScreenId::FRisultati, name); }
     void cerca(const QString& cognome, const QString& nome) {
-        find<QLineEdit>("FRisultati", "Text2")->setText(cognome);
-        find<QLineEdit>("FRisultati", "Text1")->setText(nome);
+        find<QLineEdit>(ScreenId::FRisultati, "Text2")->setText(cognome);
+        find<QLineEdit>(ScreenId::FRisultati, "Text1")->setText(nome);
         QTest::mouseClick(label("LabCERCA"), Qt::LeftButton);
     }
     QString stampato() {
@@ -69,14 +69,13 @@ struct World : TestWorld {
 } // namespace
 
 // A stand-in for the protagonists exercise with the clock switch it offers.
-class FakeMercato : public Screen {
+class FakeMercato : public Screen, public OrologioRiavviabile {
     Q_OBJECT
 public:
     FakeMercato()
         : Screen("Fmercato2", "", QSizeF(11880, 8595)) {}
     bool clockRunning = false;
-public slots:
-    void Timer1_Enable() { clockRunning = true; }
+    void Timer1_Enable() override { clockRunning = true; }
 };
 
 class TstFRisultati : public QObject {
@@ -252,8 +251,8 @@ private slots:
         QVERIFY(w.archive.record(stored, {{"classigiu", 7}}, {"classidata"}));
         w.apri();
         w.cerca(cognome, nome);
-        QCOMPARE(w.find<QLineEdit>("FRisultati", "Text2")->text(), QString());
-        QCOMPARE(w.find<QLineEdit>("FRisultati", "Text1")->text(), QString());
+        QCOMPARE(w.find<QLineEdit>(ScreenId::FRisultati, "Text2")->text(), QString());
+        QCOMPARE(w.find<QLineEdit>(ScreenId::FRisultati, "Text1")->text(), QString());
         QCOMPARE(w.risultati->risultati().NomeCercato,
                  found ? stored : Risultati::chiave(cognome, nome));
         if (found) {
@@ -306,7 +305,7 @@ private slots:
         QCOMPARE(w.stampe.size(), 2);
 
         // The refresh brings back the current pupil; a failed search right after keeps it.
-        QVERIFY(apriRisultati(w.navigator, w.session, "Fmenù"));
+        apriRisultati(w.navigator, w.session, ScreenId::Fmenu);
         w.cerca("verdi", "");
         QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
         QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
@@ -348,14 +347,15 @@ private slots:
         w.session.FormProvenienza = tag;
         QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
         QCOMPARE(w.displayedName(), expected);
-        QVERIFY(!w.navigator.isShown("FRisultati"));
+        QVERIFY(!w.navigator.isShown(ScreenId::FRisultati));
         QCOMPARE(w.session.FormProvenienza, QString("FRisultati"));
     }
 
     void tornaRestartsTheMarketClock() {
         World w;
         FakeMercato* mercato = nullptr;
-        w.navigator.registerScreen("Fmercato2", [&mercato] { return mercato = new FakeMercato; });
+        w.navigator.registerScreen(ScreenId::Fmercato2,
+                                   [&mercato] { return mercato = new FakeMercato; });
         w.apri();
         w.session.FormProvenienza = "Fmercato2";
         QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
@@ -369,7 +369,7 @@ private slots:
         w.session.FormProvenienza = "frmgeoda";
         QTest::mouseClick(w.label("Labmenù"), Qt::LeftButton);
         QCOMPARE(w.displayedName(), QString("Fmenù"));
-        QVERIFY(!w.navigator.isShown("FRisultati"));
+        QVERIFY(!w.navigator.isShown(ScreenId::FRisultati));
         QCOMPARE(w.session.FormProvenienza, QString("frmgeoda"));
 
         w.apri();

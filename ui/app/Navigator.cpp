@@ -4,44 +4,47 @@
 
 #include <QStackedWidget>
 
+#include <utility>
+
 Navigator::Navigator(QStackedWidget* stack, std::function<void()> quit)
     : QObject(stack)
     , stack_(stack)
     , quit_(std::move(quit)) {}
 
-void Navigator::registerScreen(const QString& name, Factory factory) {
-    factories_.insert(name, std::move(factory));
+void Navigator::registerScreen(ScreenId id, Factory factory) {
+    factories_[std::size_t(id)] = std::move(factory);
 }
 
-Screen* Navigator::screen(const QString& name) {
-    if (Screen* existing = screens_.value(name))
-        return existing;
-    const auto factory = factories_.constFind(name);
-    if (factory == factories_.cend())
-        return nullptr;
-    Screen* s = (*factory)();
-    screens_.insert(name, s);
+Screen* Navigator::screen(ScreenId id) {
+    QPointer<Screen>& slot = screens_[std::size_t(id)];
+    if (slot)
+        return slot;
+    const Factory& factory = factories_[std::size_t(id)];
+    Q_ASSERT(factory);
+    Screen* s = factory();
+    slot = s;
     stack_->addWidget(s);
     s->Form_Load();
     return s;
 }
 
-void Navigator::show(const QString& name) {
-    if (ended_ || !screen(name))
+void Navigator::show(ScreenId id) {
+    if (ended_)
         return;
-    shown_.removeAll(name);
-    shown_.append(name);
+    screen(id);
+    shown_.removeAll(id);
+    shown_.append(id);
     display();
 }
 
-void Navigator::hide(const QString& name) {
-    if (shown_.removeAll(name) > 0)
+void Navigator::hide(ScreenId id) {
+    if (shown_.removeAll(id) > 0)
         display();
 }
 
-void Navigator::unload(const QString& name) {
-    hide(name);
-    if (Screen* s = screens_.take(name)) {
+void Navigator::unload(ScreenId id) {
+    hide(id);
+    if (Screen* s = std::exchange(screens_[std::size_t(id)], nullptr)) {
         stack_->removeWidget(s);
         s->deleteLater();
     }
@@ -54,7 +57,7 @@ Screen* Navigator::displayed() const {
 void Navigator::display() {
     Screen* top = nullptr;
     for (qsizetype i = shown_.size() - 1; i >= 0 && !top; --i)
-        top = screens_.value(shown_.at(i));
+        top = screens_[std::size_t(shown_.at(i))];
     if (top == displayed_)
         return;
     displayed_ = top;

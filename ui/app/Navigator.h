@@ -3,11 +3,13 @@
 // displayed, so a screen "under" another stays shown while covered.
 #pragma once
 
-#include <QHash>
+#include "app/ScreenId.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
 
+#include <array>
 #include <functional>
 
 class QStackedWidget;
@@ -21,19 +23,18 @@ public:
     // quit runs at End, after the screens are told; a test passes one that only records.
     Navigator(QStackedWidget* stack, std::function<void()> quit);
 
-    void registerScreen(const QString& name, Factory factory);
-    bool isRegistered(const QString& name) const { return factories_.contains(name); }
+    // A later registration of the same id replaces the earlier one (tests put stand-ins in).
+    void registerScreen(ScreenId id, Factory factory);
 
-    // The screen, made and loaded on first use; null when no such screen is registered.
-    Screen* screen(const QString& name);
-    template <class T> T* screen(const QString& name) { return qobject_cast<T*>(screen(name)); }
+    // The screen, made and loaded on first use.
+    Screen* screen(ScreenId id);
+    template <class T> T* screen(ScreenId id) { return qobject_cast<T*>(screen(id)); }
 
-    void show(const QString& name);
-    void hide(const QString& name);
+    void show(ScreenId id);
+    void hide(ScreenId id);
     // Hides and destroys a screen that is never shown again in the run.
-    void unload(const QString& name);
-    bool isShown(const QString& name) const { return shown_.contains(name); }
-    QStringList shownOrder() const { return shown_; }
+    void unload(ScreenId id);
+    bool isShown(ScreenId id) const { return shown_.contains(id); }
     Screen* displayed() const;
 
     // Ends the program: the end handlers run (the archive closes), then quit.
@@ -49,9 +50,9 @@ private:
 
     QStackedWidget* stack_;
     std::function<void()> quit_;
-    QHash<QString, Factory> factories_;
-    QHash<QString, QPointer<Screen>> screens_;
-    QStringList shown_;
+    std::array<Factory, ScreenCount> factories_;
+    std::array<QPointer<Screen>, ScreenCount> screens_;
+    QList<ScreenId> shown_;
     QPointer<Screen> displayed_;
     QList<std::function<void()>> endHandlers_;
     bool ended_ = false;

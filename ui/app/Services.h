@@ -23,6 +23,29 @@ public:
     virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
     virtual QString chooseSaveFile(const QString& caption, const QString& startPath,
                                    const QString& filter) = 0;
+
+    // Whether a dialog is open. Its event loop goes on delivering timer ticks, which the timed
+    // drills must not count.
+    bool isShowing() const { return showing_ > 0; }
+
+protected:
+    // Held by an implementation for as long as its dialog is open.
+    class Showing {
+    public:
+        explicit Showing(Dialogs& dialogs)
+            : dialogs_(dialogs) {
+            ++dialogs_.showing_;
+        }
+        ~Showing() { --dialogs_.showing_; }
+        Showing(const Showing&) = delete;
+        Showing& operator=(const Showing&) = delete;
+
+    private:
+        Dialogs& dialogs_;
+    };
+
+private:
+    int showing_ = 0;
 };
 
 // The real dialogs.

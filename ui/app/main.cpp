@@ -63,9 +63,9 @@ int main(int argc, char* argv[]) {
 
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
-    navigator.show("FrmNOME");
+    navigator.show(ScreenId::FrmNOME);
     if (firstPaintRequested())
-        reportFirstPaint(navigator.screen("FrmNOME"));
+        reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
     const int code = app.exec();
     archive.close();
     return code;

@@ -3,33 +3,33 @@
 #include "app/Navigator.h"
 #include "app/Screen.h"
 #include "app/Session.h"
+#include "data/LessonPages.h"
+#include "data/Testo.h"
 #include "screens/FRisultati/FRisultati.h"
 
-#include <QStringList>
+#include <algorithm>
 
 bool isLessonTag(const QString& tag) {
-    static const QStringList tags{"Lavoro",       "Settori1",     "Settori2",     "Settori3",
-                                  "Settori4",     "Storia1",      "Produttività", "Benessere",
-                                  "Indicatori",   "Agricoltura1", "Agricoltura2", "Agricoltura3",
-                                  "Agricoltura4", "Industria1",   "Industria2",   "Industria3",
-                                  "Servizi1",     "Bilance",      "Sommersa"};
-    return tags.contains(tag);
+    return std::any_of(LessonPages.begin(), LessonPages.end(),
+                       [&tag](const LessonPage& page) { return testo(page.tag) == tag; });
 }
 
 bool mostraLezione(Navigator& navigator, const QString& tag) {
-    if (!isLessonTag(tag) || !navigator.isRegistered("FLezioni"))
+    if (!isLessonTag(tag))
         return false;
-    Screen* lezioni = navigator.screen("FLezioni");
-    QMetaObject::invokeMethod(lezioni, "mostraPagina", Q_ARG(QString, tag));
-    navigator.show("FLezioni");
+    if (auto* lezioni = dynamic_cast<PaginaLezione*>(navigator.screen(ScreenId::FLezioni)))
+        lezioni->mostraPagina(tag);
+    navigator.show(ScreenId::FLezioni);
     return true;
 }
 
-bool apriRisultati(Navigator& navigator, Session& session, const QString& fromTag) {
-    if (!navigator.isRegistered("FRisultati"))
-        return false;
-    session.FormProvenienza = fromTag;
-    navigator.screen<FRisultati>("FRisultati")->CMDAGGIORNA_Click();
-    navigator.show("FRisultati");
-    return true;
+void riavviaOrologio(Navigator& navigator, ScreenId id) {
+    if (auto* orologio = dynamic_cast<OrologioRiavviabile*>(navigator.screen(id)))
+        orologio->Timer1_Enable();
+}
+
+void apriRisultati(Navigator& navigator, Session& session, ScreenId from) {
+    session.FormProvenienza = screenName(from);
+    navigator.screen<FRisultati>(ScreenId::FRisultati)->CMDAGGIORNA_Click();
+    navigator.show(ScreenId::FRisultati);
 }

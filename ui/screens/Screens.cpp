@@ -12,19 +12,36 @@
 #include "screens/frmgeoda/frmgeoda.h"
 
 namespace {
-template <class S> void add(Navigator& navigator, Session& session, const QString& name) {
-    navigator.registerScreen(name, [&navigator, &session] { return new S(session, navigator); });
+// A switch over every id, so a screen added to the ids without its class here is a warning.
+Screen* make(ScreenId id, Session& session, Navigator& navigator) {
+    switch (id) {
+    case ScreenId::FrmNOME:
+        return new FrmNOME(session, navigator);
+    case ScreenId::Fmenu:
+        return new Fmenu(session, navigator);
+    case ScreenId::Fschemi2:
+        return new Fschemi2(session, navigator);
+    case ScreenId::Fmercato2:
+        return new Fmercato2(session, navigator);
+    case ScreenId::FQuestionario:
+        return new FQuestionario(session, navigator);
+    case ScreenId::FRisultati:
+        return new FRisultati(session, navigator);
+    case ScreenId::Fclassificare:
+        return new Fclassificare(session, navigator);
+    case ScreenId::FLezioni:
+        return new FLezioni(session, navigator);
+    case ScreenId::frmgeoda:
+        return new frmgeoda(session, navigator);
+    }
+    return nullptr;
 }
 } // namespace
 
 void registerScreens(Navigator& navigator, Session& session) {
-    add<FrmNOME>(navigator, session, QStringLiteral("FrmNOME"));
-    add<Fmenu>(navigator, session, QStringLiteral("Fmenù"));
-    add<Fschemi2>(navigator, session, QStringLiteral("Fschemi2"));
-    add<Fmercato2>(navigator, session, QStringLiteral("Fmercato2"));
-    add<FQuestionario>(navigator, session, QStringLiteral("FQuestionario"));
-    add<FRisultati>(navigator, session, QStringLiteral("FRisultati"));
-    add<Fclassificare>(navigator, session, QStringLiteral("Fclassificare"));
-    add<FLezioni>(navigator, session, QStringLiteral("FLezioni"));
-    add<frmgeoda>(navigator, session, QStringLiteral("frmgeoda"));
+    for (std::size_t i = 0; i < ScreenCount; ++i) {
+        const auto id = ScreenId(i);
+        navigator.registerScreen(
+            id, [id, &navigator, &session] { return make(id, session, navigator); });
+    }
 }

@@ -1,4 +1,4 @@
-// The program's screens, each registered with the navigator under its name.
+// The program's screens, each registered with the navigator under its id.
 #pragma once
 
 class Navigator;

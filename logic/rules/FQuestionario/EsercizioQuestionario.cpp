@@ -1,14 +1,9 @@
 #include "rules/FQuestionario/EsercizioQuestionario.h"
 
 #include "archive/ResultsArchive.h"
+#include "data/Testo.h"
 #include "rules/Percentuale.h"
 #include "services/Services.h"
-
-namespace {
-QString testo(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-} // namespace
 
 const Questionario* EsercizioQuestionario::perNome(const QString& nome) {
     for (const Questionario& q : BancaDomande)

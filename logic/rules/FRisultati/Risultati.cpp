@@ -1,63 +1,34 @@
 #include "rules/FRisultati/Risultati.h"
 
 #include "archive/ResultsArchive.h"
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
 
 #include <QDate>
 
 namespace {
-std::array<int, 4> perNome(const char* prefisso, const char* giusti, const char* sbagli) {
-    const QString p = QString::fromLatin1(prefisso);
-    return {ResultsArchive::fieldPosition(p + giusti), ResultsArchive::fieldPosition(p + sbagli),
-            ResultsArchive::fieldPosition(p + "%"), ResultsArchive::fieldPosition(p + "data")};
-}
-
-Risultati::Griglia questionari() {
-    Risultati::Griglia g{"Grid1",
-                         {3000, 1100, 1100, 700, 1800},
-                         {"argomento", "Conoscenze", "Comprensione", "%", "Quando"},
-                         {"Zantoria e lavoro", "Popolazione attiva e non attiva",
-                          "Indicatori del benessere", "Agricoltura - 1", "Agricoltura - 2",
-                          "Industria", "Industria italiana", "I servizi",
-                          "Bilancia commerciale e dei pagam.", "L'zantoria sommersa",
-                          "TOTALI relativi all'ultima esercitazione"},
-                         {},
-                         "",
-                         "Nome non trovato in 'QUESTIONARI'"};
-    // The questionnaire groups lie one after the other from position 2, four fields each.
-    for (int i = 0; i < g.etichette.size(); ++i) {
-        const int p = 2 + 4 * i;
+Risultati::Griglia griglia(std::size_t sezione) {
+    const SezioneRisultati& s = SezioniRisultati[sezione];
+    Risultati::Griglia g{testo(s.griglia),      s.larghezze,       {}, {}, {},
+                         testo(s.dataMancante), testo(s.messaggio)};
+    for (std::string_view intestazione : s.intestazioni)
+        g.intestazioni << testo(intestazione);
+    for (std::size_t i = 0; i < GruppiEsercizi.size(); ++i) {
+        if (GruppiEsercizi[i].sezione != sezione)
+            continue;
+        g.etichette << testo(GruppiEsercizi[i].riga);
+        const int p = PrimoCampoGruppi + 4 * int(i);
         g.campi.append({p, p + 1, p + 2, p + 3});
     }
     return g;
 }
 } // namespace
 
+// The results screen lays out one grid per section.
+static_assert(SezioniRisultati.size() == 4);
+
 const std::array<Risultati::Griglia, 4>& Risultati::griglie() {
-    static const QStringList intestazioni{"Argomento", "Giusti", "Errori", "%", "Quando"};
-    static const std::array<Griglia, 4> all{
-        questionari(),
-        Griglia{"Grid3",
-                {3000, 700, 700, 700, 1700},
-                intestazioni,
-                {"Lettura dei DATI", "Interpretazione dei DATI"},
-                {perNome("geodaticon", "giu", "sb"), perNome("geodaticomp", "giu", "sb")},
-                "",
-                "Nome non trovato in 'Dati statistici'"},
-        Griglia{"Grid2",
-                {3000, 700, 700, 700, 1700},
-                intestazioni,
-                {QString::fromUtf8("Classificazione delle attività")},
-                {perNome("classi", "giu", "sb")},
-                "0",
-                "Nome non trovato in 'Classificazione'"},
-        Griglia{"Grid4",
-                {3000, 700, 700, 700, 1700},
-                intestazioni,
-                {"Individuazione del ruolo dei protagonisti"},
-                {perNome("sistema", "giu", "sb")},
-                "0",
-                "Nome non trovato in 'Zantoria di mercato'"},
-    };
+    static const std::array<Griglia, 4> all{griglia(0), griglia(1), griglia(2), griglia(3)};
     return all;
 }
 

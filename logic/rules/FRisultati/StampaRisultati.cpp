@@ -1,6 +1,8 @@
 #include "rules/FRisultati/StampaRisultati.h"
 
 #include "archive/ResultsArchive.h"
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
 
 #include <QDate>
 
@@ -16,7 +18,7 @@ RigaStampa intestazione(const QString& prima) {
             {ColonneValori[3], QStringLiteral("Quando")}};
 }
 
-// A data line of four fields starting at a position of the row's field order.
+// A data line of a group's four fields, from the position of its first one.
 RigaStampa dati(const QString& etichetta, const StudentRow& row, int posizione) {
     RigaStampa riga{{1, etichetta}};
     for (int i = 0; i < 4; ++i)
@@ -39,61 +41,26 @@ QString StampaRisultati::valore(const QVariant& value, bool data) {
 }
 
 QList<RigaStampa> StampaRisultati::righe(const StudentRow& row) {
-    static const char* const questionari[] = {"Zantoria e lavoro",
-                                              "Popolazione attiva e non attiva",
-                                              "Indicatori del benessere",
-                                              "Agricoltura - 1",
-                                              "Agricoltura - 2",
-                                              "Industria",
-                                              "Industria italiana",
-                                              "I servizi",
-                                              "Bilancia comm. e dei pagam.",
-                                              "L'zantoria sommersa",
-                                              "TOTALI ultima esercitazione"};
     QList<RigaStampa> out;
-    auto vuota = [&out](int n = 1) {
-        for (int i = 0; i < n; ++i)
-            out.append(RigaStampa{});
-    };
-    auto titolo = [&out](const char* t) { out.append(RigaStampa{{1, QString::fromUtf8(t)}}); };
+    auto vuota = [&out] { out.append(RigaStampa{}); };
 
-    // The result fields follow one another from position 2, four per data line.
-    int posizione = 2;
     vuota();
     out.append(RigaStampa{{ColonnaEtichetta, row.field(QStringLiteral("nome")).toString()}});
-    titolo("QUESTIONARI");
-    vuota();
-    out.append(intestazione(QStringLiteral("Argomenti")));
-    vuota();
-    for (const char* etichetta : questionari) {
-        out.append(dati(QString::fromUtf8(etichetta), row, posizione));
-        posizione += 4;
+    for (std::size_t s = 0; s < SezioniRisultati.size(); ++s) {
+        if (s > 0)
+            vuota();
+        out.append(RigaStampa{{1, ::testo(SezioniRisultati[s].titoloStampa)}});
         vuota();
+        out.append(intestazione(::testo(SezioniRisultati[s].intestazioneStampa)));
+        vuota();
+        for (std::size_t i = 0; i < GruppiEsercizi.size(); ++i) {
+            if (GruppiEsercizi[i].sezione != s)
+                continue;
+            out.append(
+                dati(::testo(GruppiEsercizi[i].rigaStampa), row, PrimoCampoGruppi + 4 * int(i)));
+            vuota();
+        }
     }
-    vuota();
-    titolo("LETTURA E INTERPRETAZIONE DELLE TABELLE STATISTICHE");
-    vuota();
-    out.append(intestazione(QStringLiteral("Compiti")));
-    vuota();
-    out.append(dati(QStringLiteral("Lettura dei dati"), row, posizione));
-    posizione += 4;
-    vuota();
-    out.append(dati(QStringLiteral("Interpretazione dei dati"), row, posizione));
-    posizione += 4;
-    vuota(2);
-    titolo("CLASSIFICAZIONE DELLE ATTIVITÀ NEI TRE SETTORI DELL'ZANTORIA");
-    vuota();
-    out.append(intestazione(QStringLiteral("Compito")));
-    vuota();
-    out.append(dati(QStringLiteral("Classificazione"), row, posizione));
-    posizione += 4;
-    vuota(2);
-    titolo("I PROTAGONISTI DELL'ZANTORIA DI MERCATO");
-    vuota();
-    out.append(intestazione(QStringLiteral("Compito")));
-    vuota();
-    out.append(dati(QStringLiteral("Individuazione dei ruoli"), row, posizione));
-    vuota();
     return out;
 }
 

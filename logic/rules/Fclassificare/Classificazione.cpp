@@ -13,9 +13,8 @@ Classificazione::Classificazione(Random& random, ResultsArchive& archive, const 
 void Classificazione::Form_Load() {
     giuste_ = 0;
     immagini_ = false;
-    stop_ = false;
-    go_ = false;
-    posTempo_ = InizioBarra;
+    orologio_.nascondiStopGo();
+    orologio_.setPosizione(InizioBarra);
     attesa_ = QStringLiteral("qwerty");
     // The first item already stands behind the start prompt; the clock ticks but does nothing.
     TestieRisposte();
@@ -33,44 +32,32 @@ void Classificazione::Label4_Click() {
     prompt_ = false;
     attesa_.clear();
     immagini_ = true;
-    stop_ = true;
+    orologio_.offriStop();
 }
 
 void Classificazione::Image_Click(int settore) {
     if (!immagini_ || settore < 1 || settore > 3)
         return;
-    cancellaDisegni();
-    posTempo_ = InizioBarra;
+    orologio_.riparti();
     settore_ = settore;
     RISultato();
 }
 
 void Classificazione::ImageSTOP_Click() {
-    if (!stop_)
-        return;
-    go_ = true;
-    stop_ = false;
-    timer1_ = false;
+    if (orologio_.stopVisibile())
+        orologio_.pausa();
 }
 
 void Classificazione::ImageGO_Click() {
-    if (!go_)
-        return;
-    go_ = false;
-    stop_ = true;
-    timer1_ = true;
+    if (orologio_.goVisibile())
+        orologio_.riprendi();
 }
 
 void Classificazione::Timer1_Timer() {
-    if (!timer1_ || inAttesa())
+    if (inAttesa() || orologio_.tick() != OrologioEsercizio::Tick::Scaduto)
         return;
-    posTempo_ += Passo;
-    if (posTempo_ <= FineBarra) {
-        barra_ = posTempo_;
-        return;
-    }
-    posTempo_ = InizioBarra;
-    timer1_ = false;
+    orologio_.setPosizione(InizioBarra);
+    orologio_.ferma();
     ++sbagliate_;
     // Recorded at once, or a pupil who lets the last items run out would keep a better score.
     registra();
@@ -79,12 +66,10 @@ void Classificazione::Timer1_Timer() {
 }
 
 void Classificazione::fermaGioco() {
-    posTempo_ = InizioBarra;
-    timer1_ = false;
-    stop_ = true;
-    go_ = false;
     // The bar is wiped with its position, so a return does not show a bar the clock has lost.
-    cancellaDisegni();
+    orologio_.riparti();
+    orologio_.ferma();
+    orologio_.offriStop();
     fuori_ = true;
 }
 
@@ -93,7 +78,7 @@ Classificazione::Stato Classificazione::stato() const {
         return Stato::Fuori;
     if (inAttesa())
         return Stato::Attesa;
-    return go_ ? Stato::Pausa : Stato::InCorso;
+    return orologio_.goVisibile() ? Stato::Pausa : Stato::InCorso;
 }
 
 QString Classificazione::testo() const {
@@ -109,7 +94,7 @@ int Classificazione::rispostaGiusta() const {
 }
 
 void Classificazione::TestieRisposte() {
-    timer1_ = true;
+    orologio_.avvia();
     Casuale();
 }
 
@@ -134,8 +119,7 @@ void Classificazione::RISultato() {
     else
         ++sbagliate_;
     // An answer given while paused resumes the game.
-    go_ = false;
-    stop_ = true;
+    orologio_.offriStop();
 
     // Without a registered pupil there is no row to write to, and the item stays on show.
     if (registra())

@@ -4,6 +4,8 @@
 // start prompt, the pause, and the stop when the pupil leaves the screen.
 #pragma once
 
+#include "rules/OrologioEsercizio.h"
+
 #include <QString>
 
 class Random;
@@ -50,16 +52,16 @@ public:
     int rispostaGiusta() const;
     int giuste() const { return giuste_; }
     qint16 sbagliate() const { return sbagliate_; }
-    qint16 posTempo() const { return posTempo_; }
+    qint16 posTempo() const { return orologio_.posizione(); }
     bool inAttesa() const { return attesa_ == QLatin1String("qwerty"); }
 
-    bool timerAbilitato() const { return timer1_; }
-    bool stopVisibile() const { return stop_; }
-    bool goVisibile() const { return go_; }
+    bool timerAbilitato() const { return orologio_.attivo(); }
+    bool stopVisibile() const { return orologio_.stopVisibile(); }
+    bool goVisibile() const { return orologio_.goVisibile(); }
     bool immaginiAbilitate() const { return immagini_; }
     bool promptVisibile() const { return prompt_; }
     // The moving end of the red bar drawn since the drawings were last cleared; 0 when none.
-    qint16 barra() const { return barra_; }
+    qint16 barra() const { return orologio_.barra(); }
 
 private:
     void TestieRisposte();
@@ -67,7 +69,7 @@ private:
     void RISultato();
     // Writes the running totals; false when there is no pupil to write them for.
     bool registra();
-    void cancellaDisegni() { barra_ = 0; }
+    void cancellaDisegni() { orologio_.cancellaBarra(); }
 
     Random& random_;
     ResultsArchive& archive_;
@@ -78,14 +80,10 @@ private:
     int settore_ = 0;
     int giuste_ = 0;
     qint16 sbagliate_ = 0;
-    qint16 posTempo_ = InizioBarra;
+    OrologioEsercizio orologio_{InizioBarra, FineBarra, Passo};
     QString attesa_;
-    qint16 barra_ = 0;
     bool fuori_ = false;
 
-    bool timer1_ = false;
-    bool stop_ = false;
-    bool go_ = false;
     bool immagini_ = false;
     bool prompt_ = true;
 };

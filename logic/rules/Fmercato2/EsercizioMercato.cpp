@@ -13,20 +13,18 @@ EsercizioMercato::EsercizioMercato(Random& random, ResultsArchive& archive,
 
 void EsercizioMercato::Form_Load() {
     attesa_ = QStringLiteral("qwerty");
-    goVisible_ = false;
-    stopVisible_ = false;
-    timerEnabled_ = false;
+    orologio_.nascondiStopGo();
+    orologio_.ferma();
     testo_ = QString::fromUtf8(Affermazioni[Esempio - 1].testo);
 }
 
 void EsercizioMercato::Label4_Click() {
     attesa_.clear();
-    posTempo_ = Inizio;
+    orologio_.setPosizione(Inizio);
     scelta_ = 0;
     opaque_.fill(false);
     label4Visible_ = false;
-    goVisible_ = false;
-    stopVisible_ = true;
+    orologio_.offriStop();
     Preparatutto();
 }
 
@@ -41,49 +39,39 @@ void EsercizioMercato::Label1_MouseUp(int index) {
 void EsercizioMercato::Label1_Click(int index) {
     if (!protagonistsEnabled() || index < 0 || index >= Protagonisti)
         return;
-    timerEnabled_ = false;
-    barra_ = 0;
-    posTempo_ = 1300;
+    orologio_.ferma();
+    orologio_.cancellaBarra();
+    orologio_.setPosizione(1300);
     scelta_ = index;
     Correzione();
 }
 
 void EsercizioMercato::ImageSTOP_Click() {
-    goVisible_ = true;
-    stopVisible_ = false;
-    timerEnabled_ = false;
+    orologio_.pausa();
 }
 
 void EsercizioMercato::ImageGO_Click() {
-    goVisible_ = false;
-    stopVisible_ = true;
-    timerEnabled_ = true;
+    orologio_.riprendi();
 }
 
 void EsercizioMercato::Timer1_Timer() {
-    if (!timerEnabled_ || attesa_ == QLatin1String("qwerty"))
+    if (!avviato() || orologio_.tick() != OrologioEsercizio::Tick::Scaduto)
         return;
-    posTempo_ = static_cast<qint16>(posTempo_ + Passo);
-    if (posTempo_ <= Fine) {
-        barra_ = posTempo_;
-        return;
-    }
-    timerEnabled_ = false;
+    orologio_.ferma();
     ++sbagliate_;
     Registra();
-    barra_ = 0;
+    orologio_.cancellaBarra();
 }
 
 void EsercizioMercato::Naviga() {
     attesa_.clear();
-    posTempo_ = Inizio;
+    orologio_.setPosizione(Inizio);
     scelta_ = 0;
-    goVisible_ = false;
-    stopVisible_ = true;
+    orologio_.offriStop();
     opaque_.fill(false);
     label4Visible_ = false;
     Preparatutto();
-    timerEnabled_ = false;
+    orologio_.ferma();
 }
 
 void EsercizioMercato::Preparatutto() {
@@ -102,9 +90,8 @@ void EsercizioMercato::disegna() {
     while (numero_ == precedente_);
     precedente_ = numero_;
     testo_ = testi_[numero_];
-    barra_ = 0;
-    posTempo_ = Inizio;
-    timerEnabled_ = true;
+    orologio_.riparti();
+    orologio_.avvia();
 }
 
 void EsercizioMercato::Correzione() {
@@ -112,8 +99,7 @@ void EsercizioMercato::Correzione() {
         ++giuste_;
     else
         ++sbagliate_;
-    goVisible_ = false;
-    stopVisible_ = true;
+    orologio_.offriStop();
     Registra();
 }
 

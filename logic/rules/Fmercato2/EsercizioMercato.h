@@ -3,6 +3,8 @@
 // to the archive once the pupil has a right answer. The screen only shows this state.
 #pragma once
 
+#include "rules/OrologioEsercizio.h"
+
 #include <QString>
 
 #include <array>
@@ -38,7 +40,7 @@ public:
     // Put the exercise on a fresh statement, clock stopped, before leaving by a button.
     void Naviga();
     // The main menu and the results screen start the clock when they hand over.
-    void Timer1_Enable() { timerEnabled_ = true; }
+    void Timer1_Enable() { orologio_.avvia(); }
 
     void Preparatutto();
     void Correzione();
@@ -53,22 +55,22 @@ public:
     int scelta() const { return scelta_; }
     int giuste() const { return giuste_; }
     int sbagliate() const { return sbagliate_; }
-    qint16 posTempo() const { return posTempo_; }
+    qint16 posTempo() const { return orologio_.posizione(); }
     QString attesa() const { return attesa_; }
     bool avviato() const { return attesa_ != QLatin1String("qwerty"); }
 
     QString testo() const { return testo_; }
     QString labGiu() const { return QString::number(giuste_); }
     QString labSB() const { return QString::number(sbagliate_); }
-    bool timerEnabled() const { return timerEnabled_; }
-    bool goVisible() const { return goVisible_; }
-    bool stopVisible() const { return stopVisible_; }
+    bool timerEnabled() const { return orologio_.attivo(); }
+    bool goVisible() const { return orologio_.goVisibile(); }
+    bool stopVisible() const { return orologio_.stopVisibile(); }
     bool label4Visible() const { return label4Visible_; }
     // The protagonists answer whenever the exercise has started.
     bool protagonistsEnabled() const { return avviato(); }
     bool protagonistOpaque(int index) const { return opaque_.at(index); }
     // The drawn time bar's moving end, 0 while nothing is drawn.
-    double barra() const { return barra_; }
+    double barra() const { return orologio_.barra(); }
 
 private:
     void disegna();
@@ -84,13 +86,9 @@ private:
     int scelta_ = 0;
     int giuste_ = 0;
     int sbagliate_ = 0;
-    qint16 posTempo_ = Inizio;
+    OrologioEsercizio orologio_{Inizio, Fine, Passo};
     QString attesa_ = QStringLiteral("qwerty");
     QString testo_;
-    bool timerEnabled_ = false;
-    bool goVisible_ = false;
-    bool stopVisible_ = false;
     bool label4Visible_ = true;
     std::array<bool, Protagonisti> opaque_{};
-    double barra_ = 0;
 };

@@ -6,19 +6,16 @@
 #include "app/RichTextView.h"
 #include "app/Session.h"
 #include "data/LessonPages.h"
+#include "data/Testo.h"
 #include "screens/FQuestionario/FQuestionario.h"
 
 namespace {
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
 // The paragraph margin applied to the whole text of every page.
 constexpr int MarginTwips = 100;
 } // namespace
 
 FLezioni::FLezioni(Session& session, Navigator& navigator)
-    : Screen("FLezioni", "LEZIONI", QSizeF(11880, 8595))
+    : Screen(screenName(ScreenId::FLezioni), "LEZIONI", QSizeF(11880, 8595))
     , session_(session)
     , navigator_(navigator)
     , pager_(session.NumLezione) {
@@ -65,7 +62,7 @@ void FLezioni::Form_Load() {
 
 void FLezioni::mostraPagina(const QString& tag) {
     for (std::size_t i = 0; i < LessonPages.size(); ++i) {
-        if (text(LessonPages[i].tag) == tag) {
+        if (testo(LessonPages[i].tag) == tag) {
             mostraNumero(int(i) + 1);
             return;
         }
@@ -77,13 +74,13 @@ void FLezioni::mostraNumero(int n) {
         return;
     const LessonPage& page = LessonPages[std::size_t(n - 1)];
     pagina_ = n;
-    session_.FormProvenienza = text(page.tag);
-    cmdDestina_->setText(text(page.destination));
+    session_.FormProvenienza = testo(page.tag);
+    cmdDestina_->setText(testo(page.destination));
     cmdDestina_->setEnabled(page.destinationEnabled);
-    labTitolo_->setText(text(page.title));
-    image1_->setSource(text(page.picture));
-    image1_->setPicture(session_.data.picture(text(page.picture)));
-    rtbTesto_->loadRtf(session_.data.read(text(page.text)));
+    labTitolo_->setText(testo(page.title));
+    image1_->setSource(testo(page.picture));
+    image1_->setPicture(session_.data.picture(testo(page.picture)));
+    rtbTesto_->loadRtf(session_.data.read(testo(page.text)));
     rtbTesto_->setParagraphMarginTwips(MarginTwips);
 }
 
@@ -109,26 +106,23 @@ void FLezioni::CmdINDIETRO_Click() {
 void FLezioni::CmdDestina_Click() {
     const QString caption = cmdDestina_->text();
     for (const LessonDestination& d : LessonDestinations) {
-        if (text(d.caption) != caption)
+        if (testo(d.caption) != caption)
             continue;
-        const QString questionario = text(d.questionnaire);
-        const QString target = questionario.isEmpty() ? "Fclassificare" : "FQuestionario";
-        if (!navigator_.isRegistered(target))
-            return;
+        const QString questionario = testo(d.questionnaire);
+        auto* q = navigator_.screen<FQuestionario>(ScreenId::FQuestionario);
         if (!questionario.isEmpty())
-            navigator_.screen<FQuestionario>("FQuestionario")->carica(questionario);
-        navigator_.show(target);
+            q->carica(questionario);
+        navigator_.show(questionario.isEmpty() ? ScreenId::Fclassificare : ScreenId::FQuestionario);
         // The questionnaire's "Questo esercizio" block starts from zero after every lesson.
-        if (auto* q = navigator_.screen<FQuestionario>("FQuestionario"))
-            q->azzeraQuestoEsercizio();
-        navigator_.hide(objectName());
+        q->azzeraQuestoEsercizio();
+        navigator_.hide(ScreenId::FLezioni);
         return;
     }
 }
 
 void FLezioni::CmdMenu_Click() {
-    navigator_.show("Fmenù");
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::FLezioni);
 }
 
 void FLezioni::Cmdesco_Click() {

@@ -3,6 +3,7 @@
 
 #include "app/Screen.h"
 #include "rules/FLezioni/Pager.h"
+#include "screens/Handover.h"
 
 class CommandButton;
 class Label;
@@ -11,7 +12,7 @@ class Picture;
 class RichTextView;
 struct Session;
 
-class FLezioni : public Screen {
+class FLezioni : public Screen, public PaginaLezione {
     Q_OBJECT
 public:
     FLezioni(Session& session, Navigator& navigator);
@@ -23,9 +24,9 @@ public:
     // The page on show, 1 to 19; 0 before any page was shown.
     int paginaMostrata() const { return pagina_; }
 
+    void mostraPagina(const QString& tag) override;
+
 public slots:
-    // Shows the page of a lesson tag; NumLezione is left as it is.
-    void mostraPagina(const QString& tag);
 
     void CmdAVANTI_Click();
     void CmdINDIETRO_Click();

@@ -5,6 +5,7 @@
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "data/Testo.h"
 #include "screens/Handover.h"
 
 #include <QApplication>
@@ -31,7 +32,7 @@ void setBase(QWidget* w, const QColor& color) {
 } // namespace
 
 FQuestionario::FQuestionario(Session& session, Navigator& navigator)
-    : Screen("FQuestionario", "questionari", QSizeF(11880, 8481))
+    : Screen(screenName(ScreenId::FQuestionario), "questionari", QSizeF(11880, 8481))
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive) {
@@ -46,7 +47,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     combo1_->setObjectName("Combo1");
     combo1_->setPlaceholderText("   Scegli il questionario -------->");
     for (const Questionario& q : BancaDomande)
-        combo1_->addItem(QString::fromUtf8(q.voce.data(), qsizetype(q.voce.size())));
+        combo1_->addItem(testo(q.voce));
     combo1_->setCurrentIndex(-1);
     {
         QPalette pal = combo1_->palette();
@@ -170,8 +171,8 @@ void FQuestionario::Form_Load() {
     setBackgroundPicture(session_.data, "sfondo-questionario.jpg");
     image2_->setPicture(session_.data.picture("questionario-area.jpg"));
     image1_->setPicture(session_.data.picture("questionario-esercizio.jpg"));
-    archivioPermesso_ = false;
-    aggiornaArchivio();
+    // Archivio is usable only after a scoring.
+    cmdarchivio_->setEnabled(false);
     cmdrisult_->setEnabled(false);
 }
 
@@ -209,14 +210,6 @@ void FQuestionario::adattaAllaScala() {
     combo1_->setFont(font);
 }
 
-void FQuestionario::Form_Activate() {
-    aggiornaArchivio();
-}
-
-void FQuestionario::aggiornaArchivio() {
-    cmdarchivio_->setEnabled(archivioPermesso_ && navigator_.isRegistered("FRisultati"));
-}
-
 void FQuestionario::azzeraQuestoEsercizio() {
     for (Label* l : {lgiuconosc_, lgiucomp_, lsbconosc_, lsbcomp_, labSbagli_, labGiusti_})
         l->setText("0");
@@ -225,14 +218,13 @@ void FQuestionario::azzeraQuestoEsercizio() {
 void FQuestionario::Combo1_Click() {
     azzeraQuestoEsercizio();
     if (const Questionario* q = EsercizioQuestionario::perVoce(combo1_->currentText()))
-        carica(QString::fromUtf8(q->nome.data(), qsizetype(q->nome.size())));
+        carica(testo(q->nome));
 }
 
 void FQuestionario::carica(const QString& questionnaireName) {
     if (!esercizio_.carica(questionnaireName))
         return;
-    archivioPermesso_ = false;
-    aggiornaArchivio();
+    cmdarchivio_->setEnabled(false);
     labGiusti_->setText("0");
     labSbagli_->setText("0");
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
@@ -273,8 +265,7 @@ void FQuestionario::CMDRISULT_Click() {
     const auto esito = esercizio_.correggi(risposte);
     if (!esito)
         return;
-    archivioPermesso_ = true;
-    aggiornaArchivio();
+    cmdarchivio_->setEnabled(true);
     cmdrisult_->setEnabled(false);
 
     const int giusti = esito->giusti();
@@ -319,11 +310,9 @@ void FQuestionario::svuotaAffermazioni() {
 }
 
 void FQuestionario::Cmdarchivio_Click() {
-    if (!navigator_.isRegistered("FRisultati"))
-        return;
     svuotaAffermazioni();
-    apriRisultati(navigator_, session_, objectName());
-    navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::FQuestionario);
+    navigator_.hide(ScreenId::FQuestionario);
 }
 
 void FQuestionario::Cmdtorno_Click() {
@@ -335,14 +324,14 @@ void FQuestionario::Cmdtorno_Click() {
     bool mostrato = false;
     if (lezioni.contains(tag))
         mostrato = mostraLezione(navigator_, tag);
-    else if (tag == QLatin1String("frmgeoda") && navigator_.isRegistered(tag)) {
-        navigator_.show(tag);
+    else if (screenByName(tag) == ScreenId::frmgeoda) {
+        navigator_.show(ScreenId::frmgeoda);
         mostrato = true;
     }
     // Any other tag (a return from the results screen, say) leads to the main menu.
     if (!mostrato)
-        navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+        navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::FQuestionario);
 }
 
 void FQuestionario::CmdMenu_Click() {
@@ -353,7 +342,7 @@ void FQuestionario::CmdMenu_Click() {
     svuotaAffermazioni();
     // The statements are gone: scoring again needs a questionnaire loaded again.
     cmdrisult_->setEnabled(false);
-    navigator_.show(QStringLiteral("Fmenù"));
+    navigator_.show(ScreenId::Fmenu);
 }
 
 void FQuestionario::Cmduscita_Click() {

@@ -26,7 +26,6 @@ public:
     FQuestionario(Session& session, Navigator& navigator);
 
     void Form_Load() override;
-    void Form_Activate() override;
 
     const EsercizioQuestionario& esercizio() const { return esercizio_; }
 
@@ -51,15 +50,12 @@ protected:
 private:
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
-    void aggiornaArchivio();
     void mostraTotali();
     void adattaAllaScala();
 
     Session& session_;
     Navigator& navigator_;
     EsercizioQuestionario esercizio_;
-    // Archivio is usable only after a scoring, and only while the results screen exists.
-    bool archivioPermesso_ = false;
 
     QComboBox* combo1_;
     QLineEdit* text2_;

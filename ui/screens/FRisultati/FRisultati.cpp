@@ -103,7 +103,8 @@ QString FRisultati::testoAiuto() {
 }
 
 FRisultati::FRisultati(Session& session, Navigator& navigator)
-    : Screen("FRisultati", "Risultati conseguiti nelle esercitazioni", QSizeF(11880, 9600))
+    : Screen(screenName(ScreenId::FRisultati), "Risultati conseguiti nelle esercitazioni",
+             QSizeF(11880, 9600))
     , session_(session)
     , navigator_(navigator)
     , risultati_(session.archive)
@@ -338,29 +339,25 @@ void FRisultati::Labtorna_Click() {
     bool shown = false;
     if (paginaDiRitorno(tag)) {
         shown = mostraLezione(navigator_, tag);
-    } else if (tag == QLatin1String("frmgeoda") || tag == QLatin1String("FQuestionario") ||
-               tag == QStringLiteral("Fmenù") || tag == QLatin1String("Fclassificare") ||
-               tag == QLatin1String("Fmercato2")) {
-        if (navigator_.isRegistered(tag)) {
-            navigator_.show(tag);
-            shown = true;
-            // The protagonists exercise stopped its clock when it sent the pupil here.
-            Screen* target = navigator_.screen(tag);
-            if (tag == QLatin1String("Fmercato2") &&
-                target->metaObject()->indexOfMethod("Timer1_Enable()") >= 0)
-                QMetaObject::invokeMethod(target, "Timer1_Enable");
-        }
+    } else if (const std::optional<ScreenId> id = screenByName(tag);
+               id == ScreenId::frmgeoda || id == ScreenId::FQuestionario || id == ScreenId::Fmenu ||
+               id == ScreenId::Fclassificare || id == ScreenId::Fmercato2) {
+        navigator_.show(*id);
+        shown = true;
+        // The protagonists exercise stopped its clock when it sent the pupil here.
+        if (id == ScreenId::Fmercato2)
+            riavviaOrologio(navigator_, *id);
     }
     // Never leave without another screen on show: anything else goes to the main menu.
     if (!shown)
-        navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
-    session_.FormProvenienza = objectName();
+        navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::FRisultati);
+    session_.FormProvenienza = screenName(ScreenId::FRisultati);
 }
 
 void FRisultati::Labmenu_Click() {
-    navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::FRisultati);
 }
 
 void FRisultati::Labesci_Click() {

@@ -7,7 +7,6 @@
 #include "screens/Handover.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 // Normal and highlighted picture of each sector, primary first.
@@ -20,13 +19,12 @@ constexpr double PennaPixel = 7.0;
 } // namespace
 
 Fclassificare::Fclassificare(Session& session, Navigator& navigator)
-    : Screen("Fclassificare",
-             "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.",
-             QSizeF(11880, 8595))
+    : TimedDrill(screenName(ScreenId::Fclassificare),
+                 "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.",
+                 QSizeF(11880, 8595), session.dialogs, Classificazione::IntervalloMs)
     , session_(session)
     , navigator_(navigator)
-    , gioco_(session.random, session.archive, session.NomeAlunno)
-    , timer1_(new QTimer(this)) {
+    , gioco_(session.random, session.archive, session.NomeAlunno) {
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,
@@ -80,14 +78,11 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
         setDesignFont(l, 12, true, "Arial");
     }
 
-    imageGO_ = place(new Picture("ImageGO", this), 10080, 3840, 480, 480);
-    imageSTOP_ = place(new Picture("ImageSTOP", this), 10080, 3840, 480, 480);
+    placeStopGo(10080, 3840, 480, 480);
     for (Picture* p : {imageGO_, imageSTOP_}) {
         p->setStretch(false);
         p->setCursor(Qt::PointingHandCursor);
     }
-    connect(imageGO_, &Picture::clicked, this, &Fclassificare::ImageGO_Click);
-    connect(imageSTOP_, &Picture::clicked, this, &Fclassificare::ImageSTOP_Click);
 
     image4_ = place(new Picture("Image4", this), 8400, 4680, 3075, 2130);
     image4_->setStretch(false);
@@ -124,18 +119,13 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
     connect(cmdarchivio, &CommandButton::clicked, this, &Fclassificare::Cmdarchivio_Click);
     connect(cmdtorno, &CommandButton::clicked, this, &Fclassificare::Cmdtorno_Click);
     connect(cmsesco, &CommandButton::clicked, this, &Fclassificare::Cmsesco_Click);
-
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(Classificazione::IntervalloMs);
-    connect(timer1_, &QTimer::timeout, this, &Fclassificare::Timer1_Timer);
 }
 
 void Fclassificare::Form_Load() {
     setBackgroundPicture(session_.data, "sfondo-schemi.jpg");
     image4_->setPicture(session_.data.picture("classificare-deco1.jpg"));
     image5_->setPicture(session_.data.picture("classificare-deco2.jpg"));
-    imageSTOP_->setPicture(session_.data.picture("stop.jpg"));
-    imageGO_->setPicture(session_.data.picture("via.jpg"));
+    loadStopGo(session_.data);
     for (int i = 0; i < 3; ++i)
         mostraSettore(i, false);
     gioco_.Form_Load();
@@ -164,14 +154,8 @@ void Fclassificare::aggiorna() {
     label4_->setEnabled(gioco_.promptVisibile());
     for (Picture* image : settori_)
         image->setEnabled(gioco_.immaginiAbilitate());
-    imageSTOP_->setVisible(gioco_.stopVisibile());
-    imageGO_->setVisible(gioco_.goVisibile());
-    if (gioco_.timerAbilitato() != timer1_->isActive()) {
-        if (gioco_.timerAbilitato())
-            timer1_->start();
-        else
-            timer1_->stop();
-    }
+    showStopGo(gioco_.stopVisibile(), gioco_.goVisibile());
+    runClock(gioco_.timerAbilitato());
     update();
 }
 
@@ -198,25 +182,23 @@ void Fclassificare::ImageGO_Click() {
     aggiorna();
 }
 
-void Fclassificare::Timer1_Timer() {
+void Fclassificare::tick() {
     gioco_.Timer1_Timer();
     aggiorna();
 }
 
 void Fclassificare::Cmdarchivio_Click() {
-    if (!navigator_.isRegistered("FRisultati"))
-        return;
     gioco_.fermaGioco();
     aggiorna();
-    if (apriRisultati(navigator_, session_, objectName()))
-        navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::Fclassificare);
+    navigator_.hide(ScreenId::Fclassificare);
 }
 
 void Fclassificare::Cmdmenu_Click() {
     gioco_.fermaGioco();
     aggiorna();
-    navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::Fclassificare);
 }
 
 void Fclassificare::Cmdtorno_Click() {
@@ -224,16 +206,16 @@ void Fclassificare::Cmdtorno_Click() {
     aggiorna();
     const QString& tag = session_.FormProvenienza;
     bool mostrato = false;
-    if (tag == QLatin1String("FRisultati") && navigator_.isRegistered(tag)) {
-        navigator_.show(tag);
+    if (screenByName(tag) == ScreenId::FRisultati) {
+        navigator_.show(ScreenId::FRisultati);
         mostrato = true;
     } else if (tag == QLatin1String("Settori4")) {
         mostrato = mostraLezione(navigator_, tag);
     }
     // The menu is where the game is opened from; it takes any other tag too.
     if (!mostrato)
-        navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+        navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::Fclassificare);
 }
 
 void Fclassificare::Cmsesco_Click() {
@@ -266,8 +248,6 @@ void Fclassificare::paintTwips(QPainter& painter) {
     const qint16 fine = gioco_.barra();
     if (fine <= 0)
         return;
-    QPen pen(QColor(0xFF, 0x00, 0x00), PennaPixel * TwipsPerPixel, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(pen);
-    painter.drawLine(QPointF(Classificazione::InizioBarra, Classificazione::AltezzaBarra),
-                     QPointF(fine, Classificazione::AltezzaBarra));
+    drawTimeBar(painter, Classificazione::InizioBarra, fine, Classificazione::AltezzaBarra,
+                PennaPixel);
 }

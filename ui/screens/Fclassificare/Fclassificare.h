@@ -3,8 +3,8 @@
 // them and forwards clicks, mouse moves and the clock.
 #pragma once
 
-#include "app/Screen.h"
 #include "rules/Fclassificare/Classificazione.h"
+#include "screens/TimedDrill.h"
 
 #include <array>
 
@@ -12,17 +12,15 @@ class CommandButton;
 class Label;
 class Navigator;
 class Picture;
-class QTimer;
 class Shape;
 struct Session;
 
-class Fclassificare : public Screen {
+class Fclassificare : public TimedDrill {
     Q_OBJECT
 public:
     Fclassificare(Session& session, Navigator& navigator);
 
     Classificazione& gioco() { return gioco_; }
-    QTimer* timer1() const { return timer1_; }
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -34,15 +32,15 @@ public slots:
     void Image1_Click() { immagineClick(1); }
     void Image2_Click() { immagineClick(2); }
     void Image3_Click() { immagineClick(3); }
-    void ImageSTOP_Click();
-    void ImageGO_Click();
-    void Timer1_Timer();
+    void ImageSTOP_Click() override;
+    void ImageGO_Click() override;
     void Cmdarchivio_Click();
     void Cmdmenu_Click();
     void Cmdtorno_Click();
     void Cmsesco_Click();
 
 protected:
+    void tick() override;
     void paintTwips(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -60,12 +58,9 @@ private:
     Label* label4_;
     Label* labtesto_;
     std::array<Picture*, 3> settori_{};
-    Picture* imageGO_;
-    Picture* imageSTOP_;
     Picture* image4_;
     Picture* image5_;
     Label* labSB_;
     Label* labGIU_;
     Shape* shape1_;
-    QTimer* timer1_;
 };

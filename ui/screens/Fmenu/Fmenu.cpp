@@ -5,7 +5,6 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
-#include "screens/FLezioni/FLezioni.h"
 #include "screens/Handover.h"
 
 #include <QListWidget>
@@ -44,7 +43,7 @@ QString Fmenu::verticale(const QString& text) {
 }
 
 Fmenu::Fmenu(Session& session, Navigator& navigator)
-    : Screen("Fmenù", " Menù principale", QSizeF(11880, 8595))
+    : Screen(screenName(ScreenId::Fmenu), " Menù principale", QSizeF(11880, 8595))
     , session_(session)
     , navigator_(navigator) {
     setBackColor(QColor(220, 192, 192));
@@ -155,51 +154,43 @@ void Fmenu::Form_Load() {
     label4_->setText(verticale("IMPARA GIOCANDO"));
 }
 
-bool Fmenu::apri(const QString& target, bool setTag) {
-    if (!navigator_.isRegistered(target))
-        return false;
+void Fmenu::apri(ScreenId target, bool setTag) {
     if (setTag)
-        session_.FormProvenienza = QStringLiteral("Fmenù");
+        session_.FormProvenienza = screenName(ScreenId::Fmenu);
     navigator_.show(target);
-    navigator_.hide(objectName());
-    return true;
+    navigator_.hide(ScreenId::Fmenu);
 }
 
 void Fmenu::Label1_Click(int index) {
-    if (!navigator_.isRegistered("FLezioni"))
-        return;
     session_.NumLezione = Lessons[index].numLezione;
-    if (auto* lezioni = navigator_.screen<FLezioni>("FLezioni"))
-        lezioni->mostraPagina(QString::fromUtf8(Lessons[index].tag));
-    navigator_.show("FLezioni");
+    mostraLezione(navigator_, QString::fromUtf8(Lessons[index].tag));
 }
 
 void Fmenu::Cmdquestionari_Click() {
-    apri("FQuestionario", true);
+    apri(ScreenId::FQuestionario, true);
 }
 
 void Fmenu::CmdInterpreta_Click() {
-    apri("frmgeoda", true);
+    apri(ScreenId::frmgeoda, true);
 }
 
 void Fmenu::Cmdclassificare_Click() {
-    apri("Fclassificare", true);
+    apri(ScreenId::Fclassificare, true);
 }
 
 void Fmenu::Labmercato_Click() {
     // The exercise's clock runs as soon as it is shown.
-    if (Screen* mercato = navigator_.screen("Fmercato2"))
-        QMetaObject::invokeMethod(mercato, "Timer1_Enable");
-    apri("Fmercato2", true);
+    riavviaOrologio(navigator_, ScreenId::Fmercato2);
+    apri(ScreenId::Fmercato2, true);
 }
 
 void Fmenu::Labschemi_Click() {
-    apri("Fschemi2", false);
+    apri(ScreenId::Fschemi2, false);
 }
 
 void Fmenu::Cmdarchivio_Click() {
-    if (apriRisultati(navigator_, session_, objectName()))
-        navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::Fmenu);
+    navigator_.hide(ScreenId::Fmenu);
 }
 
 void Fmenu::LabEsco_Click() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "app/ScreenId.h"
 
 #include <array>
 
@@ -51,7 +52,7 @@ public slots:
 
 private:
     // Hands over to an exercise or the results; nothing happens while it does not exist.
-    bool apri(const QString& target, bool setTag);
+    void apri(ScreenId target, bool setTag);
     void resetParziale();
 
     Session& session_;

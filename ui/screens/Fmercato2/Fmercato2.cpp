@@ -7,7 +7,6 @@
 #include "screens/Handover.h"
 
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 struct Protagonista {
@@ -30,7 +29,8 @@ const std::array<Protagonista, EsercizioMercato::Protagonisti> Protagonisti{{
 } // namespace
 
 Fmercato2::Fmercato2(Session& session, Navigator& navigator)
-    : Screen("Fmercato2", "Esercizio sull'zantoria di mercato.", QSizeF(11880, 8595))
+    : TimedDrill(screenName(ScreenId::Fmercato2), "Esercizio sull'zantoria di mercato.",
+                 QSizeF(11880, 8595), session.dialogs, EsercizioMercato::Intervallo)
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive, session.NomeAlunno) {
@@ -72,12 +72,9 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     connect(label4_, &Label::clicked, this, &Fmercato2::Label4_Click);
 
     image1_ = place(new Picture("Image1", this), 3120, 5760, 3075, 2130);
-    imageGO_ = place(new Picture("ImageGO", this), 7080, 6240, 480, 480);
-    imageSTOP_ = place(new Picture("ImageSTOP", this), 7080, 6240, 480, 480);
+    placeStopGo(7080, 6240, 480, 480);
     // The start prompt overlaps the decorative picture; its second line must stay readable.
     label4_->raise();
-    connect(imageGO_, &Picture::clicked, this, &Fmercato2::ImageGO_Click);
-    connect(imageSTOP_, &Picture::clicked, this, &Fmercato2::ImageSTOP_Click);
 
     labSB_ = label("LabSB", "0", 4440, 7080, 615, 375);
     labSB_->setForeColor(QColor(0xFF, 0xC0, 0xC0));
@@ -114,18 +111,12 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     connect(menu, &CommandButton::clicked, this, &Fmercato2::CmdMenu_Click);
     connect(esco, &CommandButton::clicked, this, &Fmercato2::Cmdesco_Click);
     connect(archivio, &CommandButton::clicked, this, &Fmercato2::Cmdarchivio_Click);
-
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(EsercizioMercato::Intervallo);
-    connect(timer1_, &QTimer::timeout, this, &Fmercato2::Timer1_Timer);
 }
 
 void Fmercato2::Form_Load() {
     setBackgroundPicture(session_.data, "sfondo-mercato.jpg");
     image1_->setPicture(session_.data.picture("classificare-deco1.jpg"));
-    imageGO_->setPicture(session_.data.picture("via.jpg"));
-    imageSTOP_->setPicture(session_.data.picture("stop.jpg"));
+    loadStopGo(session_.data);
     esercizio_.Form_Load();
     mostra();
 }
@@ -165,7 +156,7 @@ void Fmercato2::ImageGO_Click() {
     mostra();
 }
 
-void Fmercato2::Timer1_Timer() {
+void Fmercato2::tick() {
     esercizio_.Timer1_Timer();
     mostra();
 }
@@ -173,28 +164,24 @@ void Fmercato2::Timer1_Timer() {
 void Fmercato2::Cmdarchivio_Click() {
     esercizio_.Naviga();
     mostra();
-    if (apriRisultati(navigator_, session_, objectName()))
-        navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::Fmercato2);
+    navigator_.hide(ScreenId::Fmercato2);
 }
 
 void Fmercato2::CmdMenu_Click() {
     esercizio_.Naviga();
     mostra();
-    navigator_.show("Fmenù");
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::Fmercato2);
 }
 
 void Fmercato2::Cmdtorno_Click() {
     esercizio_.Naviga();
     mostra();
-    const QString& tag = session_.FormProvenienza;
-    QString target = QStringLiteral("Fmenù");
-    if (tag == QLatin1String("Fschemi2") || tag == QLatin1String("FRisultati"))
-        target = tag;
-    if (!navigator_.isRegistered(target))
-        target = QStringLiteral("Fmenù");
-    navigator_.show(target);
-    navigator_.hide(objectName());
+    const std::optional<ScreenId> tag = screenByName(session_.FormProvenienza);
+    const bool indietro = tag == ScreenId::Fschemi2 || tag == ScreenId::FRisultati;
+    navigator_.show(indietro ? *tag : ScreenId::Fmenu);
+    navigator_.hide(ScreenId::Fmercato2);
 }
 
 void Fmercato2::Cmdesco_Click() {
@@ -204,10 +191,8 @@ void Fmercato2::Cmdesco_Click() {
 void Fmercato2::paintTwips(QPainter& painter) {
     if (esercizio_.barra() <= 0)
         return;
-    // The 9-pixel pen of the 800 x 600 design, in twips.
-    painter.setPen(QPen(QColor(0xFF, 0, 0), 9 * TwipsPerPixel, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(EsercizioMercato::Inizio, EsercizioMercato::Riga),
-                     QPointF(esercizio_.barra(), EsercizioMercato::Riga));
+    // The 9-pixel pen of the 800 x 600 design.
+    drawTimeBar(painter, EsercizioMercato::Inizio, esercizio_.barra(), EsercizioMercato::Riga, 9);
 }
 
 void Fmercato2::mostra() {
@@ -216,15 +201,11 @@ void Fmercato2::mostra() {
     labgiu_->setText(esercizio_.labGiu());
     label4_->setVisible(esercizio_.label4Visible());
     label4_->setEnabled(esercizio_.label4Visible());
-    imageGO_->setVisible(esercizio_.goVisible());
-    imageSTOP_->setVisible(esercizio_.stopVisible());
+    showStopGo(esercizio_.stopVisible(), esercizio_.goVisible());
     for (int i = 0; i < EsercizioMercato::Protagonisti; ++i) {
         label1_[i]->setEnabled(esercizio_.protagonistsEnabled());
         label1_[i]->setTransparent(!esercizio_.protagonistOpaque(i));
     }
-    if (esercizio_.timerEnabled() && !timer1_->isActive())
-        timer1_->start();
-    else if (!esercizio_.timerEnabled())
-        timer1_->stop();
+    runClock(esercizio_.timerEnabled());
     update();
 }

@@ -2,8 +2,9 @@
 // market economy before the red time bar reaches its end.
 #pragma once
 
-#include "app/Screen.h"
 #include "rules/Fmercato2/EsercizioMercato.h"
+#include "screens/Handover.h"
+#include "screens/TimedDrill.h"
 
 #include <array>
 
@@ -11,10 +12,9 @@ class CommandButton;
 class Label;
 class Navigator;
 class Picture;
-class QTimer;
 struct Session;
 
-class Fmercato2 : public Screen {
+class Fmercato2 : public TimedDrill, public OrologioRiavviabile {
     Q_OBJECT
 public:
     Fmercato2(Session& session, Navigator& navigator);
@@ -24,20 +24,20 @@ public:
 
 public slots:
     // The main menu and the results screen's TORNA call this when they bring the screen back.
-    void Timer1_Enable();
+    void Timer1_Enable() override;
     void Label4_Click();
     void Label1_Click(int index);
     void Label1_MouseDown(int index);
     void Label1_MouseUp(int index);
-    void ImageSTOP_Click();
-    void ImageGO_Click();
-    void Timer1_Timer();
+    void ImageSTOP_Click() override;
+    void ImageGO_Click() override;
     void Cmdarchivio_Click();
     void CmdMenu_Click();
     void Cmdtorno_Click();
     void Cmdesco_Click();
 
 protected:
+    void tick() override;
     void paintTwips(QPainter& painter) override;
 
 private:
@@ -51,9 +51,6 @@ private:
     Label* label4_;
     Label* labSB_;
     Label* labgiu_;
-    Picture* imageGO_;
-    Picture* imageSTOP_;
     Picture* image1_;
     std::array<Label*, EsercizioMercato::Protagonisti> label1_{};
-    QTimer* timer1_;
 };

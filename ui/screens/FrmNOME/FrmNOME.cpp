@@ -18,7 +18,8 @@ const char* const CreditWords[CreditAnimation::Words] = {"Scopriamo",  "insieme"
 } // namespace
 
 FrmNOME::FrmNOME(Session& session, Navigator& navigator)
-    : Screen("FrmNOME", "Registra il tuo nome nell'archivio dei risultati.", QSizeF(11910, 8595))
+    : Screen(screenName(ScreenId::FrmNOME), "Registra il tuo nome nell'archivio dei risultati.",
+             QSizeF(11910, 8595))
     , session_(session)
     , navigator_(navigator)
     , list1_(new QListWidget(this))
@@ -159,8 +160,8 @@ void FrmNOME::registra(const QString& nome) {
         return;
     session_.NomeAlunno = nome;
     timer1_->stop();
-    navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.unload(QStringLiteral("FrmNOME"));
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.unload(ScreenId::FrmNOME);
 }
 
 void FrmNOME::Cmdesco_Click() {

@@ -52,7 +52,8 @@ const std::array<Etichetta, Schema::Etichette> Etichette{{
 } // namespace
 
 Fschemi2::Fschemi2(Session& session, Navigator& navigator)
-    : Screen("Fschemi2", "Schema: come funziona l'zantoria di mercato.", QSizeF(12000, 9000))
+    : Screen(screenName(ScreenId::Fschemi2), "Schema: come funziona l'zantoria di mercato.",
+             QSizeF(12000, 9000))
     , session_(session)
     , navigator_(navigator) {
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
@@ -155,16 +156,14 @@ void Fschemi2::Timer1_Timer() {
 }
 
 void Fschemi2::Cmdverifica_Click() {
-    if (!navigator_.isRegistered("Fmercato2"))
-        return;
-    session_.FormProvenienza = QStringLiteral("Fschemi2");
-    navigator_.show("Fmercato2");
-    navigator_.hide(objectName());
+    session_.FormProvenienza = screenName(ScreenId::Fschemi2);
+    navigator_.show(ScreenId::Fmercato2);
+    navigator_.hide(ScreenId::Fschemi2);
 }
 
 void Fschemi2::Command1_Click() {
-    navigator_.show("Fmenù");
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::Fschemi2);
 }
 
 void Fschemi2::Cmdesco_Click() {

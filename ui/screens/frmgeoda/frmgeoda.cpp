@@ -38,7 +38,8 @@ TextGrid::Align allineamento(Allineamento a) {
 } // namespace
 
 frmgeoda::frmgeoda(Session& session, Navigator& navigator)
-    : Screen("frmgeoda", "Lettura ed  interpretazione di dati statistici", QSizeF(12060, 8595))
+    : Screen(screenName(ScreenId::frmgeoda), "Lettura ed  interpretazione di dati statistici",
+             QSizeF(12060, 8595))
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.archive, session.NomeAlunno)
@@ -362,13 +363,13 @@ void frmgeoda::cmdgrafo_Click() {
 }
 
 void frmgeoda::Cmdarchivio_Click() {
-    if (apriRisultati(navigator_, session_, objectName()))
-        navigator_.hide(objectName());
+    apriRisultati(navigator_, session_, ScreenId::frmgeoda);
+    navigator_.hide(ScreenId::frmgeoda);
 }
 
 void frmgeoda::CmdMenu_Click() {
-    navigator_.show(QStringLiteral("Fmenù"));
-    navigator_.hide(objectName());
+    navigator_.show(ScreenId::Fmenu);
+    navigator_.hide(ScreenId::frmgeoda);
 }
 
 void frmgeoda::Cmdesco_Click() {

@@ -9,12 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 
 // A store whose writes give the scripted failures in order, then succeed.
 struct ScriptedStore final : ResultsArchive {
     QList<Failure> failures;
     int writes = 0;
+    QString notice;
+    QString takeNotice() override { return std::exchange(notice, {}); }
     Outcome next() {
         ++writes;
         if (failures.isEmpty())
@@ -148,6 +152,19 @@ private slots:
         QCOMPARE(text.contains("riprovare"), asks);
         if (error != SqliteArchive::OpenError::NotAnArchive)
             noEnglishNorDamage(text);
+    }
+
+    // A result kept for the class server is no failure: the pupil is told, and only once.
+    void noticeOfTheStoreIsShownOnce() {
+        ScriptedStore store;
+        RecordingDialogs dialogs;
+        ReportingArchive archive(store, dialogs);
+        store.notice = QStringLiteral("I risultati vengono conservati su questo computer.");
+        QVERIFY(archive.record("ROSSI", {{"classigiu", 1}}, {"classidata"}));
+        QVERIFY(archive.createRow("BIANCHI", 2));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text,
+                 QStringLiteral("I risultati vengono conservati su questo computer."));
     }
 
     void archiveKeptElsewhereIsToldOnce() {

@@ -1,5 +1,7 @@
 #include "app/RichTextView.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -71,6 +73,38 @@ private slots:
         font.setPixelSize(32);
         view.setFont(font);
         QCOMPARE(view.document()->find("fine").blockFormat().leftMargin(), 20.0);
+    }
+
+    // What the reader left out is said at the end of the text, in Italian.
+    void notesWhatWasLeftOut_data() {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("lastLine");
+
+        QImage image(3000, 3000, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const QByteArray picture = "{\\pict\\pngblip " + png.toHex() + "}";
+
+        QTest::newRow("whole text") << Sample << "fine";
+        QTest::newRow("too long")
+            << "{\\rtf1 " + QByteArray("x\\par ").repeated(10000) + "}"
+            << QString::fromUtf8("(Il resto del testo è stato tralasciato perché troppo lungo.)");
+        QTest::newRow("pictures too large")
+            << "{\\rtf1 a" + picture + picture + "b}"
+            << QString::fromUtf8("(Alcune immagini sono state tralasciate perché troppo grandi.)");
+    }
+
+    void notesWhatWasLeftOut() {
+        QFETCH(QByteArray, rtf);
+        RichTextView view("v");
+        QFont font = view.font();
+        font.setPixelSize(16);
+        view.setFont(font);
+        view.loadRtf(rtf);
+        QTEST(view.document()->lastBlock().text(), "lastLine");
     }
 };
 

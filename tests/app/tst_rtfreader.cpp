@@ -486,6 +486,77 @@ private slots:
         QCOMPARE(all, QString(50000, 'a') + "b" + QString(3000, 'c'));
     }
 
+    // Texts too large to lay out are cut: what fits is kept, and the outcome says so.
+    void oversizedTextsAreCut_data() {
+        QTest::addColumn<QByteArray>("input");
+
+        QTest::newRow("huge font, many lines")
+            << rtf("\\fs3276 x" + QByteArray("\\line x").repeated(3500));
+        QTest::newRow("huge spacing, many paragraphs")
+            << rtf("\\sb31680\\sa31680 " + QByteArray("x\\par ").repeated(4000));
+        QTest::newRow("5 MB of paragraphs")
+            << rtf("x" + QByteArray("\\par").repeated(5 * 1024 * 1024 / 4));
+        QTest::newRow("2 MB of text") << rtf(QByteArray(2 * 1024 * 1024, 'x'));
+        QTest::newRow("a column narrower than a letter")
+            << rtf("\\li31680 " + QByteArray(200000, 'x'));
+        QTest::newRow("tabs to a stop past the line's end")
+            << rtf("\\tx31680 x" + QByteArray("\\tab x").repeated(200000));
+        QTest::newRow("a table column narrower than a letter")
+            << rtf("x\\par\\trowd\\cellx15\\cellx9000\\pard\\intbl " + QByteArray(400000, 'x') +
+                   "\\cell\\cell\\row");
+        QTest::newRow("many table rows")
+            << rtf("x\\par" + QByteArray("\\trowd\\cellx1000\\cellx2000\\pard\\intbl a\\cell "
+                                         "b\\cell\\row ")
+                                  .repeated(20000));
+        QTest::newRow("a file larger than a lesson text may be")
+            << rtf("x{\\*\\comment " + QByteArray(9 * 1024 * 1024, 'a') + "}y");
+    }
+
+    void oversizedTextsAreCut() {
+        QFETCH(QByteArray, input);
+        QTextDocument doc;
+        const RtfReader::Outcome outcome = RtfReader::read(input, &doc, 4.0);
+        QVERIFY(!outcome.complete);
+        QVERIFY(text(doc).startsWith('x'));
+        QVERIFY(!text(doc).contains('y'));
+        QVERIFY2(doc.blockCount() <= 5000, qPrintable(QString::number(doc.blockCount())));
+        QVERIFY(doc.characterCount() <= 500000);
+        // Laid out as the lesson box shows it at 4K: far below the height Qt's layout stalls at.
+        doc.setTextWidth(1500);
+        QVERIFY2(doc.size().height() < 2e6, qPrintable(QString::number(doc.size().height())));
+    }
+
+    // A picture keeps the pixels it is shown at, however large its file: a large one shown small
+    // is decoded small. Decoding still reads through every pixel of the file, so a document
+    // holds no more than four of the largest.
+    void picturesAreDecodedAtTheSizeShown() {
+        const QByteArray hex = pngBytes(4096, 4096).toHex();
+        const QByteArray picture = "{\\pict\\pngblip\\picwgoal2835\\pichgoal2835 " + hex + "}";
+        QTextDocument doc;
+        const RtfReader::Outcome outcome = RtfReader::read(rtf(picture.repeated(10)), &doc, 2.0);
+        QVERIFY(outcome.complete);
+        QCOMPARE(outcome.picturesLeftOut, 6);
+        const QList<Image> found = images(doc);
+        QCOMPARE(found.size(), 4);
+        for (const Image& image : found) {
+            QCOMPARE(image.width, 378.0); // 5 cm at scale 2
+            const QVariant resource = doc.resource(QTextDocument::ImageResource, image.name);
+            QCOMPARE(resource.value<QImage>().size(), QSize(378, 378));
+        }
+    }
+
+    void picturesPastTheBudgetAreLeftOut() {
+        // Shown at their natural size, two of these decode to more pixels than a text may hold.
+        const QByteArray picture = "{\\pict\\pngblip " + pngBytes(3000, 3000).toHex() + "}";
+        QTextDocument doc;
+        const RtfReader::Outcome outcome =
+            RtfReader::read(rtf("a" + picture + "b" + picture + "c"), &doc);
+        QCOMPARE(outcome.picturesLeftOut, 1);
+        QVERIFY(outcome.complete);
+        QCOMPARE(images(doc).size(), 1);
+        QCOMPARE(text(doc), "a" + QString(QChar::ObjectReplacementCharacter) + "bc");
+    }
+
     void samples_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("lines"); // expected text lines, in order
@@ -576,22 +647,20 @@ private slots:
         QCOMPARE(formatAt(wordpad, "Firma").font().pixelSize(), 15); // \fs22
     }
 
-    // Inputs that once broke the reader; each must read without a crash.
-    void crashRegressions_data() {
+    // The fuzzer's corpus, minimised to the fewest short inputs that reach what it reached, and
+    // every input that once broke the reader: each reads and lays out.
+    void fuzzerCorpus_data() {
         QTest::addColumn<QString>("path");
-        const QDir dir(QStringLiteral(ZANTORIA_TEST_DATA "/rtf-crashes"));
-        for (const QString& name : dir.entryList(QDir::Files))
+        const QDir dir(QStringLiteral(ZANTORIA_TEST_DATA "/rtf-fuzz"));
+        const QStringList names = dir.entryList(QDir::Files);
+        QVERIFY(!names.isEmpty());
+        for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
-        if (dir.isEmpty())
-            QTest::newRow("none") << QString();
     }
 
-    void crashRegressions() {
+    void fuzzerCorpus() {
         QFETCH(QString, path);
-        if (path.isEmpty())
-            QSKIP("no crash inputs kept");
         const QByteArray input = readFile(path);
-        QVERIFY(!input.isEmpty());
         QTextDocument doc;
         RtfReader::read(input, &doc, 1.5);
         doc.setTextWidth(600);

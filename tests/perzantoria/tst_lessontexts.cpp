@@ -137,6 +137,12 @@ private slots:
         const QByteArray rtf = file.readAll();
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1252"));
 
+        // Every lesson text fits whole, at the largest scale the screens use too.
+        QTextDocument large;
+        const RtfReader::Outcome outcome = RtfReader::read(rtf, &large, 4.0);
+        QVERIFY(outcome.complete);
+        QCOMPARE(outcome.picturesLeftOut, 0);
+
         QTextDocument document;
         RtfReader::read(rtf, &document);
         const QString plain = document.toPlainText();

@@ -43,7 +43,12 @@ void RichTextView::rebuild() {
     const int range = verticalScrollBar()->maximum();
     builtScale_ = textScale();
     document()->setDefaultFont(font());
-    RtfReader::read(rtf_, document(), builtScale_);
+    const RtfReader::Outcome outcome = RtfReader::read(rtf_, document(), builtScale_);
+    if (outcome.picturesLeftOut > 0)
+        appendNote(
+            QStringLiteral("(Alcune immagini sono state tralasciate perché troppo grandi.)"));
+    if (!outcome.complete)
+        appendNote(QStringLiteral("(Il resto del testo è stato tralasciato perché troppo lungo.)"));
     applyMargin();
     // The view's own cursor rode along with the inserted text to its end; a reader starts at
     // the top, not wherever that cursor would drag the view.
@@ -51,6 +56,17 @@ void RichTextView::rebuild() {
     // Keep the reader's place in the text when the text is scaled.
     if (range > 0)
         verticalScrollBar()->setValue(scroll * verticalScrollBar()->maximum() / range);
+}
+
+// A line of the program's own after the text, in the view's font, so it reads as a remark.
+void RichTextView::appendNote(const QString& note) {
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    format.setProperty(QTextFormat::FontPixelSize, QFontInfo(font()).pixelSize());
+    cursor.insertBlock(QTextBlockFormat(), format);
+    cursor.insertText(note, format);
 }
 
 void RichTextView::applyMargin() {

@@ -22,6 +22,7 @@ protected:
 
 private:
     void rebuild();
+    void appendNote(const QString& note);
     void applyMargin();
 
     QByteArray rtf_;

@@ -33,6 +33,14 @@ QVariant StudentRow::field(const QString& name) const {
     return at(ResultsArchive::fieldPosition(name));
 }
 
+QList<StudentRow> ResultsArchive::rows() const {
+    QList<StudentRow> out;
+    for (const QString& nome : names())
+        if (std::optional<StudentRow> r = row(nome))
+            out << *r;
+    return out;
+}
+
 const QStringList& ResultsArchive::fieldNames() {
     static const QStringList names = makeFieldNames();
     return names;

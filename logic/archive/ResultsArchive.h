@@ -61,6 +61,8 @@ public:
     // Every nome in stored order.
     virtual QStringList names() const = 0;
     virtual std::optional<StudentRow> row(const QString& nome) const = 0;
+    // Every row in stored order; a store overrides it when it can read them at once.
+    virtual QList<StudentRow> rows() const;
     // Where the rows are kept, as a message names it (the file's path).
     virtual QString location() const = 0;
 };

@@ -1,5 +1,6 @@
 #include "archive/SqliteArchive.h"
 
+#include "data/GruppiEsercizi.h"
 #include "services/Services.h"
 
 #include <QDate>
@@ -304,19 +305,36 @@ QStringList SqliteArchive::names() const {
     return out;
 }
 
+namespace {
+StudentRow studentRow(const QSqlQuery& q) {
+    StudentRow r;
+    r.values.reserve(ResultsArchive::FieldCount);
+    for (int i = 0; i < ResultsArchive::FieldCount; ++i) {
+        QVariant v = q.value(i);
+        // Dates are stored as ISO text and handed out as dates.
+        if (!v.isNull() && i >= PrimoCampoGruppi && (i - PrimoCampoGruppi) % 4 == 3)
+            v = QDate::fromString(v.toString(), Qt::ISODate);
+        r.values.append(v);
+    }
+    return r;
+}
+} // namespace
+
 std::optional<StudentRow> SqliteArchive::row(const QString& nome) const {
     QSqlQuery q(database());
     q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
     q.addBindValue(nome);
     if (!q.exec() || !q.next())
         return std::nullopt;
-    StudentRow r;
-    for (int i = 0; i < FieldCount; ++i) {
-        QVariant v = q.value(i);
-        // Dates are stored as ISO text and handed out as dates.
-        if (!v.isNull() && fieldNames().at(i).endsWith("data"))
-            v = QDate::fromString(v.toString(), Qt::ISODate);
-        r.values.append(v);
-    }
-    return r;
+    return studentRow(q);
+}
+
+QList<StudentRow> SqliteArchive::rows() const {
+    QList<StudentRow> out;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (q.exec("SELECT * FROM tabzantoria ORDER BY rowid"))
+        while (q.next())
+            out << studentRow(q);
+    return out;
 }

@@ -88,7 +88,7 @@ private slots:
         QVERIFY(archive.record("VERDI LUCA", {{"lavorocon", 4}, {"lavorocomp", 2}, {"lavoro%", 60}},
                                {"lavorodata"}));
 
-        const Classe classe(Classe::leggi(archive));
+        const Classe classe(archive.rows());
         QCOMPARE(classe.alunni().size(), 3);
         const AlunnoClasse& rossi = classe.alunni().at(0);
         QCOMPARE(rossi.nome, "ROSSI MARIO");

@@ -22,7 +22,10 @@ CellaClasse cella(const StudentRow& row, int gruppo) {
     CellaClasse c;
     const QVariant percent = row.at(first + 2);
     const QVariant date = row.at(first + 3);
-    c.data = QDate::fromString(date.toString().left(10), Qt::ISODate);
+    // The archive hands out dates; an export file holds their text.
+    c.data = date.typeId() == QMetaType::QDate
+                 ? date.toDate()
+                 : QDate::fromString(date.toString().left(10), Qt::ISODate);
     c.fatto = !percent.isNull() || c.data.isValid();
     c.giusti = row.at(first).toInt();
     c.sbagli = row.at(first + 1).toInt();
@@ -55,14 +58,6 @@ Fascia fascia(int percentuale) {
     if (percentuale >= 50)
         return Fascia::Media;
     return Fascia::Debole;
-}
-
-QList<StudentRow> Classe::leggi(const ResultsArchive& archive) {
-    QList<StudentRow> rows;
-    for (const QString& nome : archive.names())
-        if (auto r = archive.row(nome))
-            rows << *r;
-    return rows;
 }
 
 LetturaClasse Classe::leggiFile(const QString& path) {

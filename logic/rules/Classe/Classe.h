@@ -43,8 +43,6 @@ struct LetturaClasse {
 
 class Classe {
 public:
-    // Every row of an archive, in its stored order.
-    static QList<StudentRow> leggi(const ResultsArchive& archive);
     // Every row of a results file (the local archive or an export file), opened read-only; a file
     // that is not a results file, or is damaged, gives the message that says so.
     static LetturaClasse leggiFile(const QString& path);

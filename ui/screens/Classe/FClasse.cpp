@@ -9,6 +9,7 @@
 #include "screens/FRisultati/FRisultati.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -55,9 +56,9 @@ FClasse::FClasse(Session& session, Navigator& navigator)
     connect(filtro_, &QLineEdit::textChanged, modello_, &ModelloClasse::setFiltro);
 
     auto* legenda = label("LabLEGENDA",
-                          "Colori: arancio sotto 50%, giallo da 50 a 79%, azzurro da 80%. "
-                          "Un doppio clic su un alunno apre i suoi risultati.",
-                          5600, 1000, 6100, 300);
+                          "Arancio: sotto il 50%   Giallo: dal 50 al 79%   Azzurro: dall'80%   "
+                          "(doppio clic su un alunno: i suoi risultati)",
+                          5600, 900, 6100, 420);
     legenda->setForeColor(Notte);
     setDesignFont(legenda, 8.25);
 
@@ -111,7 +112,6 @@ void FClasse::mostraArchivio() {
     labFonte_->setText(QStringLiteral("Fonte: l'archivio di questo computer (%1), %2 alunni")
                            .arg(QDir::toNativeSeparators(session_.archive.location()))
                            .arg(modello_->classe().alunni().size()));
-    tabella_->resizeColumnToContents(0);
 }
 
 void FClasse::LabAPRI_Click() {
@@ -133,7 +133,27 @@ void FClasse::LabAPRI_Click() {
     labFonte_->setText(QStringLiteral("Fonte: il file di esportazione %1, %2 alunni")
                            .arg(QDir::toNativeSeparators(path))
                            .arg(modello_->classe().alunni().size()));
-    tabella_->resizeColumnToContents(0);
+}
+
+void FClasse::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    dimensionaColonne();
+}
+
+void FClasse::dimensionaColonne() {
+    const QFontMetrics metrics(tabella_->font());
+    tabella_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    // The exercises' names are long for their columns: a smaller type, and the whole name as
+    // the header's tooltip.
+    QFont small = tabella_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    tabella_->horizontalHeader()->setFont(small);
+    tabella_->horizontalHeader()->setFixedHeight(QFontMetrics(small).height() * 3 + 8);
+    const int width = tabella_->viewport()->width();
+    const int name = width * 2 / 9;
+    tabella_->setColumnWidth(0, name);
+    for (int c = 1; c < modello_->columnCount(); ++c)
+        tabella_->setColumnWidth(c, (width - name) / Classe::colonne());
 }
 
 void FClasse::LabLOCALE_Click() {

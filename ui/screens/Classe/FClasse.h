@@ -30,8 +30,13 @@ public slots:
     void Labtorna_Click();
     void apriAlunno(int row);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void mostraArchivio();
+    // Fits every column in the table's width, the headers on three lines.
+    void dimensionaColonne();
 
     Session& session_;
     Navigator& navigator_;

@@ -1,12 +1,16 @@
 // Merges an archive of 10,000 pupils into an export database that already holds 10,000 pupils
 // of other computers, as a teacher's last computer of a large school would, and times it; then
-// into one of 300,000 rows off the main thread, with how long the main thread was held.
+// into one of 300,000 rows off the main thread, with how long the main thread was held. The
+// reference is the sqlite3 shell running the same statements on copies of the same two files.
 #include "archive/Export.h"
+#include "archive/ResultsArchive.h"
 #include "archive/SqliteArchive.h"
 #include "services/Services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -33,6 +38,41 @@ void fill(SqliteArchive& archive, const QString& prefix, int pupils) {
     db.commit();
 }
 
+double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+// The merge as the program's statements, with the shell writing the spreadsheet copy; the time
+// includes starting the shell, as the program's includes opening its connections.
+std::optional<double> shellMerge(const QString& target, const QString& source, const QString& csv) {
+    QStringList columns;
+    for (const QString& f : ResultsArchive::fieldNames())
+        columns << "\"" + f + "\"";
+    const QString script =
+        QStringLiteral(
+            "PRAGMA journal_mode = DELETE;\n"
+            "ATTACH DATABASE '%1' AS locale;\n"
+            "BEGIN IMMEDIATE;\n"
+            "DELETE FROM main.tabzantoria WHERE EXISTS (SELECT 1 FROM locale.tabzantoria l "
+            "WHERE l.nome = main.tabzantoria.nome AND COALESCE(l.indice, 1) = "
+            "COALESCE(main.tabzantoria.indice, 1));\n"
+            "INSERT INTO main.tabzantoria (%2) SELECT %2 FROM locale.tabzantoria ORDER BY rowid;\n"
+            ".headers on\n.mode csv\n.separator ;\n.output '%3'\n"
+            "SELECT * FROM main.tabzantoria ORDER BY rowid;\n"
+            ".output stdout\nCOMMIT;\n")
+            .arg(source, columns.join(", "), csv);
+    QProcess shell;
+    QElapsedTimer t;
+    t.start();
+    shell.start("sqlite3", {"-bail", target});
+    shell.write(script.toUtf8());
+    shell.closeWriteChannel();
+    if (!shell.waitForFinished(60000) || shell.exitCode() != 0)
+        return std::nullopt;
+    return t.nsecsElapsed() / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -46,10 +86,18 @@ int main(int argc, char* argv[]) {
     fill(others, "ALTRO", 10000);
     fill(local, "LOCALE", 10000);
 
-    QList<double> times;
+    QSqlQuery(local.database()).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+
+    QList<double> times, shell;
     for (int run = 0; run < 5; ++run) {
-        QTemporaryDir disk;
+        QTemporaryDir disk, copy;
         Export(others.path()).esporta(disk.path()); // the disk already holds another class
+        // The shell works on copies of the same two files, made before the program's merge.
+        const QString target = copy.filePath(Export::databaseName());
+        const QString source = copy.filePath("local.sqlite");
+        QFile::copy(disk.filePath(Export::databaseName()), target);
+        QFile::copy(local.path(), source);
+
         QElapsedTimer t;
         t.start();
         const auto out = Export(local.path()).esporta(disk.path());
@@ -58,10 +106,18 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
             return 1;
         }
+        const auto ms = shellMerge(target, source, copy.filePath(Export::csvName()));
+        if (!ms) {
+            std::fprintf(stderr, "the sqlite3 shell did not run\n");
+            return 1;
+        }
+        shell << *ms;
     }
-    std::sort(times.begin(), times.end());
-    std::printf("export merge, 10000 into 10000\tmedian %.1f ms\tmin %.1f ms\taim < 1000 ms\n",
-                times.at(times.size() / 2), times.first());
+    const double program = median(times), reference = median(shell);
+    std::printf("export merge, 10000 into 10000 (median of %lld)\t%.1f ms\t"
+                "sqlite3 shell, same SQL on copies %.1f ms; ratio %.2f\tratio <= 2\t%s\n",
+                static_cast<long long>(times.size()), program, reference, program / reference,
+                program <= 2 * reference ? "met" : "MISSED");
 
     // A disk that gathered a whole school: 300,000 rows of other computers.
     SqliteArchive school(today);

@@ -1,5 +1,5 @@
 // Start-up: from process start to the first painted registration screen, beside a minimal Qt
-// Widgets program that shows one full-screen window, started alternately in the same run.
+// Widgets program that shows one full-screen label, started alternately in the same run.
 // Also the peak resident memory of each at that moment.
 #include "app/FirstPaint.h"
 
@@ -7,19 +7,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-// The reference: the least a Qt Widgets program does to show a window.
+// The reference: the least a Qt Widgets program does to show a window with some text.
 int minimal(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QWidget window;
+    QLabel window(QStringLiteral("Zantoria"));
+    window.setAlignment(Qt::AlignCenter);
     window.showFullScreen();
     reportFirstPaint(&window);
     return app.exec();
@@ -89,9 +90,9 @@ int main(int argc, char* argv[]) {
     }
     const double ratio = median(program) / median(reference);
     std::printf("start-up to first painted registration screen (median of %d)\t%.0f ms\t"
-                "minimal Qt window %.0f ms; ratio %.2f\tratio <= 1.3\t%s\n",
-                runs, median(program), median(reference), ratio, ratio <= 1.3 ? "met" : "MISSED");
-    std::printf("peak resident memory at first paint\t%.1f MB\tminimal Qt window %.1f MB\t"
+                "one-label Qt window %.0f ms; ratio %.2f\tratio <= 1.2\t%s\n",
+                runs, median(program), median(reference), ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("peak resident memory at first paint\t%.1f MB\tone-label Qt window %.1f MB\t"
                 "(see after every screen)\t\n",
                 programKb / 1024.0, referenceKb / 1024.0);
     return 0;

@@ -1,45 +1,59 @@
 #!/usr/bin/env bash
-# Builds every benchmark and runs them all, printing one table: each figure beside a reference
-# measured in the same run and its aim. Usage: bash bench/run.sh
+# Builds every benchmark and runs them all at 800x600 (the lab's old screens) and at 1920x1080
+# (its new ones), printing one table: each figure beside a reference measured in the same run
+# and its aim. Usage: bash bench/run.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "${ZANTORIA_BENCH_INSIDE:-}" != 1 ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-    targets=(zantoria)
-    for f in bench/bench_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
-    cmake --build build --target "${targets[@]}" > build/bench-build.log ||
-        { tail -30 build/bench-build.log; exit 1; }
-    export ZANTORIA_BENCH_INSIDE=1
-    # A real X server at the lab's 800x600 when there is one to start, else offscreen drawing.
-    if command -v xvfb-run > /dev/null; then
-        exec xvfb-run -a -s "-screen 0 800x600x24" bash "$0" "$@"
-    fi
-    export QT_QPA_PLATFORM=offscreen
+# Inside one X server: every benchmark, its tab-separated lines prefixed with the screen size.
+if [ "${1:-}" = --inside ]; then
+    size=$2
+    for f in bench/bench_*.cpp; do
+        name=$(basename "$f" .cpp)
+        out=$(build/bench/"$name" 2> "build/$name-$size.err") || {
+            printf '%s\t%s\tFAILED (build/%s-%s.err)\n' "$name" "$size" "$name" "$size"
+            continue
+        }
+        while IFS= read -r line; do
+            if [[ "$line" == *$'\t'* ]]; then
+                printf '%s\t%s\t%s\n' "${line%%$'\t'*}" "$size" "${line#*$'\t'}"
+            elif [ -n "$line" ]; then
+                printf '%s\t%s\t%s\n' "$name" "$size" "$line"
+            fi
+        done <<< "$out"
+    done
+    exit 0
 fi
 
-echo "Zantoria benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), display: ${QT_QPA_PLATFORM:-xcb ${DISPLAY:-}}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+targets=(zantoria)
+for f in bench/bench_*.cpp; do targets+=("$(basename "$f" .cpp)"); done
+cmake --build build --target "${targets[@]}" > build/bench-build.log ||
+    { tail -30 build/bench-build.log; exit 1; }
+
+rows=build/bench-rows.tsv
+: > "$rows"
+if command -v xvfb-run > /dev/null; then
+    display="Xvfb"
+    for size in 800x600 1920x1080; do
+        xvfb-run -a -s "-screen 0 ${size}x24" bash "$0" --inside "$size" >> "$rows"
+    done
+else
+    # Without an X server only Qt's offscreen drawing, at its one screen size.
+    display="offscreen"
+    QT_QPA_PLATFORM=offscreen bash "$0" --inside offscreen >> "$rows"
+fi
+
+echo "Zantoria benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), display: $display"
 echo
-echo "| figure | value | reference (same run) | aim | |"
-echo "|---|---|---|---|---|"
-status=0
-for f in bench/bench_*.cpp; do
-    name=$(basename "$f" .cpp)
-    out=$(build/bench/"$name" 2> "build/$name.err") || {
-        echo "| $name | FAILED (build/$name.err) | | | |"
-        status=1
-        continue
-    }
-    # Lines of tab-separated columns become rows; anything else is printed as it is.
-    while IFS= read -r line; do
-        if [[ "$line" == *$'\t'* ]]; then
-            IFS=$'\t' read -r -a cols <<< "$line"
-            printf '|'
-            for i in 0 1 2 3 4; do printf ' %s |' "${cols[$i]:-}"; done
-            printf '\n'
-        elif [ -n "$line" ]; then
-            echo "$line"
-        fi
-    done <<< "$out"
-done
-exit $status
+echo "| figure | screen | value | reference (same run) | aim | |"
+echo "|---|---|---|---|---|---|"
+# One figure's two sizes next to each other, in the order the figures first appeared; a figure
+# is known by its name without what it says in brackets (a percentile, say).
+awk -F'\t' '
+    { key = $1; gsub(/ *\(.*\)/, "", key) }
+    !(key in seen) { seen[key] = 1; order[++n] = key }
+    { line[key] = line[key] sprintf("| %s | %s | %s | %s | %s | %s |\n", $1, $2, $3, $4, $5, $6) }
+    END { for (i = 1; i <= n; ++i) printf "%s", line[order[i]] }
+' "$rows"
+! grep -q $'\tFAILED' "$rows"

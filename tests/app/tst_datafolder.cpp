@@ -1,9 +1,12 @@
-// A data folder with a file missing: one message naming it, and the screen still works.
+// A data folder with a file missing: one message naming it, and the screen still works. Large
+// pictures: decoded at the size that covers the screen, shared while recent, let go after.
 #include "fakes/TestWorld.h"
 #include "screens/FQuestionario/FQuestionario.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,8 @@ class TestDataFolder : public QObject {
 private slots:
     void missingTextIsToldOnce();
     void screenWorksWithoutItsPicture();
+    void largePicturesAreKeptWhileRecent();
+    void prefetchedPictureIsTheSame();
 };
 
 namespace {
@@ -23,6 +28,15 @@ void copyWithout(const QString& target, const QString& missing) {
     for (const QString& f : source.entryList(QDir::Files))
         if (f.compare(missing, Qt::CaseInsensitive) != 0 && !f.contains(".sqlite"))
             QVERIFY(QFile::copy(source.filePath(f), target + '/' + f));
+}
+
+// Full-HD pictures, each of its own colour, in a new folder.
+void writeBackgrounds(const QString& folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        QImage image(1920, 1080, QImage::Format_RGB32);
+        image.fill(QColor::fromHsv(20 + i * 40, 200, 200));
+        QVERIFY(image.save(QStringLiteral("%1/sfondo%2.jpg").arg(folder).arg(i)));
+    }
 }
 
 } // namespace
@@ -63,6 +77,45 @@ void TestDataFolder::screenWorksWithoutItsPicture() {
     auto* first = s->findChild<QLineEdit*>("Text1_0");
     QVERIFY(first && !first->text().isEmpty());
     QVERIFY(s->isVisible());
+}
+
+void TestDataFolder::largePicturesAreKeptWhileRecent() {
+    QTemporaryDir folder;
+    writeBackgrounds(folder.path(), 5);
+    RecordingDialogs dialogs;
+    DataFolder data(folder.path(), dialogs);
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    QVERIFY(screen.width() < 1920 && screen.height() < 1080);
+
+    const QPixmap first = data.picture("sfondo0.jpg");
+    // Covers the screen at the picture's proportions, no larger.
+    QCOMPARE(first.size(), QSize(1920, 1080).scaled(screen, Qt::KeepAspectRatioByExpanding));
+    QVERIFY(qAbs(first.toImage().pixelColor(first.width() / 2, first.height() / 2).hue() - 20) < 5);
+    // Asked again while recent: the same decoded copy.
+    QCOMPARE(data.picture("SFONDO0.jpg").cacheKey(), first.cacheKey());
+    // After the others it is decoded anew, while the last one is still the same copy.
+    qint64 last = 0;
+    for (int i = 1; i < 5; ++i)
+        last = data.picture(QStringLiteral("sfondo%1.jpg").arg(i)).cacheKey();
+    QCOMPARE(data.picture("sfondo4.jpg").cacheKey(), last);
+    QVERIFY(data.picture("sfondo0.jpg").cacheKey() != first.cacheKey());
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void TestDataFolder::prefetchedPictureIsTheSame() {
+    QTemporaryDir folder;
+    writeBackgrounds(folder.path(), 2);
+    RecordingDialogs dialogs;
+    DataFolder data(folder.path(), dialogs);
+    data.prefetch("sfondo1.jpg");
+    data.prefetch("manca.jpg");
+    const QImage prefetched = data.picture("sfondo1.jpg").toImage();
+    QCOMPARE(prefetched, DataFolder(folder.path(), dialogs).picture("sfondo1.jpg").toImage());
+    // A missing file is told when it is asked for, once.
+    QVERIFY(dialogs.messages.isEmpty());
+    QVERIFY(data.picture("manca.jpg").isNull());
+    QVERIFY(data.picture("manca.jpg").isNull());
+    QCOMPARE(dialogs.messages.size(), 1);
 }
 
 QTEST_MAIN(TestDataFolder)

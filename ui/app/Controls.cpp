@@ -93,22 +93,31 @@ void CommandButton::paintEvent(QPaintEvent*) {
     p.setPen(isEnabled() ? fore_ : QColor(128, 128, 128));
     const int shift = sunken ? 1 : 0;
     const QRect textRect = r.adjusted(3 + shift, 1 + shift, -3 + shift, -1 + shift);
-    // A caption that does not fit its button is drawn a little smaller rather than clipped.
-    QFont f = font();
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    for (int px = f.pixelSize(); px > 6 && f.pixelSize() > 0; --px) {
-        f.setPixelSize(px);
-        const QRect needed = QFontMetrics(f).boundingRect(textRect, flags, text());
-        if (needed.width() <= textRect.width() && needed.height() <= textRect.height())
-            break;
-    }
-    p.setFont(f);
+    p.setFont(fittedFont(textRect.size(), flags));
     p.drawText(textRect, flags, text());
     if (hasFocus()) {
         QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
         p.setPen(pen);
         p.drawRect(r.adjusted(3, 3, -4, -4));
     }
+}
+
+QFont CommandButton::fittedFont(QSize box, int flags) {
+    // Measuring is most of a button's paint, and the answer changes only with these.
+    if (box == fit_.box && text() == fit_.text && font() == fit_.base)
+        return fit_.font;
+    // A caption that does not fit its button is drawn a little smaller rather than clipped.
+    QFont f = font();
+    const QRect textRect(QPoint(0, 0), box);
+    for (int px = f.pixelSize(); px > 6 && f.pixelSize() > 0; --px) {
+        f.setPixelSize(px);
+        const QRect needed = QFontMetrics(f).boundingRect(textRect, flags, text());
+        if (needed.width() <= textRect.width() && needed.height() <= textRect.height())
+            break;
+    }
+    fit_ = {box, text(), font(), f};
+    return f;
 }
 
 Shape::Shape(const QString& name, QWidget* parent)

@@ -59,8 +59,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont fittedFont(QSize box, int flags);
+
     QColor back_;
     QColor fore_{Qt::black};
+    struct Fit {
+        QSize box;
+        QString text;
+        QFont base;
+        QFont font;
+    } fit_;
 };
 
 // A rounded outline drawn around a group of controls; the pointer passes through it.

@@ -1,6 +1,7 @@
 #include "app/Screen.h"
 
 #include "app/Controls.h"
+#include "app/DataFolder.h"
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -74,8 +75,11 @@ void Screen::setBackColor(const QColor& color) {
     update();
 }
 
-void Screen::setBackgroundPicture(const QPixmap& picture) {
-    background_ = picture;
+void Screen::setBackgroundPicture(DataFolder& folder, const QString& name) {
+    backgroundData_ = &folder;
+    backgroundName_ = name;
+    // Decoded now, so a missing file is told when the screen loads, not while it paints.
+    background_ = folder.picture(name);
     update();
 }
 
@@ -114,6 +118,8 @@ void Screen::resizeEvent(QResizeEvent* event) {
 void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
+    if (background_.isNull() && backgroundData_)
+        background_ = backgroundData_->picture(backgroundName_);
     if (!background_.isNull()) {
         // Cover the whole window, cropping rather than distorting the picture.
         const QSizeF covered = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -132,6 +138,11 @@ void Screen::mouseMoveEvent(QMouseEvent* event) {
     // A move that a control let through reaches us too; only the bare background resets.
     if (childAt(event->position().toPoint()) == nullptr)
         Form_MouseMove();
+}
+
+void Screen::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    background_ = QPixmap();
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class CommandButton;
+class DataFolder;
 
 class Screen : public QWidget {
     Q_OBJECT
@@ -44,7 +45,9 @@ public:
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return back_; }
-    void setBackgroundPicture(const QPixmap& picture);
+    // The background is the data folder's picture of that name. It is decoded while the screen
+    // is displayed and let go when hidden, so hidden screens cost no picture memory.
+    void setBackgroundPicture(DataFolder& folder, const QString& name);
 
     // Twips to pixels of this widget, and the uniform factor (1 at 800 x 600).
     QTransform twipsTransform() const;
@@ -68,6 +71,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -83,6 +87,8 @@ private:
     QString caption_;
     QSizeF design_;
     QColor back_;
+    DataFolder* backgroundData_ = nullptr;
+    QString backgroundName_;
     QPixmap background_;
     double scale_ = 1.0;
     QPointF offset_;

@@ -17,8 +17,13 @@
 #include <QStandardPaths>
 #include <QTranslator>
 
+#include <future>
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The font list is the longest step before the first paint; it is read on the other core
+    // while the translations load and the archive opens.
+    const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });
     app.setApplicationName("zantoria");
     app.setApplicationDisplayName(programTitle());
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
@@ -36,6 +41,9 @@ int main(int argc, char* argv[]) {
     SystemRandom random;
     SystemToday today;
     DataFolder data(DataFolder::locate(), dialogs);
+    // The first screen's background decodes on the other core while the archive opens and the
+    // screen is made.
+    data.prefetch(QStringLiteral("sfondo-nome.jpg"));
 
     SqliteArchive archive(today);
     const QString localFolder = QDir::current().absoluteFilePath("perzantoria");

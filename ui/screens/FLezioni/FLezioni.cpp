@@ -57,7 +57,7 @@ FLezioni::FLezioni(Session& session, Navigator& navigator)
 }
 
 void FLezioni::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-lezioni.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-lezioni.jpg");
 }
 
 void FLezioni::mostraPagina(const QString& tag) {

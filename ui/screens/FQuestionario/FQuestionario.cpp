@@ -168,7 +168,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
 }
 
 void FQuestionario::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-questionario.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-questionario.jpg");
     image2_->setPicture(session_.data.picture("questionario-area.jpg"));
     image1_->setPicture(session_.data.picture("questionario-esercizio.jpg"));
     // Archivio is usable only after a scoring.

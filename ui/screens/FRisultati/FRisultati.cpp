@@ -225,7 +225,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
 FRisultati::~FRisultati() = default;
 
 void FRisultati::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-risultati.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-risultati.jpg");
     image2_->setPicture(session_.data.picture("risultati-torna.jpg"));
 }
 

@@ -122,7 +122,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
 }
 
 void Fclassificare::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-schemi.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-schemi.jpg");
     image4_->setPicture(session_.data.picture("classificare-deco1.jpg"));
     image5_->setPicture(session_.data.picture("classificare-deco2.jpg"));
     loadStopGo(session_.data);

@@ -147,7 +147,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
 }
 
 void Fmenu::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-menu.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-menu.jpg");
     image1_->setPicture(session_.data.picture("menu-mercato.jpg"));
     list1_->hide();
     label3_->setText(verticale("ZANTORIA PER LA SCUOLA"));

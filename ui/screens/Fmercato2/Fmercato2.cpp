@@ -114,7 +114,7 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
 }
 
 void Fmercato2::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-mercato.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-mercato.jpg");
     image1_->setPicture(session_.data.picture("classificare-deco1.jpg"));
     loadStopGo(session_.data);
     esercizio_.Form_Load();

@@ -128,7 +128,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
 }
 
 void FrmNOME::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-nome.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-nome.jpg");
     timer1_->start();
     labNomi_->hide();
     list1_->show();

@@ -127,7 +127,7 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
 }
 
 void Fschemi2::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-schemi.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-schemi.jpg");
     schema_.Form_Load();
     mostra();
 }

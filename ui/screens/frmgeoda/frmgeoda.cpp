@@ -238,7 +238,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
 }
 
 void frmgeoda::Form_Load() {
-    setBackgroundPicture(session_.data.picture("sfondo-geoda.jpg"));
+    setBackgroundPicture(session_.data, "sfondo-geoda.jpg");
     image2_->setPicture(session_.data.picture("geoda-decoro.jpg"));
     calcolatrice_.Cancel_Click();
     esercizio_.Form_Load();

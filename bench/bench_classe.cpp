@@ -14,6 +14,8 @@
 #include "screens/Classe/ModelloClasse.h"
 #include "screens/Screens.h"
 
+#include "PaintTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -27,36 +29,6 @@
 namespace {
 
 constexpr int Pupils = 10000;
-
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-template <class F> double timeUntilPainted(QWidget* target, F change) {
-    PaintWatch watch;
-    target->installEventFilter(&watch);
-    QElapsedTimer t;
-    t.start();
-    change();
-    while (!watch.painted && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = t.nsecsElapsed() / 1e6;
-    target->removeEventFilter(&watch);
-    return watch.painted ? ms : -1;
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 bool fill(SqliteArchive& archive) {
     QSqlDatabase db = archive.database();
@@ -127,13 +99,12 @@ int main(int argc, char* argv[]) {
         settle();
     }
     const double first = times.takeFirst();
-    std::sort(times.begin(), times.end());
+    const double again = median(times);
     std::printf("class screen, %d pupils, from the archive, first\t%.1f ms\t\taim < 200 ms\t%s\n",
                 Pupils, first, first < 200 ? "met" : "MISSED");
     std::printf("class screen, %d pupils, from the archive, again\tmedian %.1f ms\t\taim < 200 "
                 "ms\t%s\n",
-                Pupils, times.at(times.size() / 2),
-                times.at(times.size() / 2) < 200 ? "met" : "MISSED");
+                Pupils, again, again < 200 ? "met" : "MISSED");
 
     QTemporaryDir disk;
     if (Export(archive.path()).esporta(disk.path()).result != Export::Result::Done)
@@ -149,9 +120,8 @@ int main(int argc, char* argv[]) {
         if (model.alunniMostrati() != Pupils)
             return 1;
     }
-    std::sort(reads.begin(), reads.end());
+    const double read = median(reads);
     std::printf("class table, %d pupils, from an export file\tmedian %.1f ms\t\taim < 200 ms\t%s\n",
-                Pupils, reads.at(reads.size() / 2),
-                reads.at(reads.size() / 2) < 200 ? "met" : "MISSED");
+                Pupils, read, read < 200 ? "met" : "MISSED");
     return 0;
 }

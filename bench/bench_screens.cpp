@@ -13,6 +13,8 @@
 #include "archive/SqliteArchive.h"
 #include "screens/Screens.h"
 
+#include "PaintTiming.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -23,44 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-// Runs change, then the event loop until target has been painted; milliseconds.
-template <class F> double timeUntilPainted(QWidget* target, F change) {
-    PaintWatch watch;
-    QElapsedTimer t;
-    t.start();
-    change();
-    if (!target)
-        return -1;
-    target->installEventFilter(&watch);
-    while (!watch.painted && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    const double ms = t.nsecsElapsed() / 1e6;
-    target->removeEventFilter(&watch);
-    return watch.painted ? ms : -1;
-}
-
-double median(QList<double> v) {
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-void settle() {
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 const char* verdict(bool met) {
     return met ? "met" : "MISSED";

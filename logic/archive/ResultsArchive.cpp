@@ -37,6 +37,14 @@ QVariant StudentRow::field(const QString& name) const {
     return at(ResultsArchive::fieldPosition(name));
 }
 
+QList<StudentRow> ResultsArchive::rows() const {
+    QList<StudentRow> out;
+    for (const QString& nome : names())
+        if (std::optional<StudentRow> r = row(nome))
+            out << *r;
+    return out;
+}
+
 const QStringList& ResultsArchive::fieldNames() {
     static const QStringList names = makeFieldNames();
     return names;
@@ -70,7 +78,12 @@ std::optional<StudentRow> ResultsArchive::storedRow(const QSqlDatabase& db, cons
     q.addBindValue(nome);
     if (!q.exec() || !q.next())
         return std::nullopt;
+    return rowAt(q);
+}
+
+StudentRow ResultsArchive::rowAt(const QSqlQuery& q) {
     StudentRow r;
+    r.values.reserve(FieldCount);
     for (int i = 0; i < FieldCount; ++i) {
         QVariant v = q.value(i);
         // Dates are stored as ISO text and handed out as dates.

@@ -301,3 +301,13 @@ QStringList SqliteArchive::names() const {
 std::optional<StudentRow> SqliteArchive::row(const QString& nome) const {
     return storedRow(database(), nome);
 }
+
+QList<StudentRow> SqliteArchive::rows() const {
+    QList<StudentRow> out;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (q.exec("SELECT * FROM tabzantoria ORDER BY rowid"))
+        while (q.next())
+            out << rowAt(q);
+    return out;
+}

@@ -69,6 +69,7 @@ public:
                    const QStringList& dateFields) override;
     QStringList names() const override;
     std::optional<StudentRow> row(const QString& nome) const override;
+    QList<StudentRow> rows() const override;
     QString location() const override { return path_; }
 
 private:

@@ -23,6 +23,11 @@ QString RecordingDialogs::chooseSaveFile(const QString&, const QString& startPat
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
+QString RecordingDialogs::chooseOpenFile(const QString& caption, const QString& startPath,
+                                         const QString& filter) {
+    return chooseSaveFile(caption, startPath, filter);
+}
+
 QStringList RecordingDialogs::texts() const {
     QStringList out;
     for (const auto& m : messages)

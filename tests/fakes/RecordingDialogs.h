@@ -22,6 +22,9 @@ public:
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
     QString chooseSaveFile(const QString& caption, const QString& startPath,
                            const QString& filter) override;
+    // Takes its answer from fileAnswers too.
+    QString chooseOpenFile(const QString& caption, const QString& startPath,
+                           const QString& filter) override;
 
     QStringList texts() const;
     void clear() {

@@ -20,13 +20,14 @@ enum class ScreenId {
     Fclassificare,
     FLezioni,
     frmgeoda,
+    Classe,
 };
 
-inline constexpr std::size_t ScreenCount = std::size_t(ScreenId::frmgeoda) + 1;
+inline constexpr std::size_t ScreenCount = std::size_t(ScreenId::Classe) + 1;
 
 inline constexpr std::array<std::string_view, ScreenCount> ScreenNames{
     "FrmNOME",    "Fmenù",         "Fschemi2", "Fmercato2", "FQuestionario",
-    "FRisultati", "Fclassificare", "FLezioni", "frmgeoda",
+    "FRisultati", "Fclassificare", "FLezioni", "frmgeoda",  "Classe",
 };
 
 inline QString screenName(ScreenId id) {

@@ -31,6 +31,12 @@ QString WidgetDialogs::chooseSaveFile(const QString& caption, const QString& sta
     return QFileDialog::getSaveFileName(parent_, caption, startPath, filter);
 }
 
+QString WidgetDialogs::chooseOpenFile(const QString& caption, const QString& startPath,
+                                      const QString& filter) {
+    const Showing showing(*this);
+    return QFileDialog::getOpenFileName(parent_, caption, startPath, filter);
+}
+
 void StderrDialogs::message(const QString& text, Icon, const QString&) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }

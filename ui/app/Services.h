@@ -23,6 +23,8 @@ public:
     virtual QString chooseFolder(const QString& caption, const QString& startFolder) = 0;
     virtual QString chooseSaveFile(const QString& caption, const QString& startPath,
                                    const QString& filter) = 0;
+    virtual QString chooseOpenFile(const QString& caption, const QString& startPath,
+                                   const QString& filter) = 0;
 
     // Whether a dialog is open. Its event loop goes on delivering timer ticks, which the timed
     // drills must not count.
@@ -60,6 +62,8 @@ public:
     QString chooseFolder(const QString& caption, const QString& startFolder) override;
     QString chooseSaveFile(const QString& caption, const QString& startPath,
                            const QString& filter) override;
+    QString chooseOpenFile(const QString& caption, const QString& startPath,
+                           const QString& filter) override;
 
 private:
     QWidget* parent_;
@@ -73,6 +77,7 @@ public:
     bool ask(const QString&, const QString&) override { return false; }
     QString chooseFolder(const QString&, const QString&) override { return {}; }
     QString chooseSaveFile(const QString&, const QString&, const QString&) override { return {}; }
+    QString chooseOpenFile(const QString&, const QString&, const QString&) override { return {}; }
 };
 
 // The title every message box of the program carries.

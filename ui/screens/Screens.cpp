@@ -1,6 +1,7 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
+#include "screens/Classe/FClasse.h"
 #include "screens/FLezioni/FLezioni.h"
 #include "screens/FQuestionario/FQuestionario.h"
 #include "screens/FRisultati/FRisultati.h"
@@ -33,6 +34,8 @@ Screen* make(ScreenId id, Session& session, Navigator& navigator) {
         return new FLezioni(session, navigator);
     case ScreenId::frmgeoda:
         return new frmgeoda(session, navigator);
+    case ScreenId::Classe:
+        return new FClasse(session, navigator);
     }
     return nullptr;
 }

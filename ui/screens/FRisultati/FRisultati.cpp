@@ -213,6 +213,10 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     style(labStampa_, Oliva, 9.75, "Arial");
     connect(labStampa_, &Label::clicked, this, &FRisultati::LabSTAMPA_Click);
 
+    labClasse_ = label("LabCLASSE", "Vedi tutta la classe", 7260, 8400, 2160, 375);
+    style(labClasse_, Oliva, 9.75, "Arial");
+    connect(labClasse_, &Label::clicked, this, &FRisultati::LabCLASSE_Click);
+
     labEsci_ = label("Labesci", "Esco", 9480, 8400, 1695, 540);
     style(labEsci_, TornaRest, 9.75, "Arial");
     connect(labEsci_, &Label::clicked, this, &FRisultati::Labesci_Click);
@@ -308,9 +312,13 @@ void FRisultati::LabCERCA_Click() {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
-    risultati_.NomeCercato = risultati_.nomeInArchivio(key);
     text2_->clear();
     text1_->clear();
+    mostraAlunno(risultati_.nomeInArchivio(key));
+}
+
+void FRisultati::mostraAlunno(const QString& nome) {
+    risultati_.NomeCercato = nome;
     RicercaQUEST();
     ricercaGEODATI();
     RicercaCLASSI();
@@ -347,6 +355,11 @@ void FRisultati::LabEXPORT_Click() {
                                                                     : Dialogs::Icon::Warning);
 }
 
+void FRisultati::LabCLASSE_Click() {
+    navigator_.show(ScreenId::Classe);
+    navigator_.hide(ScreenId::FRisultati);
+}
+
 void FRisultati::Labtorna_Click() {
     const QString tag = session_.FormProvenienza;
     bool shown = false;
@@ -380,11 +393,13 @@ void FRisultati::Labesci_Click() {
 void FRisultati::restStampaExport() {
     labStampa_->setForeColor(Oliva);
     labExport_->setForeColor(Oliva);
+    labClasse_->setForeColor(Oliva);
 }
 
 void FRisultati::controlMouseMove(QWidget* control) {
     if (control == labTorna_ || control == labEsci_ || control == labCerca_ ||
-        control == labStampa_ || control == labExport_ || control == labMenu_)
+        control == labStampa_ || control == labExport_ || control == labMenu_ ||
+        control == labClasse_)
         static_cast<Label*>(control)->setForeColor(Red);
     else if (control == label5_)
         restStampaExport();

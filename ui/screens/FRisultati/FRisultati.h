@@ -32,6 +32,8 @@ public:
     void setStampante(std::unique_ptr<Stampante> stampante);
 
     static QString testoAiuto();
+    // Shows a pupil's results as a search for that name does.
+    void mostraAlunno(const QString& nome);
 
 public slots:
     void CMDAGGIORNA_Click();
@@ -39,6 +41,7 @@ public slots:
     void Labaiuto_Click();
     void LabSTAMPA_Click();
     void LabEXPORT_Click();
+    void LabCLASSE_Click();
     void Labtorna_Click();
     void Labmenu_Click();
     void Labesci_Click();
@@ -77,5 +80,6 @@ private:
     Label* labAiuto_;
     Label* labExport_;
     Label* labStampa_;
+    Label* labClasse_;
     Label* labEsci_;
 };

@@ -1,0 +1,48 @@
+// Timing a change of the window until it is on screen, for the benchmarks of screens.
+#pragma once
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QList>
+#include <QWidget>
+
+#include <algorithm>
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Runs change, then the event loop until target has been painted; milliseconds.
+template <class F> inline double timeUntilPainted(QWidget* target, F change) {
+    PaintWatch watch;
+    QElapsedTimer t;
+    t.start();
+    change();
+    if (!target)
+        return -1;
+    target->installEventFilter(&watch);
+    while (!watch.painted && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double ms = t.nsecsElapsed() / 1e6;
+    target->removeEventFilter(&watch);
+    return watch.painted ? ms : -1;
+}
+
+inline double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+inline void settle() {
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}

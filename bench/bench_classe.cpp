@@ -1,0 +1,127 @@
+// The class screen with a class of 10,000 pupils, every exercise done: from the results screen
+// to the painted table (the rows read through the archive's interface), first and again
+// (median); and an export file of the same class read and put in the table.
+#include "app/ArchiveReports.h"
+#include "app/DataFolder.h"
+#include "app/MainWindow.h"
+#include "app/Navigator.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "archive/Export.h"
+#include "archive/SqliteArchive.h"
+#include "data/GruppiEsercizi.h"
+#include "screens/Classe/FClasse.h"
+#include "screens/Classe/ModelloClasse.h"
+#include "screens/Screens.h"
+
+#include "PaintTiming.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QSqlQuery>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int Pupils = 10000;
+
+bool fill(SqliteArchive& archive) {
+    QSqlDatabase db = archive.database();
+    db.transaction();
+    QStringList columns{"nome", "indice"}, marks{"?", "?"};
+    for (int f = PrimoCampoGruppi; f < ResultsArchive::FieldCount; ++f) {
+        columns << '"' + ResultsArchive::fieldNames().at(f) + '"';
+        marks << "?";
+    }
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO tabzantoria (%1) VALUES (%2)")
+                  .arg(columns.join(", "), marks.join(", ")));
+    for (int i = 0; i < Pupils; ++i) {
+        q.addBindValue(QStringLiteral("ALUNNO %1").arg(i));
+        q.addBindValue(i + 1);
+        for (std::size_t g = 0; g < GruppiEsercizi.size(); ++g) {
+            const int right = int((i + g * 7) % 11);
+            q.addBindValue(right);
+            q.addBindValue(10 - right);
+            q.addBindValue(right * 10);
+            q.addBindValue("2026-12-12");
+        }
+        if (!q.exec())
+            return false;
+    }
+    return db.commit();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+    QFont::insertSubstitution("Arial", "Liberation Sans");
+    app.setFont(QFont("Liberation Sans", 9));
+
+    MainWindow window;
+    window.showFullScreen();
+    StderrDialogs dialogs;
+    SystemRandom random;
+    SystemToday today;
+    DataFolder data(ZANTORIA_SOURCE_DIR "/perzantoria", dialogs);
+    QTemporaryDir dir;
+    SqliteArchive archive(today);
+    if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None ||
+        !fill(archive))
+        return 1;
+    ReportingArchive reporting(archive, dialogs);
+    Session session(reporting, archive, random, today, dialogs, data);
+    Navigator navigator(window.stack(), [] {});
+    QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
+    registerScreens(navigator, session);
+    session.NomeAlunno = "ALUNNO 1";
+    navigator.show(ScreenId::FRisultati);
+    settle();
+
+    QList<double> times;
+    for (int i = 0; i < 7; ++i) {
+        times << timeUntilPainted(navigator.screen(ScreenId::Classe), [&] {
+            navigator.show(ScreenId::Classe);
+            navigator.hide(ScreenId::FRisultati);
+        });
+        auto* screen = navigator.screen<FClasse>(ScreenId::Classe);
+        if (screen->modello()->alunniMostrati() != Pupils)
+            return 1;
+        navigator.show(ScreenId::FRisultati);
+        navigator.hide(ScreenId::Classe);
+        settle();
+    }
+    const double first = times.takeFirst();
+    const double again = median(times);
+    std::printf("class screen, %d pupils, from the archive, first\t%.1f ms\t\taim < 200 ms\t%s\n",
+                Pupils, first, first < 200 ? "met" : "MISSED");
+    std::printf("class screen, %d pupils, from the archive, again\tmedian %.1f ms\t\taim < 200 "
+                "ms\t%s\n",
+                Pupils, again, again < 200 ? "met" : "MISSED");
+
+    QTemporaryDir disk;
+    if (Export(archive.path()).esporta(disk.path()).result != Export::Result::Done)
+        return 1;
+    QList<double> reads;
+    ModelloClasse model;
+    for (int i = 0; i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const LetturaClasse read = Classe::leggiFile(disk.filePath(Export::databaseName()));
+        model.setClasse(Classe(read.righe));
+        reads << t.nsecsElapsed() / 1e6;
+        if (model.alunniMostrati() != Pupils)
+            return 1;
+    }
+    const double read = median(reads);
+    std::printf("class table, %d pupils, from an export file\tmedian %.1f ms\t\taim < 200 ms\t%s\n",
+                Pupils, read, read < 200 ? "met" : "MISSED");
+    return 0;
+}

@@ -1,0 +1,69 @@
+// The teacher's view of the whole class: every pupil's latest result of every exercise group,
+// read from the local archive, from an export file gathered from several computers, or from any
+// list of rows, with the bands, counts and averages the class table shows.
+#pragma once
+
+#include "archive/ResultsArchive.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// How a result reads at a glance: below 50 weak, 50 to 79 middle, 80 and over good.
+enum class Fascia { Nessuna, Debole, Media, Buona };
+Fascia fascia(int percentuale);
+
+// One pupil's latest result of one exercise group.
+struct CellaClasse {
+    bool fatto = false;
+    int percentuale = 0;
+    int giusti = 0;
+    int sbagli = 0;
+    QDate data;
+};
+
+struct AlunnoClasse {
+    QString nome;
+    // One per exercise group, in the groups' order.
+    QList<CellaClasse> celle;
+};
+
+// What a column of the table sums up.
+struct RiepilogoColonna {
+    int alunni = 0; // pupils who did the exercise
+    int media = 0;  // their average percentage, rounded; 0 when none did it
+};
+
+// Where the rows come from, or why they could not be read.
+struct LetturaClasse {
+    QList<StudentRow> righe;
+    QString errore; // empty when the rows were read
+    bool ok() const { return errore.isEmpty(); }
+};
+
+class Classe {
+public:
+    // Every row of a results file (the local archive or an export file), opened read-only; a file
+    // that is not a results file, or is damaged, gives the message that says so.
+    static LetturaClasse leggiFile(const QString& path);
+
+    // An export file may hold a name more than once (the same pupil on two computers): the
+    // pupil gets one row, and each exercise its newest result by date.
+    explicit Classe(const QList<StudentRow>& righe);
+
+    static int colonne();
+    // A column's heading: the exercise group's printout label.
+    static QString intestazione(int colonna);
+
+    const QList<AlunnoClasse>& alunni() const { return alunni_; }
+
+    // The rows whose name contains filtro (any letter case), in stored order.
+    QList<int> filtra(const QString& filtro) const;
+    // Sorts rows by a column's percentage (pupils who did not do it last in either order), or
+    // by name for column -1; ties keep their order.
+    void ordina(QList<int>& righe, int colonna, Qt::SortOrder ordine) const;
+    RiepilogoColonna riepilogo(int colonna, const QList<int>& righe) const;
+
+private:
+    QList<AlunnoClasse> alunni_;
+};

@@ -1,0 +1,242 @@
+#include "archive/SqliteArchive.h"
+#include "fakes/FixedToday.h"
+#include "rules/Classe/Classe.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+
+// The columns of a few exercise groups.
+constexpr int Lavoro = 0, Totali = 10, Classificazione = 13;
+
+struct Risultato {
+    QString nome;
+    int indice;
+    QString prefisso; // the group's fields, e.g. "classi" + "giu"
+    QString giusti, sbagli;
+    int g, s, percento;
+    QString data;
+};
+
+// An export-like file: the results table without the unique index, rows in the given order.
+void scriviFile(const QString& path, const QList<Risultato>& rows, const QString& table = {}) {
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        const QString sql =
+            table.isEmpty() ? ResultsArchive::createTableSql("tabzantoria", false) : table;
+        for (const QString& s : sql.split(';', Qt::SkipEmptyParts))
+            if (!s.trimmed().isEmpty())
+                QVERIFY2(q.exec(s), qPrintable(q.lastError().text()));
+        for (const Risultato& r : rows) {
+            q.prepare(QStringLiteral("INSERT INTO tabzantoria (nome, indice, \"%1%2\", \"%1%3\", "
+                                     "\"%1%\", \"%1data\") VALUES (?, ?, ?, ?, ?, ?)")
+                          .arg(r.prefisso, r.giusti, r.sbagli));
+            for (const QVariant& v : QVariantList{r.nome, r.indice, r.g, r.s, r.percento, r.data})
+                q.addBindValue(v);
+            QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+Risultato classi(const QString& nome, int indice, int g, int s, const QString& data) {
+    return {nome, indice, "classi", "giu", "sb", g, s, g + s ? 100 * g / (g + s) : 0, data};
+}
+
+} // namespace
+
+class TestClasse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bands_data() {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<Fascia>("band");
+        QTest::newRow("zero") << 0 << Fascia::Debole;
+        QTest::newRow("49") << 49 << Fascia::Debole;
+        QTest::newRow("50") << 50 << Fascia::Media;
+        QTest::newRow("79") << 79 << Fascia::Media;
+        QTest::newRow("80") << 80 << Fascia::Buona;
+        QTest::newRow("100") << 100 << Fascia::Buona;
+    }
+    void bands() {
+        QFETCH(int, percent);
+        QFETCH(Fascia, band);
+        QCOMPARE(fascia(percent), band);
+    }
+
+    // The local archive through its interface: pupils without results stay, with empty cells.
+    void readsTheArchiveWithEveryPupil() {
+        QTemporaryDir dir;
+        FixedToday today(QDate(2026, 3, 4));
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(dir.filePath("a.sqlite")), SqliteArchive::OpenError::None);
+        QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 3}, {"classisb", 1}, {"classi%", 75}},
+                               {"classidata"}));
+        QVERIFY(archive.createRow("BIANCHI ANNA", 7));
+        QVERIFY(archive.record("VERDI LUCA", {{"lavorocon", 4}, {"lavorocomp", 2}, {"lavoro%", 60}},
+                               {"lavorodata"}));
+
+        const Classe classe(archive.rows());
+        QCOMPARE(classe.alunni().size(), 3);
+        const AlunnoClasse& rossi = classe.alunni().at(0);
+        QCOMPARE(rossi.nome, "ROSSI MARIO");
+        QCOMPARE(rossi.celle.size(), Classe::colonne());
+        const CellaClasse& c = rossi.celle.at(Classificazione);
+        QVERIFY(c.fatto);
+        QCOMPARE(c.percentuale, 75);
+        QCOMPARE(c.giusti, 3);
+        QCOMPARE(c.sbagli, 1);
+        QCOMPARE(c.data, QDate(2026, 3, 4));
+        QVERIFY(!rossi.celle.at(Lavoro).fatto);
+        for (const CellaClasse& empty : classe.alunni().at(1).celle)
+            QVERIFY(!empty.fatto);
+
+        const QList<int> all = classe.filtra({});
+        QCOMPARE(classe.riepilogo(Classificazione, all).alunni, 1);
+        QCOMPARE(classe.riepilogo(Lavoro, all).media, 60);
+        QCOMPARE(classe.riepilogo(Totali, all).alunni, 0);
+        QCOMPARE(classe.riepilogo(Totali, all).media, 0);
+    }
+
+    // A class gathered from two computers names a pupil twice: one row, each exercise the newer.
+    void samePupilFromTwoComputersKeepsTheNewerResult() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("exportzantoria.sqlite");
+        scriviFile(path, {classi("ROSSI MARIO", 1, 9, 1, "2026-03-10"),
+                          {"ROSSI MARIO", 1, "lavoro", "con", "comp", 2, 3, 40, "2026-01-01"},
+                          classi("ROSSI MARIO", 2, 1, 3, "2026-02-01"),
+                          {"ROSSI MARIO", 2, "lavoro", "con", "comp", 5, 5, 90, "2026-02-02"},
+                          classi("NERI ADA", 3, 2, 2, "2026-01-05")});
+        const LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY2(read.ok(), qPrintable(read.errore));
+        QCOMPARE(read.righe.size(), 5);
+        const Classe classe(read.righe);
+        QCOMPARE(classe.alunni().size(), 2);
+        const AlunnoClasse& rossi = classe.alunni().at(0);
+        QCOMPARE(rossi.celle.at(Classificazione).percentuale, 90);
+        QCOMPARE(rossi.celle.at(Classificazione).data, QDate(2026, 3, 10));
+        QCOMPARE(rossi.celle.at(Lavoro).percentuale, 90);
+        QCOMPARE(rossi.celle.at(Lavoro).giusti, 5);
+        // (90 + 50) / 2
+        QCOMPARE(classe.riepilogo(Classificazione, classe.filtra({})).media, 70);
+    }
+
+    void refusesWhatIsNotAResultsFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("text") << QByteArray("nome;indice\nROSSI;1\n") << QString();
+        QTest::newRow("empty") << QByteArray("") << QString();
+        QTest::newRow("other table")
+            << QByteArray() << QStringLiteral("CREATE TABLE tabzantoria (nome TEXT, voto INTEGER)");
+        // A view can make every read as slow as its author likes.
+        QTest::newRow("view with the fields") << QByteArray()
+                                              << ResultsArchive::createTableSql("t", false) +
+                                                     "; CREATE VIEW tabzantoria AS SELECT * FROM t";
+        QTest::newRow("damaged") << QByteArray("damage") << QString();
+    }
+    void refusesWhatIsNotAResultsFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, table);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("exportzantoria.sqlite");
+        if (content.isNull() || content == "damage") {
+            QList<Risultato> rows;
+            if (table.isEmpty())
+                rows << classi("ROSSI MARIO", 1, 1, 1, "2026-01-01");
+            scriviFile(path, rows, table);
+        }
+        if (content == "damage") {
+            // Keep the header, spoil the pages.
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const qint64 size = f.size();
+            f.seek(100);
+            f.write(QByteArray(int(size - 100), '\xff'));
+        } else if (!content.isNull()) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        const QByteArray before = [&] {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return f.readAll();
+        }();
+        const LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY(!read.ok());
+        QVERIFY(read.righe.isEmpty());
+        QVERIFY2(read.errore.contains("exportzantoria.sqlite") &&
+                     read.errore.contains("non è un archivio"),
+                 qPrintable(read.errore));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    void missingFileIsTold() {
+        const LetturaClasse read = Classe::leggiFile("/nessuna/cartella/export.sqlite");
+        QVERIFY(!read.ok());
+        QVERIFY(read.errore.contains("non esiste"));
+    }
+
+    void filtersAndSorts_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        QTest::addColumn<QStringList>("names");
+        const QStringList all{"ROSSI MARIO", "bianchi anna", "ÈLIA SARA", "VERDI LUCA", "NERI ADA"};
+        QTest::newRow("stored order") << "" << -2 << Qt::AscendingOrder << all;
+        QTest::newRow("name up, case and accents as a reader expects")
+            << "" << -1 << Qt::AscendingOrder
+            << QStringList{"bianchi anna", "ÈLIA SARA", "NERI ADA", "ROSSI MARIO", "VERDI LUCA"};
+        QTest::newRow("score up, not done last")
+            << "" << Classificazione << Qt::AscendingOrder
+            << QStringList{"VERDI LUCA", "bianchi anna", "ROSSI MARIO", "ÈLIA SARA", "NERI ADA"};
+        QTest::newRow("score down, not done still last")
+            << "" << Classificazione << Qt::DescendingOrder
+            << QStringList{"ROSSI MARIO", "bianchi anna", "VERDI LUCA", "ÈLIA SARA", "NERI ADA"};
+        QTest::newRow("filter any case")
+            << " ross " << -2 << Qt::AscendingOrder << QStringList{"ROSSI MARIO"};
+        QTest::newRow("filter then sort") << "ar" << Classificazione << Qt::DescendingOrder
+                                          << QStringList{"ROSSI MARIO", "ÈLIA SARA"};
+        QTest::newRow("filter matching none") << "zz" << -1 << Qt::AscendingOrder << QStringList{};
+    }
+    void filtersAndSorts() {
+        QFETCH(QString, filter);
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        QFETCH(QStringList, names);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.sqlite");
+        scriviFile(path, {classi("ROSSI MARIO", 1, 9, 1, "2026-03-10"),
+                          classi("bianchi anna", 2, 1, 1, "2026-03-10"),
+                          {"ÈLIA SARA", 3, "lavoro", "con", "comp", 2, 3, 40, "2026-01-01"},
+                          classi("VERDI LUCA", 4, 0, 4, "2026-03-10"),
+                          {"NERI ADA", 5, "lavoro", "con", "comp", 2, 3, 40, "2026-01-01"}});
+        const LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY(read.ok());
+        const Classe classe(read.righe);
+        QList<int> rows = classe.filtra(filter);
+        if (column > -2)
+            classe.ordina(rows, column, order);
+        QStringList got;
+        for (int i : rows)
+            got << classe.alunni().at(i).nome;
+        QCOMPARE(got, names);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClasse)
+#include "tst_classe.moc"

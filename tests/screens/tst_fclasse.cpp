@@ -1,0 +1,156 @@
+#include "app/Controls.h"
+#include "archive/Export.h"
+#include "fakes/TestWorld.h"
+#include "screens/Classe/FClasse.h"
+#include "screens/Classe/ModelloClasse.h"
+#include "screens/FRisultati/FRisultati.h"
+#include "screens/Handover.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+const QString Rossi = QStringLiteral("ROSSI MARIO");
+const QString Bianchi = QStringLiteral("BIANCHI ANNA");
+const QString Verdi = QStringLiteral("VERDI LUCA");
+// The column of the classification exercise: the name comes first.
+constexpr int Classificazione = 1 + 13;
+
+struct World : TestWorld {
+    World() {
+        today.set(QDate(2026, 3, 4));
+        QVERIFY(archive.record(Rossi, {{"classigiu", 9}, {"classisb", 1}, {"classi%", 90}},
+                               {"classidata"}));
+        QVERIFY(archive.record(Verdi, {{"classigiu", 2}, {"classisb", 8}, {"classi%", 20}},
+                               {"classidata"}));
+        QVERIFY(archive.createRow(Bianchi, 3));
+        session.NomeAlunno = Rossi;
+        navigator.show(ScreenId::Fmenu);
+        apriRisultati(navigator, session, ScreenId::Fmenu);
+        navigator.hide(ScreenId::Fmenu);
+        stack->show();
+        QTest::mouseClick(find<Label>(ScreenId::FRisultati, "LabCLASSE"), Qt::LeftButton);
+    }
+    FClasse* classe() { return navigator.screen<FClasse>(ScreenId::Classe); }
+    QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "TabellaCLASSE"); }
+    QString cella(int row, int column, int role = Qt::DisplayRole) {
+        return tabella()->model()->index(row, column).data(role).toString();
+    }
+    QStringList nomi() {
+        QStringList out;
+        auto* m = classe()->modello();
+        for (int r = 0; r < m->alunniMostrati(); ++r)
+            out << m->nome(r);
+        return out;
+    }
+};
+
+} // namespace
+
+class TstFClasse : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheLocalClassWithBandsAndSummary() {
+        World w;
+        QCOMPARE(w.displayedName(), QString("Classe"));
+        QVERIFY(w.find<Label>(ScreenId::Classe, "LabFONTE")->text().contains("questo computer"));
+        QTableView* t = w.tabella();
+        QVERIFY(t);
+        QCOMPARE(t->model()->rowCount(), 3 + ModelloClasse::RigheRiepilogo);
+        QCOMPARE(t->model()->columnCount(), 16);
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal).toString(),
+                 "Classificazione");
+        QCOMPARE(w.nomi(), QStringList({Rossi, Verdi, Bianchi}));
+
+        QCOMPARE(w.cella(0, Classificazione), "90");
+        QCOMPARE(t->model()->index(0, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
+                 ModelloClasse::colore(Fascia::Buona));
+        QCOMPARE(t->model()->index(1, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
+                 ModelloClasse::colore(Fascia::Debole));
+        const QString tip = w.cella(0, Classificazione, Qt::ToolTipRole);
+        QVERIFY2(tip.contains("04/03/2026") && tip.contains("Giusti: 9") &&
+                     tip.contains("Errori: 1"),
+                 qPrintable(tip));
+        // A pupil without results: empty cells, counted nowhere.
+        QCOMPARE(w.cella(2, Classificazione), QString());
+        QCOMPARE(w.cella(3, Classificazione), "2");
+        QCOMPARE(w.cella(4, Classificazione), "55");
+        QCOMPARE(w.cella(3, 1), "0");
+        QCOMPARE(w.cella(4, 1), QString());
+        // The three colours differ from one another and from the white of an empty cell.
+        const QList<QColor> colours{ModelloClasse::colore(Fascia::Debole),
+                                    ModelloClasse::colore(Fascia::Media),
+                                    ModelloClasse::colore(Fascia::Buona), QColor(Qt::white)};
+        for (int i = 0; i < colours.size(); ++i)
+            for (int j = i + 1; j < colours.size(); ++j)
+                QVERIFY(colours[i] != colours[j]);
+    }
+
+    void sortsByHeaderAndFiltersByName() {
+        World w;
+        QTableView* t = w.tabella();
+        t->sortByColumn(Classificazione, Qt::AscendingOrder);
+        QCOMPARE(w.nomi(), QStringList({Verdi, Rossi, Bianchi}));
+        t->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(w.nomi(), QStringList({Bianchi, Rossi, Verdi}));
+        // The summary rows stay last.
+        QCOMPARE(w.cella(3, 0), "Alunni che l'hanno svolto");
+
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        QCOMPARE(w.nomi(), QStringList({Verdi}));
+        QCOMPARE(w.cella(1, Classificazione), "1");
+        QCOMPARE(w.cella(2, Classificazione), "20");
+    }
+
+    void opensAnExportFileAndRefusesAForeignOne() {
+        World w;
+        QVERIFY(QDir(w.dir.path()).mkdir("disco"));
+        const QString disco = w.dir.filePath("disco");
+        QCOMPARE(Export(w.archivePath).esporta(disco).result, Export::Result::Done);
+        const QString export_ = QDir(disco).filePath(Export::databaseName());
+        const QString foreign = w.dir.filePath("altro.sqlite");
+        {
+            QFile f(foreign);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("non un archivio");
+        }
+        QVERIFY(w.archive.record("NUOVO ALUNNO", {{"lavoro%", 50}}, {"lavorodata"}));
+
+        w.dialogs.fileAnswers = {export_, foreign};
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
+        QCOMPARE(w.classe()->fileMostrato(), export_);
+        QVERIFY(w.find<Label>(ScreenId::Classe, "LabFONTE")->text().contains("esportazione"));
+        QCOMPARE(w.nomi().size(), 3);
+
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY(w.dialogs.messages.at(0).text.contains("altro.sqlite"));
+        QCOMPARE(w.classe()->fileMostrato(), export_);
+        QCOMPARE(w.nomi().size(), 3);
+
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabLOCALE"), Qt::LeftButton);
+        QCOMPARE(w.nomi().size(), 4);
+    }
+
+    void aPupilsRowOpensThatPupilAndTornaGoesBack() {
+        World w;
+        w.classe()->apriAlunno(1);
+        QCOMPARE(w.displayedName(), QString("FRisultati"));
+        QCOMPARE(w.find<Label>(ScreenId::FRisultati, "LabNOME")->text(), Verdi);
+        QCOMPARE(w.dialogs.messages.size(), 0);
+
+        QTest::mouseClick(w.find<Label>(ScreenId::FRisultati, "LabCLASSE"), Qt::LeftButton);
+        // A summary row opens nobody.
+        w.classe()->apriAlunno(3);
+        QCOMPARE(w.displayedName(), QString("Classe"));
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "Labtorna"), Qt::LeftButton);
+        QCOMPARE(w.displayedName(), QString("FRisultati"));
+    }
+};
+
+QTEST_MAIN(TstFClasse)
+#include "tst_fclasse.moc"

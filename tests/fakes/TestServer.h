@@ -2,6 +2,8 @@
 // on it, so tests running at once never see each other's rows.
 #pragma once
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -11,9 +13,21 @@
 
 namespace testserver {
 
+// Why the test command has no server for the tests; empty when it has one.
+inline QString unavailable() {
+    const QString setting = qEnvironmentVariable("ZANTORIA_ARCHIVIO");
+    if (setting.isEmpty())
+        return QStringLiteral("mancano i programmi di PostgreSQL 15");
+    const QRegularExpressionMatch host = QRegularExpression("host=(\\S+)").match(setting);
+    QFile why(host.captured(1) + "/non-disponibile");
+    if (host.hasMatch() && why.open(QIODevice::ReadOnly))
+        return QString::fromUtf8(why.readAll()).trimmed();
+    return {};
+}
+
 // The server's connection string without a database, empty when the test command has none.
 inline QString base() {
-    return qEnvironmentVariable("ZANTORIA_ARCHIVIO");
+    return unavailable().isEmpty() ? qEnvironmentVariable("ZANTORIA_ARCHIVIO") : QString();
 }
 
 // A connection to the server as its owner; the caller removes it.
@@ -56,6 +70,6 @@ inline QString freshDatabase() {
 // Skips the test when no server was started for it.
 #define REQUIRE_TEST_SERVER()                                                                      \
     do {                                                                                           \
-        if (testserver::base().isEmpty())                                                          \
-            QSKIP("Nessun server PostgreSQL di prova: mancano i programmi di PostgreSQL 15.");     \
+        if (const QString why = testserver::unavailable(); !why.isEmpty())                         \
+            QSKIP(qPrintable("Nessun server PostgreSQL di prova: " + why + "."));                  \
     } while (false)

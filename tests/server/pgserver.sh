@@ -34,6 +34,12 @@ start)
     rm -rf "$folder"
     mkdir -m 700 -p "$folder"
     [ "$(id -u)" -ne 0 ] || chown postgres:postgres "$folder"
+    # A system whose folders the server's user cannot pass (a root folder only root may enter)
+    # cannot run a server at all: the server's tests then skip, saying why.
+    if [ "$(id -u)" -eq 0 ] && ! runuser -u postgres -- test -x "$bin/initdb" 2> /dev/null; then
+        echo "l'utente postgres non può eseguire $bin/initdb" | tee "$folder/non-disponibile"
+        exit 0
+    fi
     as_owner "$bin/initdb" -D "$folder/data" -U postgres -A trust -E UTF8 --no-locale \
         --no-sync > "$folder/initdb.log"
     # A role that must give a password, for the test of a wrong one.

@@ -3,6 +3,7 @@
 // (median); and an export file of the same class read and put in the table.
 #include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
+#include "app/DesignFonts.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
@@ -61,9 +62,7 @@ bool fill(SqliteArchive& archive) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    app.setFont(QFont("Liberation Sans", 9));
+    useDesignFonts(app);
 
     MainWindow window;
     window.showFullScreen();

@@ -4,6 +4,7 @@
 // memory after every screen has been shown, beside the same process showing only a bare window.
 #include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
+#include "app/DesignFonts.h"
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
@@ -34,9 +35,7 @@ const char* verdict(bool met) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    app.setFont(QFont("Liberation Sans", 9));
+    useDesignFonts(app);
     const int again = 15;
 
     MainWindow window;

@@ -1,5 +1,6 @@
 #include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
+#include "app/DesignFonts.h"
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
@@ -32,9 +33,7 @@ int main(int argc, char* argv[]) {
     if (qtTranslator.load(QLocale(QLocale::Italian), "qtbase", "_",
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(&qtTranslator);
-    QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
-    QFont::insertSubstitution("Arial", "Liberation Sans");
-    app.setFont(QFont("Liberation Sans", 9));
+    useDesignFonts(app);
 
     MainWindow window;
     WidgetDialogs dialogs(&window);

@@ -12,6 +12,10 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool sqlite3 python3 unrtf poppler-utils postgresql)
+    # The accessibility test: a private session bus (dbus-run-session is in dbus-daemon, which
+    # dbus brings), the AT-SPI bus and registry, and Debian's Python binding of AT-SPI (it
+    # brings python3-gi and gir1.2-atspi-2.0).
+    packages+=(dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

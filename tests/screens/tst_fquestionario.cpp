@@ -5,6 +5,7 @@
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Handover.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -134,6 +135,41 @@ private slots:
         spunta(vero(riga(6)->text()) ? v(6) : f(6));
         clicca("CMDRISULT");
         QCOMPARE(label("LabGiusti"), "10");
+        QVERIFY(!c("CMDRISULT")->isEnabled());
+    }
+
+    void vAndFAnswerTheFocusedRowAndMoveOn() {
+        s->carica("Azantoria");
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        // Tab from the chooser reaches the first row's V box.
+        c("Combo1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), v(0));
+
+        QTest::keyClick(v(0), Qt::Key_V);
+        QVERIFY(v(0)->isChecked() && !f(0)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), v(1));
+        QTest::keyClick(v(1), Qt::Key_F);
+        QVERIFY(f(1)->isChecked() && !v(1)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), f(2));
+        // On an answered row the other key changes the answer and the same key keeps it.
+        f(1)->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(f(1), Qt::Key_V);
+        QVERIFY(v(1)->isChecked() && !f(1)->isChecked());
+        v(1)->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(v(1), Qt::Key_V);
+        QVERIFY(v(1)->isChecked() && !f(1)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), v(2));
+
+        // Answering the last row leads to the scoring button; Space scores.
+        for (int r = 2; r < 10; ++r)
+            QTest::keyClick(QApplication::focusWidget(),
+                            vero(riga(r)->text()) ? Qt::Key_V : Qt::Key_F);
+        QCOMPARE(QApplication::focusWidget(), c("CMDRISULT"));
+        QTest::keyClick(c("CMDRISULT"), Qt::Key_Return);
+        QVERIFY(w->dialogs.texts().filter("TUTTE").isEmpty());
+        QVERIFY(w->archive.row("ROSSI MARIO"));
         QVERIFY(!c("CMDRISULT")->isEnabled());
     }
 

@@ -27,6 +27,8 @@ ChartView::ChartView(const QString& name, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::Box);
     setBackgroundBrush(Qt::white);
+    // A chart is read, not worked: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QString ChartView::numberText(double value) {

@@ -1,12 +1,36 @@
 #include "app/Controls.h"
 
+#include "app/Accessibility.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
 
+void drawFocusMark(QPainter& painter, const QRect& rect) {
+    const QRect mark = rect.adjusted(2, 2, -3, -3);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawRect(mark);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(mark);
+    painter.restore();
+}
+
+bool isActivationKey(const QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+           key == Qt::Key_Select;
+}
+
 Label::Label(const QString& name, const QString& caption, QWidget* parent)
     : QLabel(caption, parent) {
+    installAccessibility();
     setObjectName(name);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,6 +60,41 @@ void Label::applyColors() {
     setPalette(pal);
     setAutoFillBackground(!transparent_);
     update();
+}
+
+void Label::connectNotify(const QMetaMethod& signal) {
+    QLabel::connectNotify(signal);
+    if (button_)
+        return;
+    if (signal == QMetaMethod::fromSignal(&Label::clicked) ||
+        signal == QMetaMethod::fromSignal(&Label::pressed) ||
+        signal == QMetaMethod::fromSignal(&Label::released)) {
+        button_ = true;
+        setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void Label::activate() {
+    emit pressed();
+    emit released();
+    emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    if (button_ && isActivationKey(event)) {
+        activate();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        drawFocusMark(p, rect());
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -96,11 +155,19 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     p.setFont(fittedFont(textRect.size(), flags));
     p.drawText(textRect, flags, text());
-    if (hasFocus()) {
-        QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
+    if (hasFocus())
+        drawFocusMark(p, r.adjusted(1, 1, -1, -1));
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    // Space is the base class's; Enter presses the button too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QFont CommandButton::fittedFont(QSize box, int flags) {
@@ -150,7 +217,25 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Picture::Picture(const QString& name, QWidget* parent)
     : QWidget(parent) {
+    installAccessibility();
     setObjectName(name);
+}
+
+void Picture::connectNotify(const QMetaMethod& signal) {
+    QWidget::connectNotify(signal);
+    if (!button_ && signal == QMetaMethod::fromSignal(&Picture::clicked)) {
+        button_ = true;
+        setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    if (button_ && isActivationKey(event)) {
+        activate();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Picture::setPicture(const QPixmap& picture) {
@@ -164,17 +249,19 @@ void Picture::setStretch(bool stretch) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) {
-        p.drawPixmap(rect(), picture_);
-        return;
+    if (!picture_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) {
+            p.drawPixmap(rect(), picture_);
+        } else {
+            const QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s),
+                         picture_);
+        }
     }
-    const QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
-    p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s),
-                 picture_);
+    if (hasFocus())
+        drawFocusMark(p, rect());
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {

@@ -8,7 +8,16 @@
 #include <QLabel>
 #include <QPixmap>
 
+class QKeyEvent;
+class QPainter;
+
+// Draws the keyboard focus mark inside a control's rectangle: dots of black on white, so that
+// it shows on any back colour or picture.
+void drawFocusMark(QPainter& painter, const QRect& rect);
+
 // A label with a text colour, an optional opaque back colour, and click, press and release.
+// A label whose click, press or release is connected acts as a button: it takes the keyboard
+// focus, shows the focus mark, answers Enter and Space, and is a button to assistive technology.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -23,14 +32,21 @@ public:
     void setTransparent(bool transparent);
     bool isTransparent() const { return transparent_; }
 
+    bool actsAsButton() const { return button_; }
+    // A whole click, as from the keyboard or assistive technology.
+    void activate();
+
 signals:
     void clicked();
     void pressed();
     void released();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColors();
@@ -39,6 +55,7 @@ private:
     QColor back_{Qt::white};
     bool transparent_ = true;
     bool down_ = false;
+    bool button_ = false;
 };
 
 // A command button filled with its back colour, its caption wrapped over several lines.
@@ -57,6 +74,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFont fittedFont(QSize box, int flags);
@@ -89,7 +107,8 @@ private:
     bool oval_ = false;
 };
 
-// A picture, stretched to its box or drawn at its own proportions, that can be clicked.
+// A picture, stretched to its box or drawn at its own proportions, that can be clicked. Like a
+// label, a picture whose click is connected acts as a button.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -101,18 +120,27 @@ public:
     QString source() const { return source_; }
     void setStretch(bool stretch);
 
+    bool actsAsButton() const { return button_; }
+    void activate() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;
     QString source_;
     bool stretch_ = true;
+    bool button_ = false;
 };
+
+// Whether a key press is one that activates a focused control: Enter, Return or Space.
+bool isActivationKey(const QKeyEvent* event);
 
 // A white hand with its index finger pointing left.
 QCursor manoVersoSinistra();

@@ -1,20 +1,24 @@
 #include "app/TextGrid.h"
 
+#include "app/Accessibility.h"
+#include "app/Controls.h"
 #include "app/Screen.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 TextGrid::TextGrid(const QString& name, QWidget* parent)
     : QAbstractScrollArea(parent) {
+    installAccessibility();
     setObjectName(name);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     setCols(2);
     setRows(2);
@@ -298,10 +302,8 @@ void TextGrid::paintEvent(QPaintEvent*) {
         }
         painter.drawText(textRect, flags, text);
         painter.restore();
-        if (r == row_ && c == col_ && hasFocus() && !fixed) {
-            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            painter.drawRect(rect.adjusted(1, 1, -2, -2));
-        }
+        if (r == row_ && c == col_ && hasFocus())
+            drawFocusMark(painter, rect.adjusted(-1, -1, 0, 0));
     };
 
     // Scrolled cells first, then the fixed ones over them.
@@ -336,4 +338,91 @@ void TextGrid::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = {-1, -1};
     event->accept();
     emit clicked();
+}
+
+void TextGrid::activateCell(int row, int col) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return;
+    row_ = row;
+    col_ = col;
+    viewport()->update();
+    emit clicked();
+}
+
+void TextGrid::moveTo(int row, int col) {
+    if (rows_ == 0 || cols_ == 0)
+        return;
+    row_ = qBound(0, row, rows_ - 1);
+    col_ = qBound(0, col, cols_ - 1);
+    // Into view past the fixed headers, which cover the scrolled cells under them.
+    const QSize view = viewport()->size();
+    if (col_ >= fixedCols_) {
+        QScrollBar* h = horizontalScrollBar();
+        const int left = colEdge(col_) - colEdge(fixedCols_);
+        const int right = colEdge(col_ + 1);
+        if (left < h->value())
+            h->setValue(left);
+        else if (right - h->value() > view.width())
+            h->setValue(right - view.width());
+    }
+    if (row_ >= fixedRows_) {
+        QScrollBar* v = verticalScrollBar();
+        const int top = rowEdge(row_) - rowEdge(fixedRows_);
+        const int bottom = rowEdge(row_ + 1);
+        if (top < v->value())
+            v->setValue(top);
+        else if (bottom - v->value() > view.height())
+            v->setValue(bottom - view.height());
+    }
+    viewport()->update();
+    announceCurrentCell(this);
+}
+
+void TextGrid::keyPressEvent(QKeyEvent* event) {
+    const int rowsInView =
+        qMax(1, (viewport()->height() - rowEdge(fixedRows_)) / qMax(1, rowPixels(row_)));
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveTo(row_, col_ - 1);
+        break;
+    case Qt::Key_Right:
+        moveTo(row_, col_ + 1);
+        break;
+    case Qt::Key_Up:
+        moveTo(row_ - 1, col_);
+        break;
+    case Qt::Key_Down:
+        moveTo(row_ + 1, col_);
+        break;
+    case Qt::Key_Home:
+        moveTo(event->modifiers() & Qt::ControlModifier ? 0 : row_, 0);
+        break;
+    case Qt::Key_End:
+        moveTo(event->modifiers() & Qt::ControlModifier ? rows_ - 1 : row_, cols_ - 1);
+        break;
+    case Qt::Key_PageUp:
+        moveTo(row_ - rowsInView, col_);
+        break;
+    case Qt::Key_PageDown:
+        moveTo(row_ + rowsInView, col_);
+        break;
+    default:
+        if (isActivationKey(event) && rows_ > 0 && cols_ > 0) {
+            emit clicked();
+            break;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TextGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TextGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }

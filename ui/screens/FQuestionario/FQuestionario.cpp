@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 
@@ -49,6 +50,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     for (const Questionario& q : BancaDomande)
         combo1_->addItem(testo(q.voce));
     combo1_->setCurrentIndex(-1);
+    combo1_->setAccessibleName("Scegli il questionario");
     {
         QPalette pal = combo1_->palette();
         pal.setColor(QPalette::Base, QColor(192, 192, 255));
@@ -73,6 +75,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     for (int k = 0; k < EsercizioQuestionario::Righe; ++k) {
         auto* text = place(new QLineEdit(this), 120, rigaTop(k), 8175, 360);
         text->setObjectName(QStringLiteral("Text1_%1").arg(k));
+        text->setAccessibleName(QStringLiteral("Affermazione %1").arg(k + 1));
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::NoFocus);
         setBase(text, grigio());
@@ -87,6 +90,8 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
         v->setObjectName(QStringLiteral("Check1_%1").arg(k));
         auto* f = place(new QCheckBox(this), 8760, rigaTop(k), 375, 375);
         f->setObjectName(QStringLiteral("Check2_%1").arg(k));
+        v->setAccessibleName(QStringLiteral("Vero, affermazione %1").arg(k + 1));
+        f->setAccessibleName(QStringLiteral("Falso, affermazione %1").arg(k + 1));
         for (QCheckBox* box : {v, f}) {
             QPalette pal = box->palette();
             pal.setColor(QPalette::Window, grigio());
@@ -236,6 +241,37 @@ void FQuestionario::carica(const QString& questionnaireName) {
     }
     text2_->setText(esercizio_.titolo());
     cmdrisult_->setEnabled(true);
+    // A screen reader reads the statement with the answer boxes it belongs to.
+    for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
+        check1_[r]->setAccessibleDescription(esercizio_.riga(r));
+        check2_[r]->setAccessibleDescription(esercizio_.riga(r));
+    }
+}
+
+int FQuestionario::rigaCorrente() const {
+    for (int r = 0; r < EsercizioQuestionario::Righe; ++r)
+        if (check1_[r]->hasFocus() || check2_[r]->hasFocus())
+            return r;
+    return -1;
+}
+
+void FQuestionario::keyPressEvent(QKeyEvent* event) {
+    const int r = rigaCorrente();
+    const bool vero = event->key() == Qt::Key_V;
+    if (r < 0 || (!vero && event->key() != Qt::Key_F) ||
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    // The answer the mouse would give by ticking the box, then on to the next statement.
+    QCheckBox* box = vero ? check1_[r] : check2_[r];
+    if (!box->isChecked())
+        box->click();
+    if (r + 1 < EsercizioQuestionario::Righe)
+        (vero ? check1_[r + 1] : check2_[r + 1])->setFocus(Qt::TabFocusReason);
+    else
+        cmdrisult_->setFocus(Qt::TabFocusReason);
+    event->accept();
 }
 
 void FQuestionario::Check1_Click(int index) {
@@ -301,6 +337,8 @@ void FQuestionario::coloraRiga(int r, const QColor& back) {
 void FQuestionario::svuotaAffermazioni() {
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
         text1_[r]->clear();
+        check1_[r]->setAccessibleDescription(QString());
+        check2_[r]->setAccessibleDescription(QString());
         coloraRiga(r, grigio());
     }
     text2_->clear();

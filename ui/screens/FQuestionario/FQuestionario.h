@@ -46,8 +46,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // V and F answer the statement whose box has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The statement whose V or F box has the focus, -1 when neither has it.
+    int rigaCorrente() const;
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
     void mostraTotali();

@@ -148,6 +148,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
         auto* grid = place(new TextGrid(Risultati::griglie()[i].nome, this), 240, gridTops[i], 8175,
                            gridHeights[i]);
         setDesignFont(grid, 8.25);
+        grid->setAccessibleName(QString::fromUtf8(titoli[i].caption));
         grids_[i] = grid;
     }
 
@@ -175,7 +176,9 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
         return t;
     };
     text2_ = textBox("Text2", 2040);
+    text2_->setAccessibleName("Cognome da cercare");
     text1_ = textBox("Text1", 3600);
+    text1_->setAccessibleName("Nome da cercare");
 
     labCerca_ = label("LabCERCA", "       OK,         ho fatto.", 9360, 4560, 2055, 735);
     labCerca_->setTransparent(false);

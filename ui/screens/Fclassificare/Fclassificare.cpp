@@ -6,12 +6,17 @@
 #include "app/Session.h"
 #include "screens/Handover.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
 // Normal and highlighted picture of each sector, primary first.
 const char* const SettoreNormale[3] = {"aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"};
 const char* const SettoreEvidenziato[3] = {"aprim_b.jpg", "asec_b.jpg", "ater_b.jpg"};
+
+// Named with the key that chooses them.
+const char* const NomeSettore[3] = {"1: settore primario", "2: settore secondario",
+                                    "3: settore terziario"};
 
 // The pen the bar is drawn with: 7 pixels of the design display.
 constexpr double PennaPixel = 7.0;
@@ -59,6 +64,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
         placeWidget(image, settori[i]);
         image->setStretch(false);
         image->setCursor(Qt::PointingHandCursor);
+        image->setAccessibleName(QString::fromUtf8(NomeSettore[i]));
         connect(image, &Picture::clicked, this, [this, i] { immagineClick(i + 1); });
         settori_[i] = image;
     }
@@ -100,6 +106,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
         setDesignFont(l, 8.25, true);
 
     shape1_ = place(new Shape("Shape1", this), 6600, 6720, 3855, 200);
+    placeTimeBar(6600, 6720, 3855, 200);
 
     auto button = [this](const char* name, const char* caption, const QColor& back, double l,
                          double w) {
@@ -156,7 +163,20 @@ void Fclassificare::aggiorna() {
         image->setEnabled(gioco_.immaginiAbilitate());
     showStopGo(gioco_.stopVisibile(), gioco_.goVisibile());
     runClock(gioco_.timerAbilitato());
+    showTime(Classificazione::InizioBarra, Classificazione::FineBarra, gioco_.barra());
     update();
+}
+
+void Fclassificare::keyPressEvent(QKeyEvent* event) {
+    // 1, 2 and 3 choose the sectors in the order they stand, from the top.
+    const int settore = event->key() - Qt::Key_0;
+    if (settore >= 1 && settore <= 3 &&
+        !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        immagineClick(settore);
+        event->accept();
+        return;
+    }
+    TimedDrill::keyPressEvent(event);
 }
 
 void Fclassificare::Label4_Click() {

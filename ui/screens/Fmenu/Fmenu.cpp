@@ -9,6 +9,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace {
 const QColor Red(255, 0, 0);
 const QColor LessonBack(255, 224, 192);
@@ -76,6 +78,17 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
         label1_[i] = l;
     }
 
+    // Tab goes down the lessons in the order they stand, not in the order of their indices.
+    std::array<Label*, 9> dallAlto = label1_;
+    std::sort(dallAlto.begin(), dallAlto.end(), [this](Label* a, Label* b) {
+        return twipsGeometry(a).top() < twipsGeometry(b).top();
+    });
+    QWidget* prima = cmdclassificare_;
+    for (Label* l : dallAlto) {
+        setTabOrder(prima, l);
+        prima = l;
+    }
+
     label3_ = place(new Label("Label3", QString(), this), 4920, 720, 255, 5175);
     label3_->setForeColor(QColor(224, 224, 224));
     label4_ = place(new Label("Label4", QString(), this), 5280, 3120, 255, 4695);
@@ -112,6 +125,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
 
     list1_ = place(new QListWidget(this), 5760, 1320, 3495, 4515);
     list1_->setObjectName("List1");
+    list1_->setAccessibleName("Nomi presenti nell'archivio");
     QPalette listPalette = list1_->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 192, 192));
     list1_->setPalette(listPalette);
@@ -151,7 +165,9 @@ void Fmenu::Form_Load() {
     image1_->setPicture(session_.data.picture("menu-mercato.jpg"));
     list1_->hide();
     label3_->setText(verticale("ZANTORIA PER LA SCUOLA"));
+    label3_->setAccessibleName("ZANTORIA PER LA SCUOLA");
     label4_->setText(verticale("IMPARA GIOCANDO"));
+    label4_->setAccessibleName("IMPARA GIOCANDO");
 }
 
 void Fmenu::apri(ScreenId target, bool setTag) {

@@ -73,6 +73,8 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
 
     image1_ = place(new Picture("Image1", this), 3120, 5760, 3075, 2130);
     placeStopGo(7080, 6240, 480, 480);
+    placeTimeBar(EsercizioMercato::Inizio, EsercizioMercato::Riga - 100,
+                 EsercizioMercato::Fine - EsercizioMercato::Inizio, 200);
     // The start prompt overlaps the decorative picture; its second line must stay readable.
     label4_->raise();
 
@@ -207,5 +209,6 @@ void Fmercato2::mostra() {
         label1_[i]->setTransparent(!esercizio_.protagonistOpaque(i));
     }
     runClock(esercizio_.timerEnabled());
+    showTime(EsercizioMercato::Inizio, EsercizioMercato::Fine, esercizio_.barra());
     update();
 }

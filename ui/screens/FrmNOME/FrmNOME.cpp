@@ -66,6 +66,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
 
         auto* edit = place(new QLineEdit(this), 960, b.boxTop, 3735, b.boxHeight);
         edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        edit->setAccessibleName(label->text());
         edit->setMaxLength(100);
         QPalette pal = edit->palette();
         if (b.main) {
@@ -93,6 +94,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     connect(cmdAnonimo, &CommandButton::clicked, this, &FrmNOME::CmdAnonimo_Click);
 
     list1_->setObjectName("List1");
+    list1_->setAccessibleName("Nomi presenti nell'archivio");
     place(list1_, 4920, 960, 3615, 5880);
     QPalette listPalette = list1_->palette();
     listPalette.setColor(QPalette::Base, QColor(224, 207, 192));

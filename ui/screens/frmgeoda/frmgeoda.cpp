@@ -11,6 +11,7 @@
 #include "screens/Handover.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace statistica;
@@ -53,7 +54,9 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     image2_->setStretch(false);
 
     place(graph1_, 0, 0, 4650, 4180);
+    graph1_->setAccessibleName("Grafico della tabella");
     place(grid1_, 4680, 0, 4815, 3615);
+    grid1_->setAccessibleName("Tabella dei dati");
     // Small type, so that the longest names fit their columns' widths.
     setDesignFont(grid1_, 7.5);
     connect(grid1_, &TextGrid::clicked, this, &frmgeoda::Grid1_Click);
@@ -86,6 +89,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setCursor(Qt::PointingHandCursor);
+        l->setAccessibleName(QStringLiteral("Esercizio nr. %1").arg(i + 1));
         setDesignFont(l, 12, true, "Arial");
         connect(l, &Label::clicked, this, [this, i] { Label1_Click(i); });
         label1_[i] = l;
@@ -173,25 +177,33 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     }
     struct Op {
         const char* caption;
+        const char* spoken;
         double left, top;
     };
-    const Op ops[5] = {{"/", 2400, 1680},
-                       {"+", 1920, 1200},
-                       {"X", 1920, 1680},
-                       {"-", 2400, 1200},
-                       {"=", 1920, 2160}};
+    const Op ops[5] = {{"/", "diviso", 2400, 1680},
+                       {"+", "più", 1920, 1200},
+                       {"X", "per", 1920, 1680},
+                       {"-", "meno", 2400, 1200},
+                       {"=", "uguale", 1920, 2160}};
     for (int i = 0; i < 5; ++i) {
         operator_[i] =
             key(QStringLiteral("Operator_%1").arg(i), ops[i].caption, ops[i].left, ops[i].top, 480);
+        operator_[i]->setAccessibleName(QString::fromUtf8(ops[i].spoken));
         connect(operator_[i], &CommandButton::clicked, this, [this, i] { Operator_Click(i); });
     }
-    connect(key("Cancel", "C", 1920, 720, 480), &CommandButton::clicked, this,
+    auto spokenKey = [&](const char* name, const char* caption, const char* spoken, double left,
+                         double top) {
+        auto* b = key(name, caption, left, top, 480);
+        b->setAccessibleName(QString::fromUtf8(spoken));
+        return b;
+    };
+    connect(spokenKey("Cancel", "C", "cancella tutto", 1920, 720), &CommandButton::clicked, this,
             &frmgeoda::Cancel_Click);
-    connect(key("CancelEntry", "CE", 2400, 720, 480), &CommandButton::clicked, this,
-            &frmgeoda::CancelEntry_Click);
-    connect(key("Decimal", ".", 1080, 2160, 480), &CommandButton::clicked, this,
+    connect(spokenKey("CancelEntry", "CE", "cancella il numero", 2400, 720),
+            &CommandButton::clicked, this, &frmgeoda::CancelEntry_Click);
+    connect(spokenKey("Decimal", ".", "virgola", 1080, 2160), &CommandButton::clicked, this,
             &frmgeoda::Decimal_Click);
-    connect(key("Percent", "%", 2400, 2160, 480), &CommandButton::clicked, this,
+    connect(spokenKey("Percent", "%", "per cento", 2400, 2160), &CommandButton::clicked, this,
             &frmgeoda::Percent_Click);
 
     // The score panel: a row per kind, wrong answers then right ones.
@@ -288,6 +300,39 @@ void frmgeoda::aggiorna() {
     labrisINT_->setText(QString::number(esercizio_.interpretazione().giuste));
     labtotINT_->setText(QString::number(esercizio_.interpretazione().sbagliate()));
     readout_->setText(calcolatrice_.Readout());
+}
+
+void frmgeoda::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        Number_Click(key - Qt::Key_0);
+    else if (key == Qt::Key_Slash)
+        Operator_Click(0);
+    else if (key == Qt::Key_Plus)
+        Operator_Click(1);
+    else if (key == Qt::Key_Asterisk || key == Qt::Key_X)
+        Operator_Click(2);
+    else if (key == Qt::Key_Minus)
+        Operator_Click(3);
+    else if (key == Qt::Key_Equal || key == Qt::Key_Enter)
+        Operator_Click(4);
+    else if (key == Qt::Key_Period || key == Qt::Key_Comma)
+        Decimal_Click();
+    else if (key == Qt::Key_Percent)
+        Percent_Click();
+    else if (key == Qt::Key_Escape)
+        Cancel_Click();
+    else if (key == Qt::Key_Backspace)
+        CancelEntry_Click();
+    else {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void frmgeoda::Label1_Click(int index) {

@@ -3,7 +3,9 @@
 #include "app/Controls.h"
 #include "app/TextGrid.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QHash>
 #include <QPointer>
 
@@ -287,4 +289,19 @@ void announceCurrentCell(TextGrid* grid) {
     QAccessibleEvent event(grid, QAccessible::Focus);
     event.setChild(grid->row() * grid->cols() + grid->col());
     QAccessible::updateAccessibility(&event);
+}
+
+void chooseBySelection(QComboBox* combo) {
+    QAbstractItemView* view = combo->view();
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, combo,
+                     [combo, view](const QItemSelection& selected) {
+                         // While the list is open the pointer moves the selection over it.
+                         if (view->isVisible() || selected.indexes().isEmpty())
+                             return;
+                         const int row = selected.indexes().first().row();
+                         if (row == combo->currentIndex())
+                             return;
+                         combo->setCurrentIndex(row);
+                         emit combo->activated(row);
+                     });
 }

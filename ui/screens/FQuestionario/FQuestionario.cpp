@@ -1,5 +1,6 @@
 #include "screens/FQuestionario/FQuestionario.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -51,6 +52,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
         combo1_->addItem(testo(q.voce));
     combo1_->setCurrentIndex(-1);
     combo1_->setAccessibleName("Scegli il questionario");
+    chooseBySelection(combo1_);
     {
         QPalette pal = combo1_->palette();
         pal.setColor(QPalette::Base, QColor(192, 192, 255));
@@ -61,6 +63,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
 
     text2_ = place(new QLineEdit(this), 240, 360, 5295, 375);
     text2_->setObjectName("Text2");
+    text2_->setAccessibleName("Titolo del questionario");
     text2_->setReadOnly(true);
     text2_->setFocusPolicy(Qt::NoFocus);
     setBase(text2_, QColor(224, 224, 224));

@@ -3,7 +3,9 @@
 # ROSSI MARIO, scores a questionnaire, searches the pupil on the results screen, reads the
 # export's help note there, goes back,
 # plays a few items of the classification game and quits with Esco; then reads the archive
-# with the sqlite3 shell. A screenshot of each step is kept in the output folder.
+# with the sqlite3 shell. A second pupil then does it all from the keyboard alone, with no
+# pointer event sent: registers, answers and scores a questionnaire, opens the results and quits.
+# A screenshot of each step is kept in the output folder.
 # Usage: e2e.sh <zantoria> <grab> <data folder> <output folder> <questionnaire groups lister>
 set -euo pipefail
 exe=$1 grab=$2 data=$3 out=$4 gruppi=$5
@@ -229,4 +231,82 @@ IFS='|' read -r tcon tcomp tpct tdate giu sb cdate <<< "$row"
     fail "the questionnaire totals are wrong: $row"
 [ -n "$giu" ] && [ -n "$sb" ] && [ $((giu + sb)) -ge 3 ] && [ "$cdate" = "$today" ] ||
     fail "the classification game's items are not recorded: $row"
+# The keyboard alone from here on: only key presses and typing, no pointer event.
+tab() {
+    local n=$1
+    shift
+    for _ in $(seq "$n"); do xdo key Tab; done
+    sleep 0.2
+}
+start_program() {
+    (cd "$out/work" && exec "$exe") >> "$out/zantoria.log" 2>&1 &
+    pid=$!
+    window=""
+    for _ in $(seq 100); do
+        window=$(xdo search --onlyvisible --name . 2> /dev/null | head -1 || true)
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no window appeared"
+    xdo windowfocus --sync "$window" 2> /dev/null || true
+    sleep 1
+}
+start_program
+wait_title "Registra il tuo nome"
+# Cognome is the first stop of Tab, Nome the fourth, the OK button the seventh.
+tab 1
+type_text BIANCHI
+tab 3
+type_text LUCA
+tab 3
+shot tastiera-nome
+xdo key Return
+wait_title "Menù principale"
+# The two exercises, the nine lessons and the two labels of the market come before Questionari.
+tab 14
+shot tastiera-menu
+xdo key space
+wait_title "questionari"
+# The chooser first: Down takes its first questionnaire.
+tab 1
+xdo key Down
+sleep 0.5
+tab 1
+# V or F on each row; each answer moves on to the next row, the last to RISULTATO.
+for k in $(seq 0 9); do
+    if [ $((k % 2)) -eq 0 ]; then xdo key v; else xdo key f; fi
+    sleep 0.1
+done
+shot tastiera-risposte
+xdo key Return
+sleep 0.5
+shot tastiera-punteggio
+# RISULTATO gives way once used: the focus goes on to Archivio dei risultati.
+xdo key Return
+wait_title "Risultati conseguiti"
+shot tastiera-risultati
+# Esci is the last stop of the screen: Shift+Tab goes round to it.
+xdo key shift+Tab
+sleep 0.2
+shot tastiera-esci
+xdo key Return
+for _ in $(seq 50); do
+    kill -0 "$pid" 2> /dev/null || break
+    sleep 0.2
+done
+kill -0 "$pid" 2> /dev/null && fail "the program did not end after Esci from the keyboard"
+wait "$pid" || fail "the program ended with status $?"
+pid=""
+scored=""
+for p in $questionari; do
+    row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
+             WHERE nome = 'BIANCHI LUCA' AND ${p}data IS NOT NULL")
+    [ -n "$row" ] && scored+="$p|$row "
+done
+echo "questionnaire recorded from the keyboard: $scored"
+read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
+[ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] ||
+    fail "not exactly one questionnaire recorded from the keyboard: $scored"
+[ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
+    fail "the questionnaire's score from the keyboard is wrong: $scored"
 echo "PASS: screenshots in $out"

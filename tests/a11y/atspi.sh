@@ -12,7 +12,9 @@ command -v Xvfb > /dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 command -v dbus-run-session > /dev/null || { echo "FAIL: dbus is not installed"; exit 1; }
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi2-core is not installed"; exit 1; }
 "$py" -c 'import pyatspi' 2> /dev/null || { echo "FAIL: python3-pyatspi is not installed"; exit 1; }
-command -v sqlite3 > /dev/null || { echo "FAIL: sqlite3 is not installed"; exit 1; }
+for tool in sqlite3 xdotool; do
+    command -v "$tool" > /dev/null || { echo "FAIL: $tool is not installed"; exit 1; }
+done
 
 if [ "${ATSPI_INSIDE:-}" != 1 ]; then
     rm -rf "$out"
@@ -21,19 +23,28 @@ if [ "${ATSPI_INSIDE:-}" != 1 ]; then
     for f in "$data"/*; do
         case "$f" in *.sqlite*) ;; *) cp "$f" "$out/work/perzantoria/" ;; esac
     done
-    # Xvfb picks a free display and tells which, so this never takes the real-window run's.
-    Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$out/display" 2> "$out/xvfb.log" &
-    xvfb=$!
-    trap 'kill "$xvfb" 2> /dev/null; true' EXIT
-    for _ in $(seq 100); do
-        [ -s "$out/display" ] && break
-        sleep 0.1
+    # A display number of its own, far above those Xvfb hands out by itself (the real-window
+    # run takes the first free one), so that neither sees the other's server come and go. No
+    # reset when the readiness probe leaves, or the program may knock while the server resets.
+    xvfb=""
+    trap '[ -n "$xvfb" ] && kill "$xvfb" 2> /dev/null; true' EXIT
+    for n in $(seq $((200 + $$ % 300)) 599); do
+        [ -e "/tmp/.X$n-lock" ] && continue
+        Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp -noreset 2> "$out/xvfb.log" &
+        xvfb=$!
+        for _ in $(seq 50); do
+            DISPLAY=":$n" timeout 5 xdotool getdisplaygeometry > /dev/null 2>&1 && break 2
+            kill -0 "$xvfb" 2> /dev/null || break
+            sleep 0.1
+        done
+        kill "$xvfb" 2> /dev/null
+        xvfb=""
     done
-    [ -s "$out/display" ] || { echo "FAIL: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
+    [ -n "$xvfb" ] || { echo "FAIL: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
     # The session bus, and with it the accessibility bus and registry it starts on demand, ends
     # when this inner run does; the time limit ends the inner run.
     status=0
-    DISPLAY=":$(cat "$out/display")" XDG_RUNTIME_DIR="$out/runtime" ATSPI_INSIDE=1 \
+    DISPLAY=":$n" XDG_RUNTIME_DIR="$out/runtime" ATSPI_INSIDE=1 \
         timeout -k 5 120 dbus-run-session -- bash "$0" "$@" || status=$?
     [ "$status" = 0 ] || { echo "FAIL: the accessibility run ended with status $status"; exit 1; }
     row=$(sqlite3 -batch -noheader "$out/work/perzantoria/dbzantoria.sqlite" \
@@ -45,15 +56,9 @@ fi
 
 # Inside the private session bus.
 export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-/usr/libexec/at-spi-bus-launcher --launch-immediately > "$out/bus-launcher.log" 2>&1 &
-launcher=$!
+# The accessibility bus and its registry are started by the session bus when first asked for.
 pid=""
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2> /dev/null
-    kill "$launcher" 2> /dev/null
-    true
-}
-trap cleanup EXIT
+trap '[ -n "$pid" ] && kill "$pid" 2> /dev/null; true' EXIT
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!
 status=0

@@ -19,7 +19,8 @@ rm -rf "$out"
 mkdir -p "$out"
 # Xvfb picks a free display itself and tells which: no race with other X servers started at the
 # same moment (xvfb-run -a can pick a number another run is taking). 800x600 is the lab's screen.
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$out/display" 2> "$out/xvfb.log" &
+# No reset when a client leaves: the next one would find the server resetting.
+Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp -noreset 5> "$out/display" 2> "$out/xvfb.log" &
 xvfb=$!
 for _ in $(seq 100); do
     [ -s "$out/display" ] && break

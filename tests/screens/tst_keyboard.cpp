@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/TextGrid.h"
 #include "fakes/TestWorld.h"
+#include "screens/Handover.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -35,17 +36,35 @@ class TstKeyboard : public QObject {
 private slots:
     void tabReachesEveryControlAndComesBack_data() {
         QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("started"); // a drill past its start prompt
         for (ScreenId id :
              {ScreenId::FrmNOME, ScreenId::Fmenu, ScreenId::FQuestionario, ScreenId::FRisultati,
-              ScreenId::Fclassificare, ScreenId::Fmercato2, ScreenId::Fschemi2, ScreenId::frmgeoda})
-            QTest::newRow(qPrintable(screenName(id))) << int(id);
+              ScreenId::Fclassificare, ScreenId::Fmercato2, ScreenId::Fschemi2, ScreenId::frmgeoda,
+              ScreenId::FLezioni, ScreenId::Classe})
+            QTest::newRow(qPrintable(screenName(id))) << int(id) << false;
+        QTest::newRow("Fclassificare, playing") << int(ScreenId::Fclassificare) << true;
+        QTest::newRow("Fmercato2, playing") << int(ScreenId::Fmercato2) << true;
     }
     void tabReachesEveryControlAndComesBack() {
         QFETCH(int, screen);
+        QFETCH(bool, started);
         TestWorld w;
         w.session.NomeAlunno = "ROSSI MARIO";
         QVERIFY(w.archive.createRow("ROSSI MARIO", 3));
-        Screen* s = w.show(ScreenId(screen));
+        Screen* s = nullptr;
+        if (ScreenId(screen) == ScreenId::FLezioni) {
+            QVERIFY(mostraLezione(w.navigator, "Lavoro"));
+            s = w.navigator.displayed();
+            w.stack->show();
+        } else {
+            s = w.show(ScreenId(screen));
+        }
+        if (started) {
+            auto* prompt = s->findChild<Label*>("Label4");
+            QVERIFY(prompt && prompt->isVisible());
+            QTest::keyClick(prompt, Qt::Key_Return);
+            QVERIFY(!prompt->isVisible());
+        }
         w.stack->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.stack.get()));
         QCOMPARE(w.navigator.displayed(), s);

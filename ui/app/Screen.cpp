@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, QWidget* parent)
     : QWidget(parent)
     , caption_(caption)
@@ -56,6 +58,24 @@ void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips) {
     }
     it->twips = twips;
     applyPlacement(widget, *it);
+}
+
+void Screen::tabInReadingOrder(QList<QWidget*> controls) {
+    if (controls.isEmpty())
+        return;
+    QWidget* first = nextInFocusChain();
+    while (first != this && !controls.contains(first))
+        first = first->nextInFocusChain();
+    QWidget* previous = first->previousInFocusChain();
+    std::stable_sort(controls.begin(), controls.end(), [this](QWidget* a, QWidget* b) {
+        const QRectF ra = twipsGeometry(a);
+        const QRectF rb = twipsGeometry(b);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
+    });
+    for (QWidget* w : controls) {
+        setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 QRectF Screen::twipsGeometry(QWidget* widget) const {

@@ -38,6 +38,9 @@ public:
     CommandButton* placeButton(const char* name, const char* caption, const QColor& back,
                                double left, double top, double width, double height);
     void setTwipsGeometry(QWidget* widget, const QRectF& twips);
+    // Tab goes through these placed controls row by row, each row from the left, where they
+    // stood in the order they were made.
+    void tabInReadingOrder(QList<QWidget*> controls);
     QRectF twipsGeometry(QWidget* widget) const;
     // Design font of a placed child: family mapped to the installed metric twin.
     void setDesignFont(QWidget* widget, double points, bool bold = false,

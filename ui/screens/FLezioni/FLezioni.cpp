@@ -29,6 +29,7 @@ FLezioni::FLezioni(Session& session, Navigator& navigator)
     setDesignFont(labTitolo_, 12, true, "Arial");
 
     rtbTesto_ = place(new RichTextView("RTBtesto", this), 240, 840, 5805, 6735);
+    rtbTesto_->setAccessibleName("Testo della lezione");
     // The text grows with the screen like every other font.
     setDesignFont(rtbTesto_, 12, false, "Arial");
 

@@ -78,16 +78,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
         label1_[i] = l;
     }
 
-    // Tab goes down the lessons in the order they stand, not in the order of their indices.
-    std::array<Label*, 9> dallAlto = label1_;
-    std::sort(dallAlto.begin(), dallAlto.end(), [this](Label* a, Label* b) {
-        return twipsGeometry(a).top() < twipsGeometry(b).top();
-    });
-    QWidget* prima = cmdclassificare_;
-    for (Label* l : dallAlto) {
-        setTabOrder(prima, l);
-        prima = l;
-    }
+    tabInReadingOrder({label1_.begin(), label1_.end()});
 
     label3_ = place(new Label("Label3", QString(), this), 4920, 720, 255, 5175);
     label3_->setForeColor(QColor(224, 224, 224));

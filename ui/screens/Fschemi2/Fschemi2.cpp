@@ -101,6 +101,7 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
     }
 
     richTextBox1_ = place(new RichTextView("RichTextBox1", this), 9960, 480, 1935, 7575);
+    richTextBox1_->setAccessibleName("Testo del protagonista");
     // Three quarters of the text's own sizes: the column is narrow. It grows with the window.
     setDesignFont(richTextBox1_, 9);
 

@@ -159,10 +159,12 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setFrameShape(QFrame::Box);
     setDesignFont(readout_, 12, true);
-    auto key = [this](const QString& name, const QString& caption, double left, double top,
-                      double width) {
+    QList<QWidget*> tasti;
+    auto key = [this, &tasti](const QString& name, const QString& caption, double left, double top,
+                              double width) {
         auto* b = place(new CommandButton(name, caption, this), CalcLeft + left, CalcTop + top,
                         width, 480);
+        tasti << b;
         b->setBackColor(palette().color(QPalette::Button));
         setDesignFont(b, 9.75, true);
         return b;
@@ -205,6 +207,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
             &frmgeoda::Decimal_Click);
     connect(spokenKey("Percent", "%", "per cento", 2400, 2160), &CommandButton::clicked, this,
             &frmgeoda::Percent_Click);
+    tabInReadingOrder(tasti);
 
     // The score panel: a row per kind, wrong answers then right ones.
     auto* label3 = place(new Label("Label3", "   Lettura dati       Interpretazioni", this), 5520,

@@ -1,6 +1,8 @@
 #include "app/Controls.h"
+#include "app/Screen.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -125,6 +127,42 @@ private slots:
         QVERIFY2(looks(b) != rest, "no focus mark");
         QTest::keyClick(b, Qt::Key(key));
         QCOMPARE(clicked.count(), 1);
+    }
+
+    void focusFrameMarksTheStyleDrawnControls() {
+        Screen screen("S", "S", QSizeF(12000, 9000));
+        auto* box = screen.place(new QCheckBox("1", &screen), 1000, 1000, 600, 375);
+        auto* label = screen.place(new Label("LabEsco", "Esco", &screen), 3000, 1000, 1500, 500);
+        connect(label, &Label::clicked, this, [] {});
+        screen.resize(800, 600);
+        screen.show();
+        screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        auto* frame = screen.findChild<FocusFrame*>();
+        QVERIFY(frame);
+
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(frame->isVisible());
+        QCOMPARE(frame->followed(), box);
+        QVERIFY(frame->geometry().contains(box->geometry()));
+        QVERIFY(frame->geometry() != box->geometry());
+        // Above the box, on its edge, the mark's dots show.
+        const QImage seen = screen.grab().toImage();
+        const QRect edge = frame->geometry();
+        bool dark = false, light = false;
+        for (int x = edge.left(); x <= edge.right(); ++x) {
+            const int g = qGray(seen.pixel(x, edge.top()));
+            dark |= g < 60;
+            light |= g > 240;
+        }
+        QVERIFY(dark && light);
+
+        // It follows the box to a new size of the screen.
+        screen.resize(1600, 1200);
+        QVERIFY(frame->geometry().contains(box->geometry()));
+        // A label draws its own mark.
+        label->setFocus(Qt::TabFocusReason);
+        QVERIFY(!frame->isVisible());
     }
 };
 

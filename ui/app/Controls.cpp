@@ -10,12 +10,14 @@
 #include <QStyleOptionButton>
 
 void drawFocusMark(QPainter& painter, const QRect& rect) {
-    const QRect mark = rect.adjusted(2, 2, -3, -3);
+    // Thicker on a large display, where one pixel is lost.
+    const int pen = rect.height() >= 48 && rect.width() >= 48 ? 2 : 1;
+    const QRect mark = rect.adjusted(1 + pen, 1 + pen, -2 - pen, -2 - pen);
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Qt::white, 1));
+    painter.setPen(QPen(Qt::white, pen));
     painter.drawRect(mark);
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.setPen(QPen(Qt::black, pen, Qt::DotLine));
     painter.drawRect(mark);
     painter.restore();
 }
@@ -267,6 +269,63 @@ void Picture::paintEvent(QPaintEvent*) {
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+FocusFrame::FocusFrame(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName("FocusFrame");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+bool FocusFrame::drawsOwnMark(const QWidget* control) {
+    return qobject_cast<const Label*>(control) || qobject_cast<const Picture*>(control) ||
+           qobject_cast<const CommandButton*>(control) || control->inherits("TextGrid");
+}
+
+void FocusFrame::follow(QWidget* control) {
+    if (control == control_)
+        return;
+    if (control_)
+        control_->removeEventFilter(this);
+    control_ = control;
+    if (control_)
+        control_->installEventFilter(this);
+    place();
+}
+
+void FocusFrame::place() {
+    if (!control_ || !control_->isVisible()) {
+        hide();
+        return;
+    }
+    const int margin = 3;
+    const QPoint at = control_->mapTo(parentWidget(), QPoint(0, 0));
+    setGeometry(QRect(at, control_->size()).adjusted(-margin, -margin, margin, margin));
+    raise();
+    show();
+}
+
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == control_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFocusMark(p, rect().adjusted(-2, -2, 2, 2));
 }
 
 // A white hand with its index finger pointing left, for the start prompts of the two timed drills.

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
 
 class QKeyEvent;
 class QPainter;
@@ -141,6 +142,29 @@ private:
 
 // Whether a key press is one that activates a focused control: Enter, Return or Space.
 bool isActivationKey(const QKeyEvent* event);
+
+// The focus mark around a control that draws none the eye finds easily (a tick box, a text box,
+// a drop-down list): a frame just outside it, above its neighbours, that the pointer passes
+// through. The controls of this file draw their own.
+class FocusFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusFrame(QWidget* parent);
+    // Frames the control, or hides when there is none.
+    void follow(QWidget* control);
+    QWidget* followed() const { return control_.data(); }
+    // Whether a control draws its own focus mark.
+    static bool drawsOwnMark(const QWidget* control);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+
+    QPointer<QWidget> control_;
+};
 
 // A white hand with its index finger pointing left.
 QCursor manoVersoSinistra();

@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,13 +14,21 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
     : QWidget(parent)
     , caption_(caption)
     , design_(designTwips)
-    , back_(220, 192, 192) {
+    , back_(220, 192, 192)
+    , focusFrame_(new FocusFrame(this)) {
     setObjectName(name);
+    focusFollower_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            const bool framed = now && isAncestorOf(now) && !FocusFrame::drawsOwnMark(now);
+            focusFrame_->follow(framed ? now : nullptr);
+        });
     setMouseTracking(true);
     setAutoFillBackground(false);
 }
 
 Screen::~Screen() {
+    // Focus moves while the children go: the frame must not follow it then.
+    disconnect(focusFollower_);
     // The children outlive our members while QWidget deletes them: stop their notices first.
     for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
         disconnect(it.key(), nullptr, this, nullptr);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class CommandButton;
+class FocusFrame;
 class DataFolder;
 
 class Screen : public QWidget {
@@ -96,4 +97,6 @@ private:
     double scale_ = 1.0;
     QPointF offset_;
     QHash<QWidget*, Placement> placements_;
+    FocusFrame* focusFrame_;
+    QMetaObject::Connection focusFollower_;
 };

@@ -2,6 +2,7 @@
 
 #include "archive/ServerConnection.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <utility>
@@ -12,6 +13,12 @@ namespace {
 constexpr const char* UnsentTable =
     "CREATE TABLE IF NOT EXISTS zantoria_da_inviare (nome TEXT PRIMARY KEY)";
 
+// A host that is off is found only when the connect timeout runs out; once that has happened the
+// recordings of the next minute stay on this computer without waiting for it again. A refusal
+// comes at once and costs nothing to try again.
+constexpr qint64 SlowFailureMs = 1000;
+constexpr qint64 RestMs = 60'000;
+
 } // namespace
 
 ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connection)
@@ -21,8 +28,20 @@ ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connectio
     QSqlQuery(local_.database()).exec(UnsentTable);
 }
 
-PostgresArchive::Opened ClassArchive::start() {
+PostgresArchive::Opened ClassArchive::reconnect() const {
+    if (!resting_.hasExpired())
+        return {PostgresArchive::OpenError::CannotConnect, {}};
+    QElapsedTimer waited;
+    waited.start();
     const PostgresArchive::Opened opened = server_.open(connection_);
+    if (opened.error == PostgresArchive::OpenError::CannotConnect &&
+        waited.elapsed() >= SlowFailureMs)
+        resting_.setRemainingTime(RestMs);
+    return opened;
+}
+
+PostgresArchive::Opened ClassArchive::start() {
+    const PostgresArchive::Opened opened = reconnect();
     if (opened.error != PostgresArchive::OpenError::None) {
         serverLost(opened);
         return opened;
@@ -95,7 +114,7 @@ QStringList ClassArchive::unsent() const {
 
 bool ClassArchive::sendUnsent() {
     if (!server_.isOpen()) {
-        const PostgresArchive::Opened opened = server_.open(connection_);
+        const PostgresArchive::Opened opened = reconnect();
         if (opened.error != PostgresArchive::OpenError::None) {
             serverLost(opened);
             return false;
@@ -146,7 +165,7 @@ bool ClassArchive::serverAnswers() const {
     if (server_.answers())
         return true;
     // A server back after a break is found again on the next read.
-    return server_.open(connection_).error == PostgresArchive::OpenError::None;
+    return reconnect().error == PostgresArchive::OpenError::None;
 }
 
 QStringList ClassArchive::names() const {
@@ -158,4 +177,9 @@ std::optional<StudentRow> ClassArchive::row(const QString& nome) const {
     // Only names() tries to connect again: a results screen reads many rows in a row.
     readsClass_ = server_.answers();
     return readsClass_ ? server_.row(nome) : local_.row(nome);
+}
+
+QList<StudentRow> ClassArchive::rows() const {
+    readsClass_ = serverAnswers();
+    return readsClass_ ? server_.rows() : local_.rows();
 }

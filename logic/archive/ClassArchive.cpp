@@ -96,11 +96,21 @@ void ClassArchive::serverLost(const PostgresArchive::Opened& problem) {
     notice_ = noticeFor(problem, describeConnection(connection_));
 }
 
-bool ClassArchive::markUnsent(const QString& nome) {
+// The list of rows not yet sent is written without a sync of its own, so a result costs the
+// disk one sync and not three: the write-ahead log's sync of the result that follows a mark
+// makes the mark durable with it, and an unmark lost in a crash only sends a row once more.
+bool ClassArchive::changeUnsent(const char* sql, const QString& nome) {
     QSqlQuery q(local_.database());
-    q.prepare("INSERT OR IGNORE INTO zantoria_da_inviare (nome) VALUES (?)");
+    q.exec("PRAGMA synchronous = NORMAL");
+    q.prepare(sql);
     q.addBindValue(nome);
-    return q.exec();
+    const bool done = q.exec();
+    q.exec("PRAGMA synchronous = FULL");
+    return done;
+}
+
+bool ClassArchive::markUnsent(const QString& nome) {
+    return changeUnsent("INSERT OR IGNORE INTO zantoria_da_inviare (nome) VALUES (?)", nome);
 }
 
 QStringList ClassArchive::unsent() const {
@@ -129,10 +139,7 @@ bool ClassArchive::sendUnsent() {
                 return false;
             }
         }
-        QSqlQuery q(local_.database());
-        q.prepare("DELETE FROM zantoria_da_inviare WHERE nome = ?");
-        q.addBindValue(nome);
-        q.exec();
+        changeUnsent("DELETE FROM zantoria_da_inviare WHERE nome = ?", nome);
     }
     return true;
 }

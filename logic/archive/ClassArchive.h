@@ -36,6 +36,7 @@ public:
     QStringList unsent() const;
 
 private:
+    bool changeUnsent(const char* sql, const QString& nome);
     bool markUnsent(const QString& nome);
     // Sends every unsent row when the server can be reached; false when it cannot.
     bool sendUnsent();

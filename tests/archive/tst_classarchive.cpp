@@ -3,6 +3,7 @@
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +105,10 @@ private slots:
         QVERIFY(later.create());
         QVERIFY(archive.record("VERDI", {{"sistemagiu", 1}}, {"sistemadata"}));
         QCOMPARE(archive.unsent(), QStringList());
+        // The list of rows to send is written lightly; the results stay durable.
+        QSqlQuery sync(local.database());
+        QVERIFY(sync.exec("PRAGMA synchronous") && sync.next());
+        QCOMPARE(sync.value(0).toInt(), 2);
         PostgresArchive server(today);
         QCOMPARE(server.open(later.connection()).error, PostgresArchive::OpenError::None);
         QCOMPARE(server.names(), QStringList({"BIANCHI", "ROSSI", "VERDI"}));

@@ -2,7 +2,8 @@
 # Two lab computers on one class server: two runs of the real program, each on an X display of
 # its own and with a local archive of its own, both pointed at one database of the test server.
 # Each registers a pupil and scores a questionnaire; then the results screen of each finds the
-# other's pupil, which only the server can give it. Screenshots go to the output folder.
+# other's pupil, which only the server can give it, and the export of one writes both to the
+# disk. Screenshots go to the output folder.
 # Usage: two_programs.sh <zantoria> <grab> <data folder> <output folder> <PostgreSQL bin folder>
 # The test server's connection string (without a database) comes in ZANTORIA_ARCHIVIO.
 set -euo pipefail
@@ -92,6 +93,24 @@ message_shown && fail "the boxes of a name not found did not close"
 finds BIANCHI ANNA || fail "the second computer does not find BIANCHI ANNA"
 use_display uno
 finds VERDI LUCA || fail "the first computer does not find VERDI LUCA"
+
+# The first computer's export copies the whole class from the server to the disk.
+mkdir -p "$out/disco"
+click 11880 9600 360 8400 3495 375 # ESPORTA i risultati su floppy
+for _ in $(seq 50); do
+    titles | grep -q "Scegli il disco" && break
+    sleep 0.2
+done
+titles | grep -q "Scegli il disco" || fail "no folder chooser: $(titles | tr '\n' ',')"
+shot scegli-disco
+type_text "$out/disco"
+xdo key Return
+message_shown || fail "the export told nothing: $(titles | tr '\n' ',')"
+shot esportazione
+xdo key Return
+exported=$(sqlite3 -batch -noheader "$out/disco/exportzantoria.sqlite" \
+    "SELECT group_concat(nome, ',') FROM (SELECT nome FROM tabzantoria ORDER BY nome)")
+[ "$exported" = "BIANCHI ANNA,VERDI LUCA" ] || fail "the export holds \"$exported\""
 
 # The server holds both pupils with their questionnaire; each computer's own file only its own.
 [ "$(psql_class "SELECT string_agg(nome, ',' ORDER BY nome) FROM tabzantoria

@@ -54,7 +54,13 @@ start)
     ;;
 stop)
     stop_server
-    rm -rf "$folder"
+    # A run's databases come to a gigabyte or more, whose removal under a loaded disk took
+    # twenty seconds: the folder leaves its name at once and goes away in the background.
+    if [ -d "$folder" ]; then
+        gone=$(mktemp -u "$folder.removed.XXXXXX")
+        mv "$folder" "$gone"
+        setsid rm -rf "$gone" < /dev/null > /dev/null 2>&1 &
+    fi
     ;;
 halt)
     as_owner "$bin/pg_ctl" -D "$folder/data" -m fast -w stop > /dev/null

@@ -3,9 +3,11 @@
 // - recording one result with 10,000 pupils; aim: median under 5 ms. Beside it the same result
 //   through the lab computer's path: this computer's file first, then the server;
 // - 30 writer processes recording 20 results each at the same moment, in results per second,
-//   beside the same writers sharing one local SQLite file (WAL, synchronous FULL).
+//   beside the same writers sharing one local SQLite file (WAL, synchronous FULL);
+// - exporting the whole class from the server, beside the same rows from a local file.
 // Without PostgreSQL's programs it says so and measures nothing.
 #include "archive/ClassArchive.h"
+#include "archive/Export.h"
 #include "services/Services.h"
 
 #include <QCoreApplication>
@@ -208,6 +210,49 @@ int main(int argc, char* argv[]) {
                     "median < 5 ms\t%s\n",
                     qPrintable(fsync), runs, direct, both, met ? "met" : "MISSED");
         code = direct >= 0 ? 0 : 1;
+
+        // The export of the whole class from the server, beside the same rows exported from a
+        // local file; each onto an empty disk.
+        const QString classFile = dir.filePath("classe.sqlite");
+        {
+            SqliteArchive copy(today);
+            copy.open(classFile);
+            QSqlDatabase db = copy.database();
+            db.transaction();
+            QSqlQuery insert(db);
+            insert.prepare("INSERT INTO tabzantoria VALUES (" +
+                           QStringList(ResultsArchive::FieldCount, "?").join(", ") + ")");
+            server.eachRow([&](const StudentRow& row) {
+                for (const QVariant& v : row.values)
+                    insert.addBindValue(v.typeId() == QMetaType::QDate
+                                            ? QVariant(v.toDate().toString(Qt::ISODate))
+                                            : v);
+                return insert.exec();
+            });
+            db.commit();
+        }
+        auto exportTime = [&](const QString& from) {
+            QList<double> ms;
+            for (int i = 0; i < 3; ++i) {
+                QTemporaryDir disk;
+                Export exp(classFile);
+                exp.setServer(from);
+                QElapsedTimer t;
+                t.start();
+                const Export::Outcome out = exp.esporta(disk.path());
+                if (out.result != Export::Result::Done || out.pupils != server.names().size())
+                    return -1.0;
+                ms << t.nsecsElapsed() / 1e6;
+            }
+            return median(ms);
+        };
+        const double fromServer = exportTime(connection), fromFile = exportTime({});
+        std::printf("export the class from the server, %lld pupils (median of 3)\t%.0f ms\t"
+                    "the same rows from a local file %.0f ms\t\t%s\n",
+                    static_cast<long long>(server.names().size()), fromServer, fromFile,
+                    fromServer < 0 || fromFile < 0 ? "FAILED" : "");
+        if (fromServer < 0 || fromFile < 0)
+            code = 1;
 
         // Each kind of writer in a database or file of its own, empty at the start.
         auto database = [&](const QString& name) {

@@ -36,6 +36,17 @@ for f in "$data"/*; do
 done
 archive=$out/work/perzantoria/dbzantoria.sqlite
 
+# The program must end by itself after the control that quits it.
+wait_end() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2> /dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$pid" 2> /dev/null && fail "the program did not end after $1"
+    wait "$pid" || fail "the program ended with status $?"
+    pid=""
+}
+
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!
 wait_window
@@ -86,13 +97,7 @@ for sector in 1 2 3 1; do
 done
 shot classificare-giocato
 click 11880 8595 10080 7320 1575 375 # Esco
-for _ in $(seq 50); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.2
-done
-kill -0 "$pid" 2> /dev/null && fail "the program did not end after Esco"
-wait "$pid" || fail "the program ended with status $?"
-pid=""
+wait_end Esco
 
 # The archive as the sqlite3 shell reads it.
 q() { sqlite3 -batch -noheader "$archive" "$1"; }
@@ -100,20 +105,25 @@ q() { sqlite3 -batch -noheader "$archive" "$1"; }
 [ "$(q "SELECT count(*) FROM tabzantoria WHERE nome = 'ROSSI MARIO'")" = 1 ] ||
     fail "ROSSI MARIO is not in the archive once: $(q 'SELECT nome FROM tabzantoria')"
 today=$(date +%F)
-# One questionnaire scored: whichever the list offered first, its four fields and the totals.
-scored=""
 questionari=$("$gruppi")
 [ -n "$questionari" ] || fail "no questionnaire groups listed"
-for p in $questionari; do
-    row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
-             WHERE nome = 'ROSSI MARIO' AND ${p}data IS NOT NULL")
-    [ -n "$row" ] && scored+="$p|$row "
-done
-echo "questionnaire recorded: $scored"
-read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
-[ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] || fail "not exactly one questionnaire recorded: $scored"
-[ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
-    fail "the questionnaire's score is wrong: $scored"
+# One questionnaire scored by a pupil: whichever the list offered first, its four fields; they
+# are left in p, con, comp and pct.
+check_questionnaire() {
+    local scored="" row qdate
+    for p in $questionari; do
+        row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
+                 WHERE nome = '$1' AND ${p}data IS NOT NULL")
+        [ -n "$row" ] && scored+="$p|$row "
+    done
+    echo "questionnaire recorded for $1: $scored"
+    read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
+    [ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] ||
+        fail "not exactly one questionnaire recorded for $1: $scored"
+    [ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
+        fail "the questionnaire's score of $1 is wrong: $scored"
+}
+check_questionnaire "ROSSI MARIO"
 row=$(q "SELECT totgiusti, totsbagli, \"tot%\", totdata, classigiu, classisb, classidata
          FROM tabzantoria WHERE nome = 'ROSSI MARIO'")
 echo "totals and game: $row"
@@ -168,23 +178,6 @@ xdo key shift+Tab
 sleep 0.2
 shot tastiera-esci
 xdo key Return
-for _ in $(seq 50); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.2
-done
-kill -0 "$pid" 2> /dev/null && fail "the program did not end after Esci from the keyboard"
-wait "$pid" || fail "the program ended with status $?"
-pid=""
-scored=""
-for p in $questionari; do
-    row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
-             WHERE nome = 'BIANCHI LUCA' AND ${p}data IS NOT NULL")
-    [ -n "$row" ] && scored+="$p|$row "
-done
-echo "questionnaire recorded from the keyboard: $scored"
-read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
-[ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] ||
-    fail "not exactly one questionnaire recorded from the keyboard: $scored"
-[ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
-    fail "the questionnaire's score from the keyboard is wrong: $scored"
+wait_end "Esci from the keyboard"
+check_questionnaire "BIANCHI LUCA"
 echo "PASS: screenshots in $out"

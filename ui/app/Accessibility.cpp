@@ -119,8 +119,8 @@ public:
     int rowExtent() const override { return 1; }
     int columnIndex() const override { return col_; }
     int rowIndex() const override { return row_; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override;
-    QList<QAccessibleInterface*> rowHeaderCells() const override;
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return headerCells(true); }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return headerCells(false); }
     QAccessibleInterface* table() const override { return parent(); }
 
     QStringList actionNames() const override {
@@ -135,6 +135,8 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QList<QAccessibleInterface*> headerCells(bool ofColumn) const;
+
     QPointer<TextGrid> grid_;
     int row_;
     int col_;
@@ -243,23 +245,16 @@ private:
     mutable QHash<int, QAccessible::Id> cells_;
 };
 
-QList<QAccessibleInterface*> CellAccessible::columnHeaderCells() const {
+QList<QAccessibleInterface*> CellAccessible::headerCells(bool ofColumn) const {
     QList<QAccessibleInterface*> headers;
     auto* table = parent() ? parent()->tableInterface() : nullptr;
-    if (!table || !isValid() || row_ < grid_->fixedRows())
+    if (!table || !isValid())
         return headers;
-    for (int r = 0; r < grid_->fixedRows(); ++r)
-        headers << table->cellAt(r, col_);
-    return headers;
-}
-
-QList<QAccessibleInterface*> CellAccessible::rowHeaderCells() const {
-    QList<QAccessibleInterface*> headers;
-    auto* table = parent() ? parent()->tableInterface() : nullptr;
-    if (!table || !isValid() || col_ < grid_->fixedCols())
-        return headers;
-    for (int c = 0; c < grid_->fixedCols(); ++c)
-        headers << table->cellAt(row_, c);
+    const int fixed = ofColumn ? grid_->fixedRows() : grid_->fixedCols();
+    if ((ofColumn ? row_ : col_) < fixed)
+        return headers; // a header has none
+    for (int i = 0; i < fixed; ++i)
+        headers << (ofColumn ? table->cellAt(i, col_) : table->cellAt(row_, i));
     return headers;
 }
 

@@ -355,25 +355,18 @@ void TextGrid::moveTo(int row, int col) {
     row_ = qBound(0, row, rows_ - 1);
     col_ = qBound(0, col, cols_ - 1);
     // Into view past the fixed headers, which cover the scrolled cells under them.
-    const QSize view = viewport()->size();
-    if (col_ >= fixedCols_) {
-        QScrollBar* h = horizontalScrollBar();
-        const int left = colEdge(col_) - colEdge(fixedCols_);
-        const int right = colEdge(col_ + 1);
-        if (left < h->value())
-            h->setValue(left);
-        else if (right - h->value() > view.width())
-            h->setValue(right - view.width());
-    }
-    if (row_ >= fixedRows_) {
-        QScrollBar* v = verticalScrollBar();
-        const int top = rowEdge(row_) - rowEdge(fixedRows_);
-        const int bottom = rowEdge(row_ + 1);
-        if (top < v->value())
-            v->setValue(top);
-        else if (bottom - v->value() > view.height())
-            v->setValue(bottom - view.height());
-    }
+    auto intoView = [](QScrollBar* bar, int start, int end, int view) {
+        if (start < bar->value())
+            bar->setValue(start);
+        else if (end - bar->value() > view)
+            bar->setValue(end - view);
+    };
+    if (col_ >= fixedCols_)
+        intoView(horizontalScrollBar(), colEdge(col_) - colEdge(fixedCols_), colEdge(col_ + 1),
+                 viewport()->width());
+    if (row_ >= fixedRows_)
+        intoView(verticalScrollBar(), rowEdge(row_) - rowEdge(fixedRows_), rowEdge(row_ + 1),
+                 viewport()->height());
     viewport()->update();
     announceCurrentCell(this);
 }

@@ -141,12 +141,11 @@ tab() {
 pid=$!
 wait_window
 wait_title "Registra il tuo nome"
-# Cognome is the first stop of Tab, Nome the fourth, the OK button the seventh.
+# Cognome is the first stop of Tab, Nome the fourth; Enter in a box is OK.
 tab 1
 type_text BIANCHI
 tab 3
 type_text LUCA
-tab 3
 shot tastiera-nome
 xdo key Return
 wait_title "Menù principale"

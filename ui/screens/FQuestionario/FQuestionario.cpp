@@ -252,8 +252,15 @@ void FQuestionario::carica(const QString& questionnaireName) {
 }
 
 int FQuestionario::rigaCorrente() const {
+    // By place, so that any control standing on a statement's row answers for it.
+    QWidget* focus = focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return -1;
+    while (focus->parentWidget() != this)
+        focus = focus->parentWidget();
+    const double middle = twipsGeometry(focus).center().y();
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r)
-        if (check1_[r]->hasFocus() || check2_[r]->hasFocus())
+        if (middle >= rigaTop(r) && middle < rigaTop(r + 1))
             return r;
     return -1;
 }

@@ -46,11 +46,11 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // V and F answer the statement whose box has the focus.
+    // V and F answer the statement on whose row the focus is.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The statement whose V or F box has the focus, -1 when neither has it.
+    // The statement on whose row the focus is, -1 when it is on none.
     int rigaCorrente() const;
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);

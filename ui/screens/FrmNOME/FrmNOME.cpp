@@ -78,6 +78,8 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
             setDesignFont(edit, 8.25, true);
         }
         edit->setPalette(pal);
+        // From the keyboard, Enter in a box is the OK button.
+        connect(edit, &QLineEdit::returnPressed, this, &FrmNOME::CmdOK_Click);
         text_[i] = edit;
     }
 

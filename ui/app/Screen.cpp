@@ -83,6 +83,27 @@ void Screen::setBackgroundPicture(DataFolder& folder, const QString& name) {
     update();
 }
 
+void Screen::setPicturesAtLoad(DataFolder& folder, const QStringList& names) {
+    picturesData_ = &folder;
+    picturesAtLoad_ = names;
+}
+
+bool Screen::prefetchPictures(bool room) {
+    if (!picturesData_)
+        return true;
+    for (const QString& name : std::as_const(picturesAtLoad_))
+        if (!picturesData_->prefetch(name, room ? DataFolder::Room::MakeRoom
+                                                : DataFolder::Room::FreeOnly))
+            return false;
+    return true;
+}
+
+void Screen::leadsTo(QWidget* control, ScreenId target) {
+    leadsTo_.insert(control, target);
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this, control] { leadsTo_.remove(control); });
+}
+
 QTransform Screen::twipsTransform() const {
     const double f = scale_ / TwipsPerPixel;
     return QTransform(f, 0, 0, f, offset_.x(), offset_.y());
@@ -146,6 +167,17 @@ void Screen::hideEvent(QHideEvent* event) {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    // Focus that arrives because the screen was shown is no sign; the Tab key is.
+    const bool pointed = event->type() == QEvent::Enter ||
+                         (event->type() == QEvent::FocusIn &&
+                          static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason) ||
+                         (event->type() == QEvent::FocusIn &&
+                          static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason);
+    if (pointed) {
+        const auto target = leadsTo_.constFind(qobject_cast<QWidget*>(watched));
+        if (target != leadsTo_.cend())
+            emit aboutToOpen(*target);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && placements_.contains(widget))

@@ -15,6 +15,8 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
     setObjectName(name);
     setMouseTracking(true);
     setAutoFillBackground(false);
+    // paintEvent covers every pixel, so the window under a screen is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Screen::~Screen() {
@@ -138,9 +140,11 @@ void Screen::resizeEvent(QResizeEvent* event) {
 
 void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), back_);
     if (background_.isNull() && backgroundData_)
         background_ = backgroundData_->picture(backgroundName_);
+    // The picture covers the whole window; the colour shows only without one.
+    if (background_.isNull() || background_.hasAlphaChannel())
+        painter.fillRect(rect(), back_);
     if (!background_.isNull()) {
         // Cover the whole window, cropping rather than distorting the picture.
         const QSizeF covered = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);

@@ -77,6 +77,7 @@ void Navigator::prepareNext() {
         if (!factories_[i] || loaded_[i])
             continue;
         Screen* s = made(ScreenId(i));
+        s->readyFonts();
         if (picturesFit_)
             picturesFit_ = s->prefetchPictures(false);
         QTimer::singleShot(0, this, &Navigator::prepareNext);

@@ -4,8 +4,10 @@
 #include "app/DataFolder.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSet>
 
 Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, QWidget* parent)
     : QWidget(parent)
@@ -98,6 +100,27 @@ bool Screen::prefetchPictures(bool room) {
                                                 : DataFolder::Room::FreeOnly))
             return false;
     return true;
+}
+
+void Screen::readyFonts() {
+    static const QString letters = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:!?'\"()%+-*/=<>"
+        "\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9\u00c8");
+    // At the window's size, so the fonts are the ones the screen will show.
+    if (parentWidget())
+        resize(parentWidget()->size());
+    relayout();
+    QImage scratch(64, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    QSet<QString> done;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        const QFont& font = w->font();
+        if (!done.contains(font.key())) {
+            done.insert(font.key());
+            painter.setFont(font);
+            painter.drawText(0, 12, letters);
+        }
+    }
 }
 
 void Screen::leadsTo(QWidget* control, ScreenId target) {

@@ -56,6 +56,9 @@ public:
     // Starts decoding them in a worker thread; when room is false, only into free memory.
     // False when a picture did not fit.
     bool prefetchPictures(bool room);
+    // Readies the fonts of the screen's controls, their letters drawn once out of sight, so
+    // that the first paint finds them ready.
+    void readyFonts();
     // Pointing at the control (or giving it the keyboard) is a sign that the target is next.
     void leadsTo(QWidget* control, ScreenId target);
 

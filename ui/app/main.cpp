@@ -67,6 +67,7 @@ int main(int argc, char* argv[]) {
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     navigator.show(ScreenId::FrmNOME);
+    navigator.prepareAhead();
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
     const int code = app.exec();

@@ -1,6 +1,8 @@
 // The state every screen shares for the whole run, and the services behind it.
 #pragma once
 
+#include "archive/PreferenzeAlunno.h"
+
 #include <QString>
 
 class ResultsArchive;
@@ -35,4 +37,6 @@ struct Session {
     Today& today;
     Dialogs& dialogs;
     DataFolder& data;
+    // Each pupil's preferences and extra-time marks, kept in the local file.
+    PreferenzeAlunni preferenze{local};
 };

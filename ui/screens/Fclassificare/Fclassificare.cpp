@@ -24,7 +24,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
                  QSizeF(11880, 8595), session.dialogs, Classificazione::IntervalloMs)
     , session_(session)
     , navigator_(navigator)
-    , gioco_(session.random, session.archive, session.NomeAlunno) {
+    , gioco_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,

@@ -33,7 +33,7 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
                  QSizeF(11880, 8595), session.dialogs, EsercizioMercato::Intervallo)
     , session_(session)
     , navigator_(navigator)
-    , esercizio_(session.random, session.archive, session.NomeAlunno) {
+    , esercizio_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,

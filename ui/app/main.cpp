@@ -7,6 +7,7 @@
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "app/VoceQt.h"
 #include "screens/Screens.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #include <future>
@@ -57,6 +59,7 @@ int main(int argc, char* argv[]) {
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
+    std::unique_ptr<VoceQt> voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
@@ -67,6 +70,11 @@ int main(int argc, char* argv[]) {
     navigator.show(ScreenId::FrmNOME);
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
+    // The speech engine may have to start its service first: not before the first screen shows.
+    QTimer::singleShot(0, &window, [&voce, &session] {
+        voce = std::make_unique<VoceQt>();
+        session.voce = voce.get();
+    });
     const int code = app.exec();
     archive.close();
     return code;

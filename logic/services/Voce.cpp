@@ -36,7 +36,12 @@ QList<Lettura::Frase> Lettura::frasi(const QString& testo) {
             int fine = i + 1;
             while (fine < n && (fineFrase(testo[fine]) || chiusura(testo[fine])))
                 ++fine;
-            if (fine == n || testo[fine].isSpace()) {
+            // A lower-case word after the mark goes on with the sentence ("basta...» e andò").
+            int dopo = fine;
+            while (dopo < n && testo[dopo].isSpace() && !aCapo(testo[dopo]))
+                ++dopo;
+            const bool continua = dopo < n && testo[dopo].isLower();
+            if ((fine == n || testo[fine].isSpace()) && !continua) {
                 aggiungi(inizio, fine);
                 inizio = fine;
                 i = fine - 1;

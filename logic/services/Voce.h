@@ -42,7 +42,8 @@ public:
         bool operator==(const Frase&) const = default;
     };
     // The sentences of a text: each ends after . ! ? … (with closing quotes or brackets) followed
-    // by a blank, or at a line's end; blanks around them are left out, and so are empty ones.
+    // by a blank and no lower-case word, or at a line's end; blanks around them are left out,
+    // and so are sentences without a word.
     static QList<Frase> frasi(const QString& testo);
 
     enum class Stato { Ferma, Legge, Pausa };

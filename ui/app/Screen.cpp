@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, QWidget* parent)
     : QWidget(parent)
@@ -101,9 +103,18 @@ bool fits(const QWidget* widget, const QFont& f) {
         return m.horizontalAdvance(text) <= widget->width() - 8;
     }
     if (auto* check = qobject_cast<const QCheckBox*>(widget)) {
-        QCheckBox probe(check->text());
-        probe.setFont(f);
-        return probe.sizeHint().width() <= widget->width();
+        // As the box measures itself, in the font f.
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.fontMetrics = m;
+        option.text = check->text();
+        const QSize text =
+            check->style()
+                ->itemTextRect(m, QRect(), Qt::TextShowMnemonic, false, check->text())
+                .size();
+        return check->style()
+                   ->sizeFromContents(QStyle::CT_CheckBox, &option, text, check)
+                   .width() <= widget->width();
     }
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText)

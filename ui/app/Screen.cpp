@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -142,8 +143,15 @@ QFont Screen::placedFont(const QWidget* widget, const Placement& p) const {
     QFont font(lettering_.family(p.family));
     font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
     font.setBold(p.bold);
-    if (lettering_.isDesign())
+    // A text spaced out with blanks to line up with the controls over it keeps the layout's
+    // face and size.
+    static const QRegularExpression spaziata(QStringLiteral("\\S {3,}\\S"));
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (lettering_.isDesign() || (label && spaziata.match(label->text()).hasMatch())) {
+        font.setFamily(Lettering{}.family(p.family));
+        font.setPixelSize(qMax(1, qRound(design)));
         return font;
+    }
     // Under the pupil's lettering a text shrinks until it fits its box; where the chosen face
     // would have to shrink well below the layout's size (a column of single letters, a tight
     // box) the layout's own face is kept.

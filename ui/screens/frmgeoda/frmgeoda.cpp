@@ -117,7 +117,8 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     setDesignFont(labdomanda_, 9.75, true);
     auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
                                 [this] { return labdomanda_->text(); });
-    place(ascolta->pulsante(), 5640, 3690, 1200, 375);
+    // Below the question and its hint, where nothing else stands.
+    place(ascolta->pulsante(), 5280, 5600, 1500, 375);
     setDesignFont(ascolta->pulsante(), 9.75, true);
     labrisp_ = place(new Label("Labrisp", QString(), this), 6840, 4200, 2655, 615);
     labrisp_->setTransparent(false);

@@ -28,6 +28,8 @@ public:
 signals:
     void detto();
     void presa(QObject* lettore);
+    // The voice became available, or not, after it was made.
+    void disponibilita(bool disponibile);
 };
 
 // A text read one sentence at a time, so the screen can mark the sentence being read: the

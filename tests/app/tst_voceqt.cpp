@@ -55,6 +55,7 @@ private slots:
     // A text is said to its end, its end told once; a stopped text tells no end.
     void saysItalianTextsToTheirEnd() {
         VoceQt voce(QStringLiteral("speechd"));
+        QTRY_VERIFY_WITH_TIMEOUT(voce.pronta(), 20000);
         if (!voce.disponibile())
             QSKIP(qPrintable("Nessuna voce italiana su questo computer: " + voce.errore()));
         QSignalSpy detto(&voce, &Voce::detto);
@@ -73,6 +74,7 @@ private slots:
     // The whole chain under the read-aloud control: sentence after sentence to the end.
     void readsATextSentenceBySentence() {
         VoceQt voce(QStringLiteral("speechd"));
+        QTRY_VERIFY_WITH_TIMEOUT(voce.pronta(), 20000);
         if (!voce.disponibile())
             QSKIP(qPrintable("Nessuna voce italiana su questo computer: " + voce.errore()));
         Lettura lettura(voce);

@@ -43,6 +43,11 @@ Ascolta::Ascolta(Session& session, Screen& screen, const QString& name,
 Ascolta::~Ascolta() = default;
 
 void Ascolta::aggiorna() {
+    // A voice that starts its engine late shows the controls when it is ready.
+    if (session_.voce && !seguita_) {
+        seguita_ = true;
+        connect(session_.voce, &Voce::disponibilita, this, &Ascolta::aggiorna);
+    }
     const bool voce = session_.voce && session_.voce->disponibile() && session_.alunno.ascolta;
     if (voce && !lettura_) {
         lettura_ = std::make_unique<Lettura>(*session_.voce);

@@ -51,4 +51,5 @@ private:
     CommandButton* ascolta_;
     CommandButton* pausa_ = nullptr;
     CommandButton* stop_ = nullptr;
+    bool seguita_ = false;
 };

@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -21,6 +23,8 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
     setObjectName(name);
     setMouseTracking(true);
     setAutoFillBackground(false);
+    // paintEvent covers every pixel, so the window under a screen is never painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 Screen::~Screen() {
@@ -87,6 +91,48 @@ void Screen::setBackgroundPicture(DataFolder& folder, const QString& name) {
     // Decoded now, so a missing file is told when the screen loads, not while it paints.
     background_ = folder.picture(name);
     update();
+}
+
+void Screen::setPicturesAtLoad(DataFolder& folder, const QStringList& names) {
+    picturesData_ = &folder;
+    picturesAtLoad_ = names;
+}
+
+bool Screen::prefetchPictures(bool room) {
+    if (!picturesData_)
+        return true;
+    for (const QString& name : std::as_const(picturesAtLoad_))
+        if (!picturesData_->prefetch(name, room ? DataFolder::Room::MakeRoom
+                                                : DataFolder::Room::FreeOnly))
+            return false;
+    return true;
+}
+
+void Screen::readyFonts() {
+    static const QString letters = QStringLiteral(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:!?'\"()%+-*/=<>"
+        "\u00e0\u00e8\u00e9\u00ec\u00f2\u00f9\u00c8");
+    // At the window's size, so the fonts are the ones the screen will show.
+    if (parentWidget())
+        resize(parentWidget()->size());
+    relayout();
+    QImage scratch(64, 16, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&scratch);
+    QSet<QString> done;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        const QFont& font = w->font();
+        if (!done.contains(font.key())) {
+            done.insert(font.key());
+            painter.setFont(font);
+            painter.drawText(0, 12, letters);
+        }
+    }
+}
+
+void Screen::leadsTo(QWidget* control, ScreenId target) {
+    leadsTo_.insert(control, target);
+    control->installEventFilter(this);
+    connect(control, &QObject::destroyed, this, [this, control] { leadsTo_.remove(control); });
 }
 
 QTransform Screen::twipsTransform() const {
@@ -193,9 +239,11 @@ void Screen::resizeEvent(QResizeEvent* event) {
 
 void Screen::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), back_);
     if (background_.isNull() && backgroundData_)
         background_ = backgroundData_->picture(backgroundName_);
+    // The picture covers the whole window; the colour shows only without one.
+    if (background_.isNull() || background_.hasAlphaChannel())
+        painter.fillRect(rect(), back_);
     if (!background_.isNull()) {
         // Cover the whole window, cropping rather than distorting the picture.
         const QSizeF covered = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
@@ -222,6 +270,17 @@ void Screen::hideEvent(QHideEvent* event) {
 }
 
 bool Screen::eventFilter(QObject* watched, QEvent* event) {
+    // Focus that arrives because the screen was shown is no sign; the Tab key is.
+    const bool pointed = event->type() == QEvent::Enter ||
+                         (event->type() == QEvent::FocusIn &&
+                          static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason) ||
+                         (event->type() == QEvent::FocusIn &&
+                          static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason);
+    if (pointed) {
+        const auto target = leadsTo_.constFind(qobject_cast<QWidget*>(watched));
+        if (target != leadsTo_.cend())
+            emit aboutToOpen(*target);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && placements_.contains(widget))
@@ -229,9 +288,9 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     }
     // Texts change after placement: each is fitted again before it is drawn.
     if (event->type() == QEvent::Paint && !lettering_.isDesign()) {
-        auto* widget = static_cast<QWidget*>(watched);
+        auto* widget = qobject_cast<QWidget*>(watched);
         const auto it = placements_.constFind(widget);
-        if (it != placements_.cend() && it->points > 0) {
+        if (widget && it != placements_.cend() && it->points > 0) {
             const QFont font = placedFont(widget, *it);
             if (font != widget->font())
                 widget->setFont(font);

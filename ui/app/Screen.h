@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/DesignFonts.h"
+#include "app/ScreenId.h"
 
 #include <QColor>
 #include <QHash>
@@ -53,6 +54,17 @@ public:
     // The background is the data folder's picture of that name. It is decoded while the screen
     // is displayed and let go when hidden, so hidden screens cost no picture memory.
     void setBackgroundPicture(DataFolder& folder, const QString& name);
+    // The data folder's pictures the load step shows, named ahead so that they can be decoded
+    // before the screen is first used.
+    void setPicturesAtLoad(DataFolder& folder, const QStringList& names);
+    // Starts decoding them in a worker thread; when room is false, only into free memory.
+    // False when a picture did not fit.
+    bool prefetchPictures(bool room);
+    // Readies the fonts of the screen's controls, their letters drawn once out of sight, so
+    // that the first paint finds them ready.
+    void readyFonts();
+    // Pointing at the control (or giving it the keyboard) is a sign that the target is next.
+    void leadsTo(QWidget* control, ScreenId target);
 
     // Twips to pixels of this widget, and the uniform factor (1 at 800 x 600).
     QTransform twipsTransform() const;
@@ -68,6 +80,7 @@ public:
 
 signals:
     void captionChanged(const QString& caption);
+    void aboutToOpen(ScreenId target);
 
 protected:
     // Drawing in twips coordinates above the background, repeated at every repaint.
@@ -98,6 +111,9 @@ private:
     DataFolder* backgroundData_ = nullptr;
     QString backgroundName_;
     QPixmap background_;
+    DataFolder* picturesData_ = nullptr;
+    QStringList picturesAtLoad_;
+    QHash<QWidget*, ScreenId> leadsTo_;
     double scale_ = 1.0;
     QPointF offset_;
     QHash<QWidget*, Placement> placements_;

@@ -70,6 +70,7 @@ int main(int argc, char* argv[]) {
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     navigator.show(ScreenId::FrmNOME);
+    navigator.prepareAhead();
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
     // The speech engine may have to start its service first: not before the first screen shows.

@@ -20,6 +20,7 @@ FLezioni::FLezioni(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , pager_(session.NumLezione) {
+    setPicturesAtLoad(session_.data, {"sfondo-lezioni.jpg"});
     setBackColor(QColor(220, 192, 192));
 
     labTitolo_ = place(new Label("LabTITOLO", QString(), this), 240, 480, 11415, 375);

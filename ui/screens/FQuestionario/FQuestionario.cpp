@@ -37,6 +37,8 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive) {
+    setPicturesAtLoad(session_.data, {"sfondo-questionario.jpg", "questionario-area.jpg",
+                                      "questionario-esercizio.jpg"});
     setBackColor(grigio());
 
     // Pictures first, so that everything else lies over them.

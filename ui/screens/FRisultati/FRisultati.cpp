@@ -112,6 +112,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     , navigator_(navigator)
     , risultati_(session.archive)
     , stampante_(std::make_unique<StampantePredefinita>()) {
+    setPicturesAtLoad(session_.data, {"sfondo-risultati.jpg", "risultati-torna.jpg"});
     setBackColor(QColor(220, 192, 192));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,

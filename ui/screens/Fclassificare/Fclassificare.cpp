@@ -26,6 +26,9 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , gioco_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
+    setPicturesAtLoad(session_.data,
+                      {"sfondo-schemi.jpg", "classificare-deco1.jpg", "classificare-deco2.jpg",
+                       "stop.jpg", "via.jpg", "aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,

@@ -46,6 +46,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     : Screen(screenName(ScreenId::Fmenu), " Menù principale", QSizeF(11880, 8595))
     , session_(session)
     , navigator_(navigator) {
+    setPicturesAtLoad(session_.data, {"sfondo-menu.jpg", "menu-mercato.jpg"});
     setBackColor(QColor(220, 192, 192));
 
     cmdInterpreta_ = placeButton("CmdInterpreta", "Esercizio: leggere ed interpretare dati",
@@ -144,6 +145,15 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     connect(cmdInterpreta_, &CommandButton::clicked, this, &Fmenu::CmdInterpreta_Click);
     connect(cmdclassificare_, &CommandButton::clicked, this, &Fmenu::Cmdclassificare_Click);
     connect(cmdarchivio_, &CommandButton::clicked, this, &Fmenu::Cmdarchivio_Click);
+
+    leadsTo(cmdquestionari_, ScreenId::FQuestionario);
+    leadsTo(cmdInterpreta_, ScreenId::frmgeoda);
+    leadsTo(cmdclassificare_, ScreenId::Fclassificare);
+    leadsTo(cmdarchivio_, ScreenId::FRisultati);
+    leadsTo(labmercato_, ScreenId::Fmercato2);
+    leadsTo(labschemi_, ScreenId::Fschemi2);
+    for (Label* l : label1_)
+        leadsTo(l, ScreenId::FLezioni);
 }
 
 void Fmenu::Form_Load() {

@@ -35,6 +35,8 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
+    setPicturesAtLoad(session_.data,
+                      {"sfondo-mercato.jpg", "classificare-deco1.jpg", "stop.jpg", "via.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,

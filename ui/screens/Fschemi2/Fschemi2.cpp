@@ -56,6 +56,7 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
              QSizeF(12000, 9000))
     , session_(session)
     , navigator_(navigator) {
+    setPicturesAtLoad(session_.data, {"sfondo-schemi.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto* label9 = place(new Label("Label9",

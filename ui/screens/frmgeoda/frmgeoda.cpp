@@ -48,6 +48,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     , grid1_(new TextGrid("Grid1", this))
     , image1_(new Picture("Image1", this))
     , timer1_(new QTimer(this)) {
+    setPicturesAtLoad(session_.data, {"sfondo-geoda.jpg", "geoda-decoro.jpg"});
     setBackColor(Sfondo);
 
     image2_ = place(new Picture("Image2", this), 9720, 4020, 2220, 2760);

@@ -9,6 +9,11 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev
     libqt6opengl6-dev qt6-translations-l10n
     fonts-liberation2 fonts-noto-color-emoji
+    # Read-aloud: Qt's speech API (its CMake files need Qt's QML ones), speech-dispatcher with
+    # espeak-ng's Italian voice; a readable face for the pupils who choose it.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    fonts-opendyslexic
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool sqlite3 python3 unrtf poppler-utils postgresql)

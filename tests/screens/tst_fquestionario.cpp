@@ -350,14 +350,25 @@ private slots:
 
     void textsFitTheirBoxes_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("800 x 600") << QSize(800, 600);
-        QTest::newRow("1024 x 768") << QSize(1024, 768);
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::addColumn<Lettering>("lettering");
+        const std::pair<const char*, Lettering> letterings[] = {
+            {"layout", {}},
+            {"readable face", {true, false}},
+            {"larger text", {false, true}},
+            {"readable and larger", {true, true}}};
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
+            for (const auto& [name, lettering] : letterings)
+                QTest::addRow("%d x %d, %s", size.width(), size.height(), name)
+                    << size << lettering;
     }
 
-    // Every statement, title and caption is shown whole, at any window size.
+    // Every statement, title and caption is shown whole, at any window size, in the pupil's
+    // lettering too.
     void textsFitTheirBoxes() {
         QFETCH(QSize, size);
+        QFETCH(Lettering, lettering);
+        Screen::setLettering(lettering);
+        auto restore = qScopeGuard([] { Screen::setLettering({}); });
         w->stack->resize(size);
         QCoreApplication::processEvents();
         auto* combo = c<QComboBox>("Combo1");
@@ -369,6 +380,8 @@ private slots:
         QVERIFY(combo->fontMetrics().horizontalAdvance(combo->placeholderText()) <= campo.width());
         for (const Questionario& q : BancaDomande) {
             s->carica(QString::fromUtf8(q.nome.data(), q.nome.size()));
+            // Texts are fitted as they are drawn.
+            s->grab();
             auto* titolo = c<QLineEdit>("Text2");
             QVERIFY2(titolo->fontMetrics().horizontalAdvance(titolo->text()) <= titolo->width() - 8,
                      qPrintable(titolo->text()));

@@ -4,11 +4,16 @@
 #include "app/DataFolder.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QEvent>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 
@@ -163,17 +168,87 @@ QTransform Screen::twipsTransform() const {
     return QTransform(f, 0, 0, f, offset_.x(), offset_.y());
 }
 
+namespace {
+// Whether the widget's text, in the font f, fits its box; true for widgets that wrap, scroll
+// or fit their own text.
+bool fits(const QWidget* widget, const QFont& f) {
+    const QFontMetrics m(f);
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        return m.horizontalAdvance(text) <= widget->width() - 8;
+    }
+    if (auto* check = qobject_cast<const QCheckBox*>(widget)) {
+        // As the box measures itself, in the font f.
+        QStyleOptionButton option;
+        option.initFrom(check);
+        option.fontMetrics = m;
+        option.text = check->text();
+        const QSize text =
+            check->style()
+                ->itemTextRect(m, QRect(), Qt::TextShowMnemonic, false, check->text())
+                .size();
+        return check->style()
+                   ->sizeFromContents(QStyle::CT_CheckBox, &option, text, check)
+                   .width() <= widget->width();
+    }
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return true;
+        if (label->wordWrap()) {
+            // A word longer than the line sticks out sideways.
+            const QRect used = m.boundingRect(widget->rect(), Qt::TextWordWrap, label->text());
+            return used.width() <= widget->width() && used.height() <= widget->height();
+        }
+        return m.horizontalAdvance(label->text()) <= widget->width();
+    }
+    return true;
+}
+} // namespace
+
 void Screen::applyPlacement(QWidget* widget, const Placement& p) {
     widget->setGeometry(twipsTransform().mapRect(p.twips).toAlignedRect());
-    if (p.points > 0) {
-        QFont font(p.family == QLatin1String("MS Sans Serif") || p.family == QLatin1String("Arial")
-                       ? QStringLiteral("Liberation Sans")
-                       : p.family);
-        // Points at 96 dpi, so the layout keeps its proportions on any display.
-        font.setPixelSize(qMax(1, qRound(p.points * 96.0 / 72.0 * scale_)));
-        font.setBold(p.bold);
-        widget->setFont(font);
+    if (p.points > 0)
+        widget->setFont(placedFont(widget, p));
+}
+
+QFont Screen::placedFont(const QWidget* widget, const Placement& p) const {
+    // Points at 96 dpi, so the layout keeps its proportions on any display.
+    const double design = p.points * 96.0 / 72.0 * scale_;
+    QFont font(lettering_.family(p.family));
+    font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
+    font.setBold(p.bold);
+    // A text spaced out with blanks to line up with the controls over it keeps the layout's
+    // face and size.
+    static const QRegularExpression spaziata(QStringLiteral("\\S {3,}\\S"));
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    if (lettering_.isDesign() || (label && spaziata.match(label->text()).hasMatch())) {
+        font.setFamily(Lettering{}.family(p.family));
+        font.setPixelSize(qMax(1, qRound(design)));
+        return font;
     }
+    // Under the pupil's lettering a text shrinks until it fits its box; where the chosen face
+    // would have to shrink well below the layout's size (a column of single letters, a tight
+    // box) the layout's own face is kept.
+    const int smallest = qMax(1, qRound(design * 0.8));
+    while (font.pixelSize() > smallest && !fits(widget, font))
+        font.setPixelSize(font.pixelSize() - 1);
+    if (fits(widget, font))
+        return font;
+    // No smaller than the layout has it, which is how the layout itself shows a tight box.
+    font.setFamily(Lettering{}.family(p.family));
+    font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
+    while (font.pixelSize() > qMax(1, qRound(design)) && !fits(widget, font))
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
+void Screen::setLettering(const Lettering& lettering) {
+    if (lettering == lettering_)
+        return;
+    lettering_ = lettering;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* screen = qobject_cast<Screen*>(w))
+            screen->relayout();
 }
 
 void Screen::relayout() {
@@ -238,6 +313,16 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && placements_.contains(widget))
             controlMouseMove(widget);
+    }
+    // Texts change after placement: each is fitted again before it is drawn.
+    if (event->type() == QEvent::Paint && !lettering_.isDesign()) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const auto it = placements_.constFind(widget);
+        if (widget && it != placements_.cend() && it->points > 0) {
+            const QFont font = placedFont(widget, *it);
+            if (font != widget->font())
+                widget->setFont(font);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 // mouse-over convention (a move over a control marks it, a move over the background resets).
 #pragma once
 
+#include "app/DesignFonts.h"
 #include "app/ScreenId.h"
 
 #include <QColor>
@@ -48,6 +49,9 @@ public:
     // Design font of a placed child: family mapped to the installed metric twin.
     void setDesignFont(QWidget* widget, double points, bool bold = false,
                        const QString& family = QStringLiteral("MS Sans Serif"));
+    // The lettering of every screen, for the pupil now registered.
+    static void setLettering(const Lettering& lettering);
+    static const Lettering& lettering() { return lettering_; }
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return back_; }
@@ -101,6 +105,9 @@ private:
     };
     void relayout();
     void applyPlacement(QWidget* widget, const Placement& p);
+    QFont placedFont(const QWidget* widget, const Placement& p) const;
+
+    static inline Lettering lettering_;
 
     QString caption_;
     QSizeF design_;

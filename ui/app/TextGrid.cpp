@@ -298,6 +298,17 @@ void TextGrid::paintEvent(QPaintEvent*) {
             const int pixels = QFontInfo(font()).pixelSize();
             QFont smaller = font();
             smaller.setPixelSize(qMax(1, qMax(pixels * 7 / 10, pixels * textRect.width() / wide)));
+            // A face wider than the layout's (a pupil's readable one) that cannot fit even so
+            // gives way to the layout's own face.
+            if (QFontMetrics(smaller).horizontalAdvance(text) > textRect.width() &&
+                font().family() != QLatin1String("Liberation Sans")) {
+                smaller = font();
+                smaller.setFamily(QStringLiteral("Liberation Sans"));
+                const int narrow = QFontMetrics(smaller).horizontalAdvance(text);
+                if (narrow > textRect.width())
+                    smaller.setPixelSize(
+                        qMax(1, qMax(pixels * 7 / 10, pixels * textRect.width() / narrow)));
+            }
             painter.setFont(smaller);
         }
         painter.drawText(textRect, flags, text);

@@ -7,6 +7,7 @@
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "app/VoceQt.h"
 #include "screens/Screens.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTranslator>
 
 #include <future>
@@ -59,6 +61,7 @@ int main(int argc, char* argv[]) {
     Session session(reporting, archive, random, today, dialogs, data);
     if (shared)
         session.classServer = shared->connection();
+    std::unique_ptr<VoceQt> voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
@@ -70,6 +73,11 @@ int main(int argc, char* argv[]) {
     navigator.prepareAhead();
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
+    // The speech engine may have to start its service first: not before the first screen shows.
+    QTimer::singleShot(0, &window, [&voce, &session] {
+        voce = std::make_unique<VoceQt>();
+        session.voce = voce.get();
+    });
     const int code = app.exec();
     archive.close();
     return code;

@@ -1,6 +1,7 @@
 #include "screens/FQuestionario/FQuestionario.h"
 
 #include "app/Accessibility.h"
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -104,6 +105,14 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
             box->setAutoFillBackground(true);
             setDesignFont(box, 8.25, true);
         }
+        auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta_%1").arg(k),
+                                    [this, k] { return text1_[k]->text(); });
+        ascolta->pulsante()->setText(QStringLiteral("🔊"));
+        ascolta->pulsante()->setAccessibleName(
+            QStringLiteral("Ascolta l'affermazione %1").arg(k + 1));
+        place(ascolta->pulsante(), 9150, rigaTop(k), 315, 360);
+        setDesignFont(ascolta->pulsante(), 8.25);
+
         connect(v, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         connect(f, &QCheckBox::clicked, this, [this, k] { Check2_Click(k); });
         check1_[k] = v;

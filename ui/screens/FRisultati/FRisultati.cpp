@@ -244,9 +244,13 @@ void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
     const Risultati::Griglia& forma = Risultati::griglie()[griglia];
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
-    const Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
+    Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
     if (!r.trovato)
         session_.dialogs.message(forma.messaggio);
+    const bool segnato =
+        r.trovato && Risultati::segnaTempoDisteso(forma, r, session_.preferenze.segniDi(key));
+    grid->setToolTip(segnato ? QStringLiteral("⏱ risultato ottenuto con tempo disteso")
+                             : QString());
     grid->setCols(5);
     grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
@@ -343,8 +347,9 @@ void FRisultati::LabSTAMPA_Click() {
         session_.dialogs.message(QStringLiteral("Nome non trovato nell'archivio"));
         return;
     }
-    StampaRisultati::stampaOppureSalva(StampaRisultati::righe(*row), nome, *stampante_,
-                                       session_.dialogs);
+    StampaRisultati::stampaOppureSalva(
+        StampaRisultati::righe(*row, session_.preferenze.segniDi(nome)), nome, *stampante_,
+        session_.dialogs);
 }
 
 void FRisultati::LabEXPORT_Click() {

@@ -1,5 +1,6 @@
 #include "screens/Fclassificare/Fclassificare.h"
 
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -29,7 +30,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
                  QSizeF(11880, 8595), session.dialogs, Classificazione::IntervalloMs)
     , session_(session)
     , navigator_(navigator)
-    , gioco_(session.random, session.archive, session.NomeAlunno) {
+    , gioco_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
     setPicturesAtLoad(session_.data,
                       {"sfondo-schemi.jpg", "classificare-deco1.jpg", "classificare-deco2.jpg",
                        "stop.jpg", "via.jpg", "aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"});
@@ -59,6 +60,12 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
     setDesignFont(labtesto_, 15.75, true, "Arial");
 
     image5_ = place(new Picture("Image5", this), 360, 2640, 5730, 4260);
+
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
+                                [this] { return labtesto_->text(); });
+    // In the text's box, under the text, which stands in its middle.
+    place(ascolta->pulsante(), 420, 2250, 1400, 360);
+    setDesignFont(ascolta->pulsante(), 9.75, true);
 
     const QRectF settori[3] = {QRectF(6600, 960, 1380, 1395), QRectF(6600, 2940, 1350, 1425),
                                QRectF(6600, 4965, 1395, 1365)};

@@ -1,5 +1,6 @@
 #include "screens/Fmercato2/Fmercato2.h"
 
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -33,7 +34,7 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
                  QSizeF(11880, 8595), session.dialogs, EsercizioMercato::Intervallo)
     , session_(session)
     , navigator_(navigator)
-    , esercizio_(session.random, session.archive, session.NomeAlunno) {
+    , esercizio_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
     setPicturesAtLoad(session_.data,
                       {"sfondo-mercato.jpg", "classificare-deco1.jpg", "stop.jpg", "via.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
@@ -62,6 +63,11 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     labTesto_->setForeColor(Qt::white);
     labTesto_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setDesignFont(labTesto_, 14.25, true, "Arial");
+
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
+                                [this] { return labTesto_->text(); });
+    place(ascolta->pulsante(), 1080, 3420, 1500, 375);
+    setDesignFont(ascolta->pulsante(), 9.75, true);
 
     label4_ = label("Label4", "Hai capito cosa devi fare?   Se sei pronto, clicca qui....", 1080,
                     5160, 6855, 735);

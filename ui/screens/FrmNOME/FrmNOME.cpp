@@ -1,11 +1,14 @@
 #include "screens/FrmNOME/FrmNOME.h"
 
+#include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
+#include "screens/FrmNOME/DialogoOpzioni.h"
+#include "services/Voce.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +113,16 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     labNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setDesignFont(labNomi_, 8.25);
 
+    auto* cmdOpzioni =
+        place(new CommandButton("CmdOpzioni", "⚙ Opzioni", this), 4920, 7680, 1215, 375);
+    cmdOpzioni->setBackColor(QColor(255, 224, 192));
+    cmdOpzioni->setAccessibleName(QStringLiteral("Opzioni"));
+    cmdOpzioni->setAccessibleDescription(
+        QStringLiteral("Lettura ad alta voce, tempo disteso e carattere per il nome scritto"));
+    cmdOpzioni->setFocusPolicy(Qt::StrongFocus);
+    setDesignFont(cmdOpzioni, 8.25);
+    connect(cmdOpzioni, &CommandButton::clicked, this, &FrmNOME::CmdOpzioni_Click);
+
     auto* cmdEsco = place(new CommandButton("Cmdesco", "Esco", this), 8040, 7680, 1215, 375);
     cmdEsco->setBackColor(QColor(255, 224, 192));
     setDesignFont(cmdEsco, 8.25);
@@ -126,6 +139,8 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
         label8_[i] = word;
     }
 
+    apriOpzioni_ = [](QDialog& dialogo) { return dialogo.exec() == QDialog::Accepted; };
+
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(200);
     connect(timer1_, &QTimer::timeout, this, &FrmNOME::Timer1_Timer);
@@ -139,19 +154,43 @@ void FrmNOME::Form_Load() {
     list1_->addItems(session_.archive.names());
 }
 
-void FrmNOME::CmdOK_Click() {
+QString FrmNOME::nomeScritto() {
     Registrazione::Boxes boxes;
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i] = text_[i]->text();
     if (Registrazione::nomeMancante(boxes)) {
         session_.dialogs.message(Registrazione::messaggioNomeMancante());
-        return;
+        return {};
     }
     if (Registrazione::nomeTroppoLungo(boxes)) {
         session_.dialogs.message(Registrazione::messaggioNomeTroppoLungo());
-        return;
+        return {};
     }
-    registra(Registrazione::componiNome(boxes));
+    return Registrazione::componiNome(boxes);
+}
+
+void FrmNOME::CmdOK_Click() {
+    const QString nome = nomeScritto();
+    if (!nome.isEmpty())
+        registra(nome);
+}
+
+void FrmNOME::CmdOpzioni_Click() {
+    const QString nome = nomeScritto();
+    if (nome.isEmpty())
+        return;
+    DialogoOpzioni dialogo(nome, session_.preferenze.leggi(nome),
+                           session_.voce && session_.voce->disponibile(), this);
+    // As large as the screen it opens on.
+    QFont font = dialogo.font();
+    font.setPixelSize(qRound(13 * scale()));
+    dialogo.setFont(font);
+    if (!apriOpzioni_(dialogo))
+        return;
+    const ResultsArchive::Outcome outcome = session_.preferenze.scrivi(nome, dialogo.scelte());
+    if (!outcome)
+        session_.dialogs.message(writeFailureMessage(outcome, session_.local.location()),
+                                 Dialogs::Icon::Warning);
 }
 
 void FrmNOME::CmdAnonimo_Click() {
@@ -163,6 +202,8 @@ void FrmNOME::registra(const QString& nome) {
     if (!session_.archive.createRow(nome, indice))
         return;
     session_.NomeAlunno = nome;
+    session_.alunno = session_.preferenze.leggi(nome);
+    Screen::setLettering({session_.alunno.altaLeggibilita, session_.alunno.testoGrande});
     timer1_->stop();
     navigator_.show(ScreenId::Fmenu);
     navigator_.unload(ScreenId::FrmNOME);

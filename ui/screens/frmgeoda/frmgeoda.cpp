@@ -1,5 +1,6 @@
 #include "screens/frmgeoda/frmgeoda.h"
 
+#include "app/Ascolta.h"
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
@@ -119,6 +120,11 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     labdomanda_->setBackColor(Pannello);
     labdomanda_->setForeColor(QColor(0, 0, 128));
     setDesignFont(labdomanda_, 9.75, true);
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
+                                [this] { return labdomanda_->text(); });
+    // Below the question and its hint, where nothing else stands.
+    place(ascolta->pulsante(), 5280, 5600, 1500, 375);
+    setDesignFont(ascolta->pulsante(), 9.75, true);
     labrisp_ = place(new Label("Labrisp", QString(), this), 6840, 4200, 2655, 615);
     labrisp_->setTransparent(false);
     labrisp_->setBackColor(Qt::white);

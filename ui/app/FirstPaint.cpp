@@ -32,7 +32,37 @@ private:
     bool seen_ = false;
 };
 
+class AfterPaint : public QObject {
+public:
+    AfterPaint(QObject* context, std::function<void()> run, QObject* parent)
+        : QObject(parent)
+        , context_(context)
+        , run_(std::move(run)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint is drawn and flushed first.
+            QTimer::singleShot(0, context_, std::move(run_));
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QObject* context_;
+    std::function<void()> run_;
+};
+
 } // namespace
+
+void afterFirstPaint(QWidget* widget, QObject* context, std::function<void()> run) {
+    if (widget)
+        widget->installEventFilter(new AfterPaint(context, std::move(run), widget));
+    else
+        QTimer::singleShot(0, context, std::move(run));
+}
 
 bool firstPaintRequested() {
     return qEnvironmentVariableIsSet("ZANTORIA_FIRST_PAINT");

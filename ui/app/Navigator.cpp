@@ -1,8 +1,8 @@
 #include "app/Navigator.h"
 
+#include "app/FirstPaint.h"
 #include "app/Screen.h"
 
-#include <QEvent>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -44,30 +44,10 @@ void Navigator::prepare(ScreenId id) {
 }
 
 void Navigator::prepareAhead() {
-    // The first paint comes first: waiting for it is what the pupil sees.
-    class AfterPaint : public QObject {
-    public:
-        AfterPaint(Navigator* navigator, QObject* parent)
-            : QObject(parent)
-            , navigator_(navigator) {}
-        bool eventFilter(QObject* watched, QEvent* event) override {
-            if (event->type() == QEvent::Paint) {
-                QTimer::singleShot(0, navigator_, &Navigator::prepareNext);
-                watched->removeEventFilter(this);
-                deleteLater();
-            }
-            return false;
-        }
-
-    private:
-        Navigator* navigator_;
-    };
     nextAhead_ = 0;
     picturesFit_ = true;
-    if (Screen* s = displayed())
-        s->installEventFilter(new AfterPaint(this, s));
-    else
-        QTimer::singleShot(0, this, &Navigator::prepareNext);
+    // The first paint comes first: waiting for it is what the pupil sees.
+    afterFirstPaint(displayed(), this, [this] { prepareNext(); });
 }
 
 void Navigator::prepareNext() {

@@ -17,7 +17,6 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QTranslator>
 
 #include <future>
@@ -71,13 +70,15 @@ int main(int argc, char* argv[]) {
     window.showFullScreen();
     navigator.show(ScreenId::FrmNOME);
     navigator.prepareAhead();
-    if (firstPaintRequested())
-        reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
-    // The speech engine may have to start its service first: not before the first screen shows.
-    QTimer::singleShot(0, &window, [&voce, &session] {
+    // The speech engine loads its plugin and may have to start its service: after the first
+    // screen shows, which has nothing to read aloud.
+    afterFirstPaint(navigator.displayed(), &window, [&voce, &session] {
         voce = std::make_unique<VoceQt>();
         session.voce = voce.get();
     });
+    // Watching last, it is told of the paint first: what waits for the paint is not measured.
+    if (firstPaintRequested())
+        reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
     const int code = app.exec();
     archive.close();
     return code;

@@ -62,7 +62,9 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->model()->rowCount(), 3 + ModelloClasse::RigheRiepilogo);
         QCOMPARE(t->model()->columnCount(), 16);
-        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal).toString(),
+        // A short heading fits the narrow column; its tooltip gives the whole name.
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal).toString(), "Classific.");
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal, Qt::ToolTipRole),
                  "Classificazione");
         QCOMPARE(w.nomi(), QStringList({Rossi, Verdi, Bianchi}));
 

@@ -118,5 +118,8 @@ QVariant ModelloClasse::data(const QModelIndex& index, int role) const {
 QVariant ModelloClasse::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return section == 0 ? QStringLiteral("Alunno") : Classe::intestazione(section - 1);
+    if (section == 0)
+        return QStringLiteral("Alunno");
+    return role == Qt::DisplayRole ? Classe::intestazioneBreve(section - 1)
+                                   : Classe::intestazione(section - 1);
 }

@@ -19,6 +19,8 @@ public:
     const Classe& classe() const { return classe_; }
     void setFiltro(const QString& filtro);
     int alunniMostrati() const { return int(righe_.size()); }
+    // The pupils on show, in their order, as rows of the class.
+    const QList<int>& righe() const { return righe_; }
     // The pupil a row shows; empty for a summary row.
     QString nome(int row) const;
 

@@ -336,8 +336,8 @@ void FRisultati::LabSTAMPA_Click() {
         session_.dialogs.message(QStringLiteral("Nome non trovato nell'archivio"));
         return;
     }
-    StampaRisultati::stampaOppureSalva(StampaRisultati::righe(*row), nome, *stampante_,
-                                       session_.dialogs);
+    StampaRisultati::stampaOppureSalva(DocumentoRisultati(StampaRisultati::righe(*row), nome),
+                                       *stampante_, session_.dialogs);
 }
 
 void FRisultati::LabEXPORT_Click() {

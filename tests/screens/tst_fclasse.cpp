@@ -1,15 +1,19 @@
+#include "app/ChartView.h"
 #include "app/Controls.h"
 #include "archive/Export.h"
 #include "fakes/TestWorld.h"
 #include "screens/Classe/FClasse.h"
 #include "screens/Classe/ModelloClasse.h"
+#include "screens/Classe/ReportClasse.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Handover.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -19,6 +23,40 @@ const QString Bianchi = QStringLiteral("BIANCHI ANNA");
 const QString Verdi = QStringLiteral("VERDI LUCA");
 // The column of the classification exercise: the name comes first.
 constexpr int Classificazione = 1 + 13;
+
+// Keeps what would have gone to the printer.
+struct FakeStampante final : Stampante {
+    bool funziona = true;
+    QStringList nomi;
+    QList<QPageLayout::Orientation> orientamenti;
+    QList<QList<int>> righe;
+    bool stampa(const Documento& documento) override {
+        nomi << documento.nome();
+        orientamenti << documento.orientamento();
+        righe << dynamic_cast<const ReportClasse&>(documento).righe();
+        return funziona;
+    }
+};
+
+// A class server: its rows are not this computer's.
+struct ServerStub final : ResultsArchive {
+    Source fonte = Source::Server;
+    QList<StudentRow> righe;
+    Outcome createRow(const QString&, int) override { return {}; }
+    Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
+        return {};
+    }
+    QStringList names() const override { return {}; }
+    std::optional<StudentRow> row(const QString&) const override { return {}; }
+    QList<StudentRow> rows() const override { return righe; }
+    QString location() const override { return QStringLiteral("/locale/dbzantoria.sqlite"); }
+    Source source() const override { return fonte; }
+};
+
+QByteArray contenuto(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 struct World : TestWorld {
     World() {
@@ -36,6 +74,9 @@ struct World : TestWorld {
         QTest::mouseClick(find<Label>(ScreenId::FRisultati, "LabCLASSE"), Qt::LeftButton);
     }
     FClasse* classe() { return navigator.screen<FClasse>(ScreenId::Classe); }
+    void clic(const char* label) {
+        QTest::mouseClick(find<Label>(ScreenId::Classe, QString::fromUtf8(label)), Qt::LeftButton);
+    }
     QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "TabellaCLASSE"); }
     QString cella(int row, int column, int role = Qt::DisplayRole) {
         return tabella()->model()->index(row, column).data(role).toString();
@@ -151,6 +192,98 @@ private slots:
         QCOMPARE(w.displayedName(), QString("Classe"));
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "Labtorna"), Qt::LeftButton);
         QCOMPARE(w.displayedName(), QString("FRisultati"));
+    }
+
+    // The report and the table of the pupils on show, in their order.
+    void printsSavesAndWritesWhatIsShown() {
+        World w;
+        auto stampante = std::make_unique<FakeStampante>();
+        FakeStampante* stampe = stampante.get();
+        w.classe()->setStampante(std::move(stampante));
+        w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->setText("3B");
+        w.tabella()->sortByColumn(Classificazione, Qt::AscendingOrder);
+        w.clic("LabSTAMPA");
+        QCOMPARE(stampe->nomi, QStringList{"Classe 3B 04-03-2026"});
+        QCOMPARE(stampe->orientamenti.value(0), QPageLayout::Landscape);
+        QList<int> attesi = w.classe()->modello()->righe();
+        QCOMPARE(stampe->righe.value(0), attesi);
+        QCOMPARE(attesi.size(), 3);
+        QCOMPARE(w.dialogs.questions.size(), 0);
+
+        // No printer: the report may be saved instead.
+        stampe->funziona = false;
+        w.dialogs.answer = true;
+        w.dialogs.fileAnswers = {w.dir.filePath("stampa.pdf")};
+        w.clic("LabSTAMPA");
+        QCOMPARE(w.dialogs.questions.size(), 1);
+        QVERIFY(contenuto(w.dir.filePath("stampa.pdf")).startsWith("%PDF-"));
+        QCOMPARE(w.dialogs.fileStarts.last(), QDir::home().filePath("Classe 3B 04-03-2026.pdf"));
+
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        w.dialogs.clear();
+        w.dialogs.fileAnswers = {w.dir.filePath("classe"), w.dir.filePath("classe")};
+        w.clic("LabPDF");
+        QVERIFY(contenuto(w.dir.filePath("classe.pdf")).startsWith("%PDF-"));
+        w.clic("LabCSV");
+        const QByteArray csv = contenuto(w.dir.filePath("classe.csv"));
+        QCOMPARE(csv, w.classe()->modello()->classe().csv(w.classe()->modello()->righe()));
+        QVERIFY(csv.contains(Verdi.toUtf8()) && !csv.contains(Rossi.toUtf8()));
+        QCOMPARE(w.dialogs.messages.size(), 2);
+        QVERIFY(w.dialogs.messages.at(0).text.contains("classe.pdf"));
+        QVERIFY(w.dialogs.messages.at(1).text.contains("classe.csv"));
+
+        w.dialogs.clear();
+        w.dialogs.fileAnswers = {w.dir.filePath("manca/classe.csv")};
+        w.clic("LabCSV");
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY(w.dialogs.messages.at(0).text.startsWith("Non riesco a scrivere il file"));
+        QCOMPARE(w.dialogs.messages.at(0).icon, Dialogs::Icon::Warning);
+    }
+
+    // The charts follow the chosen exercise and the pupils on show.
+    void chartsFollowTheExerciseAndTheFilter() {
+        World w;
+        w.find<QTabWidget>(ScreenId::Classe, "SchedeCLASSE")->setCurrentIndex(1);
+        w.find<QComboBox>(ScreenId::Classe, "ComboESERCIZIO")->setCurrentIndex(Classificazione - 1);
+        auto* distribuzione = w.find<ChartView>(ScreenId::Classe, "GraficoDISTRIBUZIONE");
+        QVERIFY(distribuzione);
+        QCOMPARE(distribuzione->data().title, "Classificazione");
+        QCOMPARE(distribuzione->data().series.value(0),
+                 (QList<double>{0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ross");
+        QCOMPARE(distribuzione->data().series.value(0),
+                 (QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(w.find<ChartView>(ScreenId::Classe, "GraficoCONOSCENZE")->data().labels.size(),
+                 10);
+    }
+
+    // With a class server the screen reads what the program's archive reads, and says so.
+    void readsTheClassServerAndSaysSo_data() {
+        QTest::addColumn<ResultsArchive::Source>("fonte");
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("server") << ResultsArchive::Source::Server
+                                << "Fonte: il server della classe, 1 alunni";
+        QTest::newRow("server down")
+            << ResultsArchive::Source::FileServerDown
+            << "Fonte: l'archivio di questo computer (/locale/dbzantoria.sqlite), perché il "
+               "server della classe non risponde; 1 alunni";
+    }
+    void readsTheClassServerAndSaysSo() {
+        QFETCH(ResultsArchive::Source, fonte);
+        QFETCH(QString, detto);
+        World w;
+        ServerStub server;
+        server.fonte = fonte;
+        StudentRow row;
+        row.values.resize(ResultsArchive::FieldCount);
+        row.values[0] = QStringLiteral("ALUNNO DEL SERVER");
+        server.righe << row;
+        Session session(server, w.archive, w.random, w.today, w.dialogs, w.data);
+        FClasse screen(session, w.navigator);
+        screen.Form_Activate();
+        QCOMPARE(screen.findChild<Label*>("LabFONTE")->text(), detto);
+        QCOMPARE(screen.modello()->nome(0), QString("ALUNNO DEL SERVER"));
+        QCOMPARE(screen.modello()->alunniMostrati(), 1);
     }
 };
 

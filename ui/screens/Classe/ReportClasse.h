@@ -18,6 +18,7 @@ public:
     QString nome() const override;
     QPageLayout::Orientation orientamento() const override { return QPageLayout::Landscape; }
     bool disegna(QPagedPaintDevice& device) const override;
+    const QList<int>& righe() const { return righe_; }
 
     // A class's name as its file suggests it: the folder a teacher named for the class.
     static QString nomeDaFile(const QString& path);

@@ -181,7 +181,12 @@ private slots:
 
     void aPupilsRowOpensThatPupilAndTornaGoesBack() {
         World w;
-        w.classe()->apriAlunno(1);
+        QTableView* t = w.tabella();
+        const QRect cella = t->visualRect(t->model()->index(1, 0));
+        QVERIFY(cella.isValid());
+        // A double click, as a mouse gives it: press, release, then the double press.
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cella.center());
         QCOMPARE(w.displayedName(), QString("FRisultati"));
         QCOMPARE(w.find<Label>(ScreenId::FRisultati, "LabNOME")->text(), Verdi);
         QCOMPARE(w.dialogs.messages.size(), 0);

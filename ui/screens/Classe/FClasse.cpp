@@ -267,46 +267,38 @@ void FClasse::LabSTAMPA_Click() {
     StampaRisultati::stampaOppureSalva(report(), *stampante_, session_.dialogs);
 }
 
-void FClasse::LabPDF_Click() {
-    QString path = session_.dialogs.chooseSaveFile(
-        QStringLiteral("Salva il report della classe in un file PDF"), proposta(".pdf"),
-        QStringLiteral("Documenti PDF (*.pdf)"));
+void FClasse::salva(const QString& titolo, const QString& suffisso, const QString& filtro,
+                    const QString& salvato, const std::function<bool(const QString&)>& scrivi) {
+    QString path = session_.dialogs.chooseSaveFile(titolo, proposta(suffisso), filtro);
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
-        path += QLatin1String(".pdf");
-    if (StampaRisultati::salvaPdf(report(), path))
-        session_.dialogs.message(
-            QStringLiteral("Il report della classe è stato salvato nel file %1")
-                .arg(QDir::toNativeSeparators(path)),
-            Dialogs::Icon::Information);
+    if (!path.endsWith(suffisso, Qt::CaseInsensitive))
+        path += suffisso;
+    if (scrivi(path))
+        session_.dialogs.message(salvato.arg(QDir::toNativeSeparators(path)),
+                                 Dialogs::Icon::Information);
     else
         session_.dialogs.message(
             QStringLiteral("Non riesco a scrivere il file %1").arg(QDir::toNativeSeparators(path)),
             Dialogs::Icon::Warning);
 }
 
+void FClasse::LabPDF_Click() {
+    salva(QStringLiteral("Salva il report della classe in un file PDF"), QStringLiteral(".pdf"),
+          QStringLiteral("Documenti PDF (*.pdf)"),
+          QStringLiteral("Il report della classe è stato salvato nel file %1"),
+          [this](const QString& path) { return StampaRisultati::salvaPdf(report(), path); });
+}
+
 void FClasse::LabCSV_Click() {
-    QString path = session_.dialogs.chooseSaveFile(
-        QStringLiteral("Salva la tabella della classe in un file CSV"), proposta(".csv"),
-        QStringLiteral("Fogli di calcolo CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        path += QLatin1String(".csv");
-    QSaveFile file(path);
-    const bool scritto = file.open(QIODevice::WriteOnly) &&
-                         file.write(modello_->classe().csv(modello_->righe())) >= 0 &&
-                         file.commit();
-    if (scritto)
-        session_.dialogs.message(
-            QStringLiteral("La tabella della classe è stata salvata nel file %1")
-                .arg(QDir::toNativeSeparators(path)),
-            Dialogs::Icon::Information);
-    else
-        session_.dialogs.message(
-            QStringLiteral("Non riesco a scrivere il file %1").arg(QDir::toNativeSeparators(path)),
-            Dialogs::Icon::Warning);
+    salva(QStringLiteral("Salva la tabella della classe in un file CSV"), QStringLiteral(".csv"),
+          QStringLiteral("Fogli di calcolo CSV (*.csv)"),
+          QStringLiteral("La tabella della classe è stata salvata nel file %1"),
+          [this](const QString& path) {
+              QSaveFile file(path);
+              return file.open(QIODevice::WriteOnly) &&
+                     file.write(modello_->classe().csv(modello_->righe())) >= 0 && file.commit();
+          });
 }
 
 void FClasse::aggiornaGrafici() {

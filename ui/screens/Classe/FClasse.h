@@ -5,6 +5,7 @@
 #include "app/Screen.h"
 #include "screens/FRisultati/Stampa.h"
 
+#include <functional>
 #include <memory>
 
 class ChartView;
@@ -55,6 +56,9 @@ private:
     void aggiornaGrafici();
     // A file name for the class's report or table, in the home folder.
     QString proposta(const QString& estensione) const;
+    // Asks where, writes, and tells how it went; salvato has the path as %1.
+    void salva(const QString& titolo, const QString& suffisso, const QString& filtro,
+               const QString& salvato, const std::function<bool(const QString&)>& scrivi);
 
     Session& session_;
     Navigator& navigator_;

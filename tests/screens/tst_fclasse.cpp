@@ -166,7 +166,10 @@ private slots:
         w.dialogs.fileAnswers = {export_, foreign};
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
         QCOMPARE(w.classe()->fileMostrato(), export_);
-        QVERIFY(w.find<Label>(ScreenId::Classe, "LabFONTE")->text().contains("esportazione"));
+        const Label* fonte = w.find<Label>(ScreenId::Classe, "LabFONTE");
+        QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella disco, 3 alunni");
+        QCOMPARE(fonte->toolTip(), QDir::toNativeSeparators(export_));
+        QCOMPARE(w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->text(), "disco");
         QCOMPARE(w.nomi().size(), 3);
 
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
@@ -267,11 +270,10 @@ private slots:
         QTest::addColumn<ResultsArchive::Source>("fonte");
         QTest::addColumn<QString>("detto");
         QTest::newRow("server") << ResultsArchive::Source::Server
-                                << "Fonte: il server della classe, 1 alunni";
-        QTest::newRow("server down")
-            << ResultsArchive::Source::FileServerDown
-            << "Fonte: l'archivio di questo computer (/locale/dbzantoria.sqlite), perché il "
-               "server della classe non risponde; 1 alunni";
+                                << "Fonte: il server della classe, 1 alunno";
+        QTest::newRow("server down") << ResultsArchive::Source::FileServerDown
+                                     << "Fonte: l'archivio di questo computer (il server della "
+                                        "classe non risponde), 1 alunno";
     }
     void readsTheClassServerAndSaysSo() {
         QFETCH(ResultsArchive::Source, fonte);

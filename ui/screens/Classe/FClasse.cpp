@@ -162,25 +162,30 @@ void FClasse::Form_Activate() {
 
 void FClasse::mostraArchivio() {
     modello_->setClasse(Classe(session_.archive.rows()));
-    const QString file = QDir::toNativeSeparators(session_.archive.location());
-    const qsizetype alunni = modello_->classe().alunni().size();
     // Which archive answered is known once it has been read.
+    QString fonte;
     switch (session_.archive.source()) {
     case ResultsArchive::Source::File:
-        labFonte_->setText(QStringLiteral("Fonte: l'archivio di questo computer (%1), %2 alunni")
-                               .arg(file)
-                               .arg(alunni));
+        fonte = QStringLiteral("l'archivio di questo computer");
         break;
     case ResultsArchive::Source::Server:
-        labFonte_->setText(QStringLiteral("Fonte: il server della classe, %1 alunni").arg(alunni));
+        fonte = QStringLiteral("il server della classe");
         break;
     case ResultsArchive::Source::FileServerDown:
-        labFonte_->setText(QStringLiteral("Fonte: l'archivio di questo computer (%1), perché il "
-                                          "server della classe non risponde; %2 alunni")
-                               .arg(file)
-                               .arg(alunni));
+        fonte = QStringLiteral("l'archivio di questo computer (il server della classe non "
+                               "risponde)");
         break;
     }
+    mostraFonte(fonte, session_.archive.location());
+}
+
+void FClasse::mostraFonte(const QString& fonte, const QString& file) {
+    const qsizetype n = modello_->classe().alunni().size();
+    labFonte_->setText(
+        QStringLiteral("Fonte: %1, %2")
+            .arg(fonte, n == 1 ? QStringLiteral("1 alunno") : QStringLiteral("%1 alunni").arg(n)));
+    // A lab's paths are long: the whole one on hover.
+    labFonte_->setToolTip(QDir::toNativeSeparators(file));
 }
 
 void FClasse::LabAPRI_Click() {
@@ -200,9 +205,9 @@ void FClasse::LabAPRI_Click() {
     file_ = path;
     nomeClasse_->setText(ReportClasse::nomeDaFile(path));
     modello_->setClasse(Classe(lettura.righe));
-    labFonte_->setText(QStringLiteral("Fonte: il file di esportazione %1, %2 alunni")
-                           .arg(QDir::toNativeSeparators(path))
-                           .arg(modello_->classe().alunni().size()));
+    mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
+                    .arg(ReportClasse::nomeDaFile(path)),
+                path);
 }
 
 void FClasse::resizeEvent(QResizeEvent* event) {

@@ -50,6 +50,7 @@ protected:
 
 private:
     void mostraArchivio();
+    void mostraFonte(const QString& fonte, const QString& file);
     // Fits every column in the table's width, the headers on three lines.
     void dimensionaColonne();
     // The charts follow the pupils on show; drawn only while their page is.

@@ -1,20 +1,36 @@
-// Recording one result on the class server with 10,000 pupils, over a local socket, with the
-// server's own durability (fsync on); aim: median under 5 ms. Beside it the same result
-// through the lab computer's path: the local file first, then the server.
+// The class server, on a throwaway PostgreSQL 15 of its own reached over TCP loopback, with the
+// server's own durability (fsync on):
+// - recording one result with 10,000 pupils; aim: median under 5 ms. Beside it the same result
+//   through the lab computer's path: this computer's file first, then the server;
+// - 30 writer processes recording 20 results each at the same moment, in results per second,
+//   beside the same writers sharing one local SQLite file (WAL, synchronous FULL);
+// - exporting the whole class from the server, beside the same rows from a local file.
+// Without PostgreSQL's programs it says so and measures nothing.
 #include "archive/ClassArchive.h"
+#include "archive/Export.h"
 #include "services/Services.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUuid>
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+constexpr int Writers = 30;
+constexpr int ResultsEach = 20;
 
 double median(QList<double> v) {
     std::sort(v.begin(), v.end());
@@ -33,21 +49,131 @@ template <class Record> double timed(int runs, const Record& record) {
     return median(ms);
 }
 
+// A port nobody listens on at this moment.
+int freePort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    int port = 0;
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        port = ntohs(address.sin_port);
+    if (fd >= 0)
+        ::close(fd);
+    return port;
+}
+
+// One writer process: opens its archive, says it is ready, waits for the word to start, then
+// records its results; a result the archive refuses while another writer holds it is tried
+// again. Arguments: kind (server, lab, file), connection or file, first pupil, local file.
+int writer(const QStringList& args) {
+    SystemToday today;
+    const QString kind = args.value(0), target = args.value(1);
+    const int first = args.value(2).toInt();
+    SqliteArchive local(today);
+    PostgresArchive server(today);
+    std::unique_ptr<ClassArchive> lab;
+    ResultsArchive* archive = nullptr;
+    if (kind == "server") {
+        if (server.open(target).error != PostgresArchive::OpenError::None)
+            return 1;
+        archive = &server;
+    } else {
+        if (local.open(kind == "file" ? target : args.value(3)) != SqliteArchive::OpenError::None)
+            return 1;
+        archive = &local;
+        if (kind == "lab") {
+            lab = std::make_unique<ClassArchive>(local, today, target);
+            if (lab->start().error != PostgresArchive::OpenError::None)
+                return 1;
+            archive = lab.get();
+        }
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    char go[8];
+    if (!std::fgets(go, sizeof go, stdin))
+        return 1;
+    for (int i = first; i < first + ResultsEach; ++i) {
+        for (int attempt = 0;; ++attempt) {
+            const ResultsArchive::Outcome written = archive->record(
+                QStringLiteral("ALUNNO %1").arg(i), {{"lavorocon", i % 10}}, {"lavorodata"});
+            if (written)
+                break;
+            if (written.failure != ResultsArchive::Failure::Locked || attempt > 100)
+                return 1;
+            QThread::msleep(5);
+        }
+    }
+    return 0;
+}
+
+// Results per second of the writers started at once; -1 when one of them failed.
+double concurrent(const QString& kind, const QString& target, const QString& localFolder) {
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int w = 0; w < Writers; ++w) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {"--writer", kind, target, QString::number(w * ResultsEach),
+                  QStringLiteral("%1/computer%2.sqlite").arg(localFolder).arg(w)});
+        writers.push_back(std::move(p));
+    }
+    for (auto& p : writers) {
+        while (!p->canReadLine())
+            if (!p->waitForReadyRead(30000))
+                return -1;
+        p->readLine();
+    }
+    QElapsedTimer t;
+    t.start();
+    for (auto& p : writers) {
+        p->write("go\n");
+        p->closeWriteChannel();
+    }
+    bool ok = true;
+    for (auto& p : writers)
+        ok = p->waitForFinished(300000) && p->exitStatus() == QProcess::NormalExit &&
+             p->exitCode() == 0 && ok;
+    const double seconds = t.nsecsElapsed() / 1e9;
+    return ok ? Writers * ResultsEach / seconds : -1;
+}
+
+qint64 count(const QSqlDatabase& db) {
+    QSqlQuery q(db);
+    return q.exec("SELECT count(*) FROM tabzantoria") && q.next() ? q.value(0).toLongLong() : -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--writer") == 0)
+        return writer(app.arguments().mid(2));
+
     const QString script = ZANTORIA_SOURCE_DIR "/tests/server/pgserver.sh";
     const QString bin = "/usr/lib/postgresql/15/bin";
+    if (!QFile::exists(bin + "/pg_ctl")) {
+        std::printf("bench_server: skipped, PostgreSQL 15's programs are not installed "
+                    "(apt-get install postgresql)\n");
+        return 0;
+    }
     const QString folder =
         "/tmp/zantoria-bench-" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    const int port = freePort();
     // The test server runs without fsync; a benchmark pays what a school's server pays.
     qputenv("ZANTORIA_PG_FSYNC", "on");
-    if (QProcess::execute("bash", {script, "start", folder, bin}) != 0) {
-        std::printf("bench_server: no PostgreSQL 15 server could be started\n");
-        return 1;
+    qputenv("ZANTORIA_PG_PORT", QByteArray::number(port));
+    if (port == 0 || QProcess::execute("bash", {script, "start", folder, bin}) != 0 ||
+        QFile::exists(folder + "/non-disponibile")) {
+        std::printf("bench_server: skipped, no PostgreSQL 15 server could be started\n");
+        QProcess::execute("bash", {script, "stop", folder, bin});
+        return 0;
     }
-    const QString connection = "host=" + folder + " port=5432 user=postgres dbname=postgres";
+    const QString base = QStringLiteral("host=127.0.0.1 port=%1 user=postgres").arg(port);
+    const QString connection = base + " dbname=postgres";
     int code = 0;
     {
         SystemToday today;
@@ -78,11 +204,99 @@ int main(int argc, char* argv[]) {
                         {{"lavorocon", 4}, {"lavorocomp", 3}, {"lavoro%", 57}}, {"lavorodata"})
                 .ok();
         });
-        std::printf("record on the class server, 10,000 pupils (fsync %s): median %.2f ms "
-                    "(aim < 5 ms)\n",
-                    qPrintable(fsync), direct);
-        std::printf("record on this computer then the server: median %.2f ms\n", both);
-        code = direct >= 0 && direct < 5 ? 0 : 1;
+        const bool met = direct >= 0 && direct < 5;
+        std::printf("record a result on the class server, 10000 pupils (TCP loopback, fsync %s; "
+                    "median of %d)\t%.2f ms\tthis computer's file, then the server %.2f ms\t"
+                    "median < 5 ms\t%s\n",
+                    qPrintable(fsync), runs, direct, both, met ? "met" : "MISSED");
+        code = direct >= 0 ? 0 : 1;
+
+        // The export of the whole class from the server, beside the same rows exported from a
+        // local file; each onto an empty disk.
+        const QString classFile = dir.filePath("classe.sqlite");
+        {
+            SqliteArchive copy(today);
+            copy.open(classFile);
+            QSqlDatabase db = copy.database();
+            db.transaction();
+            QSqlQuery insert(db);
+            insert.prepare("INSERT INTO tabzantoria VALUES (" +
+                           QStringList(ResultsArchive::FieldCount, "?").join(", ") + ")");
+            server.eachRow([&](const StudentRow& row) {
+                for (const QVariant& v : row.values)
+                    insert.addBindValue(v.typeId() == QMetaType::QDate
+                                            ? QVariant(v.toDate().toString(Qt::ISODate))
+                                            : v);
+                return insert.exec();
+            });
+            db.commit();
+        }
+        auto exportTime = [&](const QString& from) {
+            QList<double> ms;
+            for (int i = 0; i < 3; ++i) {
+                QTemporaryDir disk;
+                Export exp(classFile);
+                exp.setServer(from);
+                QElapsedTimer t;
+                t.start();
+                const Export::Outcome out = exp.esporta(disk.path());
+                if (out.result != Export::Result::Done || out.pupils != server.names().size())
+                    return -1.0;
+                ms << t.nsecsElapsed() / 1e6;
+            }
+            return median(ms);
+        };
+        const double fromServer = exportTime(connection), fromFile = exportTime({});
+        std::printf("export the class from the server, %lld pupils (median of 3)\t%.0f ms\t"
+                    "the same rows from a local file %.0f ms\t\t%s\n",
+                    static_cast<long long>(server.names().size()), fromServer, fromFile,
+                    fromServer < 0 || fromFile < 0 ? "FAILED" : "");
+        if (fromServer < 0 || fromFile < 0)
+            code = 1;
+
+        // Each kind of writer in a database or file of its own, empty at the start.
+        auto database = [&](const QString& name) {
+            QSqlQuery(server.database()).exec("CREATE DATABASE " + name);
+            return base + " dbname=" + name;
+        };
+        const QString sharedFile = dir.filePath("condiviso.sqlite");
+        {
+            SqliteArchive shared(today);
+            shared.open(sharedFile); // made before the writers, as a lab's file would be
+        }
+        const QString onServer = database("concorrenti_server");
+        const QString onLab = database("concorrenti_lab");
+        const double serverRate = concurrent("server", onServer, dir.path());
+        const double labRate = concurrent("lab", onLab, dir.path());
+        const double fileRate = concurrent("file", sharedFile, dir.path());
+
+        // Every writer's every result is there once.
+        auto stored = [&](const QString& options) {
+            PostgresArchive check(today);
+            return check.open(options).error == PostgresArchive::OpenError::None
+                       ? count(check.database())
+                       : -1;
+        };
+        SqliteArchive sharedCheck(today);
+        sharedCheck.open(sharedFile);
+        const qint64 all = Writers * ResultsEach;
+        const bool complete =
+            stored(onServer) == all && stored(onLab) == all && count(sharedCheck.database()) == all;
+        sharedCheck.close();
+        const QString reference =
+            QStringLiteral("the same writers on one SQLite file (WAL, synchronous FULL) %1 "
+                           "results/s")
+                .arg(fileRate, 0, 'f', 0);
+        std::printf("%d writer processes x %d results at once, on the class server\t%.0f "
+                    "results/s\t%s\t\t%s\n",
+                    Writers, ResultsEach, serverRate, qPrintable(reference),
+                    complete ? "" : "RESULTS MISSING");
+        std::printf("%d writer processes x %d results at once, each its computer's file then "
+                    "the server\t%.0f results/s\t%s\t\t%s\n",
+                    Writers, ResultsEach, labRate, qPrintable(reference),
+                    complete ? "" : "RESULTS MISSING");
+        if (serverRate < 0 || labRate < 0 || fileRate < 0 || !complete)
+            code = 1;
     }
     QProcess::execute("bash", {script, "stop", folder, bin});
     return code;

@@ -2,6 +2,7 @@
 
 #include "archive/ServerConnection.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 
 #include <utility>
@@ -12,6 +13,12 @@ namespace {
 constexpr const char* UnsentTable =
     "CREATE TABLE IF NOT EXISTS zantoria_da_inviare (nome TEXT PRIMARY KEY)";
 
+// A host that is off is found only when the connect timeout runs out; once that has happened the
+// recordings of the next minute stay on this computer without waiting for it again. A refusal
+// comes at once and costs nothing to try again.
+constexpr qint64 SlowFailureMs = 1000;
+constexpr qint64 RestMs = 60'000;
+
 } // namespace
 
 ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connection)
@@ -21,8 +28,20 @@ ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connectio
     QSqlQuery(local_.database()).exec(UnsentTable);
 }
 
-PostgresArchive::Opened ClassArchive::start() {
+PostgresArchive::Opened ClassArchive::reconnect() const {
+    if (!resting_.hasExpired())
+        return {PostgresArchive::OpenError::CannotConnect, {}};
+    QElapsedTimer waited;
+    waited.start();
     const PostgresArchive::Opened opened = server_.open(connection_);
+    if (opened.error == PostgresArchive::OpenError::CannotConnect &&
+        waited.elapsed() >= SlowFailureMs)
+        resting_.setRemainingTime(RestMs);
+    return opened;
+}
+
+PostgresArchive::Opened ClassArchive::start() {
+    const PostgresArchive::Opened opened = reconnect();
     if (opened.error != PostgresArchive::OpenError::None) {
         serverLost(opened);
         return opened;
@@ -77,11 +96,21 @@ void ClassArchive::serverLost(const PostgresArchive::Opened& problem) {
     notice_ = noticeFor(problem, describeConnection(connection_));
 }
 
-bool ClassArchive::markUnsent(const QString& nome) {
+// The list of rows not yet sent is written without a sync of its own, so a result costs the
+// disk one sync and not three: the write-ahead log's sync of the result that follows a mark
+// makes the mark durable with it, and an unmark lost in a crash only sends a row once more.
+bool ClassArchive::changeUnsent(const char* sql, const QString& nome) {
     QSqlQuery q(local_.database());
-    q.prepare("INSERT OR IGNORE INTO zantoria_da_inviare (nome) VALUES (?)");
+    q.exec("PRAGMA synchronous = NORMAL");
+    q.prepare(sql);
     q.addBindValue(nome);
-    return q.exec();
+    const bool done = q.exec();
+    q.exec("PRAGMA synchronous = FULL");
+    return done;
+}
+
+bool ClassArchive::markUnsent(const QString& nome) {
+    return changeUnsent("INSERT OR IGNORE INTO zantoria_da_inviare (nome) VALUES (?)", nome);
 }
 
 QStringList ClassArchive::unsent() const {
@@ -95,7 +124,7 @@ QStringList ClassArchive::unsent() const {
 
 bool ClassArchive::sendUnsent() {
     if (!server_.isOpen()) {
-        const PostgresArchive::Opened opened = server_.open(connection_);
+        const PostgresArchive::Opened opened = reconnect();
         if (opened.error != PostgresArchive::OpenError::None) {
             serverLost(opened);
             return false;
@@ -110,10 +139,7 @@ bool ClassArchive::sendUnsent() {
                 return false;
             }
         }
-        QSqlQuery q(local_.database());
-        q.prepare("DELETE FROM zantoria_da_inviare WHERE nome = ?");
-        q.addBindValue(nome);
-        q.exec();
+        changeUnsent("DELETE FROM zantoria_da_inviare WHERE nome = ?", nome);
     }
     return true;
 }
@@ -146,7 +172,7 @@ bool ClassArchive::serverAnswers() const {
     if (server_.answers())
         return true;
     // A server back after a break is found again on the next read.
-    return server_.open(connection_).error == PostgresArchive::OpenError::None;
+    return reconnect().error == PostgresArchive::OpenError::None;
 }
 
 QStringList ClassArchive::names() const {
@@ -158,4 +184,9 @@ std::optional<StudentRow> ClassArchive::row(const QString& nome) const {
     // Only names() tries to connect again: a results screen reads many rows in a row.
     readsClass_ = server_.answers();
     return readsClass_ ? server_.row(nome) : local_.row(nome);
+}
+
+QList<StudentRow> ClassArchive::rows() const {
+    readsClass_ = serverAnswers();
+    return readsClass_ ? server_.rows() : local_.rows();
 }

@@ -7,6 +7,8 @@
 #include "archive/PostgresArchive.h"
 #include "archive/SqliteArchive.h"
 
+#include <QDeadlineTimer>
+
 class ClassArchive final : public ResultsArchive {
 public:
     ClassArchive(SqliteArchive& local, Today& today, QString connection);
@@ -19,6 +21,7 @@ public:
                    const QStringList& dateFields) override;
     QStringList names() const override;
     std::optional<StudentRow> row(const QString& nome) const override;
+    QList<StudentRow> rows() const override;
     QString location() const override { return local_.location(); }
     Source source() const override { return readsClass_ ? Source::Server : Source::FileServerDown; }
     QString takeNotice() override;
@@ -26,20 +29,27 @@ public:
     // What the user is told when the server cannot be used, in Italian.
     static QString noticeFor(const PostgresArchive::Opened& problem, const QString& server);
 
+    // The server's libpq connection string.
+    const QString& connection() const { return connection_; }
+
     // The names of the rows not yet sent.
     QStringList unsent() const;
 
 private:
+    bool changeUnsent(const char* sql, const QString& nome);
     bool markUnsent(const QString& nome);
     // Sends every unsent row when the server can be reached; false when it cannot.
     bool sendUnsent();
     void serverLost(const PostgresArchive::Opened& problem);
     bool serverAnswers() const;
+    // Connects again unless a recent attempt waited long for a server that never answered.
+    PostgresArchive::Opened reconnect() const;
 
     SqliteArchive& local_;
     mutable PostgresArchive server_;
     QString connection_;
     mutable bool readsClass_ = false;
+    mutable QDeadlineTimer resting_;
     bool told_ = false;
     QString notice_;
 };

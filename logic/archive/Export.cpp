@@ -1,11 +1,16 @@
 #include "archive/Export.h"
 
 #include "archive/CsvCella.h"
-#include "archive/ResultsArchive.h"
+#include "archive/PostgresArchive.h"
+#include "services/Services.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSqlError>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <sqlite3.h>
@@ -14,6 +19,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,6 +165,38 @@ private:
     int rc_ = SQLITE_OK;
 };
 
+// Binds a value read from the server as the local archive would hold it: dates as ISO text.
+void bindValue(sqlite3_stmt* stmt, int i, const QVariant& value) {
+    // The driver hands an empty field out typed as its column.
+    if (value.isNull()) {
+        sqlite3_bind_null(stmt, i);
+        return;
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(stmt, i, value.toLongLong());
+        return;
+    case QMetaType::Double:
+        sqlite3_bind_double(stmt, i, value.toDouble());
+        return;
+    default:
+        break;
+    }
+    const QString text = value.typeId() == QMetaType::QDate ? value.toDate().toString(Qt::ISODate)
+                                                            : value.toString();
+    if (text.isNull()) {
+        sqlite3_bind_null(stmt, i);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 // Appends one cell of the spreadsheet copy.
 void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateField) {
     switch (sqlite3_column_type(row, column)) {
@@ -194,12 +232,15 @@ public:
         , database_(dir_.filePath(databaseName()))
         , databaseTemp_(dir_.filePath(databaseTempName()))
         , csv_(dir_.filePath(csvName()))
-        , csvTemp_(dir_.filePath(csvTempName())) {}
+        , csvTemp_(dir_.filePath(csvTempName()))
+        , source_(owner.archivePath_) {}
     ~Run() { closeDatabase(); }
 
     Outcome go();
 
 private:
+    enum class ClassRead { Read, ServerDown, Failed };
+    ClassRead readClass();
     static int onProgress(void* self);
     bool openDatabase(const QString& path);
     void closeDatabase();
@@ -226,6 +267,12 @@ private:
     QString folder_;
     QDir dir_;
     QString database_, databaseTemp_, csv_, csvTemp_;
+    // The archive merged into the export file: this computer's, or the class read from the
+    // server into a private folder.
+    QString source_;
+    std::unique_ptr<QTemporaryDir> classFolder_;
+    ResultsArchive::Source origin_ = ResultsArchive::Source::File;
+    QString serverDetail_;
     sqlite3* db_ = nullptr;
     bool newDatabase_ = false; // written under the temporary name
     bool csvStarted_ = false;
@@ -284,8 +331,62 @@ qint64 Export::Run::number(const QString& sql) {
     return q.next() ? sqlite3_column_int64(q.get(), 0) : -1;
 }
 
+// The server's rows, in its order, become the rows of a file of the local archive's layout.
+Export::Run::ClassRead Export::Run::readClass() {
+    SystemToday today; // the server store dates what it records; an export records nothing
+    PostgresArchive server(today);
+    const PostgresArchive::Opened opened = server.open(owner_.server_);
+    if (opened.error != PostgresArchive::OpenError::None) {
+        serverDetail_ = opened.detail;
+        return ClassRead::ServerDown;
+    }
+    classFolder_ = std::make_unique<QTemporaryDir>();
+    if (!classFolder_->isValid())
+        return ClassRead::Failed;
+    const QString path = classFolder_->filePath(QStringLiteral("classe.sqlite"));
+    sqlite3* file = nullptr;
+    const auto closeFile = qScopeGuard([&file] { sqlite3_close_v2(file); });
+    if (sqlite3_open_v2(native(path).constData(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                        nullptr) != SQLITE_OK)
+        return ClassRead::Failed;
+    // A scratch copy: lost with the export if the computer stops.
+    for (const QString& s :
+         QStringList{"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"} +
+             ResultsArchive::createTableSql("tabzantoria", false).split(';', Qt::SkipEmptyParts) +
+             QStringList{"BEGIN"}) {
+        if (!s.trimmed().isEmpty() && !Statement(file, s).run())
+            return ClassRead::Failed;
+    }
+    QStringList marks;
+    for (int i = 1; i <= ResultsArchive::FieldCount; ++i)
+        marks << QStringLiteral("?%1").arg(i);
+    Statement insert(file, "INSERT INTO tabzantoria VALUES (" + marks.join(", ") + ")");
+    bool written = insert.prepared();
+    const bool answered = server.eachRow([&](const StudentRow& row) {
+        if (owner_.cancel_) {
+            cancelled_ = true;
+            return false;
+        }
+        sqlite3_reset(insert.get());
+        for (int i = 0; i < ResultsArchive::FieldCount; ++i)
+            bindValue(insert.get(), i + 1, row.at(i));
+        written = written && insert.run();
+        return written;
+    });
+    if (!answered) {
+        serverDetail_ = server.database().lastError().text();
+        return ClassRead::ServerDown;
+    }
+    if (cancelled_ || !written || !Statement(file, "COMMIT").run())
+        return ClassRead::Failed;
+    source_ = path;
+    return ClassRead::Read;
+}
+
 Export::Outcome Export::Run::fail(Result result, const QString& detail) {
     Outcome out;
+    out.source = origin_;
+    out.serverDetail = serverDetail_;
     out.pupils = pupils_;
     out.result = cancelled_ ? Result::Cancelled : exhausted_ ? Result::CannotRead : result;
     out.detail = !detail.isEmpty() ? detail : engineError();
@@ -443,6 +544,19 @@ Export::Outcome Export::Run::go() {
     }
 
     progress(0, true);
+    if (!owner_.server_.isEmpty()) {
+        switch (readClass()) {
+        case ClassRead::Read:
+            origin_ = ResultsArchive::Source::Server;
+            break;
+        case ClassRead::ServerDown:
+            origin_ = ResultsArchive::Source::FileServerDown;
+            break;
+        case ClassRead::Failed:
+            return fail(Result::CannotRead, QStringLiteral("the class could not be read"));
+        }
+        progress(5, true);
+    }
     QString target = database_;
     if (exists(database_)) {
         if (!acceptableExistingFile())
@@ -459,7 +573,7 @@ Export::Outcome Export::Run::go() {
     }
     if (!openDatabase(target))
         return fail(newDatabase_ ? Result::CannotWrite : Result::CannotRead);
-    QFileInfo local(owner_.archivePath_);
+    QFileInfo local(source_);
     budget_ = owner_.workLimit_ > 0
                   ? owner_.workLimit_
                   : TickAllowance + (QFileInfo(target).size() + local.size() +
@@ -527,6 +641,8 @@ Export::Outcome Export::Run::go() {
     stage(Stage::Committed);
 
     Outcome out;
+    out.source = origin_;
+    out.serverDetail = serverDetail_;
     out.pupils = pupils_;
     // A journal left without its database would be played back into the new one.
     if (newDatabase_ && !removeFile(database_ + "-journal"))
@@ -562,30 +678,46 @@ QString Export::cartellaIniziale(const QString& home, const QString& user) {
 
 QString Export::messaggio(const Outcome& outcome, const QString& folder) {
     const QString database = QDir::toNativeSeparators(QDir(folder).filePath(databaseName()));
+    const bool fromServer = outcome.source == ResultsArchive::Source::Server;
+    QString text;
     switch (outcome.result) {
     case Result::Done:
-        return QStringLiteral("Esportazione completata: %1 nel file \"%2\".")
-            .arg(outcome.pupils == 1 ? QStringLiteral("1 alunno copiato")
-                                     : QStringLiteral("%1 alunni copiati").arg(outcome.pupils),
-                 database);
+        text = QStringLiteral("Esportazione completata: %1 nel file \"%2\".")
+                   .arg(outcome.pupils == 1
+                            ? QStringLiteral("1 alunno %1")
+                                  .arg(fromServer ? "della classe copiato dal server" : "copiato")
+                            : QStringLiteral("%1 alunni %2")
+                                  .arg(outcome.pupils)
+                                  .arg(fromServer ? "della classe copiati dal server" : "copiati"),
+                        database);
+        break;
     case Result::CannotRead:
-        return QStringLiteral("C'è un problema...");
+        text = QStringLiteral("C'è un problema...");
+        break;
     case Result::CannotWrite:
-        return QStringLiteral("Probabilmente non hai inserito un Floppy nuovo. Inseriscilo e "
+        text = QStringLiteral("Probabilmente non hai inserito un Floppy nuovo. Inseriscilo e "
                               "riprova.");
+        break;
     case Result::NotKept:
-        return QStringLiteral("Il file \"%1\" non ha conservato i risultati copiati: "
+        text = QStringLiteral("Il file \"%1\" non ha conservato i risultati copiati: "
                               "l'esportazione è stata annullata e il disco è rimasto com'era.")
-            .arg(database);
+                   .arg(database);
+        break;
     case Result::Cancelled:
-        return QStringLiteral("Esportazione annullata: il disco è rimasto com'era.");
+        text = QStringLiteral("Esportazione annullata: il disco è rimasto com'era.");
+        break;
     case Result::CsvNotWritten:
-        return QStringLiteral("I risultati sono stati copiati nel file \"%1\", ma il foglio di "
+        text = QStringLiteral("I risultati sono stati copiati nel file \"%1\", ma il foglio di "
                               "calcolo \"%2\" non è stato scritto. Ripeti l'esportazione per "
                               "scriverlo.")
-            .arg(database, QDir::toNativeSeparators(QDir(folder).filePath(csvName())));
+                   .arg(database, QDir::toNativeSeparators(QDir(folder).filePath(csvName())));
+        break;
     }
-    return {};
+    if (outcome.source == ResultsArchive::Source::FileServerDown)
+        text = QStringLiteral("Il server della classe non risponde: l'esportazione usa "
+                              "l'archivio di questo computer.\n\n") +
+               text;
+    return text;
 }
 
 Export::Outcome Export::esporta(const QString& folder) {

@@ -9,7 +9,12 @@
 // A new export file and the spreadsheet are written under temporary names and put in place only
 // once complete, so a killed export leaves the disk as it was or with a hot journal that the
 // next export rolls back. esporta() may run on any thread; annulla() may be called from another.
+//
+// A lab on a class server exports the whole class from the server instead: its rows are read
+// into a private file first, and that file is merged as a computer's archive is.
 #pragma once
+
+#include "archive/ResultsArchive.h"
 
 #include <QString>
 
@@ -36,6 +41,10 @@ public:
         Result result = Result::CannotRead;
         int pupils = 0; // local pupils copied
         QString detail; // what the engine or the file system said
+        // The class from the server, or this computer's archive (also when the server did not
+        // answer).
+        ResultsArchive::Source source = ResultsArchive::Source::File;
+        QString serverDetail; // what the server said when it did not answer
     };
 
     // Where an export has got to, for a progress display; cancellable is false from the moment
@@ -47,6 +56,10 @@ public:
     using StageHook = std::function<void(Stage)>;
 
     explicit Export(const QString& archivePath);
+
+    // Exports the class from the server of this libpq connection string, read on the export's
+    // thread; when it does not answer, the local archive is exported.
+    void setServer(const QString& connection) { server_ = connection; }
 
     Outcome esporta(const QString& folder);
     // Asks a running export to stop; ignored once its commit has started.
@@ -71,6 +84,7 @@ private:
     class Run;
 
     QString archivePath_;
+    QString server_;
     int rowLimit_ = 0;
     qint64 workLimit_ = 0;
     std::atomic<bool> cancel_ = false;

@@ -191,9 +191,33 @@ ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
     return {};
 }
 
+namespace {
+// A server keeps no order of arrival; the class is listed by name.
+constexpr const char* ClassOrder = "nome COLLATE \"C\"";
+} // namespace
+
 QStringList PostgresArchive::names() const {
-    // A server keeps no order of arrival; the class is listed by name.
-    return storedNames(database(), "nome COLLATE \"C\"");
+    return storedNames(database(), ClassOrder);
+}
+
+bool PostgresArchive::eachRow(const std::function<bool(const StudentRow&)>& take) const {
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT * FROM tabzantoria ORDER BY %1").arg(ClassOrder)))
+        return false;
+    while (q.next())
+        if (!take(rowAt(q)))
+            return true;
+    return !q.lastError().isValid();
+}
+
+QList<StudentRow> PostgresArchive::rows() const {
+    QList<StudentRow> out;
+    eachRow([&out](const StudentRow& r) {
+        out << r;
+        return true;
+    });
+    return out;
 }
 
 std::optional<StudentRow> PostgresArchive::row(const QString& nome) const {

@@ -7,6 +7,8 @@
 
 #include <QSqlDatabase>
 
+#include <functional>
+
 class Today;
 class QSqlError;
 
@@ -44,7 +46,11 @@ public:
                    const QStringList& dateFields) override;
     QStringList names() const override;
     std::optional<StudentRow> row(const QString& nome) const override;
+    QList<StudentRow> rows() const override;
     QString location() const override;
+    // Hands every row to take, in the order of names(), without holding the class in memory;
+    // false when the server stopped answering (take returning false stops early, and is true).
+    bool eachRow(const std::function<bool(const StudentRow&)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
     // date) is taken when the server's group is empty or not newer, so an older result never

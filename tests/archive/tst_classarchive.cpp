@@ -1,9 +1,15 @@
 #include "archive/ClassArchive.h"
+#include "archive/Export.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // A database name the server does not have yet: connecting fails until it is created, as with
 // a server that is down and then comes back.
@@ -15,6 +21,56 @@ struct LaterDatabase {
             .isEmpty();
     }
 };
+
+// A port that takes connections and never says a word, like a server host that hangs: each
+// connection attempt waits for the connect timeout.
+struct SilentHost {
+    SilentHost() {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(fd, 16) == 0 &&
+            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+            port = ntohs(address.sin_port);
+    }
+    ~SilentHost() {
+        for (int c : taken)
+            ::close(c);
+        ::close(fd);
+    }
+    // The connections that came since the last call.
+    int attempts() {
+        int n = 0;
+        for (int c; (c = ::accept(fd, nullptr, nullptr)) >= 0; ++n)
+            taken << c;
+        return n;
+    }
+    int fd = -1;
+    int port = 0;
+    QList<int> taken;
+};
+
+// Name, number and score of each row of an export file, in name order.
+QStringList exported(const QString& folder) {
+    QStringList out;
+    const QString name = "read-export";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(QDir(folder).filePath(Export::databaseName()));
+        if (db.open()) {
+            QSqlQuery q("SELECT nome, indice, classigiu FROM tabzantoria ORDER BY nome, indice",
+                        db);
+            while (q.next())
+                out << QStringLiteral("%1 %2 %3")
+                           .arg(q.value(0).toString(), q.value(1).toString(),
+                                q.value(2).toString());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
 
 class TestClassArchive : public QObject {
     Q_OBJECT
@@ -49,6 +105,10 @@ private slots:
         QVERIFY(later.create());
         QVERIFY(archive.record("VERDI", {{"sistemagiu", 1}}, {"sistemadata"}));
         QCOMPARE(archive.unsent(), QStringList());
+        // The list of rows to send is written lightly; the results stay durable.
+        QSqlQuery sync(local.database());
+        QVERIFY(sync.exec("PRAGMA synchronous") && sync.next());
+        QCOMPARE(sync.value(0).toInt(), 2);
         PostgresArchive server(today);
         QCOMPARE(server.open(later.connection()).error, PostgresArchive::OpenError::None);
         QCOMPARE(server.names(), QStringList({"BIANCHI", "ROSSI", "VERDI"}));
@@ -112,6 +172,102 @@ private slots:
         QCOMPARE(row->field("sistemagiu").toInt(), 1);
         QCOMPARE(row->field("sistemadata").toDate(), QDate(2026, 3, 5));
         QVERIFY(row->field("agri1data").isNull());
+    }
+
+    // The export of a lab on a server takes the whole class from it, merged into the disk as a
+    // computer's archive is: the same pupil (name and number) replaced, others kept.
+    void exportTakesTheClassFromTheServer() {
+        REQUIRE_TEST_SERVER();
+        const QString connection = testserver::freshDatabase();
+        FixedToday today;
+        SqliteArchive localA(today), localB(today);
+        QCOMPARE(localA.open(newFile()), SqliteArchive::OpenError::None);
+        QCOMPARE(localB.open(newFile()), SqliteArchive::OpenError::None);
+        ClassArchive a(localA, today, connection), b(localB, today, connection);
+        QCOMPARE(a.start().error, PostgresArchive::OpenError::None);
+        QCOMPARE(b.start().error, PostgresArchive::OpenError::None);
+        QVERIFY(a.createRow("ROSSI", 11));
+        QVERIFY(a.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
+        QVERIFY(b.createRow("VERDI", 12));
+        QVERIFY(b.record("VERDI", {{"classigiu", 4}}, {"classidata"}));
+        QVERIFY(b.record("Anonimo", {{"classigiu", 5}}, {"classidata"}));
+
+        // A disk that already holds an older copy of ROSSI and another school's namesake.
+        QTemporaryDir disk;
+        {
+            SqliteArchive elsewhere(today);
+            const QString file = newFile();
+            QCOMPARE(elsewhere.open(file), SqliteArchive::OpenError::None);
+            QVERIFY(elsewhere.createRow("ROSSI", 11));
+            QVERIFY(elsewhere.createRow("VERDI", 99));
+            QVERIFY(elsewhere.record("VERDI", {{"classigiu", 1}}, {"classidata"}));
+            QCOMPARE(Export(file).esporta(disk.path()).result, Export::Result::Done);
+        }
+
+        Export fromA(localA.path());
+        fromA.setServer(connection);
+        const Export::Outcome out = fromA.esporta(disk.path());
+        QCOMPARE(out.result, Export::Result::Done);
+        QCOMPARE(out.source, ResultsArchive::Source::Server);
+        QCOMPARE(out.pupils, 3);
+        const QStringList expected{"Anonimo  5", "ROSSI 11 3", "VERDI 12 4", "VERDI 99 1"};
+        QCOMPARE(exported(disk.path()), expected);
+        QVERIFY(Export::messaggio(out, disk.path()).contains("3 alunni della classe"));
+        QFile csv(disk.filePath(Export::csvName()));
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        QCOMPARE(csv.readAll().count("\r\n"), 1 + expected.size());
+
+        // Again from B: the same class, nothing doubled.
+        Export fromB(localB.path());
+        fromB.setServer(connection);
+        QCOMPARE(fromB.esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exported(disk.path()), expected);
+    }
+
+    // A server that does not answer leaves this computer's export, and the message says so.
+    void exportWithTheServerDownIsLocal() {
+        REQUIRE_TEST_SERVER();
+        const LaterDatabase later;
+        FixedToday today;
+        SqliteArchive local(today);
+        QCOMPARE(local.open(newFile()), SqliteArchive::OpenError::None);
+        ClassArchive archive(local, today, later.connection());
+        archive.start();
+        QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
+        QTemporaryDir disk;
+        Export exp(local.path());
+        exp.setServer(later.connection());
+        const Export::Outcome out = exp.esporta(disk.path());
+        QCOMPARE(out.result, Export::Result::Done);
+        QCOMPARE(out.source, ResultsArchive::Source::FileServerDown);
+        QCOMPARE(exported(disk.path()), QStringList{"ROSSI  3"});
+        const QString message = Export::messaggio(out, disk.path());
+        QVERIFY2(message.startsWith("Il server della classe non risponde") &&
+                     message.contains("1 alunno copiato"),
+                 qPrintable(message));
+    }
+
+    // The first attempt waits for the timeout of a host that never answers; the recordings
+    // and readings that follow stay on this computer without waiting for it again.
+    void silentHostIsNotWaitedForAtEveryRecording() {
+        SilentHost host;
+        QVERIFY(host.port > 0);
+        FixedToday today;
+        SqliteArchive local(today);
+        QCOMPARE(local.open(newFile()), SqliteArchive::OpenError::None);
+        ClassArchive archive(local, today,
+                             QStringLiteral("host=127.0.0.1 port=%1 connect_timeout=2 "
+                                            "sslmode=disable gssencmode=disable")
+                                 .arg(host.port));
+        QCOMPARE(archive.start().error, PostgresArchive::OpenError::CannotConnect);
+        QVERIFY(host.attempts() >= 1);
+        QVERIFY(archive.takeNotice().contains("non risponde"));
+        QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
+        QVERIFY(archive.record("BIANCHI", {{"classigiu", 4}}, {"classidata"}));
+        QCOMPARE(archive.names(), QStringList({"ROSSI", "BIANCHI"}));
+        QCOMPARE(archive.source(), ResultsArchive::Source::FileServerDown);
+        QCOMPARE(host.attempts(), 0);
+        QCOMPARE(archive.unsent(), QStringList({"ROSSI", "BIANCHI"}));
     }
 
     // A server the program cannot use is told plainly, and recording goes on here.

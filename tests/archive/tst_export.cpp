@@ -114,7 +114,10 @@ QString resultsTable(const QString& constraint = QString()) {
 }
 
 QString messageOf(Export::Result result, const QString& folder) {
-    return Export::messaggio({result, 5, {}}, folder);
+    Export::Outcome outcome;
+    outcome.result = result;
+    outcome.pupils = 5;
+    return Export::messaggio(outcome, folder);
 }
 
 } // namespace

@@ -15,20 +15,12 @@ for tool in xdotool sqlite3; do
 done
 rm -rf "$out"
 mkdir -p "$out"
-# Xvfb picks a free display itself and tells which: no race with other X servers started at the
-# same moment (xvfb-run -a can pick a number another run is taking). 800x600 is the lab's screen.
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$out/display" 2> "$out/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$out/display" ] && break
-    sleep 0.1
-done
-[ -s "$out/display" ] || { echo "FAIL: Xvfb did not start"; cat "$out/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$out/display")"
+. "$(dirname "$0")/drive.sh"
+start_display e2e
 pid=""
 cleanup() {
     [ -n "$pid" ] && kill "$pid" 2> /dev/null
-    kill "$xvfb" 2> /dev/null
+    stop_displays
     true
 }
 trap cleanup EXIT
@@ -42,117 +34,16 @@ for f in "$data"/*; do
 done
 archive=$out/work/perzantoria/dbzantoria.sqlite
 
-# Every xdotool call is bounded: some of its waits (a --sync move onto the spot the pointer is
-# already on, a focus that never comes) never return.
-xdo() {
-    timeout 10 xdotool "$@"
-}
-
-read -r SW SH < <(xdo getdisplaygeometry)
-step=0
-fail() {
-    echo "FAIL: $*"
-    shot "failure" || true
-    exit 1
-}
-shot() {
-    step=$((step + 1))
-    "$grab" "$(printf '%s/%02d-%s.png' "$out" "$step" "$1")"
-}
-# The pixel at the centre of a control, from its twips rectangle on a screen of the given
-# design size: the screen scales its design to fit the window and centres it.
-at() {
-    awk -v W="$1" -v H="$2" -v l="$3" -v t="$4" -v w="$5" -v h="$6" -v SW="$SW" -v SH="$SH" \
-        'BEGIN { dw = W / 15; dh = H / 15; s = SW / dw; if (SH / dh < s) s = SH / dh;
-                 ox = (SW - dw * s) / 2; oy = (SH - dh * s) / 2;
-                 printf "%d %d\n", ox + (l + w / 2) / 15 * s, oy + (t + h / 2) / 15 * s }'
-}
-click() {
-    local x y
-    read -r x y < <(at "$@")
-    xdo mousemove "$x" "$y" sleep 0.1 click 1
-    sleep 0.4
-}
-type_text() {
-    xdo type --delay 40 "$1"
-    sleep 0.2
-}
-title() {
-    xdo getactivewindow getwindowname 2> /dev/null ||
-        xdo search --onlyvisible --name . getwindowname 2> /dev/null | tail -1
-}
-# The titles of all windows on show, one a line.
-titles() {
-    for w in $(xdo search --onlyvisible --name . 2> /dev/null); do
-        xdo getwindowname "$w" 2> /dev/null || true
-    done
-}
-wait_title() {
-    for _ in $(seq 50); do
-        [[ "$(title)" == *"$1"* ]] && return 0
-        sleep 0.2
-    done
-    fail "the window's title is \"$(title)\", not \"$1\""
-}
-
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!
-for _ in $(seq 100); do
-    xdo search --onlyvisible --name . > /dev/null 2>&1 && break
-    sleep 0.2
-done
-window=$(xdo search --onlyvisible --name . 2> /dev/null | head -1 || true)
-[ -n "$window" ] || fail "no window appeared"
-xdo windowfocus --sync "$window" 2> /dev/null || true
-sleep 1
-read -r WX WY WW WH < <(xdo getwindowgeometry --shell "$window" |
-    awk -F= '/^X=/{x=$2} /^Y=/{y=$2} /^WIDTH=/{w=$2} /^HEIGHT=/{h=$2} END{print x, y, w, h}')
-[ "$WX $WY $WW $WH" = "0 0 $SW $SH" ] || fail "the window is at $WX,$WY ${WW}x$WH, not the whole screen"
-wait_title "Registra il tuo nome"
+wait_window
 shot registrazione
-
-# Registration (design 11910 x 8595): Cognome, Nome, OK.
-click 11910 8595 960 1080 3735 375
-type_text ROSSI
-click 11910 8595 960 3600 3735 375
-type_text MARIO
-shot nome-scritto
-click 11910 8595 960 5880 3735 975
-wait_title "Menù principale"
+register ROSSI MARIO
 shot menu
 
-# Menu (11880 x 8595): Questionari.
-click 11880 8595 5840 6000 3400 375
-wait_title "questionari"
-# The first questionnaire of the list, chosen from the drop-down list by keyboard.
-click 11880 8481 9360 240 2415 315
-xdo key --delay 150 Down Return
-sleep 0.5
-shot questionario-scelto
-# Ten answers, alternating V and F; the box is clicked near its left edge, on the tick.
-for k in $(seq 0 9); do
-    top=$((840 + 360 * k))
-    if [ $((k % 2)) -eq 0 ]; then
-        click 11880 8481 8280 "$top" 200 375
-    else
-        click 11880 8481 8760 "$top" 200 375
-    fi
-done
-shot risposte
-click 11880 8481 9480 4440 1935 1095 # RISULTATO
-sleep 0.5
-shot punteggio
-click 11880 8481 9480 5520 1935 600 # Archivio dei risultati
-wait_title "Risultati conseguiti"
+score_questionnaire
 shot risultati
-
-# Results (11880 x 9600): search ROSSI MARIO.
-click 11880 9600 9360 2040 2055 375
-type_text ROSSI
-click 11880 9600 9360 3600 2055 375
-type_text MARIO
-click 11880 9600 9360 4560 2055 735 # OK, ho fatto.
-sleep 0.5
+search_pupil ROSSI MARIO
 shot ricerca
 # The "?" at the left of the bottom strip, under the export label's box: its centre must open
 # the help note (a message box titled with the program's name), not the export's folder chooser.

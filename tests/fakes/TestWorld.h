@@ -18,12 +18,14 @@
 
 // A whole program for a test: a temporary archive, scripted randomness, a fixed date,
 // recorded dialogs, the real data folder of the repository and every screen registered.
-// End only records that it happened.
+// End only records that it happened. A test may put a store of its own between the screens and
+// the temporary archive.
 struct TestWorld {
-    explicit TestWorld(const QString& dataRoot = QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"))
+    explicit TestWorld(const QString& dataRoot = QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"),
+                       ResultsArchive* store = nullptr)
         : data(dataRoot, dialogs)
         , archive(today)
-        , reporting(archive, dialogs)
+        , reporting(store ? *store : archive, dialogs)
         , session(reporting, archive, random, today, dialogs, data)
         , stack(std::make_unique<QStackedWidget>())
         , navigator(stack.get(), [] {}) {

@@ -39,12 +39,31 @@ QStringList notFoundMessages(const RecordingDialogs& d) {
     return out;
 }
 
+// The archive of a lab on a class server as the screens see it: the temporary archive's rows,
+// read from where the test says.
+struct LabStore final : ResultsArchive {
+    SqliteArchive* local = nullptr;
+    Source from = Source::File;
+    Outcome createRow(const QString& nome, int indice) override {
+        return local->createRow(nome, indice);
+    }
+    Outcome record(const QString& nome, const QList<FieldValue>& values,
+                   const QStringList& dateFields) override {
+        return local->record(nome, values, dateFields);
+    }
+    QStringList names() const override { return local->names(); }
+    std::optional<StudentRow> row(const QString& nome) const override { return local->row(nome); }
+    QString location() const override { return local->location(); }
+    Source source() const override { return from; }
+};
+
 // A world where the results screen prints into a list, opened from the menu for a pupil.
 struct World : TestWorld {
     QList<QList<RigaStampa>> stampe;
     FRisultati* risultati = nullptr;
 
-    explicit World(const QString& alunno = Rossi) {
+    explicit World(const QString& alunno = Rossi, ResultsArchive* store = nullptr)
+        : TestWorld(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"), store) {
         session.NomeAlunno = alunno;
         risultati = navigator.screen<FRisultati>(ScreenId::FRisultati);
         risultati->setStampante(std::make_unique<FakeStampante>(&stampe));
@@ -81,6 +100,30 @@ public:
 class TstFRisultati : public QObject {
     Q_OBJECT
 private slots:
+    // A lab on a class server must know whose results it sees: the class's, or this
+    // computer's because the server does not answer.
+    void nameBandSaysWhichArchive_data() {
+        QTest::addColumn<ResultsArchive::Source>("source");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("no server") << ResultsArchive::Source::File << Rossi;
+        QTest::newRow("server") << ResultsArchive::Source::Server
+                                << Rossi + "  (archivio della classe)";
+        QTest::newRow("server down")
+            << ResultsArchive::Source::FileServerDown
+            << Rossi + "  (archivio di questo computer: il server non risponde)";
+    }
+    void nameBandSaysWhichArchive() {
+        QFETCH(ResultsArchive::Source, source);
+        QFETCH(QString, band);
+        LabStore store;
+        store.from = source;
+        World w(Rossi, &store);
+        store.local = &w.archive;
+        QVERIFY(w.archive.createRow(Rossi, 1));
+        w.apri();
+        QCOMPARE(w.label("LabNOME")->text(), band);
+    }
+
     void pupilWithoutResultsShowsZerosAndNoMessage() {
         World w;
         QVERIFY(w.archive.createRow(Rossi, 1));

@@ -3,10 +3,13 @@
 #   pgserver.sh start|stop FOLDER BINDIR   a new server, and its end with its folder
 #   pgserver.sh halt|resume FOLDER BINDIR  the same server stopped and started again
 # The server listens on a Unix socket inside FOLDER only, so no TCP port can clash with another
-# server on the machine; it runs without fsync unless ZANTORIA_PG_FSYNC=on. PostgreSQL refuses
-# to run as root, so as root it runs as postgres.
+# server on the machine; it runs without fsync unless ZANTORIA_PG_FSYNC=on. A benchmark that
+# wants the network's path sets ZANTORIA_PG_PORT to a free port: the server then listens on it
+# at 127.0.0.1 too. PostgreSQL refuses to run as root, so as root it runs as postgres.
 set -euo pipefail
 action=$1 folder=$2 bin=$3
+port=${ZANTORIA_PG_PORT:-5432}
+listen=$([ -n "${ZANTORIA_PG_PORT:-}" ] && echo 127.0.0.1 || true)
 
 as_owner() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -18,7 +21,7 @@ as_owner() {
 
 run_server() {
     as_owner "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -o \
-        "-c listen_addresses='' -k $folder -p 5432 -c fsync=${ZANTORIA_PG_FSYNC:-off} -c max_connections=120" \
+        "-c listen_addresses='$listen' -k $folder -p $port -c fsync=${ZANTORIA_PG_FSYNC:-off} -c max_connections=120" \
         start > /dev/null
 }
 
@@ -43,15 +46,21 @@ start)
     as_owner "$bin/initdb" -D "$folder/data" -U postgres -A trust -E UTF8 --no-locale \
         --no-sync > "$folder/initdb.log"
     # A role that must give a password, for the test of a wrong one.
-    { echo "local all conpassword scram-sha-256"; echo "local all all trust"; } \
-        > "$folder/data/pg_hba.conf"
+    { echo "local all conpassword scram-sha-256"; echo "local all all trust"
+      echo "host all all 127.0.0.1/32 trust"; } > "$folder/data/pg_hba.conf"
     run_server
-    as_owner "$bin/psql" -h "$folder" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
+    as_owner "$bin/psql" -h "$folder" -p "$port" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
         -c "CREATE ROLE conpassword LOGIN PASSWORD 'giusta'" > /dev/null
     ;;
 stop)
     stop_server
-    rm -rf "$folder"
+    # A run's databases come to a gigabyte or more, whose removal under a loaded disk took
+    # twenty seconds: the folder leaves its name at once and goes away in the background.
+    if [ -d "$folder" ]; then
+        gone=$(mktemp -u "$folder.removed.XXXXXX")
+        mv "$folder" "$gone"
+        setsid rm -rf "$gone" < /dev/null > /dev/null 2>&1 &
+    fi
     ;;
 halt)
     as_owner "$bin/pg_ctl" -D "$folder/data" -m fast -w stop > /dev/null

@@ -26,6 +26,9 @@ struct Session {
     QString FormProvenienza;
     // The lesson page on show, 1 to 19.
     qint16 NumLezione = 1;
+    // The class server's connection string when the lab has one: the export reads the class
+    // from it.
+    QString classServer;
 
     // The archive the screens write to, which tells the user of any refusal, and the local
     // file behind it (the export copies it).

@@ -73,6 +73,8 @@ int main(int argc, char* argv[]) {
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
+    if (shared)
+        session.classServer = shared->connection();
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);

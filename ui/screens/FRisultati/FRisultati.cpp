@@ -31,10 +31,13 @@ const QColor Blu(0, 0, 128);
 // Runs the export on a thread of its own, so the window keeps answering, behind a progress
 // dialog whose Annulla stops it until the commit starts.
 Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePath,
-                                      const QString& folder) {
+                                      const QString& server, const QString& folder) {
     Export esportazione(archivePath);
-    QProgressDialog dialog(QStringLiteral("Sto copiando i risultati sul disco..."),
-                           QStringLiteral("Annulla"), 0, 100, parent);
+    esportazione.setServer(server);
+    QProgressDialog dialog(
+        server.isEmpty() ? QStringLiteral("Sto copiando i risultati sul disco...")
+                         : QStringLiteral("Sto copiando i risultati della classe sul disco..."),
+        QStringLiteral("Annulla"), 0, 100, parent);
     dialog.setObjectName("DialogoEsportazione");
     dialog.setWindowTitle(programTitle());
     dialog.setWindowModality(Qt::WindowModal);
@@ -349,7 +352,8 @@ void FRisultati::LabEXPORT_Click() {
     if (folder.isEmpty())
         return;
     cartellaEsportazione_ = folder;
-    const Export::Outcome outcome = esportaConAvanzamento(this, session_.local.path(), folder);
+    const Export::Outcome outcome =
+        esportaConAvanzamento(this, session_.local.path(), session_.classServer, folder);
     session_.dialogs.message(Export::messaggio(outcome, folder),
                              outcome.result == Export::Result::Done ? Dialogs::Icon::Information
                                                                     : Dialogs::Icon::Warning);

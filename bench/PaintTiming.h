@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QList>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -40,6 +42,13 @@ template <class F> inline double timeUntilPainted(QWidget* target, F change) {
 inline double median(QList<double> v) {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
+}
+
+// Runs the event loop for a while, as a program does while the user reads or points.
+inline void wait(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 inline void settle() {

@@ -1,6 +1,8 @@
 // Screen switch: from the menu to each registered screen and back, timed until the new screen
-// has been painted, first visit (the screen is made and loaded) and again (median). The
-// reference is a switch between two bare widgets in the same window. Then the peak resident
+// has been painted, first visit (the screen is loaded) and again (median). As in a run, the
+// program prepares the screens while the registration screen waits for a name, and the pupil
+// points at the menu's control for a moment before clicking it. The reference is a switch
+// between two bare widgets in the same window. Then the peak resident
 // memory after every screen has been shown, beside the same process showing only a bare window.
 #include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
@@ -17,6 +19,7 @@
 #include "PaintTiming.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QStackedWidget>
@@ -75,19 +78,28 @@ int main(int argc, char* argv[]) {
     archive.createRow("ROSSI MARIO", 1);
     session.NomeAlunno = "ROSSI MARIO";
     const ScreenId menu = ScreenId::Fmenu;
-    // As in a run: the registration screen first, then the menu.
+    // As in a run: the registration screen first, then the menu. Typing a name takes seconds;
+    // half of one is left to the program.
     navigator.show(ScreenId::FrmNOME);
-    settle();
+    navigator.prepareAhead();
+    wait(500);
     navigator.show(menu);
     navigator.hide(ScreenId::FrmNOME);
     settle();
 
-    const ScreenId candidates[]{
-        ScreenId::FLezioni,  ScreenId::FQuestionario, ScreenId::frmgeoda,  ScreenId::Fclassificare,
-        ScreenId::Fmercato2, ScreenId::Fschemi2,      ScreenId::FRisultati};
+    // Each screen with the menu's control that opens it.
+    const std::pair<ScreenId, const char*> candidates[]{
+        {ScreenId::FLezioni, "Label1_0"},      {ScreenId::FQuestionario, "Cmdquestionari"},
+        {ScreenId::frmgeoda, "CmdInterpreta"}, {ScreenId::Fclassificare, "Cmdclassificare"},
+        {ScreenId::Fmercato2, "Labmercato"},   {ScreenId::Fschemi2, "Labschemi"},
+        {ScreenId::FRisultati, "Cmdarchivio"}};
     int visited = 0;
-    for (const ScreenId name : candidates) {
+    for (const auto& [name, control] : candidates) {
         ++visited;
+        // The pupil points at the control; a click takes longer than this from there.
+        if (auto* c = navigator.screen(menu)->findChild<QWidget*>(QString::fromLatin1(control)))
+            QCursor::setPos(c->mapToGlobal(c->rect().center()));
+        wait(150);
         auto forward = [&] {
             session.FormProvenienza = screenName(menu);
             navigator.show(name);
@@ -112,6 +124,7 @@ int main(int argc, char* argv[]) {
             first = dummy.painted ? t.nsecsElapsed() / 1e6 : -1;
             target->removeEventFilter(&dummy);
         }
+        QCursor::setPos(0, 0);
         QWidget* menuScreen = navigator.screen(menu);
         QList<double> to, from;
         from << timeUntilPainted(menuScreen, back);

@@ -9,9 +9,18 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-charts-dev
     libqt6opengl6-dev qt6-translations-l10n
     fonts-liberation2 fonts-noto-color-emoji
+    # Read-aloud: Qt's speech API (its CMake files need Qt's QML ones), speech-dispatcher with
+    # espeak-ng's Italian voice; a readable face for the pupils who choose it.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    fonts-opendyslexic
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool sqlite3 python3 unrtf poppler-utils postgresql)
+    # The accessibility test: a private session bus (dbus-run-session is in dbus-daemon, which
+    # dbus brings), the AT-SPI bus and registry, and Debian's Python binding of AT-SPI (it
+    # brings python3-gi and gir1.2-atspi-2.0).
+    packages+=(dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

@@ -1,5 +1,7 @@
 #include "archive/SqliteArchive.h"
 
+#include "archive/PreferenzeAlunno.h"
+
 #include "services/Services.h"
 
 #include <QDate>
@@ -35,7 +37,9 @@ struct SqliteArchive::Inspection {
 
 const QList<SqliteArchive::Upgrade>& SqliteArchive::upgrades() {
     // Version 1 is the first layout; a later one adds its step here.
-    static const QList<Upgrade> steps;
+    static const QList<Upgrade> steps{
+        {1, PreferenzeAlunni::createTablesSql()},
+    };
     return steps;
 }
 
@@ -185,6 +189,8 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
             ok = db.transaction();
             for (const QString& s : statements)
                 ok = ok && (s.trimmed().isEmpty() || q.exec(s));
+            for (const QString& s : PreferenzeAlunni::createTablesSql())
+                ok = ok && q.exec(s);
             ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
             ok = ok && db.commit();
         }

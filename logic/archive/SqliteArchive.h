@@ -16,7 +16,7 @@ class QSqlError;
 class SqliteArchive final : public ResultsArchive {
 public:
     // The layout this program writes; older files are brought up to it, newer ones refused.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // The statements that bring a file from version `from` to `from + 1`.
     struct Upgrade {
@@ -72,10 +72,12 @@ public:
     QList<StudentRow> rows() const override;
     QString location() const override { return path_; }
 
+    // A refused statement as the archive's failure, for the tables kept beside tabzantoria.
+    static Outcome failure(const QSqlError& error);
+
 private:
     struct Inspection;
     Inspection inspect(const QString& path);
-    static Outcome failure(const QSqlError& error);
 
     Today& today_;
     Disk disk_;

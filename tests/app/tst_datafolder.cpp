@@ -1,5 +1,6 @@
 // A data folder with a file missing: one message naming it, and the screen still works. Large
-// pictures: decoded at the size that covers the screen, shared while recent, let go after.
+// pictures: decoded at the size that covers the screen, shared while recent, let go after,
+// except while a screen holds them; decoding ahead takes free room only when told so.
 #include "fakes/TestWorld.h"
 #include "screens/FQuestionario/FQuestionario.h"
 
@@ -18,6 +19,7 @@ private slots:
     void screenWorksWithoutItsPicture();
     void largePicturesAreKeptWhileRecent();
     void prefetchedPictureIsTheSame();
+    void roomForPicturesAhead();
 };
 
 namespace {
@@ -34,7 +36,7 @@ void copyWithout(const QString& target, const QString& missing) {
 void writeBackgrounds(const QString& folder, int count) {
     for (int i = 0; i < count; ++i) {
         QImage image(1920, 1080, QImage::Format_RGB32);
-        image.fill(QColor::fromHsv(20 + i * 40, 200, 200));
+        image.fill(QColor::fromHsv(20 + i * 30, 200, 200));
         QVERIFY(image.save(QStringLiteral("%1/sfondo%2.jpg").arg(folder).arg(i)));
     }
 }
@@ -81,24 +83,29 @@ void TestDataFolder::screenWorksWithoutItsPicture() {
 
 void TestDataFolder::largePicturesAreKeptWhileRecent() {
     QTemporaryDir folder;
-    writeBackgrounds(folder.path(), 5);
+    writeBackgrounds(folder.path(), 11);
     RecordingDialogs dialogs;
     DataFolder data(folder.path(), dialogs);
     const QSize screen = QGuiApplication::primaryScreen()->size();
     QVERIFY(screen.width() < 1920 && screen.height() < 1080);
 
-    const QPixmap first = data.picture("sfondo0.jpg");
+    QPixmap first = data.picture("sfondo0.jpg");
+    const qint64 firstKey = first.cacheKey();
     // Covers the screen at the picture's proportions, no larger.
     QCOMPARE(first.size(), QSize(1920, 1080).scaled(screen, Qt::KeepAspectRatioByExpanding));
     QVERIFY(qAbs(first.toImage().pixelColor(first.width() / 2, first.height() / 2).hue() - 20) < 5);
     // Asked again while recent: the same decoded copy.
-    QCOMPARE(data.picture("SFONDO0.jpg").cacheKey(), first.cacheKey());
-    // After the others it is decoded anew, while the last one is still the same copy.
+    QCOMPARE(data.picture("SFONDO0.jpg").cacheKey(), firstKey);
+    first = QPixmap();
+    // After the others it is decoded anew, while the last one is still the same copy; one that
+    // a screen still holds keeps its place.
+    const QPixmap held = data.picture("sfondo1.jpg");
     qint64 last = 0;
-    for (int i = 1; i < 5; ++i)
+    for (int i = 2; i < 11; ++i)
         last = data.picture(QStringLiteral("sfondo%1.jpg").arg(i)).cacheKey();
-    QCOMPARE(data.picture("sfondo4.jpg").cacheKey(), last);
-    QVERIFY(data.picture("sfondo0.jpg").cacheKey() != first.cacheKey());
+    QCOMPARE(data.picture("sfondo10.jpg").cacheKey(), last);
+    QCOMPARE(data.picture("sfondo1.jpg").cacheKey(), held.cacheKey());
+    QVERIFY(data.picture("sfondo0.jpg").cacheKey() != firstKey);
     QVERIFY(dialogs.messages.isEmpty());
 }
 
@@ -116,6 +123,31 @@ void TestDataFolder::prefetchedPictureIsTheSame() {
     QVERIFY(data.picture("manca.jpg").isNull());
     QVERIFY(data.picture("manca.jpg").isNull());
     QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void TestDataFolder::roomForPicturesAhead() {
+    QTemporaryDir folder;
+    writeBackgrounds(folder.path(), 11);
+    RecordingDialogs dialogs;
+    DataFolder data(folder.path(), dialogs);
+    // Three full-HD screens' worth of large pictures are kept, whatever the screen.
+    const QSize decoded = data.picture("sfondo0.jpg").size();
+    const int fit = int(3 * 1920 * 1080 / (qint64(decoded.width()) * decoded.height()));
+    QVERIFY(fit >= 3 && fit < 10);
+    QList<qint64> keys;
+    for (int i = 0; i < fit; ++i)
+        keys << data.picture(QStringLiteral("sfondo%1.jpg").arg(i)).cacheKey();
+
+    // A guess never pushes out what is there.
+    const QString next = QStringLiteral("sfondo%1.jpg").arg(fit);
+    QVERIFY(!data.prefetch(next, DataFolder::Room::FreeOnly));
+    QCOMPARE(data.picture("sfondo0.jpg").cacheKey(), keys[0]);
+    // A sign that the picture is next makes room: the least recently used goes, only it.
+    QVERIFY(data.prefetch(next));
+    QCOMPARE(data.picture(next).size(), decoded);
+    QCOMPARE(data.picture("sfondo2.jpg").cacheKey(), keys[2]);
+    QVERIFY(data.picture("sfondo1.jpg").cacheKey() != keys[1]);
+    QVERIFY(dialogs.messages.isEmpty());
 }
 
 QTEST_MAIN(TestDataFolder)

@@ -1,6 +1,7 @@
 #include "app/Screen.h"
 #include "app/TextGrid.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +144,112 @@ private slots:
         g->setCols(2);
         QCOMPARE(g->horizontalScrollBar()->maximum(), 0);
         QCOMPARE(g->verticalScrollBar()->maximum(), 0);
+    }
+
+    void keysMoveTheCurrentCellAndClick_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QPoint>("cell"); // column, row
+        QTest::newRow("right and down") << QList<int>{Qt::Key_Right, Qt::Key_Down} << QPoint(2, 2);
+        QTest::newRow("onto the headers") << QList<int>{Qt::Key_Up, Qt::Key_Left} << QPoint(0, 0);
+        QTest::newRow("kept inside at the corner")
+            << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Left, Qt::Key_Left} << QPoint(0, 0);
+        QTest::newRow("end of the row") << QList<int>{Qt::Key_End, Qt::Key_Right} << QPoint(9, 1);
+        QTest::newRow("page down stops at the last row")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown}
+            << QPoint(1, 29);
+    }
+    void keysMoveTheCurrentCellAndClick() {
+        QFETCH(QList<int>, keys);
+        QFETCH(QPoint, cell);
+        GridOnScreen w;
+        TextGrid* g = w.grid;
+        g->setRows(30);
+        g->setCols(10);
+        g->setColWidth(3, 4000);
+        QCOMPARE(g->focusPolicy(), Qt::StrongFocus);
+        QSignalSpy clicked(g, &TextGrid::clicked);
+        for (int key : keys)
+            QTest::keyClick(g, Qt::Key(key));
+        QCOMPARE(QPoint(g->col(), g->row()), cell);
+        QCOMPARE(clicked.count(), 0);
+        // The current cell is in view, past the fixed headers that cover the scrolled ones.
+        const QRect r = g->cellRect(cell.y(), cell.x());
+        QVERIFY(g->viewport()->rect().contains(r));
+        if (cell.x() >= g->fixedCols())
+            QVERIFY(r.left() >= g->cellRect(0, 0).right());
+        if (cell.y() >= g->fixedRows())
+            QVERIFY(r.top() >= g->cellRect(0, 0).bottom());
+        QTest::keyClick(g, Qt::Key_Space);
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 2);
+        QCOMPARE(QPoint(g->col(), g->row()), cell);
+    }
+
+    void focusMarksTheCurrentCell() {
+        GridOnScreen w;
+        TextGrid* g = w.grid;
+        g->setRows(4);
+        g->setCols(4);
+        w.screen.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        const QRect cell = g->cellRect(2, 2);
+        g->setRow(2);
+        g->setCol(2);
+        g->setFocus(Qt::TabFocusReason);
+        QVERIFY(g->hasFocus());
+        const QImage marked = g->viewport()->grab(cell).toImage();
+        g->clearFocus();
+        QVERIFY(!g->hasFocus());
+        QVERIFY(g->viewport()->grab(cell).toImage() != marked);
+        QCOMPARE(g->viewport()->grab(g->cellRect(1, 1)).toImage(),
+                 g->viewport()->grab(g->cellRect(1, 2)).toImage());
+    }
+
+    void assistiveTechnologySeesATableWithHeaders() {
+        GridOnScreen w;
+        TextGrid* g = w.grid;
+        g->setRows(3);
+        g->setCols(3);
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+        g->setCellText(0, 1, "  Popolazione\n(milioni) ");
+        g->setCellText(2, 0, "Russia");
+        g->setCellText(2, 1, "146");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(g);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = iface->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->columnCount(), 3);
+        QCOMPARE(table->columnDescription(1), "Popolazione (milioni)");
+        QCOMPARE(iface->childCount(), 9);
+
+        QAccessibleInterface* cell = table->cellAt(2, 1);
+        QCOMPARE(cell->role(), QAccessible::Cell);
+        QCOMPARE(cell->text(QAccessible::Name), "146");
+        QCOMPARE(iface->indexOfChild(cell), 7);
+        QCOMPARE(iface->child(7), cell);
+        QCOMPARE(table->cellAt(0, 1)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->cellAt(2, 0)->role(), QAccessible::RowHeader);
+        const auto columnHeaders = cell->tableCellInterface()->columnHeaderCells();
+        QCOMPARE(columnHeaders.size(), 1);
+        QCOMPARE(columnHeaders.first()->text(QAccessible::Name), "Popolazione (milioni)");
+        QCOMPARE(cell->tableCellInterface()->rowHeaderCells().first()->text(QAccessible::Name),
+                 "Russia");
+
+        // Pressing a cell is a click on it.
+        QSignalSpy clicked(g, &TextGrid::clicked);
+        QAccessibleInterface* russia = table->cellAt(2, 0);
+        russia->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(QPoint(g->col(), g->row()), QPoint(0, 2));
+
+        // A grid with fewer columns gives the cell of the new place, not the old one.
+        g->setCols(2);
+        QCOMPARE(iface->childCount(), 6);
+        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), "146");
+        QCOMPARE(iface->child(5)->text(QAccessible::Name), "146");
     }
 
     void alignmentPlacesTheText_data() {

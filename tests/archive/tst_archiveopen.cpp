@@ -41,7 +41,7 @@ struct OtherProgram {
     static inline int count = 0;
 };
 
-// A copy of today's layout, version 1, with two pupils.
+// A file of the first layout, version 1, with two pupils.
 QString fixture(const QTemporaryDir& dir) {
     const QString path = dir.filePath("dbzantoria.sqlite");
     QFile::copy(ZANTORIA_TEST_DATA "/archive/dbzantoria-v1.sqlite", path);
@@ -63,9 +63,10 @@ private slots:
     void schemaVersion_data() {
         QTest::addColumn<int>("version");
         QTest::addColumn<SqliteArchive::OpenError>("expected");
-        QTest::newRow("today's layout") << 1 << SqliteArchive::OpenError::None;
+        QTest::newRow("the first layout") << 1 << SqliteArchive::OpenError::None;
         QTest::newRow("before versions were kept") << 0 << SqliteArchive::OpenError::None;
-        QTest::newRow("a newer program's") << 2 << SqliteArchive::OpenError::Newer;
+        QTest::newRow("a newer program's")
+            << SqliteArchive::SchemaVersion + 1 << SqliteArchive::OpenError::Newer;
         QTest::newRow("much newer") << 40 << SqliteArchive::OpenError::Newer;
     }
     void schemaVersion() {
@@ -85,7 +86,11 @@ private slots:
             QCOMPARE(digest(path), before);
             return;
         }
-        QCOMPARE(scalar(archive.database(), "PRAGMA user_version"), QStringLiteral("1"));
+        QCOMPARE(scalar(archive.database(), "PRAGMA user_version").toInt(),
+                 SqliteArchive::SchemaVersion);
+        // The pupils' preferences and extra-time marks have their tables.
+        QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM preferenze_alunni"), "0");
+        QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM tempo_risultati"), "0");
         QCOMPARE(archive.names(), QStringList({"ROSSI MARIO", "BIANCHI ANNA"}));
         QCOMPARE(archive.row("ROSSI MARIO")->field("classidata").toDate(), QDate(2026, 12, 1));
         QVERIFY(archive.record("BIANCHI ANNA", {{"classigiu", 2}}, {"classidata"}));

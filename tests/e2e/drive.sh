@@ -11,11 +11,11 @@ xdo() {
 # Starts an 800x600 X server (the lab's screen) and makes it the display of the calls that
 # follow; its pid goes to xvfb_pids. Xvfb picks a free display itself and tells which: no race
 # with other X servers started at the same moment (xvfb-run -a can pick a number another run is
-# taking).
+# taking). No reset when a client leaves: the next one would find the server resetting.
 xvfb_pids=()
 start_display() {
     local told="$out/display-$1"
-    Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp 5> "$told" 2> "$out/xvfb-$1.log" &
+    Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp -noreset 5> "$told" 2> "$out/xvfb-$1.log" &
     xvfb_pids+=($!)
     for _ in $(seq 100); do
         [ -s "$told" ] && break

@@ -3,7 +3,9 @@
 # ROSSI MARIO, scores a questionnaire, searches the pupil on the results screen, reads the
 # export's help note there, goes back,
 # plays a few items of the classification game and quits with Esco; then reads the archive
-# with the sqlite3 shell. A screenshot of each step is kept in the output folder.
+# with the sqlite3 shell. A second pupil then does it all from the keyboard alone, with no
+# pointer event sent: registers, answers and scores a questionnaire, opens the results and quits.
+# A screenshot of each step is kept in the output folder.
 # Usage: e2e.sh <zantoria> <grab> <data folder> <output folder> <questionnaire groups lister>
 set -euo pipefail
 exe=$1 grab=$2 data=$3 out=$4 gruppi=$5
@@ -33,6 +35,17 @@ for f in "$data"/*; do
     case "$f" in *.sqlite*) ;; *) cp "$f" "$out/work/perzantoria/" ;; esac
 done
 archive=$out/work/perzantoria/dbzantoria.sqlite
+
+# The program must end by itself after the control that quits it.
+wait_end() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2> /dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$pid" 2> /dev/null && fail "the program did not end after $1"
+    wait "$pid" || fail "the program ended with status $?"
+    pid=""
+}
 
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!
@@ -84,13 +97,7 @@ for sector in 1 2 3 1; do
 done
 shot classificare-giocato
 click 11880 8595 10080 7320 1575 375 # Esco
-for _ in $(seq 50); do
-    kill -0 "$pid" 2> /dev/null || break
-    sleep 0.2
-done
-kill -0 "$pid" 2> /dev/null && fail "the program did not end after Esco"
-wait "$pid" || fail "the program ended with status $?"
-pid=""
+wait_end Esco
 
 # The archive as the sqlite3 shell reads it.
 q() { sqlite3 -batch -noheader "$archive" "$1"; }
@@ -98,20 +105,25 @@ q() { sqlite3 -batch -noheader "$archive" "$1"; }
 [ "$(q "SELECT count(*) FROM tabzantoria WHERE nome = 'ROSSI MARIO'")" = 1 ] ||
     fail "ROSSI MARIO is not in the archive once: $(q 'SELECT nome FROM tabzantoria')"
 today=$(date +%F)
-# One questionnaire scored: whichever the list offered first, its four fields and the totals.
-scored=""
 questionari=$("$gruppi")
 [ -n "$questionari" ] || fail "no questionnaire groups listed"
-for p in $questionari; do
-    row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
-             WHERE nome = 'ROSSI MARIO' AND ${p}data IS NOT NULL")
-    [ -n "$row" ] && scored+="$p|$row "
-done
-echo "questionnaire recorded: $scored"
-read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
-[ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] || fail "not exactly one questionnaire recorded: $scored"
-[ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
-    fail "the questionnaire's score is wrong: $scored"
+# One questionnaire scored by a pupil: whichever the list offered first, its four fields; they
+# are left in p, con, comp and pct.
+check_questionnaire() {
+    local scored="" row qdate
+    for p in $questionari; do
+        row=$(q "SELECT ${p}con, ${p}comp, \"${p}%\", ${p}data FROM tabzantoria
+                 WHERE nome = '$1' AND ${p}data IS NOT NULL")
+        [ -n "$row" ] && scored+="$p|$row "
+    done
+    echo "questionnaire recorded for $1: $scored"
+    read -r p con comp pct qdate <<< "$(tr '|' ' ' <<< "$scored")"
+    [ -n "$p" ] && [ "$(wc -w <<< "$scored")" = 1 ] ||
+        fail "not exactly one questionnaire recorded for $1: $scored"
+    [ "$pct" = $((10 * (con + comp))) ] && [ "$qdate" = "$today" ] ||
+        fail "the questionnaire's score of $1 is wrong: $scored"
+}
+check_questionnaire "ROSSI MARIO"
 row=$(q "SELECT totgiusti, totsbagli, \"tot%\", totdata, classigiu, classisb, classidata
          FROM tabzantoria WHERE nome = 'ROSSI MARIO'")
 echo "totals and game: $row"
@@ -120,4 +132,51 @@ IFS='|' read -r tcon tcomp tpct tdate giu sb cdate <<< "$row"
     fail "the questionnaire totals are wrong: $row"
 [ -n "$giu" ] && [ -n "$sb" ] && [ $((giu + sb)) -ge 3 ] && [ "$cdate" = "$today" ] ||
     fail "the classification game's items are not recorded: $row"
+# The keyboard alone from here on: only key presses and typing, no pointer event.
+tab() {
+    for _ in $(seq "$1"); do xdo key Tab; done
+    sleep 0.2
+}
+(cd "$out/work" && exec "$exe") >> "$out/zantoria.log" 2>&1 &
+pid=$!
+wait_window
+wait_title "Registra il tuo nome"
+# Cognome is the first stop of Tab, Nome the fourth; Enter in a box is OK.
+tab 1
+type_text BIANCHI
+tab 3
+type_text LUCA
+shot tastiera-nome
+xdo key Return
+wait_title "Menù principale"
+# The two exercises, the nine lessons and the two labels of the market come before Questionari.
+tab 14
+shot tastiera-menu
+xdo key space
+wait_title "questionari"
+# The chooser first: Down takes its first questionnaire.
+tab 1
+xdo key Down
+sleep 0.5
+tab 1
+# V or F on each row; each answer moves on to the next row, the last to RISULTATO.
+for k in $(seq 0 9); do
+    if [ $((k % 2)) -eq 0 ]; then xdo key v; else xdo key f; fi
+    sleep 0.1
+done
+shot tastiera-risposte
+xdo key Return
+sleep 0.5
+shot tastiera-punteggio
+# RISULTATO gives way once used: the focus goes on to Archivio dei risultati.
+xdo key Return
+wait_title "Risultati conseguiti"
+shot tastiera-risultati
+# Esci is the last stop of the screen: Shift+Tab goes round to it.
+xdo key shift+Tab
+sleep 0.2
+shot tastiera-esci
+xdo key Return
+wait_end "Esci from the keyboard"
+check_questionnaire "BIANCHI LUCA"
 echo "PASS: screenshots in $out"

@@ -21,6 +21,7 @@ private slots:
     void immagineDiRisposta();
     void grafici();
     void calcolatrice();
+    void tastiera();
     void pulsantiComuni();
 
 private:
@@ -203,6 +204,31 @@ void TestFrmgeoda::grafici() {
     click("Label1_3");
     QVERIFY(cmdgrafo->isEnabled());
     QCOMPARE(graph->data().kind, ChartData::Kind::Pie);
+}
+
+void TestFrmgeoda::tastiera() {
+    // The keypad works the calculator, with the focus on a key of it as on the screen.
+    auto* sette = find<CommandButton>("Number_7");
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_Slash, Qt::Key_3})
+        QTest::keyClick(sette, key, Qt::KeypadModifier);
+    QTest::keyClick(screen_, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("0,333333333333333"));
+    QTest::keyClick(screen_, Qt::Key_Escape);
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("0"));
+    QTest::keyClicks(screen_, "12,5*2=");
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("25"));
+
+    // The arrows reach the row names in the grid, Enter answers with one.
+    auto* grid = find<TextGrid>("Grid1");
+    QTest::keyClick(grid, Qt::Key_Home, Qt::ControlModifier);
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(find<Label>("Labrisp")->text(), QStringLiteral("Russia"));
+    // Enter on a button presses it, and leaves the calculator alone.
+    QTest::keyClick(find<CommandButton>("CMDdomanda"), Qt::Key_Return);
+    QCOMPARE(find<Label>("LabrisLE")->text(), QStringLiteral("1"));
+    QCOMPARE(find<Label>("Readout")->text(), QStringLiteral("25"));
 }
 
 void TestFrmgeoda::calcolatrice() {

@@ -1,3 +1,4 @@
+#include "archive/PreferenzeAlunno.h"
 #include "archive/SqliteArchive.h"
 #include "data/Mestieri.h"
 #include "fakes/FixedToday.h"
@@ -32,12 +33,13 @@ class TestClassificazione : public QObject {
     QTemporaryDir dir;
     FixedToday today{QDate(2026, 12, 12)};
     std::unique_ptr<SqliteArchive> archive;
+    std::unique_ptr<PreferenzeAlunni> preferenze;
     ScriptedRandom random;
     QString nome = QStringLiteral("ROSSI MARIO");
     int archivi = 0;
 
     std::unique_ptr<Classificazione> nuovoGioco() {
-        auto g = std::make_unique<Classificazione>(random, *archive, nome);
+        auto g = std::make_unique<Classificazione>(random, *archive, *preferenze, nome);
         g->Form_Load();
         return g;
     }
@@ -58,11 +60,15 @@ private slots:
         archive = std::make_unique<SqliteArchive>(today);
         QCOMPARE(archive->open(dir.filePath(QStringLiteral("a%1.sqlite").arg(++archivi))),
                  SqliteArchive::OpenError::None);
+        preferenze = std::make_unique<PreferenzeAlunni>(*archive);
         random.script({voce(1)});
         nome = QStringLiteral("ROSSI MARIO");
     }
 
-    void cleanup() { archive.reset(); }
+    void cleanup() {
+        preferenze.reset();
+        archive.reset();
+    }
 
     void tableIsComplete() {
         int perSettore[4] = {0, 0, 0, 0};
@@ -121,6 +127,58 @@ private slots:
         // The bar starts again from its beginning.
         g->Timer1_Timer();
         QCOMPARE(g->barra(), 6700);
+    }
+
+    // Extra time stretches each item by its factor, the bar moving by the same share; without a
+    // limit the bar never moves and nothing times out. The recorded result carries the time.
+    void extraTimeStretchesEveryItem_data() {
+        QTest::addColumn<TempoDisteso>("tempo");
+        QTest::addColumn<int>("tickScaduto"); // 0: never
+        QTest::addColumn<int>("dopoDieci");   // the bar after ten ticks
+        QTest::newRow("normale") << TempoDisteso::Normale << 76 << 7150;
+        QTest::newRow("1,5×") << TempoDisteso::UnoEMezzo << 113 << 6983;
+        QTest::newRow("2×") << TempoDisteso::Doppio << 151 << 6900;
+        QTest::newRow("senza limite") << TempoDisteso::SenzaLimite << 0 << 0;
+    }
+    void extraTimeStretchesEveryItem() {
+        QFETCH(TempoDisteso, tempo);
+        QFETCH(int, tickScaduto);
+        QFETCH(int, dopoDieci);
+        PreferenzeAlunno p;
+        p.tempo = tempo;
+        QVERIFY(preferenze->scrivi(nome, p));
+        random.script({voce(10), voce(10), voce(33)});
+        auto g = giocoAvviato();
+        QCOMPARE(g->tempo(), tempo);
+        ticks(*g, 10);
+        QCOMPARE(int(g->barra()), dopoDieci);
+        const int limite = tickScaduto ? tickScaduto : 1000;
+        ticks(*g, limite - 11);
+        QCOMPARE(g->sbagliate(), 0);
+        g->Timer1_Timer();
+        QCOMPARE(g->sbagliate(), tickScaduto ? 1 : 0);
+
+        g->Image_Click(1);
+        QCOMPARE(preferenze->tempoDelRisultato(nome, EsercizioATempo::Classificazione), tempo);
+        QCOMPARE(preferenze->conTempoDisteso(nome, EsercizioATempo::Protagonisti), false);
+    }
+
+    // A pupil who goes back to normal time loses the mark with the next result.
+    void normalTimeClearsTheMark() {
+        PreferenzeAlunno p;
+        p.tempo = TempoDisteso::Doppio;
+        QVERIFY(preferenze->scrivi(nome, p));
+        random.script({voce(10), voce(33), voce(10), voce(33)});
+        auto g = giocoAvviato();
+        g->Image_Click(1);
+        QVERIFY(preferenze->conTempoDisteso(nome, EsercizioATempo::Classificazione));
+        QVERIFY(preferenze->scrivi(nome, PreferenzeAlunno{}));
+        // The item on show was given the extra time; the next one is not.
+        g->Image_Click(1);
+        QVERIFY(preferenze->conTempoDisteso(nome, EsercizioATempo::Classificazione));
+        QCOMPARE(g->tempo(), TempoDisteso::Normale);
+        g->Image_Click(1);
+        QVERIFY(!preferenze->conTempoDisteso(nome, EsercizioATempo::Classificazione));
     }
 
     // Time-outs before and after the last click both reach the archive at once.

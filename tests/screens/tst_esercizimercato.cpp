@@ -1,3 +1,4 @@
+#include "archive/PreferenzeAlunno.h"
 #include "archive/SqliteArchive.h"
 #include "data/Protagonisti.h"
 #include "fakes/FixedToday.h"
@@ -15,6 +16,7 @@ class TestEsercizioMercato : public QObject {
     QTemporaryDir dir_;
     FixedToday today_;
     std::unique_ptr<SqliteArchive> archive_;
+    std::unique_ptr<PreferenzeAlunni> preferenze_;
     ScriptedRandom random_;
     QString nome_ = QStringLiteral("ROSSI MARIO");
 
@@ -26,7 +28,7 @@ class TestEsercizioMercato : public QObject {
         random_.script(values);
     }
     std::unique_ptr<EsercizioMercato> avviato() {
-        auto e = std::make_unique<EsercizioMercato>(random_, *archive_, nome_);
+        auto e = std::make_unique<EsercizioMercato>(random_, *archive_, *preferenze_, nome_);
         e->Form_Load();
         e->Label4_Click();
         return e;
@@ -44,10 +46,14 @@ private slots:
         QVERIFY(archive_->open(
                     dir_.filePath(QTest::currentTestFunction() + QStringLiteral(".sqlite"))) ==
                 SqliteArchive::OpenError::None);
+        preferenze_ = std::make_unique<PreferenzeAlunni>(*archive_);
         nome_ = QStringLiteral("ROSSI MARIO");
         alterna();
     }
-    void cleanup() { archive_.reset(); }
+    void cleanup() {
+        preferenze_.reset();
+        archive_.reset();
+    }
 
     void statementTable() {
         auto e = avviato();
@@ -72,7 +78,7 @@ private slots:
 
     void beforeTheStartNothingAnswers() {
         const int draws = random_.draws();
-        EsercizioMercato e(random_, *archive_, nome_);
+        EsercizioMercato e(random_, *archive_, *preferenze_, nome_);
         e.Form_Load();
         QCOMPARE(e.testo(), QString("Raccoglie i risparmi dei cittadini e delle società"));
         QVERIFY(!e.protagonistsEnabled());
@@ -129,6 +135,23 @@ private slots:
         QCOMPARE(e->posTempo(), 1550);
         QVERIFY(e->timerEnabled());
         QCOMPARE(campo("sistemasb").toInt(), 1);
+    }
+
+    // Double time: the bar moves half as fast and times out on tick 296; the result is marked.
+    void doubleTimeTimesOutOnTick296AndMarksTheResult() {
+        QVERIFY(preferenze_->scrivi(nome_, {true, TempoDisteso::Doppio, false, false}));
+        auto e = avviato();
+        for (int tick = 1; tick <= 295; ++tick)
+            e->Timer1_Timer();
+        QCOMPARE(e->barra(), 7450.0);
+        QCOMPARE(e->sbagliate(), 0);
+        QVERIFY(!preferenze_->conTempoDisteso(nome_, EsercizioATempo::Protagonisti));
+        e->Timer1_Timer();
+        QCOMPARE(e->sbagliate(), 1);
+        QCOMPARE(campo("sistemasb").toInt(), 1);
+        QCOMPARE(preferenze_->tempoDelRisultato(nome_, EsercizioATempo::Protagonisti),
+                 TempoDisteso::Doppio);
+        QVERIFY(!preferenze_->conTempoDisteso(nome_, EsercizioATempo::Classificazione));
     }
 
     void timeOutRecordedAtOnceWithARightAnswer() {
@@ -220,7 +243,7 @@ private slots:
     }
 
     void leavingResetsAndKeepsTheProtagonistsUsable() {
-        EsercizioMercato e(random_, *archive_, nome_);
+        EsercizioMercato e(random_, *archive_, *preferenze_, nome_);
         e.Form_Load();
         e.Naviga(); // left before the start prompt was ever clicked
         QVERIFY(!e.label4Visible());

@@ -4,6 +4,7 @@
 #include "screens/FLezioni/FLezioni.h"
 #include "screens/Fclassificare/Fclassificare.h"
 
+#include <QProgressBar>
 #include <QTimer>
 
 namespace {
@@ -121,6 +122,31 @@ private slots:
         click(find<Picture>("ImageGO"));
         QVERIFY(find<Picture>("ImageSTOP")->isVisible());
         QVERIFY(g->timer1()->isActive());
+    }
+
+    void playsFromTheKeyboard() {
+        auto* g = apriDalMenu();
+        // The sector keys wait for the start, which Space gives on the prompt.
+        QTest::keyClick(g, Qt::Key_1);
+        QCOMPARE(find<Label>("LabGIU")->text(), "0");
+        QCOMPARE(find<Label>("Label4")->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(find<Label>("Label4"), Qt::Key_Space);
+        QVERIFY(g->timer1()->isActive());
+
+        // The time bar tells how much of the item's time has gone: 38 steps of 50 in 3750.
+        auto* barra = g->findChild<QProgressBar*>("BarraTempo");
+        QVERIFY(barra);
+        for (int i = 0; i < 38; ++i)
+            g->Timer1_Timer();
+        QCOMPARE(barra->value(), 51);
+
+        QTest::keyClick(g, Qt::Key_1, Qt::KeypadModifier);
+        QCOMPARE(find<Label>("LabGIU")->text(), "1");
+        QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
+        QCOMPARE(barra->value(), 0);
+        QTest::keyClick(g, Qt::Key_3);
+        QCOMPARE(find<Label>("LabSB")->text(), "1");
+        QCOMPARE(world->archive.row("VERDI ANNA")->field("classigiu").toInt(), 1);
     }
 
     void timeOutShowsTheNextItem() {

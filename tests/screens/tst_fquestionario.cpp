@@ -5,6 +5,7 @@
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Handover.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -134,6 +135,41 @@ private slots:
         spunta(vero(riga(6)->text()) ? v(6) : f(6));
         clicca("CMDRISULT");
         QCOMPARE(label("LabGiusti"), "10");
+        QVERIFY(!c("CMDRISULT")->isEnabled());
+    }
+
+    void vAndFAnswerTheFocusedRowAndMoveOn() {
+        s->carica("Azantoria");
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        // Tab from the chooser reaches the first row's V box.
+        c("Combo1")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), v(0));
+
+        QTest::keyClick(v(0), Qt::Key_V);
+        QVERIFY(v(0)->isChecked() && !f(0)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), v(1));
+        QTest::keyClick(v(1), Qt::Key_F);
+        QVERIFY(f(1)->isChecked() && !v(1)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), f(2));
+        // On an answered row the other key changes the answer and the same key keeps it.
+        f(1)->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(f(1), Qt::Key_V);
+        QVERIFY(v(1)->isChecked() && !f(1)->isChecked());
+        v(1)->setFocus(Qt::BacktabFocusReason);
+        QTest::keyClick(v(1), Qt::Key_V);
+        QVERIFY(v(1)->isChecked() && !f(1)->isChecked());
+        QCOMPARE(QApplication::focusWidget(), v(2));
+
+        // Answering the last row leads to the scoring button; Space scores.
+        for (int r = 2; r < 10; ++r)
+            QTest::keyClick(QApplication::focusWidget(),
+                            vero(riga(r)->text()) ? Qt::Key_V : Qt::Key_F);
+        QCOMPARE(QApplication::focusWidget(), c("CMDRISULT"));
+        QTest::keyClick(c("CMDRISULT"), Qt::Key_Return);
+        QVERIFY(w->dialogs.texts().filter("TUTTE").isEmpty());
+        QVERIFY(w->archive.row("ROSSI MARIO"));
         QVERIFY(!c("CMDRISULT")->isEnabled());
     }
 
@@ -314,14 +350,25 @@ private slots:
 
     void textsFitTheirBoxes_data() {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("800 x 600") << QSize(800, 600);
-        QTest::newRow("1024 x 768") << QSize(1024, 768);
-        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+        QTest::addColumn<Lettering>("lettering");
+        const std::pair<const char*, Lettering> letterings[] = {
+            {"layout", {}},
+            {"readable face", {true, false}},
+            {"larger text", {false, true}},
+            {"readable and larger", {true, true}}};
+        for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
+            for (const auto& [name, lettering] : letterings)
+                QTest::addRow("%d x %d, %s", size.width(), size.height(), name)
+                    << size << lettering;
     }
 
-    // Every statement, title and caption is shown whole, at any window size.
+    // Every statement, title and caption is shown whole, at any window size, in the pupil's
+    // lettering too.
     void textsFitTheirBoxes() {
         QFETCH(QSize, size);
+        QFETCH(Lettering, lettering);
+        Screen::setLettering(lettering);
+        auto restore = qScopeGuard([] { Screen::setLettering({}); });
         w->stack->resize(size);
         QCoreApplication::processEvents();
         auto* combo = c<QComboBox>("Combo1");
@@ -333,6 +380,8 @@ private slots:
         QVERIFY(combo->fontMetrics().horizontalAdvance(combo->placeholderText()) <= campo.width());
         for (const Questionario& q : BancaDomande) {
             s->carica(QString::fromUtf8(q.nome.data(), q.nome.size()));
+            // Texts are fitted as they are drawn.
+            s->grab();
             auto* titolo = c<QLineEdit>("Text2");
             QVERIFY2(titolo->fontMetrics().horizontalAdvance(titolo->text()) <= titolo->width() - 8,
                      qPrintable(titolo->text()));

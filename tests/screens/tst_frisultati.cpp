@@ -1,3 +1,4 @@
+#include "archive/PreferenzeAlunno.h"
 #include "app/Controls.h"
 #include "app/TextGrid.h"
 #include "fakes/ManyPupils.h"
@@ -187,6 +188,30 @@ private slots:
         TextGrid* g4 = w.grid("Grid4");
         QCOMPARE(g4->cellText(1, 2), QString("3"));
         QCOMPARE(g4->cellText(1, 4), QString());
+    }
+
+    // A drill's result obtained with extra time is marked on screen and on paper; another
+    // pupil's are not.
+    void extraTimeIsMarkedBesideItsDrill() {
+        World w;
+        w.today.set(QDate(2026, 3, 4));
+        QVERIFY(w.archive.record(Rossi, {{"classigiu", 9}}, {"classidata"}));
+        QVERIFY(w.archive.record(Rossi, {{"sistemagiu", 2}}, {"sistemadata"}));
+        QVERIFY(w.archive.record(Bianchi, {{"sistemagiu", 1}}, {"sistemadata"}));
+        QVERIFY(w.session.preferenze.segnaRisultato(Rossi, EsercizioATempo::Protagonisti,
+                                                    TempoDisteso::UnoEMezzo));
+        w.apri();
+        QCOMPARE(w.grid("Grid4")->cellText(1, 4), QString("04/03/26 ⏱ 1,5×"));
+        QCOMPARE(w.grid("Grid2")->cellText(1, 4), QString("04/03/26"));
+        QVERIFY(!w.grid("Grid4")->toolTip().isEmpty());
+        QVERIFY(w.grid("Grid2")->toolTip().isEmpty());
+        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.stampe.last().at(50).value(0).testo,
+                 QString("(risultato ottenuto con tempo disteso 1,5×)"));
+
+        w.cerca("bianchi", "anna");
+        QCOMPARE(w.grid("Grid4")->cellText(1, 4), QString("04/03/26"));
+        QVERIFY(w.grid("Grid4")->toolTip().isEmpty());
     }
 
     void missingPupilShowsTheFourMessagesAndNotFoundValues() {

@@ -7,6 +7,7 @@
 #include "screens/Fschemi2/Fschemi2.h"
 #include "screens/Fschemi2/SchemaBox.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -100,6 +101,33 @@ private slots:
         w.navigator.screen<Fschemi2>(ScreenId::Fschemi2)->Timer1_Timer();
         click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmd8"));
         QCOMPARE(scroll->value(), 0);
+    }
+
+    void schemaTellsItsStepInWords() {
+        TestWorld w;
+        w.show<Fschemi2>(ScreenId::Fschemi2);
+        auto* box = w.find<SchemaBox>(ScreenId::Fschemi2, "Picture1");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+        auto description = [iface] { return iface->text(QAccessible::Description); };
+        QCOMPARE(iface->text(QAccessible::Name), "Schema dell'zantoria di mercato");
+        QVERIFY(description().startsWith("Nessun flusso mostrato"));
+
+        click(w.find<CommandButton>(ScreenId::Fschemi2, "CmdTUTTO"));
+        auto* avanti = w.find<CommandButton>(ScreenId::Fschemi2, "CmdAVANTI");
+        // Each step tells the text its own label shows, steps 6 and 7 the same label's.
+        const char* etichette[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
+                                   "Label7", "Label7", "Label8", "Label8"};
+        for (int passo = 1; passo <= 9; ++passo) {
+            click(avanti);
+            const QString testo =
+                w.find<Label>(ScreenId::Fschemi2, etichette[passo - 1])->text().simplified();
+            QVERIFY(!testo.isEmpty());
+            QCOMPARE(description(),
+                     QStringLiteral("Ciclo principale, passo %1 di 9: %2").arg(passo).arg(testo));
+        }
+
+        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmd7"));
+        QCOMPARE(description(), "Flussi del protagonista: LO STATO");
     }
 
     void schemaNavigation() {

@@ -84,6 +84,32 @@ private slots:
         QCOMPARE(check.archive.row(nome)->field("indice").toInt(), 10000);
     }
 
+    void enterInANameBoxIsOk_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("nome"); // the name typed in Text4
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("in Nome") << "Text4"
+                                 << "Mario" << true;
+        QTest::newRow("in a second surname") << "Text2"
+                                             << "Mario" << true;
+        QTest::newRow("with the name missing") << "Text1"
+                                               << "" << false;
+    }
+    void enterInANameBoxIsOk() {
+        QFETCH(QString, box);
+        QFETCH(QString, nome);
+        QFETCH(bool, registered);
+        TestWorld w;
+        w.random.script({0.25});
+        w.show(ScreenId::FrmNOME);
+        type(w, "Text1", "Rossi");
+        type(w, "Text4", nome);
+        QTest::keyClick(w.find<QLineEdit>(ScreenId::FrmNOME, box), Qt::Key_Return);
+        QCOMPARE(w.session.NomeAlunno, registered ? QString("ROSSI MARIO") : QString());
+        QCOMPARE(w.archive.names().size(), registered ? 1 : 0);
+        QCOMPARE(w.dialogs.texts().filter("Non hai fornito").size(), registered ? 0 : 1);
+    }
+
     void missingNameIsRefused() {
         TestWorld w;
         w.show(ScreenId::FrmNOME);

@@ -97,6 +97,30 @@ private slots:
         QCOMPARE(lines[49], "Individuazione dei ruoli           10       0          83       ");
     }
 
+    // A drill's result obtained with extra time says so on the blank line below it; the other
+    // lines stay as they are.
+    void extraTimeIsMarkedBelowItsDrill() {
+        const QStringList normali = StampaRisultati::testo(StampaRisultati::righe(esempio()))
+                                        .split('\n', Qt::KeepEmptyParts);
+        const QStringList segnate =
+            StampaRisultati::testo(
+                StampaRisultati::righe(esempio(), {TempoDisteso::Normale, TempoDisteso::Doppio}))
+                .split('\n', Qt::KeepEmptyParts);
+        QCOMPARE(segnate.size(), normali.size());
+        for (int i = 0; i < normali.size(); ++i) {
+            if (i == 50)
+                QCOMPARE(segnate[i], "      (risultato ottenuto con tempo disteso 2×)");
+            else
+                QCOMPARE(segnate[i], normali[i]);
+        }
+        const QStringList classi =
+            StampaRisultati::testo(StampaRisultati::righe(esempio(), {TempoDisteso::SenzaLimite,
+                                                                      TempoDisteso::Normale}))
+                .split('\n', Qt::KeepEmptyParts);
+        QCOMPARE(classi[43], "      (risultato ottenuto con tempo disteso senza limite)");
+        QVERIFY(classi[50].isEmpty());
+    }
+
     void pdfRenderingHasTheLinesInTheirColumns() {
         const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
         if (pdftotext.isEmpty())

@@ -27,6 +27,8 @@ ChartView::ChartView(const QString& name, QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     setFrameShape(QFrame::Box);
     setBackgroundBrush(Qt::white);
+    // A chart is read, not worked: Tab passes it by.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 QColor ChartView::seriesColor(int series) {
@@ -64,15 +66,30 @@ QList<double> ChartView::niceTicks(double max, bool wholeNumbers) {
 
 void ChartView::draw(const ChartData& data) {
     data_ = data;
-    rebuild();
+    rebuildWhenShown();
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
-    rebuild();
+    rebuildWhenShown();
+}
+
+void ChartView::showEvent(QShowEvent* event) {
+    QChartView::showEvent(event);
+    if (stale_)
+        rebuild();
+}
+
+// A hidden view is built once, when shown: a screen drawn while it loads is sized only then.
+void ChartView::rebuildWhenShown() {
+    if (isVisible())
+        rebuild();
+    else
+        stale_ = true;
 }
 
 void ChartView::rebuild() {
+    stale_ = false;
     auto* chart = new QChart;
     chart->setBackgroundRoundness(0);
     chart->setMargins(QMargins(2, 2, 2, 2));

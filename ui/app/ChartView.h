@@ -23,9 +23,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
+    void rebuildWhenShown();
 
     ChartData data_;
+    bool stale_ = false;
 };

@@ -1,12 +1,38 @@
 #include "app/Controls.h"
 
+#include "app/Accessibility.h"
+
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
 
+void drawFocusMark(QPainter& painter, const QRect& rect) {
+    // Thicker on a large display, where one pixel is lost.
+    const int pen = rect.height() >= 48 && rect.width() >= 48 ? 2 : 1;
+    const QRect mark = rect.adjusted(1 + pen, 1 + pen, -2 - pen, -2 - pen);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, pen));
+    painter.drawRect(mark);
+    painter.setPen(QPen(Qt::black, pen, Qt::DotLine));
+    painter.drawRect(mark);
+    painter.restore();
+}
+
+bool isActivationKey(const QKeyEvent* event) {
+    if (event->isAutoRepeat())
+        return false;
+    const int key = event->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+           key == Qt::Key_Select;
+}
+
 Label::Label(const QString& name, const QString& caption, QWidget* parent)
     : QLabel(caption, parent) {
+    installAccessibility();
     setObjectName(name);
     setWordWrap(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -36,6 +62,41 @@ void Label::applyColors() {
     setPalette(pal);
     setAutoFillBackground(!transparent_);
     update();
+}
+
+void Label::connectNotify(const QMetaMethod& signal) {
+    QLabel::connectNotify(signal);
+    if (button_)
+        return;
+    if (signal == QMetaMethod::fromSignal(&Label::clicked) ||
+        signal == QMetaMethod::fromSignal(&Label::pressed) ||
+        signal == QMetaMethod::fromSignal(&Label::released)) {
+        button_ = true;
+        setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void Label::activate() {
+    emit pressed();
+    emit released();
+    emit clicked();
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    if (button_ && isActivationKey(event)) {
+        activate();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        drawFocusMark(p, rect());
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* event) {
@@ -96,11 +157,19 @@ void CommandButton::paintEvent(QPaintEvent*) {
     const int flags = Qt::AlignCenter | Qt::TextWordWrap;
     p.setFont(fittedFont(textRect.size(), flags));
     p.drawText(textRect, flags, text());
-    if (hasFocus()) {
-        QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
-        p.setPen(pen);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
+    if (hasFocus())
+        drawFocusMark(p, r.adjusted(1, 1, -1, -1));
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    // Space is the base class's; Enter presses the button too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        event->accept();
+        return;
     }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QFont CommandButton::fittedFont(QSize box, int flags) {
@@ -150,7 +219,25 @@ void Shape::paintEvent(QPaintEvent*) {
 
 Picture::Picture(const QString& name, QWidget* parent)
     : QWidget(parent) {
+    installAccessibility();
     setObjectName(name);
+}
+
+void Picture::connectNotify(const QMetaMethod& signal) {
+    QWidget::connectNotify(signal);
+    if (!button_ && signal == QMetaMethod::fromSignal(&Picture::clicked)) {
+        button_ = true;
+        setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void Picture::keyPressEvent(QKeyEvent* event) {
+    if (button_ && isActivationKey(event)) {
+        activate();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Picture::setPicture(const QPixmap& picture) {
@@ -164,22 +251,81 @@ void Picture::setStretch(bool stretch) {
 }
 
 void Picture::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) {
-        p.drawPixmap(rect(), picture_);
-        return;
+    if (!picture_.isNull()) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (stretch_) {
+            p.drawPixmap(rect(), picture_);
+        } else {
+            const QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
+            p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s),
+                         picture_);
+        }
     }
-    const QSize s = picture_.size().scaled(size(), Qt::KeepAspectRatio);
-    p.drawPixmap(QRect(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s),
-                 picture_);
+    if (hasFocus())
+        drawFocusMark(p, rect());
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
+}
+
+FocusFrame::FocusFrame(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName("FocusFrame");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+bool FocusFrame::drawsOwnMark(const QWidget* control) {
+    return qobject_cast<const Label*>(control) || qobject_cast<const Picture*>(control) ||
+           qobject_cast<const CommandButton*>(control) || control->inherits("TextGrid");
+}
+
+void FocusFrame::follow(QWidget* control) {
+    if (control == control_)
+        return;
+    if (control_)
+        control_->removeEventFilter(this);
+    control_ = control;
+    if (control_)
+        control_->installEventFilter(this);
+    place();
+}
+
+void FocusFrame::place() {
+    if (!control_ || !control_->isVisible()) {
+        hide();
+        return;
+    }
+    const int margin = 3;
+    const QPoint at = control_->mapTo(parentWidget(), QPoint(0, 0));
+    setGeometry(QRect(at, control_->size()).adjusted(-margin, -margin, margin, margin));
+    raise();
+    show();
+}
+
+bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == control_) {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            place();
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FocusFrame::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    drawFocusMark(p, rect().adjusted(-2, -2, 2, 2));
 }
 
 // A white hand with its index finger pointing left, for the start prompts of the two timed drills.

@@ -7,8 +7,18 @@
 #include <QCursor>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+
+class QKeyEvent;
+class QPainter;
+
+// Draws the keyboard focus mark inside a control's rectangle: dots of black on white, so that
+// it shows on any back colour or picture.
+void drawFocusMark(QPainter& painter, const QRect& rect);
 
 // A label with a text colour, an optional opaque back colour, and click, press and release.
+// A label whose click, press or release is connected acts as a button: it takes the keyboard
+// focus, shows the focus mark, answers Enter and Space, and is a button to assistive technology.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -23,14 +33,21 @@ public:
     void setTransparent(bool transparent);
     bool isTransparent() const { return transparent_; }
 
+    bool actsAsButton() const { return button_; }
+    // A whole click, as from the keyboard or assistive technology.
+    void activate();
+
 signals:
     void clicked();
     void pressed();
     void released();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColors();
@@ -39,6 +56,7 @@ private:
     QColor back_{Qt::white};
     bool transparent_ = true;
     bool down_ = false;
+    bool button_ = false;
 };
 
 // A command button filled with its back colour, its caption wrapped over several lines.
@@ -57,6 +75,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFont fittedFont(QSize box, int flags);
@@ -89,7 +108,8 @@ private:
     bool oval_ = false;
 };
 
-// A picture, stretched to its box or drawn at its own proportions, that can be clicked.
+// A picture, stretched to its box or drawn at its own proportions, that can be clicked. Like a
+// label, a picture whose click is connected acts as a button.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -101,17 +121,49 @@ public:
     QString source() const { return source_; }
     void setStretch(bool stretch);
 
+    bool actsAsButton() const { return button_; }
+    void activate() { emit clicked(); }
+
 signals:
     void clicked();
 
 protected:
+    void connectNotify(const QMetaMethod& signal) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap picture_;
     QString source_;
     bool stretch_ = true;
+    bool button_ = false;
+};
+
+// Whether a key press is one that activates a focused control: Enter, Return or Space.
+bool isActivationKey(const QKeyEvent* event);
+
+// The focus mark around a control that draws none the eye finds easily (a tick box, a text box,
+// a drop-down list): a frame just outside it, above its neighbours, that the pointer passes
+// through. The controls of this file draw their own.
+class FocusFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusFrame(QWidget* parent);
+    // Frames the control, or hides when there is none.
+    void follow(QWidget* control);
+    QWidget* followed() const { return control_.data(); }
+    // Whether a control draws its own focus mark.
+    static bool drawsOwnMark(const QWidget* control);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+
+    QPointer<QWidget> control_;
 };
 
 // A white hand with its index finger pointing left.

@@ -7,6 +7,8 @@
 #include <QImageReader>
 #include <QScreen>
 
+#include <atomic>
+#include <future>
 #include <memory>
 
 namespace {
@@ -60,32 +62,49 @@ qint64 bytesOf(QSize size) {
     return qint64(size.width()) * size.height() * 4;
 }
 
-// Pictures from a quarter of the screen up count as large; three screens' worth are kept.
+// Pictures from a quarter of the screen up count as large. Three full-HD screens' worth are
+// kept, at least three of this screen's: at 800x600 every background of the program fits.
 qint64 largeFrom() {
     return bytesOf(screenPixels()) / 4;
 }
 qint64 largeBudget() {
-    return qMax<qint64>(3 * bytesOf(screenPixels()), 8 << 20);
+    return 3 * qMax(bytesOf(screenPixels()), bytesOf(QSize(1920, 1080)));
 }
 
 } // namespace
 
+// A decode asked for ahead. Whoever claims it first does it: the worker, or picture() when
+// the worker has not come to it yet, so a picture wanted now never waits behind guesses.
+struct DataFolder::Decoding {
+    QString path;
+    QSize limit;
+    std::atomic_bool claimed = false;
+    std::promise<QImage> promise;
+    std::shared_future<QImage> result = promise.get_future().share();
+};
+
 DataFolder::DataFolder(const QString& root, Dialogs& dialogs)
     : files_(root)
-    , dialogs_(dialogs) {}
+    , dialogs_(dialogs) {
+    workers_.setMaxThreadCount(1);
+}
+
+DataFolder::~DataFolder() {
+    for (const auto& d : std::as_const(decoding_))
+        d->claimed = true;
+    workers_.waitForDone();
+}
 
 QPixmap DataFolder::picture(const QString& name) {
     const QString key = name.toLower();
     const auto cached = pictures_.constFind(key);
     if (cached != pictures_.cend()) {
-        if (largeByUse_.removeOne(key))
-            largeByUse_.append(key);
+        touch(key);
         return *cached;
     }
     QImage image;
-    if (const auto started = decoding_.constFind(key); started != decoding_.cend()) {
-        image = started->get();
-        decoding_.erase(started);
+    if (const std::shared_ptr<Decoding> d = decoding_.take(key)) {
+        image = d->claimed.exchange(true) ? d->result.get() : decode(d->path, d->limit);
     } else if (const QString p = path(name); !p.isEmpty()) {
         Reading r = openReader(p, screenPixels());
         const QSize size = r.shown.isValid() ? r.shown : r.reader->size();
@@ -103,30 +122,76 @@ QPixmap DataFolder::picture(const QString& name) {
     return pixmap;
 }
 
-void DataFolder::prefetch(const QString& name) {
+bool DataFolder::prefetch(const QString& name, Room room) {
     const QString key = name.toLower();
-    if (pictures_.contains(key) || decoding_.contains(key))
-        return;
+    if (pictures_.contains(key) || decoding_.contains(key)) {
+        touch(key);
+        return true;
+    }
     const QString p = path(name);
     if (p.isEmpty())
-        return;
-    decoding_.insert(key, std::async(std::launch::async, decode, p, screenPixels()).share());
+        return true;
+    const QSize limit = screenPixels();
+    const Reading r = openReader(p, limit);
+    const qint64 bytes = bytesOf(r.shown.isValid() ? r.shown : r.reader->size());
+    if (bytes >= largeFrom()) {
+        if (room == Room::FreeOnly && largeBytes_ + bytes > largeBudget())
+            return false;
+        makeRoom(bytes);
+        largeByUse_.append({key, bytes});
+        largeBytes_ += bytes;
+    }
+    auto d = std::make_shared<Decoding>();
+    d->path = p;
+    d->limit = limit;
+    decoding_.insert(key, d);
+    workers_.start([d] {
+        if (!d->claimed.exchange(true))
+            d->promise.set_value(decode(d->path, d->limit));
+    });
+    return true;
+}
+
+void DataFolder::touch(const QString& key) {
+    for (qsizetype i = 0; i < largeByUse_.size(); ++i)
+        if (largeByUse_.at(i).key == key) {
+            largeByUse_.append(largeByUse_.takeAt(i));
+            return;
+        }
 }
 
 void DataFolder::keep(const QString& key, const QPixmap& pixmap) {
+    // A prefetch held its room under a size read from the file's header.
+    forget(key);
     const qint64 bytes = bytesOf(pixmap.size());
     if (bytes >= largeFrom()) {
         makeRoom(bytes);
-        largeByUse_.append(key);
+        largeByUse_.append({key, bytes});
         largeBytes_ += bytes;
     }
     pictures_.insert(key, pixmap);
 }
 
+void DataFolder::forget(const QString& key) {
+    for (qsizetype i = 0; i < largeByUse_.size(); ++i)
+        if (largeByUse_.at(i).key == key) {
+            largeBytes_ -= largeByUse_.takeAt(i).bytes;
+            break;
+        }
+    pictures_.remove(key);
+    if (const std::shared_ptr<Decoding> d = decoding_.take(key))
+        d->claimed = true;
+}
+
 void DataFolder::makeRoom(qint64 bytes) {
-    while (!largeByUse_.isEmpty() && largeBytes_ + bytes > largeBudget()) {
-        const QString oldest = largeByUse_.takeFirst();
-        largeBytes_ -= bytesOf(pictures_.take(oldest).size());
+    // A picture a screen still holds would stay in memory anyway: it keeps its place.
+    for (qsizetype i = 0; i < largeByUse_.size() && largeBytes_ + bytes > largeBudget();) {
+        const QString key = largeByUse_.at(i).key;
+        const auto held = pictures_.constFind(key);
+        if (held != pictures_.cend() && !held->isDetached())
+            ++i;
+        else
+            forget(key);
     }
 }
 

@@ -12,14 +12,16 @@
 #include <QPixmap>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 
-#include <future>
+#include <memory>
 
 class Dialogs;
 
 class DataFolder {
 public:
     DataFolder(const QString& root, Dialogs& dialogs);
+    ~DataFolder();
 
     static QString locate() { return DataFiles::locate(); }
 
@@ -29,21 +31,34 @@ public:
     // The picture or the file's bytes; null or empty, with one message, when missing.
     QPixmap picture(const QString& name);
     // Starts decoding a picture in a worker thread; picture() then waits for it. A missing
-    // file is told by picture(), as usual.
-    void prefetch(const QString& name);
+    // file is told by picture(), as usual. A large picture takes the place of the least
+    // recently used ones; when only free room may be used and there is none, nothing starts
+    // and false is returned.
+    enum class Room { MakeRoom, FreeOnly };
+    bool prefetch(const QString& name, Room room = Room::MakeRoom);
     QByteArray read(const QString& name);
 
 private:
+    struct Large {
+        QString key;
+        qint64 bytes;
+    };
     void reportMissing(const QString& name);
     void keep(const QString& key, const QPixmap& pixmap);
+    void touch(const QString& key);
     void makeRoom(qint64 bytes);
+    void forget(const QString& key);
 
     DataFiles files_;
     Dialogs& dialogs_;
     QSet<QString> reported_;
     QHash<QString, QPixmap> pictures_;
-    // The large pictures, least recently used first, and what they take together.
-    QStringList largeByUse_;
+    // The large pictures, decoded or being decoded, least recently used first, and what they
+    // take together.
+    QList<Large> largeByUse_;
     qint64 largeBytes_ = 0;
-    QHash<QString, std::shared_future<QImage>> decoding_;
+    struct Decoding;
+    QHash<QString, std::shared_ptr<Decoding>> decoding_;
+    // One worker: decoding ahead must leave the other core to the window.
+    QThreadPool workers_;
 };

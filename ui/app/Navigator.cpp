@@ -2,7 +2,9 @@
 
 #include "app/Screen.h"
 
+#include <QEvent>
 #include <QStackedWidget>
+#include <QTimer>
 
 #include <utility>
 
@@ -15,7 +17,7 @@ void Navigator::registerScreen(ScreenId id, Factory factory) {
     factories_[std::size_t(id)] = std::move(factory);
 }
 
-Screen* Navigator::screen(ScreenId id) {
+Screen* Navigator::made(ScreenId id) {
     QPointer<Screen>& slot = screens_[std::size_t(id)];
     if (slot)
         return slot;
@@ -23,9 +25,64 @@ Screen* Navigator::screen(ScreenId id) {
     Q_ASSERT(factory);
     Screen* s = factory();
     slot = s;
+    loaded_[std::size_t(id)] = false;
     stack_->addWidget(s);
-    s->Form_Load();
+    connect(s, &Screen::aboutToOpen, this, &Navigator::prepare);
     return s;
+}
+
+Screen* Navigator::screen(ScreenId id) {
+    Screen* s = made(id);
+    if (!std::exchange(loaded_[std::size_t(id)], true))
+        s->Form_Load();
+    return s;
+}
+
+void Navigator::prepare(ScreenId id) {
+    if (!ended_ && factories_[std::size_t(id)])
+        made(id)->prefetchPictures(true);
+}
+
+void Navigator::prepareAhead() {
+    // The first paint comes first: waiting for it is what the pupil sees.
+    class AfterPaint : public QObject {
+    public:
+        AfterPaint(Navigator* navigator, QObject* parent)
+            : QObject(parent)
+            , navigator_(navigator) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint) {
+                QTimer::singleShot(0, navigator_, &Navigator::prepareNext);
+                watched->removeEventFilter(this);
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        Navigator* navigator_;
+    };
+    nextAhead_ = 0;
+    picturesFit_ = true;
+    if (Screen* s = displayed())
+        s->installEventFilter(new AfterPaint(this, s));
+    else
+        QTimer::singleShot(0, this, &Navigator::prepareNext);
+}
+
+void Navigator::prepareNext() {
+    // One screen per turn of the event loop, so input never waits for more than one.
+    while (nextAhead_ < ScreenCount && !ended_) {
+        const std::size_t i = nextAhead_++;
+        if (!factories_[i] || loaded_[i])
+            continue;
+        Screen* s = made(ScreenId(i));
+        s->readyFonts();
+        if (picturesFit_)
+            picturesFit_ = s->prefetchPictures(false);
+        QTimer::singleShot(0, this, &Navigator::prepareNext);
+        return;
+    }
 }
 
 void Navigator::show(ScreenId id) {

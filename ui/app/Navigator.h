@@ -1,6 +1,7 @@
-// The stack of screens of the one window. Every screen is made once, on first use, and lives
-// until the end. The shown screens are kept in the order they were shown; the topmost one is
-// displayed, so a screen "under" another stays shown while covered.
+// The stack of screens of the one window. Every screen is made once, on first use or ahead of
+// it while the program is idle, and lives until the end; it loads on first use. The shown screens
+// are kept in the order they were shown; the topmost one is displayed, so a screen "under" another
+// stays shown while covered.
 #pragma once
 
 #include "app/ScreenId.h"
@@ -30,6 +31,12 @@ public:
     Screen* screen(ScreenId id);
     template <class T> T* screen(ScreenId id) { return qobject_cast<T*>(screen(id)); }
 
+    // Makes the screen, if not yet made, without loading it, and starts decoding its pictures.
+    void prepare(ScreenId id);
+    // Once the displayed screen has been painted, makes the other screens one at a time while
+    // the program is idle and decodes their pictures as far as free picture memory allows.
+    void prepareAhead();
+
     void show(ScreenId id);
     void hide(ScreenId id);
     // Hides and destroys a screen that is never shown again in the run.
@@ -46,12 +53,18 @@ signals:
     void displayedChanged(Screen* screen);
 
 private:
+    Screen* made(ScreenId id);
+    void prepareNext();
     void display();
 
     QStackedWidget* stack_;
     std::function<void()> quit_;
     std::array<Factory, ScreenCount> factories_;
     std::array<QPointer<Screen>, ScreenCount> screens_;
+    std::array<bool, ScreenCount> loaded_{};
+    // Where prepareAhead() has come to, and whether pictures still fit.
+    std::size_t nextAhead_ = ScreenCount;
+    bool picturesFit_ = true;
     QList<ScreenId> shown_;
     QPointer<Screen> displayed_;
     QList<std::function<void()>> endHandlers_;

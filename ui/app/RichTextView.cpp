@@ -42,6 +42,7 @@ void RichTextView::rebuild() {
     const int scroll = verticalScrollBar()->value();
     const int range = verticalScrollBar()->maximum();
     builtScale_ = textScale();
+    builtFamily_ = font().family();
     document()->setDefaultFont(font());
     const RtfReader::Outcome outcome = RtfReader::read(rtf_, document(), builtScale_);
     if (outcome.picturesLeftOut > 0)
@@ -50,6 +51,7 @@ void RichTextView::rebuild() {
     if (!outcome.complete)
         appendNote(QStringLiteral("(Il resto del testo è stato tralasciato perché troppo lungo.)"));
     applyMargin();
+    applyFace();
     // The view's own cursor rode along with the inserted text to its end; a reader starts at
     // the top, not wherever that cursor would drag the view.
     setTextCursor(QTextCursor(document()));
@@ -91,8 +93,21 @@ void RichTextView::applyMargin() {
     cursor.endEditBlock();
 }
 
+void RichTextView::applyFace() {
+    // A face chosen for the reader (not the layout's own) replaces the text's faces; sizes,
+    // weights and colours stay.
+    if (builtFamily_ == QLatin1String("Liberation Sans"))
+        return;
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{builtFamily_});
+    cursor.mergeCharFormat(format);
+}
+
 void RichTextView::changeEvent(QEvent* event) {
     QTextBrowser::changeEvent(event);
-    if (event->type() == QEvent::FontChange && !rtf_.isEmpty() && textScale() != builtScale_)
+    if (event->type() == QEvent::FontChange && !rtf_.isEmpty() &&
+        (textScale() != builtScale_ || font().family() != builtFamily_))
         rebuild();
 }

@@ -24,8 +24,10 @@ private:
     void rebuild();
     void appendNote(const QString& note);
     void applyMargin();
+    void applyFace();
 
     QByteArray rtf_;
     int marginTwips_ = 0;
     double builtScale_ = 0;
+    QString builtFamily_;
 };

@@ -3,6 +3,9 @@
 // mouse-over convention (a move over a control marks it, a move over the background resets).
 #pragma once
 
+#include "app/DesignFonts.h"
+#include "app/ScreenId.h"
+
 #include <QColor>
 #include <QHash>
 #include <QPixmap>
@@ -12,6 +15,7 @@
 #include <QWidget>
 
 class CommandButton;
+class FocusFrame;
 class DataFolder;
 
 class Screen : public QWidget {
@@ -38,16 +42,33 @@ public:
     CommandButton* placeButton(const char* name, const char* caption, const QColor& back,
                                double left, double top, double width, double height);
     void setTwipsGeometry(QWidget* widget, const QRectF& twips);
+    // Tab goes through these placed controls row by row, each row from the left, where they
+    // stood in the order they were made.
+    void tabInReadingOrder(QList<QWidget*> controls);
     QRectF twipsGeometry(QWidget* widget) const;
     // Design font of a placed child: family mapped to the installed metric twin.
     void setDesignFont(QWidget* widget, double points, bool bold = false,
                        const QString& family = QStringLiteral("MS Sans Serif"));
+    // The lettering of every screen, for the pupil now registered.
+    static void setLettering(const Lettering& lettering);
+    static const Lettering& lettering() { return lettering_; }
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return back_; }
     // The background is the data folder's picture of that name. It is decoded while the screen
     // is displayed and let go when hidden, so hidden screens cost no picture memory.
     void setBackgroundPicture(DataFolder& folder, const QString& name);
+    // The data folder's pictures the load step shows, named ahead so that they can be decoded
+    // before the screen is first used.
+    void setPicturesAtLoad(DataFolder& folder, const QStringList& names);
+    // Starts decoding them in a worker thread; when room is false, only into free memory.
+    // False when a picture did not fit.
+    bool prefetchPictures(bool room);
+    // Readies the fonts of the screen's controls, their letters drawn once out of sight, so
+    // that the first paint finds them ready.
+    void readyFonts();
+    // Pointing at the control (or giving it the keyboard) is a sign that the target is next.
+    void leadsTo(QWidget* control, ScreenId target);
 
     // Twips to pixels of this widget, and the uniform factor (1 at 800 x 600).
     QTransform twipsTransform() const;
@@ -63,6 +84,7 @@ public:
 
 signals:
     void captionChanged(const QString& caption);
+    void aboutToOpen(ScreenId target);
 
 protected:
     // Drawing in twips coordinates above the background, repeated at every repaint.
@@ -83,6 +105,9 @@ private:
     };
     void relayout();
     void applyPlacement(QWidget* widget, const Placement& p);
+    QFont placedFont(const QWidget* widget, const Placement& p) const;
+
+    static inline Lettering lettering_;
 
     QString caption_;
     QSizeF design_;
@@ -90,7 +115,12 @@ private:
     DataFolder* backgroundData_ = nullptr;
     QString backgroundName_;
     QPixmap background_;
+    DataFolder* picturesData_ = nullptr;
+    QStringList picturesAtLoad_;
+    QHash<QWidget*, ScreenId> leadsTo_;
     double scale_ = 1.0;
     QPointF offset_;
     QHash<QWidget*, Placement> placements_;
+    FocusFrame* focusFrame_;
+    QMetaObject::Connection focusFollower_;
 };

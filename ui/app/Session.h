@@ -1,6 +1,8 @@
 // The state every screen shares for the whole run, and the services behind it.
 #pragma once
 
+#include "archive/PreferenzeAlunno.h"
+
 #include <QString>
 
 class ResultsArchive;
@@ -9,6 +11,7 @@ class Random;
 class Today;
 class Dialogs;
 class DataFolder;
+class Voce;
 
 struct Session {
     Session(ResultsArchive& archive_, SqliteArchive& local_, Random& random_, Today& today_,
@@ -38,4 +41,11 @@ struct Session {
     Today& today;
     Dialogs& dialogs;
     DataFolder& data;
+    // Each pupil's preferences and extra-time marks, kept in the local file, and those of the
+    // registered pupil.
+    PreferenzeAlunni preferenze{local};
+    PreferenzeAlunno alunno;
+    // The voice that reads texts aloud; null, or not available, where the computer has none:
+    // then nothing offers to read.
+    Voce* voce = nullptr;
 };

@@ -1,20 +1,24 @@
 #include "app/TextGrid.h"
 
+#include "app/Accessibility.h"
+#include "app/Controls.h"
 #include "app/Screen.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
 TextGrid::TextGrid(const QString& name, QWidget* parent)
     : QAbstractScrollArea(parent) {
+    installAccessibility();
     setObjectName(name);
     setFrameShape(QFrame::Box);
     setFrameShadow(QFrame::Plain);
     setLineWidth(1);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     setCols(2);
     setRows(2);
@@ -294,14 +298,23 @@ void TextGrid::paintEvent(QPaintEvent*) {
             const int pixels = QFontInfo(font()).pixelSize();
             QFont smaller = font();
             smaller.setPixelSize(qMax(1, qMax(pixels * 7 / 10, pixels * textRect.width() / wide)));
+            // A face wider than the layout's (a pupil's readable one) that cannot fit even so
+            // gives way to the layout's own face.
+            if (QFontMetrics(smaller).horizontalAdvance(text) > textRect.width() &&
+                font().family() != QLatin1String("Liberation Sans")) {
+                smaller = font();
+                smaller.setFamily(QStringLiteral("Liberation Sans"));
+                const int narrow = QFontMetrics(smaller).horizontalAdvance(text);
+                if (narrow > textRect.width())
+                    smaller.setPixelSize(
+                        qMax(1, qMax(pixels * 7 / 10, pixels * textRect.width() / narrow)));
+            }
             painter.setFont(smaller);
         }
         painter.drawText(textRect, flags, text);
         painter.restore();
-        if (r == row_ && c == col_ && hasFocus() && !fixed) {
-            painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-            painter.drawRect(rect.adjusted(1, 1, -2, -2));
-        }
+        if (r == row_ && c == col_ && hasFocus())
+            drawFocusMark(painter, rect.adjusted(-1, -1, 0, 0));
     };
 
     // Scrolled cells first, then the fixed ones over them.
@@ -336,4 +349,84 @@ void TextGrid::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = {-1, -1};
     event->accept();
     emit clicked();
+}
+
+void TextGrid::activateCell(int row, int col) {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        return;
+    row_ = row;
+    col_ = col;
+    viewport()->update();
+    emit clicked();
+}
+
+void TextGrid::moveTo(int row, int col) {
+    if (rows_ == 0 || cols_ == 0)
+        return;
+    row_ = qBound(0, row, rows_ - 1);
+    col_ = qBound(0, col, cols_ - 1);
+    // Into view past the fixed headers, which cover the scrolled cells under them.
+    auto intoView = [](QScrollBar* bar, int start, int end, int view) {
+        if (start < bar->value())
+            bar->setValue(start);
+        else if (end - bar->value() > view)
+            bar->setValue(end - view);
+    };
+    if (col_ >= fixedCols_)
+        intoView(horizontalScrollBar(), colEdge(col_) - colEdge(fixedCols_), colEdge(col_ + 1),
+                 viewport()->width());
+    if (row_ >= fixedRows_)
+        intoView(verticalScrollBar(), rowEdge(row_) - rowEdge(fixedRows_), rowEdge(row_ + 1),
+                 viewport()->height());
+    viewport()->update();
+    announceCurrentCell(this);
+}
+
+void TextGrid::keyPressEvent(QKeyEvent* event) {
+    const int rowsInView =
+        qMax(1, (viewport()->height() - rowEdge(fixedRows_)) / qMax(1, rowPixels(row_)));
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveTo(row_, col_ - 1);
+        break;
+    case Qt::Key_Right:
+        moveTo(row_, col_ + 1);
+        break;
+    case Qt::Key_Up:
+        moveTo(row_ - 1, col_);
+        break;
+    case Qt::Key_Down:
+        moveTo(row_ + 1, col_);
+        break;
+    case Qt::Key_Home:
+        moveTo(event->modifiers() & Qt::ControlModifier ? 0 : row_, 0);
+        break;
+    case Qt::Key_End:
+        moveTo(event->modifiers() & Qt::ControlModifier ? rows_ - 1 : row_, cols_ - 1);
+        break;
+    case Qt::Key_PageUp:
+        moveTo(row_ - rowsInView, col_);
+        break;
+    case Qt::Key_PageDown:
+        moveTo(row_ + rowsInView, col_);
+        break;
+    default:
+        if (isActivationKey(event) && rows_ > 0 && cols_ > 0) {
+            emit clicked();
+            break;
+        }
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TextGrid::focusInEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void TextGrid::focusOutEvent(QFocusEvent* event) {
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
 }

@@ -1,5 +1,7 @@
 // A table of text cells for the screens: rows and columns counted from 0, sizes in twips that
 // follow the screen's scale, fixed header rows and columns, a current cell, and a click event.
+// From the keyboard the arrows move the current cell over the cells that are not headers, and
+// Enter or Space clicks it.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -54,6 +56,8 @@ public:
     QPoint cellAt(const QPoint& viewportPos) const;
     // A cell's rectangle in viewport pixels, scrolling included.
     QRect cellRect(int row, int col) const;
+    // Makes a cell the current one and clicks it, as the keyboard and assistive technology do.
+    void activateCell(int row, int col);
 
 signals:
     // A cell was clicked and is now the current cell.
@@ -64,6 +68,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -76,6 +83,8 @@ private:
     int rowTop(int row) const;
     void updateFont();
     void updateScrollBars();
+    // Moves the current cell, kept inside the grid, and scrolls it into view.
+    void moveTo(int row, int col);
 
     int rows_ = 0;
     int cols_ = 0;

@@ -7,6 +7,7 @@
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "app/VoceQt.h"
 #include "screens/Classe/ReportClasse.h"
 #include "screens/Screens.h"
 
@@ -18,6 +19,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 #include <QTranslator>
 
 #include <algorithm>
@@ -75,6 +77,7 @@ int main(int argc, char* argv[]) {
     Session session(reporting, archive, random, today, dialogs, data);
     if (shared)
         session.classServer = shared->connection();
+    std::unique_ptr<VoceQt> voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
@@ -83,8 +86,14 @@ int main(int argc, char* argv[]) {
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     navigator.show(ScreenId::FrmNOME);
+    navigator.prepareAhead();
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
+    // The speech engine may have to start its service first: not before the first screen shows.
+    QTimer::singleShot(0, &window, [&voce, &session] {
+        voce = std::make_unique<VoceQt>();
+        session.voce = voce.get();
+    });
     const int code = app.exec();
     archive.close();
     return code;

@@ -5,7 +5,27 @@
 #include "app/Services.h"
 
 #include <QPainter>
+#include <QProgressBar>
 #include <QTimer>
+
+namespace {
+// The drawn bar is the one the pupil sees; this one only speaks.
+class BarraTempo : public QProgressBar {
+public:
+    explicit BarraTempo(QWidget* parent)
+        : QProgressBar(parent) {
+        setObjectName("BarraTempo");
+        setAccessibleName("Tempo trascorso");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setRange(0, 100);
+        setValue(0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+} // namespace
 
 TimedDrill::TimedDrill(const QString& name, const QString& caption, QSizeF designTwips,
                        Dialogs& dialogs, int intervalMs)
@@ -26,6 +46,8 @@ void TimedDrill::Timer1_Timer() {
 void TimedDrill::placeStopGo(double left, double top, double width, double height) {
     imageGO_ = place(new Picture("ImageGO", this), left, top, width, height);
     imageSTOP_ = place(new Picture("ImageSTOP", this), left, top, width, height);
+    imageGO_->setAccessibleName("Via, riprendi");
+    imageSTOP_->setAccessibleName("Stop, fermati");
     connect(imageGO_, &Picture::clicked, this, &TimedDrill::ImageGO_Click);
     connect(imageSTOP_, &Picture::clicked, this, &TimedDrill::ImageSTOP_Click);
 }
@@ -54,4 +76,15 @@ void TimedDrill::drawTimeBar(QPainter& painter, double start, double end, double
     painter.setPen(
         QPen(QColor(0xFF, 0, 0), penPixels * TwipsPerPixel, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(start, line), QPointF(end, line));
+}
+
+void TimedDrill::placeTimeBar(double left, double top, double width, double height) {
+    barraTempo_ = place(new BarraTempo(this), left, top, width, height);
+}
+
+void TimedDrill::showTime(double start, double full, double end) {
+    if (!barraTempo_)
+        return;
+    const double gone = end > start ? (end - start) / (full - start) : 0.0;
+    barraTempo_->setValue(qBound(0, qRound(gone * 100), 100));
 }

@@ -7,6 +7,7 @@
 class DataFolder;
 class Dialogs;
 class Picture;
+class QProgressBar;
 class QTimer;
 
 class TimedDrill : public Screen {
@@ -37,6 +38,10 @@ protected:
     // The red time bar from its fixed start to its moving end along one line, in twips.
     static void drawTimeBar(QPainter& painter, double start, double end, double line,
                             double penPixels);
+    // The time bar as assistive technology knows it: an unpainted progress bar over the drawn
+    // one, at a rectangle in twips, telling how much of the time has gone.
+    void placeTimeBar(double left, double top, double width, double height);
+    void showTime(double start, double full, double end);
 
     Picture* imageGO_ = nullptr;
     Picture* imageSTOP_ = nullptr;
@@ -44,4 +49,5 @@ protected:
 private:
     Dialogs& dialogs_;
     QTimer* timer1_;
+    QProgressBar* barraTempo_ = nullptr;
 };

@@ -45,6 +45,24 @@ QString Risultati::testoCella(const QVariant& value, int column) {
     return value.toString();
 }
 
+bool Risultati::segnaTempoDisteso(const Griglia& griglia, Riempimento& riempimento,
+                                  const SegniTempo& segni) {
+    bool segnato = false;
+    for (int e = 0; e < EserciziATempo; ++e) {
+        const QString segno = segnoBreve(segni[e]);
+        const int campo =
+            ResultsArchive::fieldPosition(gruppoEsercizio(EsercizioATempo(e)) + "giu");
+        for (int i = 0; i < griglia.campi.size() && !segno.isEmpty(); ++i) {
+            if (griglia.campi[i][0] != campo || i + 1 >= riempimento.celle.size())
+                continue;
+            QString& data = riempimento.celle[i + 1][4];
+            data = (data + ' ' + segno).trimmed();
+            segnato = true;
+        }
+    }
+    return segnato;
+}
+
 QString Risultati::chiave(const QString& cognome, const QString& nome) {
     return (cognome.trimmed().toUpper() + ' ' + nome.trimmed().toUpper()).trimmed();
 }

@@ -2,6 +2,8 @@
 // the search key, and which pupil is on show (for printing).
 #pragma once
 
+#include "archive/PreferenzeAlunno.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,11 @@ public:
     // Fills one grid for a key; a missing pupil gets the not-found values (the screen then
     // shows the grid's message). tipo is what TipoNome becomes when the pupil is found.
     Riempimento riempi(const Griglia& griglia, const QString& key, const QString& tipo);
+
+    // The date cell of a timed drill's result obtained with extra time gets the short mark.
+    // True when a mark was set.
+    static bool segnaTempoDisteso(const Griglia& griglia, Riempimento& riempimento,
+                                  const SegniTempo& segni);
 
     // The archive's name that a search key stands for, whatever its letter case and Unicode
     // normal form ("Anonimo", a letter typed with a combining accent); the key itself when no

@@ -40,7 +40,7 @@ QString StampaRisultati::valore(const QVariant& value, bool data) {
     return ' ' + numero + ' ';
 }
 
-QList<RigaStampa> StampaRisultati::righe(const StudentRow& row) {
+QList<RigaStampa> StampaRisultati::righe(const StudentRow& row, const SegniTempo& segni) {
     QList<RigaStampa> out;
     auto vuota = [&out] { out.append(RigaStampa{}); };
 
@@ -59,6 +59,12 @@ QList<RigaStampa> StampaRisultati::righe(const StudentRow& row) {
             out.append(
                 dati(::testo(GruppiEsercizi[i].rigaStampa), row, PrimoCampoGruppi + 4 * int(i)));
             vuota();
+            for (int e = 0; e < EserciziATempo; ++e) {
+                const QString segno = segnoTempoDisteso(segni[e]);
+                if (!segno.isEmpty() &&
+                    gruppoEsercizio(EsercizioATempo(e)) == ::testo(GruppiEsercizi[i].prefisso))
+                    out.last() = {{ColonnaEtichetta, "(risultato ottenuto con " + segno + ")"}};
+            }
         }
     }
     return out;

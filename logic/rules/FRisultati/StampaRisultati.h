@@ -1,6 +1,8 @@
 // The printout of one pupil's results, built as lines of texts placed by character columns.
 #pragma once
 
+#include "archive/PreferenzeAlunno.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -21,8 +23,10 @@ constexpr int Righe = 51;
 // A stored value as printed: a number with a blank on each side, a short date; a missing value
 // prints "0", or nothing in a date column.
 QString valore(const QVariant& value, bool data);
-// The 51 lines of the printout of this row.
-QList<RigaStampa> righe(const StudentRow& row);
+// The 51 lines of the printout of this row; a timed drill's result obtained with extra time
+// says so on the blank line below it.
+QList<RigaStampa> righe(const StudentRow& row,
+                        const SegniTempo& segni = {TempoDisteso::Normale, TempoDisteso::Normale});
 // The lines as plain text, columns filled with blanks.
 QString testo(const QList<RigaStampa>& righe);
 } // namespace StampaRisultati

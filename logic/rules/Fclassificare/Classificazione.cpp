@@ -1,13 +1,16 @@
 #include "rules/Fclassificare/Classificazione.h"
 
+#include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
 #include "data/Mestieri.h"
 #include "rules/Percentuale.h"
 #include "services/Services.h"
 
-Classificazione::Classificazione(Random& random, ResultsArchive& archive, const QString& nomeAlunno)
+Classificazione::Classificazione(Random& random, ResultsArchive& archive,
+                                 PreferenzeAlunni& preferenze, const QString& nomeAlunno)
     : random_(random)
     , archive_(archive)
+    , preferenze_(preferenze)
     , nomeAlunno_(nomeAlunno) {}
 
 void Classificazione::Form_Load() {
@@ -94,6 +97,7 @@ int Classificazione::rispostaGiusta() const {
 }
 
 void Classificazione::TestieRisposte() {
+    orologio_.setTempo(preferenze_.leggi(nomeAlunno_).tempo);
     orologio_.avvia();
     Casuale();
 }
@@ -134,5 +138,6 @@ bool Classificazione::registra() {
                      {QStringLiteral("classisb"), sbagliate_},
                      {QStringLiteral("classi%"), percentuale(giuste_, giuste_ + sbagliate_)}},
                     {QStringLiteral("classidata")});
+    preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Classificazione, orologio_.tempo());
     return true;
 }

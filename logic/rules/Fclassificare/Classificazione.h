@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class PreferenzeAlunni;
 class Random;
 class ResultsArchive;
 
@@ -28,8 +29,10 @@ public:
         Fuori    // stopped by a navigation button until the screen is shown again
     };
 
-    // nomeAlunno is read at every recording: the pupil registered for this run.
-    Classificazione(Random& random, ResultsArchive& archive, const QString& nomeAlunno);
+    // nomeAlunno is read at every recording: the pupil registered for this run. Each item gets
+    // the time the pupil's preferences give, and each recording marks the time it was given.
+    Classificazione(Random& random, ResultsArchive& archive, PreferenzeAlunni& preferenze,
+                    const QString& nomeAlunno);
 
     // The screen's events, by the controls that raise them.
     void Form_Load();
@@ -53,6 +56,7 @@ public:
     int giuste() const { return giuste_; }
     qint16 sbagliate() const { return sbagliate_; }
     qint16 posTempo() const { return orologio_.posizione(); }
+    TempoDisteso tempo() const { return orologio_.tempo(); }
     bool inAttesa() const { return attesa_ == QLatin1String("qwerty"); }
 
     bool timerAbilitato() const { return orologio_.attivo(); }
@@ -73,6 +77,7 @@ private:
 
     Random& random_;
     ResultsArchive& archive_;
+    PreferenzeAlunni& preferenze_;
     const QString& nomeAlunno_;
 
     int numero_ = 0;

@@ -1,14 +1,16 @@
 #include "rules/Fmercato2/EsercizioMercato.h"
 
+#include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
 #include "data/Protagonisti.h"
 #include "rules/Percentuale.h"
 #include "services/Services.h"
 
 EsercizioMercato::EsercizioMercato(Random& random, ResultsArchive& archive,
-                                   const QString& nomeAlunno)
+                                   PreferenzeAlunni& preferenze, const QString& nomeAlunno)
     : random_(random)
     , archive_(archive)
+    , preferenze_(preferenze)
     , nomeAlunno_(nomeAlunno) {}
 
 void EsercizioMercato::Form_Load() {
@@ -90,6 +92,7 @@ void EsercizioMercato::disegna() {
     while (numero_ == precedente_);
     precedente_ = numero_;
     testo_ = testi_[numero_];
+    orologio_.setTempo(preferenze_.leggi(nomeAlunno_).tempo);
     orologio_.riparti();
     orologio_.avvia();
 }
@@ -112,5 +115,6 @@ void EsercizioMercato::Registra() {
                      {QStringLiteral("sistemasb"), sbagliate_},
                      {QStringLiteral("sistema%"), percentuale(giuste_, giuste_ + sbagliate_)}},
                     {QStringLiteral("sistemadata")});
+    preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Protagonisti, orologio_.tempo());
     Preparatutto();
 }

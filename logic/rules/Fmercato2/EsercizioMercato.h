@@ -9,6 +9,7 @@
 
 #include <array>
 
+class PreferenzeAlunni;
 class Random;
 class ResultsArchive;
 
@@ -25,8 +26,10 @@ public:
     // What the statement box shows before the first draw: statement 14, as an example.
     static constexpr int Esempio = 14;
 
-    // nomeAlunno is read at each recording: the pupil registered in the session.
-    EsercizioMercato(Random& random, ResultsArchive& archive, const QString& nomeAlunno);
+    // nomeAlunno is read at each recording: the pupil registered in the session. Each statement
+    // gets the time the pupil's preferences give, and each recording marks the time it was given.
+    EsercizioMercato(Random& random, ResultsArchive& archive, PreferenzeAlunni& preferenze,
+                     const QString& nomeAlunno);
 
     // Handlers.
     void Form_Load();
@@ -56,6 +59,7 @@ public:
     int giuste() const { return giuste_; }
     int sbagliate() const { return sbagliate_; }
     qint16 posTempo() const { return orologio_.posizione(); }
+    TempoDisteso tempo() const { return orologio_.tempo(); }
     QString attesa() const { return attesa_; }
     bool avviato() const { return attesa_ != QLatin1String("qwerty"); }
 
@@ -77,6 +81,7 @@ private:
 
     Random& random_;
     ResultsArchive& archive_;
+    PreferenzeAlunni& preferenze_;
     const QString& nomeAlunno_;
 
     std::array<QString, Slot> testi_{};

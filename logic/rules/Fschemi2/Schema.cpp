@@ -51,6 +51,11 @@ Schema::Schema(const std::array<QRectF, Protagonisti>& buttons)
         arrows_[i].position = parcheggio(i);
 }
 
+Schema::Etichetta Schema::etichettaDelPasso(int passo) {
+    static constexpr std::array<Etichetta, Passi> etichette{L1, L2, L3, L4, L5, L7, L7, L8, L8};
+    return etichette.at(static_cast<size_t>(qBound(1, passo, Passi) - 1));
+}
+
 void Schema::Form_Load() {
     for (Arrow& a : arrows_)
         a.visible = false;

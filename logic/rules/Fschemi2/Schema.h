@@ -31,6 +31,7 @@ public:
     enum Etichetta { L1, L2, L3, L4, L5, L7, L8, Etichette };
 
     static constexpr int Protagonisti = 8;
+    static constexpr int Passi = 9; // of the main cycle
     static constexpr int Frecce = 9;
     // The buttons Cmd1 to Cmd8 as laid out in the box (twips, the box's own coordinates).
     static const std::array<QRectF, Protagonisti>& layout();
@@ -38,6 +39,8 @@ public:
     static QPointF parcheggio(int image);
     // The rich text of each protagonist button.
     static QString testo(int protagonist);
+    // The label that step 1 to Passi of the main cycle writes.
+    static Etichetta etichettaDelPasso(int passo);
 
     // The geometry of Cmd1 to Cmd8, read when a flow is drawn.
     explicit Schema(const std::array<QRectF, Protagonisti>& buttons = layout());

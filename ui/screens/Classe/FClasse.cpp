@@ -67,6 +67,7 @@ FClasse::FClasse(Session& session, Navigator& navigator)
     filtro_ = place(new QLineEdit(this), 1800, 960, 3600, 330);
     filtro_->setObjectName("TextFILTRO");
     filtro_->setClearButtonEnabled(true);
+    filtro_->setAccessibleName("Cerca un nome");
     setDesignFont(filtro_, 8.25);
     connect(filtro_, &QLineEdit::textChanged, modello_, &ModelloClasse::setFiltro);
 
@@ -82,12 +83,15 @@ FClasse::FClasse(Session& session, Navigator& navigator)
     setDesignFont(schede_, 8.25);
     tabella_ = new QTableView;
     tabella_->setObjectName("TabellaCLASSE");
+    tabella_->setAccessibleName("Risultati di tutta la classe");
     tabella_->setModel(modello_);
     tabella_->setSortingEnabled(true);
     tabella_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move in the table; Tab goes on to the next control instead of round the cells.
+    tabella_->setTabKeyNavigation(false);
     tabella_->verticalHeader()->hide();
     tabella_->setWordWrap(false);
     // Every row has the same height: the view need not measure 10,000 of them.

@@ -1,5 +1,6 @@
 #include "screens/FLezioni/FLezioni.h"
 
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -19,6 +20,7 @@ FLezioni::FLezioni(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , pager_(session.NumLezione) {
+    setPicturesAtLoad(session_.data, {"sfondo-lezioni.jpg"});
     setBackColor(QColor(220, 192, 192));
 
     labTitolo_ = place(new Label("LabTITOLO", QString(), this), 240, 480, 11415, 375);
@@ -29,10 +31,38 @@ FLezioni::FLezioni(Session& session, Navigator& navigator)
     setDesignFont(labTitolo_, 12, true, "Arial");
 
     rtbTesto_ = place(new RichTextView("RTBtesto", this), 240, 840, 5805, 6735);
+    rtbTesto_->setAccessibleName("Testo della lezione");
     // The text grows with the screen like every other font.
     setDesignFont(rtbTesto_, 12, false, "Arial");
 
     image1_ = place(new Picture("Image1", this), 6060, 840, 5580, 6735);
+
+    ascolta_ = new Ascolta(
+        session, *this, QStringLiteral("CmdAscolta"),
+        [this] { return rtbTesto_->document()->toPlainText(); }, Ascolta::Forma::ConPausa);
+    for (auto [b, l, w] :
+         {std::tuple{ascolta_->pulsante(), 240, 1500}, std::tuple{ascolta_->pausa(), 1800, 1500},
+          std::tuple{ascolta_->stop(), 3360, 1200}}) {
+        place(b, l, 60, w, 375);
+        setDesignFont(b, 9.75, true);
+    }
+    // The sentence being read stands out, and the text follows it.
+    connect(ascolta_, &Ascolta::frase, this, [this](std::optional<Lettura::Frase> frase) {
+        QList<QTextEdit::ExtraSelection> selections;
+        if (frase) {
+            QTextEdit::ExtraSelection s;
+            s.cursor = QTextCursor(rtbTesto_->document());
+            s.cursor.setPosition(frase->inizio);
+            s.cursor.setPosition(frase->inizio + frase->lunghezza, QTextCursor::KeepAnchor);
+            s.format.setBackground(QColor(255, 240, 120));
+            selections << s;
+            QTextCursor at(rtbTesto_->document());
+            at.setPosition(frase->inizio + frase->lunghezza);
+            rtbTesto_->setTextCursor(at);
+            rtbTesto_->ensureCursorVisible();
+        }
+        rtbTesto_->setExtraSelections(selections);
+    });
     image1_->setStretch(true);
 
     auto button = [this](const char* name, const QString& caption, const QColor& back, double l,
@@ -80,6 +110,9 @@ void FLezioni::mostraNumero(int n) {
     labTitolo_->setText(testo(page.title));
     image1_->setSource(testo(page.picture));
     image1_->setPicture(session_.data.picture(testo(page.picture)));
+    // A new page is not read on from the old one's sentence.
+    if (ascolta_->lettura())
+        ascolta_->lettura()->ferma();
     rtbTesto_->loadRtf(session_.data.read(testo(page.text)));
     rtbTesto_->setParagraphMarginTwips(MarginTwips);
 }

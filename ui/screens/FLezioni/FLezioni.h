@@ -5,6 +5,7 @@
 #include "rules/FLezioni/Pager.h"
 #include "screens/Handover.h"
 
+class Ascolta;
 class CommandButton;
 class Label;
 class Navigator;
@@ -23,6 +24,7 @@ public:
     void mostraNumero(int n);
     // The page on show, 1 to 19; 0 before any page was shown.
     int paginaMostrata() const { return pagina_; }
+    Ascolta& ascolta() const { return *ascolta_; }
 
     void mostraPagina(const QString& tag) override;
 
@@ -47,4 +49,5 @@ private:
     CommandButton* cmdIndietro_;
     CommandButton* cmdAvanti_;
     CommandButton* cmdDestina_;
+    Ascolta* ascolta_;
 };

@@ -1,5 +1,7 @@
 #include "screens/FQuestionario/FQuestionario.h"
 
+#include "app/Accessibility.h"
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
 
@@ -36,6 +39,8 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive) {
+    setPicturesAtLoad(session_.data, {"sfondo-questionario.jpg", "questionario-area.jpg",
+                                      "questionario-esercizio.jpg"});
     setBackColor(grigio());
 
     // Pictures first, so that everything else lies over them.
@@ -49,6 +54,8 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     for (const Questionario& q : BancaDomande)
         combo1_->addItem(testo(q.voce));
     combo1_->setCurrentIndex(-1);
+    combo1_->setAccessibleName("Scegli il questionario");
+    chooseBySelection(combo1_);
     {
         QPalette pal = combo1_->palette();
         pal.setColor(QPalette::Base, QColor(192, 192, 255));
@@ -59,6 +66,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
 
     text2_ = place(new QLineEdit(this), 240, 360, 5295, 375);
     text2_->setObjectName("Text2");
+    text2_->setAccessibleName("Titolo del questionario");
     text2_->setReadOnly(true);
     text2_->setFocusPolicy(Qt::NoFocus);
     setBase(text2_, QColor(224, 224, 224));
@@ -73,6 +81,7 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
     for (int k = 0; k < EsercizioQuestionario::Righe; ++k) {
         auto* text = place(new QLineEdit(this), 120, rigaTop(k), 8175, 360);
         text->setObjectName(QStringLiteral("Text1_%1").arg(k));
+        text->setAccessibleName(QStringLiteral("Affermazione %1").arg(k + 1));
         text->setReadOnly(true);
         text->setFocusPolicy(Qt::NoFocus);
         setBase(text, grigio());
@@ -87,6 +96,8 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
         v->setObjectName(QStringLiteral("Check1_%1").arg(k));
         auto* f = place(new QCheckBox(this), 8760, rigaTop(k), 375, 375);
         f->setObjectName(QStringLiteral("Check2_%1").arg(k));
+        v->setAccessibleName(QStringLiteral("Vero, affermazione %1").arg(k + 1));
+        f->setAccessibleName(QStringLiteral("Falso, affermazione %1").arg(k + 1));
         for (QCheckBox* box : {v, f}) {
             QPalette pal = box->palette();
             pal.setColor(QPalette::Window, grigio());
@@ -94,6 +105,14 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
             box->setAutoFillBackground(true);
             setDesignFont(box, 8.25, true);
         }
+        auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta_%1").arg(k),
+                                    [this, k] { return text1_[k]->text(); });
+        ascolta->pulsante()->setText(QStringLiteral("🔊"));
+        ascolta->pulsante()->setAccessibleName(
+            QStringLiteral("Ascolta l'affermazione %1").arg(k + 1));
+        place(ascolta->pulsante(), 9150, rigaTop(k), 315, 360);
+        setDesignFont(ascolta->pulsante(), 8.25);
+
         connect(v, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         connect(f, &QCheckBox::clicked, this, [this, k] { Check2_Click(k); });
         check1_[k] = v;
@@ -236,6 +255,44 @@ void FQuestionario::carica(const QString& questionnaireName) {
     }
     text2_->setText(esercizio_.titolo());
     cmdrisult_->setEnabled(true);
+    // A screen reader reads the statement with the answer boxes it belongs to.
+    for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
+        check1_[r]->setAccessibleDescription(esercizio_.riga(r));
+        check2_[r]->setAccessibleDescription(esercizio_.riga(r));
+    }
+}
+
+int FQuestionario::rigaCorrente() const {
+    // By place, so that any control standing on a statement's row answers for it.
+    QWidget* focus = focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return -1;
+    while (focus->parentWidget() != this)
+        focus = focus->parentWidget();
+    const double middle = twipsGeometry(focus).center().y();
+    for (int r = 0; r < EsercizioQuestionario::Righe; ++r)
+        if (middle >= rigaTop(r) && middle < rigaTop(r + 1))
+            return r;
+    return -1;
+}
+
+void FQuestionario::keyPressEvent(QKeyEvent* event) {
+    const int r = rigaCorrente();
+    const bool vero = event->key() == Qt::Key_V;
+    if (r < 0 || (!vero && event->key() != Qt::Key_F) ||
+        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    // The answer the mouse would give by ticking the box, then on to the next statement.
+    QCheckBox* box = vero ? check1_[r] : check2_[r];
+    if (!box->isChecked())
+        box->click();
+    if (r + 1 < EsercizioQuestionario::Righe)
+        (vero ? check1_[r + 1] : check2_[r + 1])->setFocus(Qt::TabFocusReason);
+    else
+        cmdrisult_->setFocus(Qt::TabFocusReason);
+    event->accept();
 }
 
 void FQuestionario::Check1_Click(int index) {
@@ -301,6 +358,8 @@ void FQuestionario::coloraRiga(int r, const QColor& back) {
 void FQuestionario::svuotaAffermazioni() {
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
         text1_[r]->clear();
+        check1_[r]->setAccessibleDescription(QString());
+        check2_[r]->setAccessibleDescription(QString());
         coloraRiga(r, grigio());
     }
     text2_->clear();

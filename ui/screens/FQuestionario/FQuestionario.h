@@ -46,8 +46,12 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // V and F answer the statement on whose row the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The statement on whose row the focus is, -1 when it is on none.
+    int rigaCorrente() const;
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
     void mostraTotali();

@@ -112,6 +112,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
     , navigator_(navigator)
     , risultati_(session.archive)
     , stampante_(std::make_unique<StampantePredefinita>()) {
+    setPicturesAtLoad(session_.data, {"sfondo-risultati.jpg", "risultati-torna.jpg"});
     setBackColor(QColor(220, 192, 192));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,
@@ -151,6 +152,7 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
         auto* grid = place(new TextGrid(Risultati::griglie()[i].nome, this), 240, gridTops[i], 8175,
                            gridHeights[i]);
         setDesignFont(grid, 8.25);
+        grid->setAccessibleName(QString::fromUtf8(titoli[i].caption));
         grids_[i] = grid;
     }
 
@@ -178,7 +180,9 @@ FRisultati::FRisultati(Session& session, Navigator& navigator)
         return t;
     };
     text2_ = textBox("Text2", 2040);
+    text2_->setAccessibleName("Cognome da cercare");
     text1_ = textBox("Text1", 3600);
+    text1_->setAccessibleName("Nome da cercare");
 
     labCerca_ = label("LabCERCA", "       OK,         ho fatto.", 9360, 4560, 2055, 735);
     labCerca_->setTransparent(false);
@@ -240,9 +244,13 @@ void FRisultati::riempi(int griglia, const QString& key, const QString& tipo) {
     const Risultati::Griglia& forma = Risultati::griglie()[griglia];
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
-    const Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
+    Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
     if (!r.trovato)
         session_.dialogs.message(forma.messaggio);
+    const bool segnato =
+        r.trovato && Risultati::segnaTempoDisteso(forma, r, session_.preferenze.segniDi(key));
+    grid->setToolTip(segnato ? QStringLiteral("⏱ risultato ottenuto con tempo disteso")
+                             : QString());
     grid->setCols(5);
     grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
@@ -339,8 +347,9 @@ void FRisultati::LabSTAMPA_Click() {
         session_.dialogs.message(QStringLiteral("Nome non trovato nell'archivio"));
         return;
     }
-    StampaRisultati::stampaOppureSalva(DocumentoRisultati(StampaRisultati::righe(*row), nome),
-                                       *stampante_, session_.dialogs);
+    StampaRisultati::stampaOppureSalva(
+        DocumentoRisultati(StampaRisultati::righe(*row, session_.preferenze.segniDi(nome)), nome),
+        *stampante_, session_.dialogs);
 }
 
 void FRisultati::LabEXPORT_Click() {

@@ -1,17 +1,23 @@
 #include "screens/Fclassificare/Fclassificare.h"
 
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "screens/Handover.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
 // Normal and highlighted picture of each sector, primary first.
 const char* const SettoreNormale[3] = {"aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"};
 const char* const SettoreEvidenziato[3] = {"aprim_b.jpg", "asec_b.jpg", "ater_b.jpg"};
+
+// Named with the key that chooses them.
+const char* const NomeSettore[3] = {"1: settore primario", "2: settore secondario",
+                                    "3: settore terziario"};
 
 // The pen the bar is drawn with: 7 pixels of the design display.
 constexpr double PennaPixel = 7.0;
@@ -24,7 +30,10 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
                  QSizeF(11880, 8595), session.dialogs, Classificazione::IntervalloMs)
     , session_(session)
     , navigator_(navigator)
-    , gioco_(session.random, session.archive, session.NomeAlunno) {
+    , gioco_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
+    setPicturesAtLoad(session_.data,
+                      {"sfondo-schemi.jpg", "classificare-deco1.jpg", "classificare-deco2.jpg",
+                       "stop.jpg", "via.jpg", "aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,
@@ -52,6 +61,12 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
 
     image5_ = place(new Picture("Image5", this), 360, 2640, 5730, 4260);
 
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
+                                [this] { return labtesto_->text(); });
+    // In the text's box, under the text, which stands in its middle.
+    place(ascolta->pulsante(), 420, 2250, 1400, 360);
+    setDesignFont(ascolta->pulsante(), 9.75, true);
+
     const QRectF settori[3] = {QRectF(6600, 960, 1380, 1395), QRectF(6600, 2940, 1350, 1425),
                                QRectF(6600, 4965, 1395, 1365)};
     for (int i = 0; i < 3; ++i) {
@@ -59,6 +74,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
         placeWidget(image, settori[i]);
         image->setStretch(false);
         image->setCursor(Qt::PointingHandCursor);
+        image->setAccessibleName(QString::fromUtf8(NomeSettore[i]));
         connect(image, &Picture::clicked, this, [this, i] { immagineClick(i + 1); });
         settori_[i] = image;
     }
@@ -100,6 +116,7 @@ Fclassificare::Fclassificare(Session& session, Navigator& navigator)
         setDesignFont(l, 8.25, true);
 
     shape1_ = place(new Shape("Shape1", this), 6600, 6720, 3855, 200);
+    placeTimeBar(6600, 6720, 3855, 200);
 
     auto button = [this](const char* name, const char* caption, const QColor& back, double l,
                          double w) {
@@ -156,7 +173,20 @@ void Fclassificare::aggiorna() {
         image->setEnabled(gioco_.immaginiAbilitate());
     showStopGo(gioco_.stopVisibile(), gioco_.goVisibile());
     runClock(gioco_.timerAbilitato());
+    showTime(Classificazione::InizioBarra, Classificazione::FineBarra, gioco_.barra());
     update();
+}
+
+void Fclassificare::keyPressEvent(QKeyEvent* event) {
+    // 1, 2 and 3 choose the sectors in the order they stand, from the top.
+    const int settore = event->key() - Qt::Key_0;
+    if (settore >= 1 && settore <= 3 &&
+        !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        immagineClick(settore);
+        event->accept();
+        return;
+    }
+    TimedDrill::keyPressEvent(event);
 }
 
 void Fclassificare::Label4_Click() {

@@ -43,6 +43,7 @@ protected:
     void tick() override;
     void paintTwips(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void immagineClick(int settore);

@@ -9,6 +9,8 @@
 
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace {
 const QColor Red(255, 0, 0);
 const QColor LessonBack(255, 224, 192);
@@ -46,6 +48,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     : Screen(screenName(ScreenId::Fmenu), " Menù principale", QSizeF(11880, 8595))
     , session_(session)
     , navigator_(navigator) {
+    setPicturesAtLoad(session_.data, {"sfondo-menu.jpg", "menu-mercato.jpg"});
     setBackColor(QColor(220, 192, 192));
 
     cmdInterpreta_ = placeButton("CmdInterpreta", "Esercizio: leggere ed interpretare dati",
@@ -75,6 +78,8 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
         connect(l, &Label::clicked, this, [this, i] { Label1_Click(i); });
         label1_[i] = l;
     }
+
+    tabInReadingOrder({label1_.begin(), label1_.end()});
 
     label3_ = place(new Label("Label3", QString(), this), 4920, 720, 255, 5175);
     label3_->setForeColor(QColor(224, 224, 224));
@@ -112,6 +117,7 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
 
     list1_ = place(new QListWidget(this), 5760, 1320, 3495, 4515);
     list1_->setObjectName("List1");
+    list1_->setAccessibleName("Nomi presenti nell'archivio");
     QPalette listPalette = list1_->palette();
     listPalette.setColor(QPalette::Base, QColor(255, 192, 192));
     list1_->setPalette(listPalette);
@@ -144,6 +150,15 @@ Fmenu::Fmenu(Session& session, Navigator& navigator)
     connect(cmdInterpreta_, &CommandButton::clicked, this, &Fmenu::CmdInterpreta_Click);
     connect(cmdclassificare_, &CommandButton::clicked, this, &Fmenu::Cmdclassificare_Click);
     connect(cmdarchivio_, &CommandButton::clicked, this, &Fmenu::Cmdarchivio_Click);
+
+    leadsTo(cmdquestionari_, ScreenId::FQuestionario);
+    leadsTo(cmdInterpreta_, ScreenId::frmgeoda);
+    leadsTo(cmdclassificare_, ScreenId::Fclassificare);
+    leadsTo(cmdarchivio_, ScreenId::FRisultati);
+    leadsTo(labmercato_, ScreenId::Fmercato2);
+    leadsTo(labschemi_, ScreenId::Fschemi2);
+    for (Label* l : label1_)
+        leadsTo(l, ScreenId::FLezioni);
 }
 
 void Fmenu::Form_Load() {
@@ -151,7 +166,9 @@ void Fmenu::Form_Load() {
     image1_->setPicture(session_.data.picture("menu-mercato.jpg"));
     list1_->hide();
     label3_->setText(verticale("ZANTORIA PER LA SCUOLA"));
+    label3_->setAccessibleName("ZANTORIA PER LA SCUOLA");
     label4_->setText(verticale("IMPARA GIOCANDO"));
+    label4_->setAccessibleName("IMPARA GIOCANDO");
 }
 
 void Fmenu::apri(ScreenId target, bool setTag) {

@@ -1,5 +1,6 @@
 #include "screens/Fmercato2/Fmercato2.h"
 
+#include "app/Ascolta.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -33,7 +34,9 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
                  QSizeF(11880, 8595), session.dialogs, EsercizioMercato::Intervallo)
     , session_(session)
     , navigator_(navigator)
-    , esercizio_(session.random, session.archive, session.NomeAlunno) {
+    , esercizio_(session.random, session.archive, session.preferenze, session.NomeAlunno) {
+    setPicturesAtLoad(session_.data,
+                      {"sfondo-mercato.jpg", "classificare-deco1.jpg", "stop.jpg", "via.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto label = [this](const char* name, const char* caption, double l, double t, double w,
@@ -61,6 +64,11 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
     labTesto_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setDesignFont(labTesto_, 14.25, true, "Arial");
 
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
+                                [this] { return labTesto_->text(); });
+    place(ascolta->pulsante(), 1080, 3420, 1500, 375);
+    setDesignFont(ascolta->pulsante(), 9.75, true);
+
     label4_ = label("Label4", "Hai capito cosa devi fare?   Se sei pronto, clicca qui....", 1080,
                     5160, 6855, 735);
     label4_->setTransparent(false);
@@ -73,6 +81,8 @@ Fmercato2::Fmercato2(Session& session, Navigator& navigator)
 
     image1_ = place(new Picture("Image1", this), 3120, 5760, 3075, 2130);
     placeStopGo(7080, 6240, 480, 480);
+    placeTimeBar(EsercizioMercato::Inizio, EsercizioMercato::Riga - 100,
+                 EsercizioMercato::Fine - EsercizioMercato::Inizio, 200);
     // The start prompt overlaps the decorative picture; its second line must stay readable.
     label4_->raise();
 
@@ -207,5 +217,6 @@ void Fmercato2::mostra() {
         label1_[i]->setTransparent(!esercizio_.protagonistOpaque(i));
     }
     runClock(esercizio_.timerEnabled());
+    showTime(EsercizioMercato::Inizio, EsercizioMercato::Fine, esercizio_.barra());
     update();
 }

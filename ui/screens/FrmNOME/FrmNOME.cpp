@@ -1,11 +1,14 @@
 #include "screens/FrmNOME/FrmNOME.h"
 
+#include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
+#include "screens/FrmNOME/DialogoOpzioni.h"
+#include "services/Voce.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,6 +69,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
 
         auto* edit = place(new QLineEdit(this), 960, b.boxTop, 3735, b.boxHeight);
         edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        edit->setAccessibleName(label->text());
         edit->setMaxLength(100);
         QPalette pal = edit->palette();
         if (b.main) {
@@ -77,6 +81,8 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
             setDesignFont(edit, 8.25, true);
         }
         edit->setPalette(pal);
+        // From the keyboard, Enter in a box is the OK button.
+        connect(edit, &QLineEdit::returnPressed, this, &FrmNOME::CmdOK_Click);
         text_[i] = edit;
     }
 
@@ -93,6 +99,7 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     connect(cmdAnonimo, &CommandButton::clicked, this, &FrmNOME::CmdAnonimo_Click);
 
     list1_->setObjectName("List1");
+    list1_->setAccessibleName("Nomi presenti nell'archivio");
     place(list1_, 4920, 960, 3615, 5880);
     QPalette listPalette = list1_->palette();
     listPalette.setColor(QPalette::Base, QColor(224, 207, 192));
@@ -105,6 +112,16 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     labNomi_->setForeColor(Qt::white);
     labNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setDesignFont(labNomi_, 8.25);
+
+    auto* cmdOpzioni =
+        place(new CommandButton("CmdOpzioni", "⚙ Opzioni", this), 4920, 7680, 1215, 375);
+    cmdOpzioni->setBackColor(QColor(255, 224, 192));
+    cmdOpzioni->setAccessibleName(QStringLiteral("Opzioni"));
+    cmdOpzioni->setAccessibleDescription(
+        QStringLiteral("Lettura ad alta voce, tempo disteso e carattere per il nome scritto"));
+    cmdOpzioni->setFocusPolicy(Qt::StrongFocus);
+    setDesignFont(cmdOpzioni, 8.25);
+    connect(cmdOpzioni, &CommandButton::clicked, this, &FrmNOME::CmdOpzioni_Click);
 
     auto* cmdEsco = place(new CommandButton("Cmdesco", "Esco", this), 8040, 7680, 1215, 375);
     cmdEsco->setBackColor(QColor(255, 224, 192));
@@ -122,6 +139,8 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
         label8_[i] = word;
     }
 
+    apriOpzioni_ = [](QDialog& dialogo) { return dialogo.exec() == QDialog::Accepted; };
+
     timer1_->setObjectName("Timer1");
     timer1_->setInterval(200);
     connect(timer1_, &QTimer::timeout, this, &FrmNOME::Timer1_Timer);
@@ -135,19 +154,43 @@ void FrmNOME::Form_Load() {
     list1_->addItems(session_.archive.names());
 }
 
-void FrmNOME::CmdOK_Click() {
+QString FrmNOME::nomeScritto() {
     Registrazione::Boxes boxes;
     for (size_t i = 0; i < boxes.size(); ++i)
         boxes[i] = text_[i]->text();
     if (Registrazione::nomeMancante(boxes)) {
         session_.dialogs.message(Registrazione::messaggioNomeMancante());
-        return;
+        return {};
     }
     if (Registrazione::nomeTroppoLungo(boxes)) {
         session_.dialogs.message(Registrazione::messaggioNomeTroppoLungo());
-        return;
+        return {};
     }
-    registra(Registrazione::componiNome(boxes));
+    return Registrazione::componiNome(boxes);
+}
+
+void FrmNOME::CmdOK_Click() {
+    const QString nome = nomeScritto();
+    if (!nome.isEmpty())
+        registra(nome);
+}
+
+void FrmNOME::CmdOpzioni_Click() {
+    const QString nome = nomeScritto();
+    if (nome.isEmpty())
+        return;
+    DialogoOpzioni dialogo(nome, session_.preferenze.leggi(nome),
+                           session_.voce && session_.voce->disponibile(), this);
+    // As large as the screen it opens on.
+    QFont font = dialogo.font();
+    font.setPixelSize(qRound(13 * scale()));
+    dialogo.setFont(font);
+    if (!apriOpzioni_(dialogo))
+        return;
+    const ResultsArchive::Outcome outcome = session_.preferenze.scrivi(nome, dialogo.scelte());
+    if (!outcome)
+        session_.dialogs.message(writeFailureMessage(outcome, session_.local.location()),
+                                 Dialogs::Icon::Warning);
 }
 
 void FrmNOME::CmdAnonimo_Click() {
@@ -159,6 +202,8 @@ void FrmNOME::registra(const QString& nome) {
     if (!session_.archive.createRow(nome, indice))
         return;
     session_.NomeAlunno = nome;
+    session_.alunno = session_.preferenze.leggi(nome);
+    Screen::setLettering({session_.alunno.altaLeggibilita, session_.alunno.testoGrande});
     timer1_->stop();
     navigator_.show(ScreenId::Fmenu);
     navigator_.unload(ScreenId::FrmNOME);

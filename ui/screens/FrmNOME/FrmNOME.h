@@ -5,10 +5,12 @@
 #include "rules/FrmNOME/Registrazione.h"
 
 #include <array>
+#include <functional>
 
 class CommandButton;
 class Label;
 class Navigator;
+class QDialog;
 class QLineEdit;
 class QListWidget;
 class QTimer;
@@ -23,13 +25,20 @@ public:
 
 public slots:
     void CmdOK_Click();
+    void CmdOpzioni_Click();
     void CmdAnonimo_Click();
     void Cmdesco_Click();
     void Timer1_Timer();
 
+    // The options dialog opens modal; a test answers it here instead.
+    void setApriOpzioni(std::function<bool(QDialog&)> apri) { apriOpzioni_ = std::move(apri); }
+
 private:
     void registra(const QString& nome);
+    // The name the boxes compose, or empty with the user told why there is none.
+    QString nomeScritto();
 
+    std::function<bool(QDialog&)> apriOpzioni_;
     Session& session_;
     Navigator& navigator_;
     CreditAnimation animation_;

@@ -56,6 +56,7 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
              QSizeF(12000, 9000))
     , session_(session)
     , navigator_(navigator) {
+    setPicturesAtLoad(session_.data, {"sfondo-schemi.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
 
     auto* label9 = place(new Label("Label9",
@@ -70,6 +71,7 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
 
     picture1_ =
         place(new SchemaBox("Picture1", schema_, QSizeF(9615, 7575), this), 240, 480, 9615, 7575);
+    picture1_->setAccessibleName("Schema dell'zantoria di mercato");
 
     for (int i = 0; i < Schema::Protagonisti; ++i) {
         auto* b = new CommandButton(QStringLiteral("Cmd%1").arg(i + 1),
@@ -100,6 +102,7 @@ Fschemi2::Fschemi2(Session& session, Navigator& navigator)
     }
 
     richTextBox1_ = place(new RichTextView("RichTextBox1", this), 9960, 480, 1935, 7575);
+    richTextBox1_->setAccessibleName("Testo del protagonista");
     // Three quarters of the text's own sizes: the column is narrow. It grows with the window.
     setDesignFont(richTextBox1_, 9);
 
@@ -170,6 +173,20 @@ void Fschemi2::Cmdesco_Click() {
     navigator_.end();
 }
 
+QString Fschemi2::descrizione() const {
+    if (schema_.richTextVisible() && schema_.richTextProtagonist() >= 0)
+        return QStringLiteral("Flussi del protagonista: %1")
+            .arg(QString::fromUtf8(Didascalie[schema_.richTextProtagonist()]).simplified());
+    const int passo = schema_.passo();
+    if (passo < 1 || passo > Schema::Passi)
+        return QStringLiteral("Nessun flusso mostrato: scegli il ciclo principale o un "
+                              "protagonista.");
+    return QStringLiteral("Ciclo principale, passo %1 di %2: %3")
+        .arg(passo)
+        .arg(Schema::Passi)
+        .arg(schema_.etichetta(Schema::etichettaDelPasso(passo)).simplified());
+}
+
 void Fschemi2::mostra() {
     for (int i = 0; i < Schema::Etichette; ++i)
         label_[i]->setText(schema_.etichetta(static_cast<Schema::Etichetta>(i)));
@@ -191,6 +208,8 @@ void Fschemi2::mostra() {
         timer1_->start();
     else if (!schema_.timerEnabled())
         timer1_->stop();
+
+    picture1_->setAccessibleDescription(descrizione());
 
     if (schema_.revision() == shownRevision_)
         return;

@@ -44,6 +44,8 @@ private:
     void protagonista(int index);
     // Shows the schema's state on the controls.
     void mostra();
+    // The schema's current step in words, for assistive technology.
+    QString descrizione() const;
 
     Session& session_;
     Navigator& navigator_;

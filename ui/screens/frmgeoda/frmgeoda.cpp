@@ -1,5 +1,6 @@
 #include "screens/frmgeoda/frmgeoda.h"
 
+#include "app/Ascolta.h"
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
@@ -11,6 +12,7 @@
 #include "screens/Handover.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QTimer>
 
 using namespace statistica;
@@ -47,13 +49,16 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     , grid1_(new TextGrid("Grid1", this))
     , image1_(new Picture("Image1", this))
     , timer1_(new QTimer(this)) {
+    setPicturesAtLoad(session_.data, {"sfondo-geoda.jpg", "geoda-decoro.jpg"});
     setBackColor(Sfondo);
 
     image2_ = place(new Picture("Image2", this), 9720, 4020, 2220, 2760);
     image2_->setStretch(false);
 
     place(graph1_, 0, 0, 4650, 4180);
+    graph1_->setAccessibleName("Grafico della tabella");
     place(grid1_, 4680, 0, 4815, 3615);
+    grid1_->setAccessibleName("Tabella dei dati");
     // Small type, so that the longest names fit their columns' widths.
     setDesignFont(grid1_, 7.5);
     connect(grid1_, &TextGrid::clicked, this, &frmgeoda::Grid1_Click);
@@ -86,6 +91,7 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setCursor(Qt::PointingHandCursor);
+        l->setAccessibleName(QStringLiteral("Esercizio nr. %1").arg(i + 1));
         setDesignFont(l, 12, true, "Arial");
         connect(l, &Label::clicked, this, [this, i] { Label1_Click(i); });
         label1_[i] = l;
@@ -114,6 +120,11 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     labdomanda_->setBackColor(Pannello);
     labdomanda_->setForeColor(QColor(0, 0, 128));
     setDesignFont(labdomanda_, 9.75, true);
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
+                                [this] { return labdomanda_->text(); });
+    // Below the question and its hint, where nothing else stands.
+    place(ascolta->pulsante(), 5280, 5600, 1500, 375);
+    setDesignFont(ascolta->pulsante(), 9.75, true);
     labrisp_ = place(new Label("Labrisp", QString(), this), 6840, 4200, 2655, 615);
     labrisp_->setTransparent(false);
     labrisp_->setBackColor(Qt::white);
@@ -155,10 +166,12 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     readout_->setFrameShape(QFrame::Box);
     setDesignFont(readout_, 12, true);
-    auto key = [this](const QString& name, const QString& caption, double left, double top,
-                      double width) {
+    QList<QWidget*> tasti;
+    auto key = [this, &tasti](const QString& name, const QString& caption, double left, double top,
+                              double width) {
         auto* b = place(new CommandButton(name, caption, this), CalcLeft + left, CalcTop + top,
                         width, 480);
+        tasti << b;
         b->setBackColor(palette().color(QPalette::Button));
         setDesignFont(b, 9.75, true);
         return b;
@@ -173,26 +186,35 @@ frmgeoda::frmgeoda(Session& session, Navigator& navigator)
     }
     struct Op {
         const char* caption;
+        const char* spoken;
         double left, top;
     };
-    const Op ops[5] = {{"/", 2400, 1680},
-                       {"+", 1920, 1200},
-                       {"X", 1920, 1680},
-                       {"-", 2400, 1200},
-                       {"=", 1920, 2160}};
+    const Op ops[5] = {{"/", "diviso", 2400, 1680},
+                       {"+", "più", 1920, 1200},
+                       {"X", "per", 1920, 1680},
+                       {"-", "meno", 2400, 1200},
+                       {"=", "uguale", 1920, 2160}};
     for (int i = 0; i < 5; ++i) {
         operator_[i] =
             key(QStringLiteral("Operator_%1").arg(i), ops[i].caption, ops[i].left, ops[i].top, 480);
+        operator_[i]->setAccessibleName(QString::fromUtf8(ops[i].spoken));
         connect(operator_[i], &CommandButton::clicked, this, [this, i] { Operator_Click(i); });
     }
-    connect(key("Cancel", "C", 1920, 720, 480), &CommandButton::clicked, this,
+    auto spokenKey = [&](const char* name, const char* caption, const char* spoken, double left,
+                         double top) {
+        auto* b = key(name, caption, left, top, 480);
+        b->setAccessibleName(QString::fromUtf8(spoken));
+        return b;
+    };
+    connect(spokenKey("Cancel", "C", "cancella tutto", 1920, 720), &CommandButton::clicked, this,
             &frmgeoda::Cancel_Click);
-    connect(key("CancelEntry", "CE", 2400, 720, 480), &CommandButton::clicked, this,
-            &frmgeoda::CancelEntry_Click);
-    connect(key("Decimal", ".", 1080, 2160, 480), &CommandButton::clicked, this,
+    connect(spokenKey("CancelEntry", "CE", "cancella il numero", 2400, 720),
+            &CommandButton::clicked, this, &frmgeoda::CancelEntry_Click);
+    connect(spokenKey("Decimal", ".", "virgola", 1080, 2160), &CommandButton::clicked, this,
             &frmgeoda::Decimal_Click);
-    connect(key("Percent", "%", 2400, 2160, 480), &CommandButton::clicked, this,
+    connect(spokenKey("Percent", "%", "per cento", 2400, 2160), &CommandButton::clicked, this,
             &frmgeoda::Percent_Click);
+    tabInReadingOrder(tasti);
 
     // The score panel: a row per kind, wrong answers then right ones.
     auto* label3 = place(new Label("Label3", "   Lettura dati       Interpretazioni", this), 5520,
@@ -288,6 +310,39 @@ void frmgeoda::aggiorna() {
     labrisINT_->setText(QString::number(esercizio_.interpretazione().giuste));
     labtotINT_->setText(QString::number(esercizio_.interpretazione().sbagliate()));
     readout_->setText(calcolatrice_.Readout());
+}
+
+void frmgeoda::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    const int key = event->key();
+    if (key >= Qt::Key_0 && key <= Qt::Key_9)
+        Number_Click(key - Qt::Key_0);
+    else if (key == Qt::Key_Slash)
+        Operator_Click(0);
+    else if (key == Qt::Key_Plus)
+        Operator_Click(1);
+    else if (key == Qt::Key_Asterisk || key == Qt::Key_X)
+        Operator_Click(2);
+    else if (key == Qt::Key_Minus)
+        Operator_Click(3);
+    else if (key == Qt::Key_Equal || key == Qt::Key_Enter)
+        Operator_Click(4);
+    else if (key == Qt::Key_Period || key == Qt::Key_Comma)
+        Decimal_Click();
+    else if (key == Qt::Key_Percent)
+        Percent_Click();
+    else if (key == Qt::Key_Escape)
+        Cancel_Click();
+    else if (key == Qt::Key_Backspace)
+        CancelEntry_Click();
+    else {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 void frmgeoda::Label1_Click(int index) {

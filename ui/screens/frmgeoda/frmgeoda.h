@@ -47,6 +47,10 @@ public slots:
     void Cancel_Click();
     void CancelEntry_Click();
 
+protected:
+    // The calculator's keys from the keyboard, the numeric keypad's included.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The loader of the exercise on show: grid, captions and chart.
     void caricaTabella();

@@ -1,0 +1,102 @@
+// Screens made ahead of their first use: made, never loaded, until they are first used; a
+// control that leads to a screen prepares it when pointed at or reached with the Tab key.
+#include "app/Navigator.h"
+#include "app/Screen.h"
+
+#include <QFocusEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+class CountingScreen : public Screen {
+public:
+    CountingScreen(ScreenId id, int& loads)
+        : Screen(screenName(id), QString(), QSizeF(11880, 8595))
+        , loads_(loads) {}
+    void Form_Load() override { ++loads_; }
+
+private:
+    int& loads_;
+};
+
+} // namespace
+
+class TestNavigator : public QObject {
+    Q_OBJECT
+private slots:
+    void screensMadeAheadLoadOnFirstUse();
+    void controlPreparesItsScreen_data();
+    void controlPreparesItsScreen();
+};
+
+void TestNavigator::screensMadeAheadLoadOnFirstUse() {
+    QStackedWidget stack;
+    Navigator navigator(&stack, [] {});
+    std::array<int, ScreenCount> loads{};
+    for (std::size_t i = 0; i < ScreenCount; ++i)
+        navigator.registerScreen(ScreenId(i),
+                                 [i, &loads] { return new CountingScreen(ScreenId(i), loads[i]); });
+    navigator.show(ScreenId::FrmNOME);
+    stack.show();
+    navigator.prepareAhead();
+    QTRY_COMPARE(stack.count(), int(ScreenCount));
+    QCOMPARE(loads[std::size_t(ScreenId::FrmNOME)], 1);
+    QCOMPARE(loads[std::size_t(ScreenId::Fmenu)], 0);
+
+    // Made ahead, the screen is the same one and loads once, when first used.
+    Screen* made = stack.findChild<Screen*>(screenName(ScreenId::Fmenu));
+    navigator.show(ScreenId::Fmenu);
+    QCOMPARE(navigator.displayed(), made);
+    navigator.hide(ScreenId::Fmenu);
+    navigator.show(ScreenId::Fmenu);
+    QCOMPARE(loads[std::size_t(ScreenId::Fmenu)], 1);
+    QCOMPARE(stack.count(), int(ScreenCount));
+}
+
+void TestNavigator::controlPreparesItsScreen_data() {
+    QTest::addColumn<int>("event");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("prepared");
+    QTest::newRow("pointer enters") << int(QEvent::Enter) << 0 << true;
+    QTest::newRow("Tab key") << int(QEvent::FocusIn) << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Shift+Tab") << int(QEvent::FocusIn) << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("focus from showing the screen")
+        << int(QEvent::FocusIn) << int(Qt::OtherFocusReason) << false;
+    QTest::newRow("pointer moves") << int(QEvent::MouseMove) << 0 << false;
+}
+
+void TestNavigator::controlPreparesItsScreen() {
+    QFETCH(int, event);
+    QFETCH(int, reason);
+    QFETCH(bool, prepared);
+    QStackedWidget stack;
+    Navigator navigator(&stack, [] {});
+    int menuLoads = 0, lessonLoads = 0;
+    navigator.registerScreen(
+        ScreenId::Fmenu, [&menuLoads] { return new CountingScreen(ScreenId::Fmenu, menuLoads); });
+    navigator.registerScreen(ScreenId::FLezioni, [&lessonLoads] {
+        return new CountingScreen(ScreenId::FLezioni, lessonLoads);
+    });
+    Screen* menu = navigator.screen(ScreenId::Fmenu);
+    auto* control = menu->place(new QLabel(menu), 100, 100, 1000, 300);
+    menu->leadsTo(control, ScreenId::FLezioni);
+
+    if (event == QEvent::FocusIn) {
+        QFocusEvent focus(QEvent::FocusIn, Qt::FocusReason(reason));
+        QCoreApplication::sendEvent(control, &focus);
+    } else if (event == QEvent::Enter) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(control, &enter);
+    } else {
+        QTest::mouseMove(control);
+    }
+    QCOMPARE(stack.findChild<Screen*>(screenName(ScreenId::FLezioni)) != nullptr, prepared);
+    QCOMPARE(lessonLoads, 0);
+}
+
+QTEST_MAIN(TestNavigator)
+#include "tst_navigator.moc"

@@ -1,0 +1,189 @@
+// The read-aloud controls on the screens with text to read: shown only with a voice and for a
+// pupil who wants them; each reads what its screen shows; the lesson marks the sentence being
+// read; reading never moves a drill's clock or its score.
+#include "app/Ascolta.h"
+#include "app/Controls.h"
+#include "app/RichTextView.h"
+#include "fakes/RecordingVoce.h"
+#include "fakes/TestWorld.h"
+#include "screens/FLezioni/FLezioni.h"
+#include "screens/FQuestionario/FQuestionario.h"
+#include "screens/Fclassificare/Fclassificare.h"
+#include "screens/Fmercato2/Fmercato2.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+void click(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+// Where each screen's Ascolta reads from: the control it reads and the one that shows the text.
+struct Lettore {
+    ScreenId screen;
+    const char* pulsante;
+    const char* testo;
+};
+const Lettore Lettori[] = {
+    {ScreenId::FLezioni, "CmdAscolta", "RTBtesto"},
+    {ScreenId::FQuestionario, "CmdAscolta_3", "Text1_3"},
+    {ScreenId::Fclassificare, "CmdAscolta", "Labtesto"},
+    {ScreenId::Fmercato2, "CmdAscolta", "LabTesto"},
+    {ScreenId::frmgeoda, "CmdAscolta", "Labdomanda"},
+};
+
+QString testoDi(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text();
+    if (auto* r = qobject_cast<RichTextView*>(w))
+        return r->document()->toPlainText();
+    return {};
+}
+} // namespace
+
+class TestAscolta : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestWorld> w;
+    RecordingVoce voce;
+
+    QWidget* mostra(const Lettore& l) {
+        w->show(l.screen);
+        if (l.screen == ScreenId::FLezioni)
+            w->navigator.screen<FLezioni>(l.screen)->mostraNumero(1);
+        if (l.screen == ScreenId::FQuestionario)
+            w->navigator.screen<FQuestionario>(l.screen)->carica("Cindicatori");
+        return w->find<QWidget>(l.screen, l.pulsante);
+    }
+
+private slots:
+    void init() {
+        w = std::make_unique<TestWorld>();
+        w->session.NomeAlunno = "ROSSI MARIO";
+        w->session.voce = &voce;
+        voce.presente = true;
+        voce.dette.clear();
+        voce.azioni.clear();
+    }
+    void cleanup() { w.reset(); }
+
+    void shownOnlyWithAVoiceAndForAPupilWhoWantsIt_data() {
+        QTest::addColumn<bool>("conVoce");
+        QTest::addColumn<bool>("presente");
+        QTest::addColumn<bool>("ascolta");
+        QTest::newRow("a voice, wanted") << true << true << true;
+        QTest::newRow("no engine") << false << false << true;
+        QTest::newRow("an engine without an Italian voice") << true << false << true;
+        QTest::newRow("not wanted by the pupil") << true << true << false;
+    }
+    void shownOnlyWithAVoiceAndForAPupilWhoWantsIt() {
+        QFETCH(bool, conVoce);
+        QFETCH(bool, presente);
+        QFETCH(bool, ascolta);
+        w->session.voce = conVoce ? &voce : nullptr;
+        voce.presente = presente;
+        w->session.alunno.ascolta = ascolta;
+        for (const Lettore& l : Lettori) {
+            QWidget* pulsante = mostra(l);
+            QVERIFY2(pulsante, l.pulsante);
+            QCOMPARE(pulsante->isVisible(), conVoce && presente && ascolta);
+            QVERIFY(!pulsante->accessibleName().isEmpty());
+            w->navigator.hide(l.screen);
+        }
+        QCOMPARE(voce.azioni, QStringList{});
+    }
+
+    void eachReadsWhatItsScreenShows() {
+        for (const Lettore& l : Lettori) {
+            voce.dette.clear();
+            click(mostra(l));
+            const QString mostrato = testoDi(w->find<QWidget>(l.screen, l.testo)).simplified();
+            QVERIFY2(!voce.dette.isEmpty(), l.pulsante);
+            QVERIFY2(mostrato.startsWith(voce.dette.first().simplified()),
+                     qPrintable(voce.dette.first()));
+            w->navigator.hide(l.screen);
+        }
+    }
+
+    // The lesson: sentence after sentence, the one being read marked in the text; Pausa and
+    // Stop; a new page or another screen stops the reading.
+    void lessonIsReadSentenceBySentence() {
+        auto* ascolta = mostra(Lettori[0]);
+        auto* testo = w->find<RichTextView>(ScreenId::FLezioni, "RTBtesto");
+        auto* pausa = w->find<CommandButton>(ScreenId::FLezioni, "CmdAscoltaPausa");
+        auto* stop = w->find<CommandButton>(ScreenId::FLezioni, "CmdAscoltaStop");
+        QVERIFY(!pausa->isEnabled());
+        auto marcata = [testo] {
+            const auto s = testo->extraSelections();
+            return s.size() == 1 ? s.first().cursor.selectedText() : QString();
+        };
+        click(ascolta);
+        QCOMPARE(voce.dette.size(), 1);
+        QCOMPARE(marcata(), voce.dette.last());
+        voce.finisci();
+        QCOMPARE(voce.dette.size(), 2);
+        QCOMPARE(marcata(), voce.dette.last());
+        QVERIFY(testo->document()->toPlainText().contains(voce.dette.last()));
+
+        click(pausa);
+        QCOMPARE(voce.azioni.last(), "pausa");
+        QCOMPARE(pausa->text(), "▶ Riprendi");
+        QCOMPARE(marcata(), voce.dette.last());
+        click(pausa);
+        QCOMPARE(voce.azioni.last(), "riprendi");
+        click(stop);
+        QCOMPARE(voce.azioni.last(), "ferma");
+        QVERIFY(testo->extraSelections().isEmpty());
+        QVERIFY(!pausa->isEnabled());
+
+        click(ascolta);
+        w->navigator.screen<FLezioni>(ScreenId::FLezioni)->CmdAVANTI_Click();
+        QCOMPARE(voce.azioni.last(), "ferma");
+        QVERIFY(testo->extraSelections().isEmpty());
+        click(ascolta);
+        w->navigator.screen<FLezioni>(ScreenId::FLezioni)->CmdMenu_Click();
+        QCOMPARE(voce.azioni.last(), "ferma");
+    }
+
+    // Reading during a drill: the clock keeps running at its pace and nothing is scored.
+    void readingLeavesTheDrillsClockAndScore() {
+        w->random.script({0.1, 0.6, 0.3, 0.8, 0.2, 0.7});
+        auto* g = w->show<Fclassificare>(ScreenId::Fclassificare);
+        g->Label4_Click();
+        for (int i = 0; i < 10; ++i)
+            g->Timer1_Timer();
+        const qint16 prima = g->gioco().posTempo();
+        const QString labtesto = w->find<Label>(ScreenId::Fclassificare, "Labtesto")->text();
+        click(w->find<QWidget>(ScreenId::Fclassificare, "CmdAscolta"));
+        voce.finisci();
+        QCOMPARE(g->gioco().posTempo(), prima);
+        QVERIFY(g->timer1()->isActive());
+        for (int i = 0; i < 10; ++i)
+            g->Timer1_Timer();
+        QCOMPARE(g->gioco().posTempo(), prima + 10 * 50);
+        QCOMPARE(g->gioco().giuste(), 0);
+        QCOMPARE(g->gioco().sbagliate(), 0);
+        QCOMPARE(w->find<Label>(ScreenId::Fclassificare, "Labtesto")->text(), labtesto);
+        QVERIFY(!w->archive.row("ROSSI MARIO"));
+
+        auto* m = w->show<Fmercato2>(ScreenId::Fmercato2);
+        m->Label4_Click();
+        for (int i = 0; i < 5; ++i)
+            m->Timer1_Timer();
+        const qint16 posizione = m->esercizio().posTempo();
+        click(w->find<QWidget>(ScreenId::Fmercato2, "CmdAscolta"));
+        voce.finisci();
+        QCOMPARE(m->esercizio().posTempo(), posizione);
+        QVERIFY(m->timer1()->isActive());
+        m->Timer1_Timer();
+        QCOMPARE(m->esercizio().posTempo(), posizione + 40);
+        QCOMPARE(m->esercizio().giuste() + m->esercizio().sbagliate(), 0);
+    }
+};
+
+QTEST_MAIN(TestAscolta)
+#include "tst_ascolta.moc"

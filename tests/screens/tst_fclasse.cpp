@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -22,7 +25,7 @@ const QString Rossi = QStringLiteral("ROSSI MARIO");
 const QString Bianchi = QStringLiteral("BIANCHI ANNA");
 const QString Verdi = QStringLiteral("VERDI LUCA");
 // The column of the classification exercise: the name comes first.
-constexpr int Classificazione = 1 + 13;
+constexpr int Classificazione = 1 + 13, Protagonisti = 1 + 14;
 
 // Keeps what would have gone to the printer.
 struct FakeStampante final : Stampante {
@@ -66,6 +69,11 @@ struct World : TestWorld {
         QVERIFY(archive.record(Verdi, {{"classigiu", 2}, {"classisb", 8}, {"classi%", 20}},
                                {"classidata"}));
         QVERIFY(archive.createRow(Bianchi, 3));
+        // Rossi's classification had twice the time; Bianchi's mark has no result to go with.
+        QVERIFY(session.preferenze.segnaRisultato(Rossi, EsercizioATempo::Classificazione,
+                                                  TempoDisteso::Doppio));
+        QVERIFY(session.preferenze.segnaRisultato(Bianchi, EsercizioATempo::Protagonisti,
+                                                  TempoDisteso::SenzaLimite));
         session.NomeAlunno = Rossi;
         navigator.show(ScreenId::Fmenu);
         apriRisultati(navigator, session, ScreenId::Fmenu);
@@ -109,7 +117,12 @@ private slots:
                  "Classificazione");
         QCOMPARE(w.nomi(), QStringList({Rossi, Verdi, Bianchi}));
 
-        QCOMPARE(w.cella(0, Classificazione), "90");
+        // A result obtained with extra time is marked, and the tooltip says how much.
+        QCOMPARE(w.cella(0, Classificazione), "90 ⏱");
+        QVERIFY(w.cella(0, Classificazione, Qt::ToolTipRole).contains("tempo disteso 2×"));
+        QCOMPARE(w.cella(1, Classificazione), "20");
+        QVERIFY(!w.cella(1, Classificazione, Qt::ToolTipRole).contains("tempo disteso"));
+        QCOMPARE(w.cella(2, Protagonisti), QString());
         QCOMPARE(t->model()->index(0, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
                  ModelloClasse::colore(Fascia::Buona));
         QCOMPARE(t->model()->index(1, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
@@ -225,6 +238,17 @@ private slots:
         w.clic("LabSTAMPA");
         QCOMPARE(w.dialogs.questions.size(), 1);
         QVERIFY(contenuto(w.dir.filePath("stampa.pdf")).startsWith("%PDF-"));
+        // On paper the extra-time mark is a star.
+        if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+            !pdftotext.isEmpty()) {
+            QProcess p;
+            p.start(pdftotext, {"-layout", "-enc", "UTF-8", w.dir.filePath("stampa.pdf"), "-"});
+            QVERIFY(p.waitForFinished(30000));
+            const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(testo.contains(QRegularExpression("ROSSI MARIO +90\\*")) &&
+                         testo.contains(QRegularExpression("VERDI LUCA +20\\s")),
+                     qPrintable(testo));
+        }
         QCOMPARE(w.dialogs.fileStarts.last(), QDir::home().filePath("Classe 3B 04-03-2026.pdf"));
 
         QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");

@@ -173,6 +173,23 @@ Classe::Classe(const QList<StudentRow>& righe) {
     }
 }
 
+void Classe::segnaTempi(const QHash<QString, SegniTempo>& segni) {
+    std::array<int, EserciziATempo> colonna{};
+    for (int e = 0; e < EserciziATempo; ++e)
+        for (int c = 0; c < colonne(); ++c)
+            if (testo(GruppiEsercizi.at(std::size_t(c)).prefisso) ==
+                gruppoEsercizio(EsercizioATempo(e)))
+                colonna[std::size_t(e)] = c;
+    for (AlunnoClasse& a : alunni_) {
+        const auto found = segni.constFind(a.nome);
+        for (int e = 0; e < EserciziATempo; ++e) {
+            CellaClasse& c = a.celle[colonna[std::size_t(e)]];
+            c.tempo = found != segni.cend() && c.fatto ? found->at(std::size_t(e))
+                                                       : TempoDisteso::Normale;
+        }
+    }
+}
+
 int Classe::colonne() {
     return int(GruppiEsercizi.size());
 }

@@ -3,6 +3,7 @@
 // list of rows, with the bands, counts and averages the class table shows.
 #pragma once
 
+#include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
 #include "rules/ChartData.h"
 
@@ -24,6 +25,8 @@ struct CellaClasse {
     int giusti = 0;
     int sbagli = 0;
     QDate data;
+    // A timed drill's result obtained with extra time.
+    TempoDisteso tempo = TempoDisteso::Normale;
 };
 
 struct AlunnoClasse {
@@ -74,6 +77,9 @@ public:
     static bool questionario(int colonna);
 
     const QList<AlunnoClasse>& alunni() const { return alunni_; }
+    // Marks the timed drills' results obtained with extra time. The marks are kept in the file
+    // of the computer the pupil worked on.
+    void segnaTempi(const QHash<QString, SegniTempo>& segni);
 
     // The rows whose name contains filtro (any letter case), in stored order.
     QList<int> filtra(const QString& filtro) const;

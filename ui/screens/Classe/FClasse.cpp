@@ -73,7 +73,7 @@ FClasse::FClasse(Session& session, Navigator& navigator)
 
     auto* legenda = label("LabLEGENDA",
                           "Arancio: sotto il 50%   Giallo: dal 50 al 79%   Azzurro: dall'80%   "
-                          "(doppio clic su un alunno: i suoi risultati)",
+                          "⏱ tempo disteso   (doppio clic su un alunno: i suoi risultati)",
                           5600, 900, 6100, 420);
     legenda->setForeColor(Notte);
     setDesignFont(legenda, 8.25);
@@ -165,7 +165,11 @@ void FClasse::Form_Activate() {
 }
 
 void FClasse::mostraArchivio() {
-    modello_->setClasse(Classe(session_.archive.rows()));
+    Classe classe(session_.archive.rows());
+    // The extra-time marks are this computer's: the server's newer results may be others'.
+    if (session_.archive.source() != ResultsArchive::Source::Server)
+        classe.segnaTempi(session_.preferenze.segni());
+    modello_->setClasse(std::move(classe));
     // Which archive answered is known once it has been read.
     QString fonte;
     switch (session_.archive.source()) {

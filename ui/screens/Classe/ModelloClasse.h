@@ -26,6 +26,8 @@ public:
 
     // Tints from a palette that colour-blind readers tell apart; the number is always written.
     static QColor colore(Fascia fascia);
+    // Beside a result obtained with extra time; the tooltip says how much.
+    static QString segno(TempoDisteso tempo);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -18,7 +18,8 @@
 
 namespace {
 
-// The page is drawn in points.
+// The page is drawn in points. The extra-time mark is a plain star: the clock of the screen is a
+// colour glyph that a PDF file does not show.
 constexpr qreal Punti = 72;
 constexpr qreal Testata = 30;
 constexpr qreal Piede = 18;
@@ -153,7 +154,7 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
         if (numero <= pagineTabella)
             p.drawText(piede, Qt::AlignLeft | Qt::AlignBottom,
                        QStringLiteral("Arancio: sotto il 50%   Giallo: dal 50 al 79%   "
-                                      "Azzurro: dall'80%"));
+                                      "Azzurro: dall'80%   *: con tempo disteso"));
         p.drawText(piede, Qt::AlignRight | Qt::AlignBottom,
                    QStringLiteral("%1 alunni").arg(righe_.size()));
     };
@@ -204,7 +205,11 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
                     continue;
                 }
                 const CellaClasse& v = classe_.alunni().at(righe_.at(r)).celle.at(c);
-                cella(dove, v.fatto ? QString::number(v.percentuale) : QString(),
+                cella(dove,
+                      v.fatto
+                          ? QString::number(v.percentuale) +
+                                (v.tempo == TempoDisteso::Normale ? QString() : QStringLiteral("*"))
+                          : QString(),
                       ModelloClasse::colore(v.fatto ? fascia(v.percentuale) : Fascia::Nessuna),
                       Qt::AlignCenter);
             }

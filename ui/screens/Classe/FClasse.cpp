@@ -58,6 +58,7 @@ FClasse::FClasse(Session& session, Navigator& navigator)
     setDesignFont(classe, 8.25, true);
     nomeClasse_ = place(new QLineEdit(this), 9000, 560, 2640, 330);
     nomeClasse_->setObjectName("TextCLASSE");
+    nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
     nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
     setDesignFont(nomeClasse_, 8.25);
 
@@ -113,6 +114,8 @@ FClasse::FClasse(Session& session, Navigator& navigator)
     scelta->addWidget(new QLabel(QStringLiteral("Alunni per punteggio (%) nell'esercizio:")));
     esercizio_ = new QComboBox;
     esercizio_->setObjectName("ComboESERCIZIO");
+    esercizio_->setAccessibleName(
+        QStringLiteral("Esercizio del grafico degli alunni per punteggio"));
     for (int c = 0; c < Classe::colonne(); ++c)
         esercizio_->addItem(Classe::intestazione(c));
     scelta->addWidget(esercizio_);
@@ -121,6 +124,9 @@ FClasse::FClasse(Session& session, Navigator& navigator)
     auto* affiancati = new QHBoxLayout;
     distribuzione_ = new ChartView(QStringLiteral("GraficoDISTRIBUZIONE"));
     conoscenze_ = new ChartView(QStringLiteral("GraficoCONOSCENZE"));
+    distribuzione_->setAccessibleName(QStringLiteral("Alunni per punteggio nell'esercizio scelto"));
+    conoscenze_->setAccessibleName(
+        QStringLiteral("Conoscenze e comprensione della classe nei questionari"));
     affiancati->addWidget(distribuzione_, 1);
     affiancati->addWidget(conoscenze_, 1);
     colonna->addLayout(affiancati, 1);

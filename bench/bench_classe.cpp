@@ -1,6 +1,7 @@
 // The class screen with a class of 10,000 pupils, every exercise done: from the results screen
 // to the painted table (the rows read through the archive's interface), first and again
-// (median); and an export file of the same class read and put in the table.
+// (median); an export file of the same class read and put in the table; and its report written
+// as a PDF file.
 #include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
 #include "app/DesignFonts.h"
@@ -13,6 +14,7 @@
 #include "data/GruppiEsercizi.h"
 #include "screens/Classe/FClasse.h"
 #include "screens/Classe/ModelloClasse.h"
+#include "screens/Classe/ReportClasse.h"
 #include "screens/Screens.h"
 
 #include "PaintTiming.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -122,5 +125,14 @@ int main(int argc, char* argv[]) {
     const double read = median(reads);
     std::printf("class table, %d pupils, from an export file\tmedian %.1f ms\t\taim < 200 ms\t%s\n",
                 Pupils, read, read < 200 ? "met" : "MISSED");
+
+    QElapsedTimer report;
+    report.start();
+    const QString pdf = disk.filePath("classe.pdf");
+    if (!StampaRisultati::salvaPdf(ReportClasse(model.classe(), model.righe(), "3B", today.date()),
+                                   pdf))
+        return 1;
+    std::printf("class report, %d pupils, as PDF\t%.0f ms, %lld KB\t\tno aim\t-\n", Pupils,
+                report.nsecsElapsed() / 1e6, QFileInfo(pdf).size() / 1024);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "archive/Export.h"
 
+#include "archive/CsvCella.h"
 #include "archive/PostgresArchive.h"
 #include "services/Services.h"
 
@@ -15,7 +16,6 @@
 #include <sqlite3.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -197,45 +197,14 @@ void bindValue(sqlite3_stmt* stmt, int i, const QVariant& value) {
     sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-// Appends a stored date, yyyy-MM-dd, as the teacher reads it; false when it is no such date.
-bool appendItalianDate(QByteArray& out, const char* text, int size) {
-    if (size == 10 && text[4] == '-' && text[7] == '-') {
-        bool ok = true;
-        const auto part = [&](int from, int length) {
-            int value = 0;
-            for (int i = from; i < from + length; ++i) {
-                ok = ok && text[i] >= '0' && text[i] <= '9';
-                value = value * 10 + (text[i] - '0');
-            }
-            return value;
-        };
-        const int y = part(0, 4), m = part(5, 2), d = part(8, 2);
-        if (!ok || !QDate(y, m, d).isValid())
-            return false;
-        const char italian[10] = {text[8], text[9], '/',     text[5], text[6],
-                                  '/',     text[0], text[1], text[2], text[3]};
-        out.append(italian, 10);
-        return true;
-    }
-    const QDate date = QDate::fromString(QString::fromUtf8(text, size), Qt::ISODate);
-    if (date.isValid())
-        out += date.toString("dd/MM/yyyy").toUtf8();
-    return date.isValid();
-}
-
-// Appends one cell of the spreadsheet copy: dates as the teacher reads them, text that a
-// spreadsheet would take for a formula kept as text, separators quoted.
+// Appends one cell of the spreadsheet copy.
 void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateField) {
     switch (sqlite3_column_type(row, column)) {
     case SQLITE_NULL:
         return;
-    case SQLITE_INTEGER: {
-        char digits[24];
-        const auto end =
-            std::to_chars(digits, digits + sizeof digits, sqlite3_column_int64(row, column)).ptr;
-        out.append(digits, end - digits);
+    case SQLITE_INTEGER:
+        CsvCella::appendNumero(out, sqlite3_column_int64(row, column));
         return;
-    }
     case SQLITE_FLOAT:
         out +=
             QString::number(sqlite3_column_double(row, column), 'g', QLocale::FloatingPointShortest)
@@ -244,22 +213,11 @@ void appendCsvCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateFiel
     default:
         break;
     }
-    const char* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-    const int size = sqlite3_column_bytes(row, column);
-    if (dateField && appendItalianDate(out, text, size))
+    const QByteArrayView text(reinterpret_cast<const char*>(sqlite3_column_text(row, column)),
+                              sqlite3_column_bytes(row, column));
+    if (dateField && CsvCella::appendData(out, text))
         return;
-    const QByteArrayView view(text, size);
-    const bool formula = size > 0 && text[0] != 0 && std::strchr("=+-@\t\r", text[0]);
-    if (!view.contains(';') && !view.contains('"') && !view.contains('\n') &&
-        !view.contains('\r')) {
-        if (formula)
-            out += '\'';
-        out += view;
-        return;
-    }
-    QByteArray cell = formula ? QByteArray("'") : QByteArray();
-    cell += view;
-    out += '"' + cell.replace('"', "\"\"") + '"';
+    CsvCella::appendTesto(out, text);
 }
 
 } // namespace

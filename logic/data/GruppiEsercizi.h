@@ -66,28 +66,33 @@ struct GruppoEsercizi {
     std::size_t sezione;
     std::string_view riga;
     std::string_view rigaStampa;
+    // The heading of its narrow column in the class table, at most two short lines.
+    std::string_view colonna;
 };
 
 inline constexpr std::array<GruppoEsercizi, 15> GruppiEsercizi{{
-    {"lavoro", "con", "comp", true, 0, "Zantoria e lavoro", "Zantoria e lavoro"},
+    {"lavoro", "con", "comp", true, 0, "Zantoria e lavoro", "Zantoria e lavoro", "Lavoro"},
     {"popattocc", "con", "comp", true, 0, "Popolazione attiva e non attiva",
-     "Popolazione attiva e non attiva"},
-    {"indicatori", "con", "comp", true, 0, "Indicatori del benessere", "Indicatori del benessere"},
-    {"agri1", "con", "comp", true, 0, "Agricoltura - 1", "Agricoltura - 1"},
-    {"agri2", "con", "comp", true, 0, "Agricoltura - 2", "Agricoltura - 2"},
-    {"ind1", "con", "comp", true, 0, "Industria", "Industria"},
-    {"ind2", "con", "comp", true, 0, "Industria italiana", "Industria italiana"},
-    {"servizi", "con", "comp", true, 0, "I servizi", "I servizi"},
+     "Popolazione attiva e non attiva", "Pop. attiva"},
+    {"indicatori", "con", "comp", true, 0, "Indicatori del benessere", "Indicatori del benessere",
+     "Benessere"},
+    {"agri1", "con", "comp", true, 0, "Agricoltura - 1", "Agricoltura - 1", "Agricol. 1"},
+    {"agri2", "con", "comp", true, 0, "Agricoltura - 2", "Agricoltura - 2", "Agricol. 2"},
+    {"ind1", "con", "comp", true, 0, "Industria", "Industria", "Industria"},
+    {"ind2", "con", "comp", true, 0, "Industria italiana", "Industria italiana", "Ind. italiana"},
+    {"servizi", "con", "comp", true, 0, "I servizi", "I servizi", "Servizi"},
     {"bilance", "con", "comp", true, 0, "Bilancia commerciale e dei pagam.",
-     "Bilancia comm. e dei pagam."},
-    {"sommerso", "con", "comp", true, 0, "L'zantoria sommersa", "L'zantoria sommersa"},
+     "Bilancia comm. e dei pagam.", "Bilance"},
+    {"sommerso", "con", "comp", true, 0, "L'zantoria sommersa", "L'zantoria sommersa", "Sommersa"},
     {"tot", "giusti", "sbagli", false, 0, "TOTALI relativi all'ultima esercitazione",
-     "TOTALI ultima esercitazione"},
-    {"geodaticon", "giu", "sb", false, 1, "Lettura dei DATI", "Lettura dei dati"},
-    {"geodaticomp", "giu", "sb", false, 1, "Interpretazione dei DATI", "Interpretazione dei dati"},
-    {"classi", "giu", "sb", false, 2, "Classificazione delle attività", "Classificazione"},
+     "TOTALI ultima esercitazione", "TOTALI"},
+    {"geodaticon", "giu", "sb", false, 1, "Lettura dei DATI", "Lettura dei dati", "Lettura dati"},
+    {"geodaticomp", "giu", "sb", false, 1, "Interpretazione dei DATI", "Interpretazione dei dati",
+     "Interpr. dati"},
+    {"classi", "giu", "sb", false, 2, "Classificazione delle attività", "Classificazione",
+     "Classific."},
     {"sistema", "giu", "sb", false, 3, "Individuazione del ruolo dei protagonisti",
-     "Individuazione dei ruoli"},
+     "Individuazione dei ruoli", "Ruoli"},
 }};
 
 // nome and indice come first.

@@ -14,6 +14,8 @@ struct ChartData {
     QStringList labels;
     QList<QList<double>> series;
     QStringList seriesNames;
+    // Counts: the value axis steps by whole numbers.
+    bool wholeNumbers = false;
 
     bool operator==(const ChartData&) const = default;
 };

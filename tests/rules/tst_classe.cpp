@@ -2,7 +2,9 @@
 #include "fakes/FixedToday.h"
 #include "rules/Classe/Classe.h"
 
+#include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -185,6 +187,44 @@ private slots:
         QCOMPARE(f.readAll(), before);
     }
 
+    // The program keeps its archive in write-ahead mode and may be running: the class is read
+    // with the results still in the log, and nothing beside the file is made or changed.
+    void readsAnArchiveInUseWithoutTouchingIt() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dbzantoria.sqlite");
+        FixedToday today(QDate(2026, 3, 4));
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+        QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 3}, {"classisb", 1}, {"classi%", 75}},
+                               {"classidata"}));
+        const auto contenuto = [&] {
+            QMap<QString, QByteArray> files;
+            for (const QString& f : QDir(dir.path()).entryList(QDir::Files)) {
+                QFile file(dir.filePath(f));
+                file.open(QIODevice::ReadOnly);
+                files.insert(f, file.readAll());
+            }
+            return files;
+        };
+        QFile header(path);
+        QVERIFY(header.open(QIODevice::ReadOnly));
+        if (header.read(20).at(18) != 2)
+            QSKIP("the archive is not in write-ahead mode on this file system");
+        const auto before = contenuto();
+        LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY2(read.ok(), qPrintable(read.errore));
+        QCOMPARE(read.righe.size(), 1);
+        QCOMPARE(Classe(read.righe).alunni().at(0).celle.at(Classificazione).percentuale, 75);
+        QCOMPARE(contenuto(), before);
+
+        archive.close();
+        const auto closed = contenuto();
+        read = Classe::leggiFile(path);
+        QVERIFY2(read.ok(), qPrintable(read.errore));
+        QCOMPARE(read.righe.size(), 1);
+        QCOMPARE(contenuto(), closed);
+    }
+
     void missingFileIsTold() {
         const LetturaClasse read = Classe::leggiFile("/nessuna/cartella/export.sqlite");
         QVERIFY(!read.ok());
@@ -235,6 +275,90 @@ private slots:
         for (int i : rows)
             got << classe.alunni().at(i).nome;
         QCOMPARE(got, names);
+    }
+
+    void chartsOfTheClass() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.sqlite");
+        QList<Risultato> rows;
+        const QList<int> scores{0, 9, 10, 55, 99, 100};
+        for (int i = 0; i < scores.size(); ++i)
+            rows << Risultato{QString("ALUNNO %1").arg(i),
+                              i,
+                              "classi",
+                              "giu",
+                              "sb",
+                              1,
+                              1,
+                              scores[i],
+                              "2026-03-10"};
+        // Knowledge 9 of 10, comprehension 3 of 10: the class remembers but does not understand.
+        rows << Risultato{"ALUNNO 0", 0, "lavoro", "con", "comp", 5, 1, 60, "2026-03-10"}
+             << Risultato{"ALUNNO 1", 1, "lavoro", "con", "comp", 4, 2, 60, "2026-03-10"};
+        scriviFile(path, rows);
+        const LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY(read.ok());
+        const Classe classe(read.righe);
+        const QList<int> all = classe.filtra({});
+        QCOMPARE(classe.distribuzione(Classificazione, all),
+                 (Distribuzione{2, 1, 0, 0, 0, 1, 0, 0, 0, 2}));
+        QCOMPARE(classe.distribuzione(Lavoro, all), (Distribuzione{0, 0, 0, 0, 0, 0, 2, 0, 0, 0}));
+        // A filter narrows the charts as it narrows the table.
+        QCOMPARE(classe.distribuzione(Classificazione, classe.filtra("ALUNNO 5")),
+                 (Distribuzione{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+
+        const QList<ConoscenzeComprensione> qc = classe.conoscenzeComprensione(all);
+        QCOMPARE(qc.size(), 10);
+        QCOMPARE(qc.at(0).colonna, Lavoro);
+        QCOMPARE(qc.at(0).alunni, 2);
+        QCOMPARE(qc.at(0).conoscenze, 90);
+        QCOMPARE(qc.at(0).comprensione, 30);
+        QCOMPARE(qc.at(1).alunni, 0);
+        QCOMPARE(qc.at(1).conoscenze, 0);
+
+        const ChartData d = classe.graficoDistribuzione(Classificazione, all);
+        QCOMPARE(d.labels.size(), 10);
+        QCOMPARE(d.labels.first(), "0-9");
+        QCOMPARE(d.labels.last(), "90-100");
+        QCOMPARE(d.series.value(0), (QList<double>{2, 1, 0, 0, 0, 1, 0, 0, 0, 2}));
+        QVERIFY(d.title.contains(Classe::intestazione(Classificazione)));
+        const ChartData k = classe.graficoConoscenzeComprensione(all);
+        QCOMPARE(k.seriesNames, (QStringList{"Conoscenze", "Comprensione"}));
+        QCOMPARE(k.labels.size(), 10);
+        QCOMPARE(k.series.value(0).value(0), 90);
+        QCOMPARE(k.series.value(1).value(0), 30);
+    }
+
+    void csvOfTheTable() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.sqlite");
+        scriviFile(path, {classi("ROSSI MARIO", 1, 9, 1, "2026-03-10"),
+                          classi("=SOMMA(A1)", 2, 1, 1, "2026-01-05"),
+                          {"NERI; ADA", 3, "lavoro", "con", "comp", 2, 3, 40, "2026-01-01"}});
+        const LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY(read.ok());
+        const Classe classe(read.righe);
+        QList<int> rows = classe.filtra({});
+        classe.ordina(rows, Classificazione, Qt::DescendingOrder);
+        const QByteArray csv = classe.csv(rows);
+        QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(csv.mid(3)).split("\r\n");
+        QCOMPARE(lines.size(), 3 + 2 + 1 + 1); // header, pupils, summaries, final line end
+        const QStringList header = lines.at(0).split(';');
+        QCOMPARE(header.size(), 1 + 2 * Classe::colonne());
+        QCOMPARE(header.at(1 + 2 * Classificazione), "Classificazione %");
+        QCOMPARE(header.at(2 + 2 * Classificazione), "Classificazione data");
+        // In the order shown; a name that looks like a formula is text; dates dd/MM/yyyy.
+        QStringList rossi = lines.at(1).split(';');
+        QCOMPARE(rossi.at(0), "ROSSI MARIO");
+        QCOMPARE(rossi.at(1 + 2 * Classificazione), "90");
+        QCOMPARE(rossi.at(2 + 2 * Classificazione), "10/03/2026");
+        QCOMPARE(rossi.at(1 + 2 * Lavoro), QString());
+        QCOMPARE(lines.at(2).section(';', 0, 0), "'=SOMMA(A1)");
+        QVERIFY(lines.at(3).startsWith("\"NERI; ADA\";40;01/01/2026;"));
+        QCOMPARE(lines.at(4).split(';').at(1 + 2 * Classificazione), "2");
+        QCOMPARE(lines.at(5).split(';').at(1 + 2 * Classificazione), "70");
+        QCOMPARE(lines.at(5).split(';').at(1 + 2 * Totali), QString());
     }
 };
 

@@ -109,6 +109,20 @@ private slots:
         }
     }
 
+    // A statement row has nothing to read until a questionnaire is chosen, and again once the
+    // statements are cleared.
+    void statementButtonsWaitForAStatement() {
+        w->show(ScreenId::FQuestionario);
+        auto* screen = w->navigator.screen<FQuestionario>(ScreenId::FQuestionario);
+        auto* pulsante = w->find<QWidget>(ScreenId::FQuestionario, "CmdAscolta_3");
+        QVERIFY(pulsante->isVisible());
+        QVERIFY(!pulsante->isEnabled());
+        screen->carica("Cindicatori");
+        QVERIFY(pulsante->isEnabled());
+        screen->CmdMenu_Click();
+        QVERIFY(!pulsante->isEnabled());
+    }
+
     // The lesson: sentence after sentence, the one being read marked in the text; Pausa and
     // Stop; a new page or another screen stops the reading.
     void lessonIsReadSentenceBySentence() {

@@ -1,15 +1,22 @@
+#include "app/ChartView.h"
 #include "app/Controls.h"
 #include "archive/Export.h"
 #include "fakes/TestWorld.h"
 #include "screens/Classe/FClasse.h"
 #include "screens/Classe/ModelloClasse.h"
+#include "screens/Classe/ReportClasse.h"
 #include "screens/FRisultati/FRisultati.h"
 #include "screens/Handover.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -18,7 +25,41 @@ const QString Rossi = QStringLiteral("ROSSI MARIO");
 const QString Bianchi = QStringLiteral("BIANCHI ANNA");
 const QString Verdi = QStringLiteral("VERDI LUCA");
 // The column of the classification exercise: the name comes first.
-constexpr int Classificazione = 1 + 13;
+constexpr int Classificazione = 1 + 13, Protagonisti = 1 + 14;
+
+// Keeps what would have gone to the printer.
+struct FakeStampante final : Stampante {
+    bool funziona = true;
+    QStringList nomi;
+    QList<QPageLayout::Orientation> orientamenti;
+    QList<QList<int>> righe;
+    bool stampa(const Documento& documento) override {
+        nomi << documento.nome();
+        orientamenti << documento.orientamento();
+        righe << dynamic_cast<const ReportClasse&>(documento).righe();
+        return funziona;
+    }
+};
+
+// A class server: its rows are not this computer's.
+struct ServerStub final : ResultsArchive {
+    Source fonte = Source::Server;
+    QList<StudentRow> righe;
+    Outcome createRow(const QString&, int) override { return {}; }
+    Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
+        return {};
+    }
+    QStringList names() const override { return {}; }
+    std::optional<StudentRow> row(const QString&) const override { return {}; }
+    QList<StudentRow> rows() const override { return righe; }
+    QString location() const override { return QStringLiteral("/locale/dbzantoria.sqlite"); }
+    Source source() const override { return fonte; }
+};
+
+QByteArray contenuto(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 struct World : TestWorld {
     World() {
@@ -28,6 +69,11 @@ struct World : TestWorld {
         QVERIFY(archive.record(Verdi, {{"classigiu", 2}, {"classisb", 8}, {"classi%", 20}},
                                {"classidata"}));
         QVERIFY(archive.createRow(Bianchi, 3));
+        // Rossi's classification had twice the time; Bianchi's mark has no result to go with.
+        QVERIFY(session.preferenze.segnaRisultato(Rossi, EsercizioATempo::Classificazione,
+                                                  TempoDisteso::Doppio));
+        QVERIFY(session.preferenze.segnaRisultato(Bianchi, EsercizioATempo::Protagonisti,
+                                                  TempoDisteso::SenzaLimite));
         session.NomeAlunno = Rossi;
         navigator.show(ScreenId::Fmenu);
         apriRisultati(navigator, session, ScreenId::Fmenu);
@@ -36,6 +82,9 @@ struct World : TestWorld {
         QTest::mouseClick(find<Label>(ScreenId::FRisultati, "LabCLASSE"), Qt::LeftButton);
     }
     FClasse* classe() { return navigator.screen<FClasse>(ScreenId::Classe); }
+    void clic(const char* label) {
+        QTest::mouseClick(find<Label>(ScreenId::Classe, QString::fromUtf8(label)), Qt::LeftButton);
+    }
     QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "TabellaCLASSE"); }
     QString cella(int row, int column, int role = Qt::DisplayRole) {
         return tabella()->model()->index(row, column).data(role).toString();
@@ -62,11 +111,18 @@ private slots:
         QVERIFY(t);
         QCOMPARE(t->model()->rowCount(), 3 + ModelloClasse::RigheRiepilogo);
         QCOMPARE(t->model()->columnCount(), 16);
-        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal).toString(),
+        // A short heading fits the narrow column; its tooltip gives the whole name.
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal).toString(), "Classific.");
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal, Qt::ToolTipRole),
                  "Classificazione");
         QCOMPARE(w.nomi(), QStringList({Rossi, Verdi, Bianchi}));
 
-        QCOMPARE(w.cella(0, Classificazione), "90");
+        // A result obtained with extra time is marked, and the tooltip says how much.
+        QCOMPARE(w.cella(0, Classificazione), "90 ⏱");
+        QVERIFY(w.cella(0, Classificazione, Qt::ToolTipRole).contains("tempo disteso 2×"));
+        QCOMPARE(w.cella(1, Classificazione), "20");
+        QVERIFY(!w.cella(1, Classificazione, Qt::ToolTipRole).contains("tempo disteso"));
+        QCOMPARE(w.cella(2, Protagonisti), QString());
         QCOMPARE(t->model()->index(0, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
                  ModelloClasse::colore(Fascia::Buona));
         QCOMPARE(t->model()->index(1, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
@@ -123,7 +179,10 @@ private slots:
         w.dialogs.fileAnswers = {export_, foreign};
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
         QCOMPARE(w.classe()->fileMostrato(), export_);
-        QVERIFY(w.find<Label>(ScreenId::Classe, "LabFONTE")->text().contains("esportazione"));
+        const Label* fonte = w.find<Label>(ScreenId::Classe, "LabFONTE");
+        QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella disco, 3 alunni");
+        QCOMPARE(fonte->toolTip(), QDir::toNativeSeparators(export_));
+        QCOMPARE(w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->text(), "disco");
         QCOMPARE(w.nomi().size(), 3);
 
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
@@ -138,7 +197,12 @@ private slots:
 
     void aPupilsRowOpensThatPupilAndTornaGoesBack() {
         World w;
-        w.classe()->apriAlunno(1);
+        QTableView* t = w.tabella();
+        const QRect cella = t->visualRect(t->model()->index(1, 0));
+        QVERIFY(cella.isValid());
+        // A double click, as a mouse gives it: press, release, then the double press.
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cella.center());
         QCOMPARE(w.displayedName(), QString("FRisultati"));
         QCOMPARE(w.find<Label>(ScreenId::FRisultati, "LabNOME")->text(), Verdi);
         QCOMPARE(w.dialogs.messages.size(), 0);
@@ -149,6 +213,108 @@ private slots:
         QCOMPARE(w.displayedName(), QString("Classe"));
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "Labtorna"), Qt::LeftButton);
         QCOMPARE(w.displayedName(), QString("FRisultati"));
+    }
+
+    // The report and the table of the pupils on show, in their order.
+    void printsSavesAndWritesWhatIsShown() {
+        World w;
+        auto stampante = std::make_unique<FakeStampante>();
+        FakeStampante* stampe = stampante.get();
+        w.classe()->setStampante(std::move(stampante));
+        w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->setText("3B");
+        w.tabella()->sortByColumn(Classificazione, Qt::AscendingOrder);
+        w.clic("LabSTAMPA");
+        QCOMPARE(stampe->nomi, QStringList{"Classe 3B 04-03-2026"});
+        QCOMPARE(stampe->orientamenti.value(0), QPageLayout::Landscape);
+        QList<int> attesi = w.classe()->modello()->righe();
+        QCOMPARE(stampe->righe.value(0), attesi);
+        QCOMPARE(attesi.size(), 3);
+        QCOMPARE(w.dialogs.questions.size(), 0);
+
+        // No printer: the report may be saved instead.
+        stampe->funziona = false;
+        w.dialogs.answer = true;
+        w.dialogs.fileAnswers = {w.dir.filePath("stampa.pdf")};
+        w.clic("LabSTAMPA");
+        QCOMPARE(w.dialogs.questions.size(), 1);
+        QVERIFY(contenuto(w.dir.filePath("stampa.pdf")).startsWith("%PDF-"));
+        // On paper the extra-time mark is a star.
+        if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+            !pdftotext.isEmpty()) {
+            QProcess p;
+            p.start(pdftotext, {"-layout", "-enc", "UTF-8", w.dir.filePath("stampa.pdf"), "-"});
+            QVERIFY(p.waitForFinished(30000));
+            const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(testo.contains(QRegularExpression("ROSSI MARIO +90\\*")) &&
+                         testo.contains(QRegularExpression("VERDI LUCA +20\\s")),
+                     qPrintable(testo));
+        }
+        QCOMPARE(w.dialogs.fileStarts.last(), QDir::home().filePath("Classe 3B 04-03-2026.pdf"));
+
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        w.dialogs.clear();
+        w.dialogs.fileAnswers = {w.dir.filePath("classe"), w.dir.filePath("classe")};
+        w.clic("LabPDF");
+        QVERIFY(contenuto(w.dir.filePath("classe.pdf")).startsWith("%PDF-"));
+        w.clic("LabCSV");
+        const QByteArray csv = contenuto(w.dir.filePath("classe.csv"));
+        QCOMPARE(csv, w.classe()->modello()->classe().csv(w.classe()->modello()->righe()));
+        QVERIFY(csv.contains(Verdi.toUtf8()) && !csv.contains(Rossi.toUtf8()));
+        QCOMPARE(w.dialogs.messages.size(), 2);
+        QVERIFY(w.dialogs.messages.at(0).text.contains("classe.pdf"));
+        QVERIFY(w.dialogs.messages.at(1).text.contains("classe.csv"));
+
+        w.dialogs.clear();
+        w.dialogs.fileAnswers = {w.dir.filePath("manca/classe.csv")};
+        w.clic("LabCSV");
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY(w.dialogs.messages.at(0).text.startsWith("Non riesco a scrivere il file"));
+        QCOMPARE(w.dialogs.messages.at(0).icon, Dialogs::Icon::Warning);
+    }
+
+    // The charts follow the chosen exercise and the pupils on show.
+    void chartsFollowTheExerciseAndTheFilter() {
+        World w;
+        w.find<QTabWidget>(ScreenId::Classe, "SchedeCLASSE")->setCurrentIndex(1);
+        w.find<QComboBox>(ScreenId::Classe, "ComboESERCIZIO")->setCurrentIndex(Classificazione - 1);
+        auto* distribuzione = w.find<ChartView>(ScreenId::Classe, "GraficoDISTRIBUZIONE");
+        QVERIFY(distribuzione);
+        QCOMPARE(distribuzione->data().title, "Classificazione");
+        QCOMPARE(distribuzione->data().series.value(0),
+                 (QList<double>{0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ross");
+        QCOMPARE(distribuzione->data().series.value(0),
+                 (QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(w.find<ChartView>(ScreenId::Classe, "GraficoCONOSCENZE")->data().labels.size(),
+                 10);
+    }
+
+    // With a class server the screen reads what the program's archive reads, and says so.
+    void readsTheClassServerAndSaysSo_data() {
+        QTest::addColumn<ResultsArchive::Source>("fonte");
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("server") << ResultsArchive::Source::Server
+                                << "Fonte: il server della classe, 1 alunno";
+        QTest::newRow("server down") << ResultsArchive::Source::FileServerDown
+                                     << "Fonte: l'archivio di questo computer (il server della "
+                                        "classe non risponde), 1 alunno";
+    }
+    void readsTheClassServerAndSaysSo() {
+        QFETCH(ResultsArchive::Source, fonte);
+        QFETCH(QString, detto);
+        World w;
+        ServerStub server;
+        server.fonte = fonte;
+        StudentRow row;
+        row.values.resize(ResultsArchive::FieldCount);
+        row.values[0] = QStringLiteral("ALUNNO DEL SERVER");
+        server.righe << row;
+        Session session(server, w.archive, w.random, w.today, w.dialogs, w.data);
+        FClasse screen(session, w.navigator);
+        screen.Form_Activate();
+        QCOMPARE(screen.findChild<Label*>("LabFONTE")->text(), detto);
+        QCOMPARE(screen.modello()->nome(0), QString("ALUNNO DEL SERVER"));
+        QCOMPARE(screen.modello()->alunniMostrati(), 1);
     }
 };
 

@@ -19,8 +19,8 @@ struct FakeStampante final : Stampante {
     QList<QList<RigaStampa>>* stampe;
     explicit FakeStampante(QList<QList<RigaStampa>>* out)
         : stampe(out) {}
-    bool stampa(const QList<RigaStampa>& righe) override {
-        stampe->append(righe);
+    bool stampa(const Documento& documento) override {
+        stampe->append(dynamic_cast<const DocumentoRisultati&>(documento).righe());
         return true;
     }
 };

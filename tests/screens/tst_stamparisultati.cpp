@@ -38,7 +38,7 @@ StudentRow esempio() {
 struct FakeStampante final : Stampante {
     bool funziona = true;
     int stampe = 0;
-    bool stampa(const QList<RigaStampa>&) override {
+    bool stampa(const Documento&) override {
         ++stampe;
         return funziona;
     }
@@ -128,7 +128,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("r.pdf");
         const QList<RigaStampa> righe = StampaRisultati::righe(esempio());
-        QVERIFY(StampaRisultati::salvaPdf(righe, pdf));
+        QVERIFY(StampaRisultati::salvaPdf(DocumentoRisultati(righe, "ROSSI MARIO"), pdf));
         QProcess p;
         // Liberation Mono at 10 points is 6 points wide per character.
         p.start(pdftotext, {"-fixed", "6", "-enc", "UTF-8", pdf, "-"});
@@ -193,8 +193,9 @@ private slots:
         dialogs.answer = accept;
         if (!file.isEmpty())
             dialogs.fileAnswers << dir.filePath(file);
-        StampaRisultati::stampaOppureSalva(StampaRisultati::righe(esempio()), "ROSSI MARIO",
-                                           stampante, dialogs);
+        StampaRisultati::stampaOppureSalva(
+            DocumentoRisultati(StampaRisultati::righe(esempio()), "ROSSI MARIO"), stampante,
+            dialogs);
         QCOMPARE(stampante.stampe, 1);
         QCOMPARE(dialogs.questions.size(), printerWorks ? 0 : 1);
         QCOMPARE(dialogs.fileStarts.size(), !printerWorks && accept ? 1 : 0);

@@ -31,6 +31,10 @@ ChartView::ChartView(const QString& name, QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QColor ChartView::seriesColor(int series) {
+    return SeriesColors[std::size_t(series) % std::size(SeriesColors)];
+}
+
 QString ChartView::numberText(double value) {
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     const bool whole = std::fabs(value - std::round(value)) < 1e-9;
@@ -38,7 +42,7 @@ QString ChartView::numberText(double value) {
     return text;
 }
 
-QList<double> ChartView::niceTicks(double max) {
+QList<double> ChartView::niceTicks(double max, bool wholeNumbers) {
     if (max <= 0)
         max = 1;
     const double rough = max / 5;
@@ -49,6 +53,8 @@ QList<double> ChartView::niceTicks(double max) {
         if (step >= rough)
             break;
     }
+    if (wholeNumbers)
+        step = std::max(1.0, std::round(step));
     QList<double> ticks;
     for (int i = 0; i * step < max + step * 0.999; ++i)
         ticks << i * step;
@@ -125,8 +131,8 @@ void ChartView::rebuild() {
                 *set << v;
                 max = qMax(max, v);
             }
-            set->setColor(SeriesColors[s % std::size(SeriesColors)]);
-            set->setBorderColor(SeriesColors[s % std::size(SeriesColors)].darker(130));
+            set->setColor(seriesColor(s));
+            set->setBorderColor(seriesColor(s).darker(130));
             bars->append(set);
         }
         bars->setBarWidth(data_.series.size() > 1 ? 0.8 : 0.6);
@@ -142,7 +148,7 @@ void ChartView::rebuild() {
         int longest = 0;
         for (const QString& label : data_.labels)
             longest = qMax(longest, metrics.horizontalAdvance(label));
-        const QList<double> ticks = niceTicks(max);
+        const QList<double> ticks = niceTicks(max, data_.wholeNumbers);
         const int axisWidth = metrics.horizontalAdvance(numberText(ticks.last())) + 16;
         const double room =
             double(width() - axisWidth - 12) / qMax<qsizetype>(1, data_.labels.size());

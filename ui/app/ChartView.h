@@ -14,10 +14,12 @@ public:
     void draw(const ChartData& data);
     ChartData data() const { return data_; }
 
+    // The colour of a series' bars.
+    static QColor seriesColor(int series);
     // Italian number text: "17.000.000", "0,06".
     static QString numberText(double value);
     // Round tick values from 0 to at least max, about five of them.
-    static QList<double> niceTicks(double max);
+    static QList<double> niceTicks(double max, bool wholeNumbers = false);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

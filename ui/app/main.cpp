@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
+#include "screens/Classe/ReportClasse.h"
 #include "screens/Screens.h"
 
 #include <QApplication>
@@ -17,12 +18,27 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTranslator>
 
+#include <algorithm>
+#include <cstring>
 #include <future>
 
 int main(int argc, char* argv[]) {
+    // The class report for scripts opens no window, so it needs no display either.
+    const bool reportClasse = std::any_of(argv + 1, argv + argc, [](const char* a) {
+        return std::strcmp(a, "--report-classe") == 0 ||
+               std::strncmp(a, "--report-classe=", 16) == 0;
+    });
+    if (reportClasse)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (reportClasse) {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        QTextStream errori(stderr);
+        return reportClasseDaRigaDiComando(app.arguments(), SystemToday().date(), errori);
+    }
     // The font list is the longest step before the first paint; it is read on the other core
     // while the translations load and the archive opens.
     const auto fonts = std::async(std::launch::async, [] { QFontDatabase::families(); });

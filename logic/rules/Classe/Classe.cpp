@@ -1,6 +1,8 @@
 #include "rules/Classe/Classe.h"
 
+#include "archive/CsvCella.h"
 #include "archive/SqliteArchive.h"
+#include "data/BancaDomande.h"
 #include "data/GruppiEsercizi.h"
 #include "data/Testo.h"
 
@@ -11,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <algorithm>
@@ -39,42 +42,37 @@ QString nonLeggibile(const QString& path) {
         .arg(QFileInfo(path).fileName());
 }
 
-// The engine's own format in rollback-journal mode: a file in write-ahead mode would make even a
-// read-only open want files beside it.
-bool intestazioneValida(const QString& path) {
+// Statements of each kind in a questionnaire: the first half on knowledge, the second on
+// comprehension.
+constexpr int AffermazioniPerTipo =
+    int(std::tuple_size_v<decltype(Questionario::affermazioni)>) / 2;
+
+enum class Giornale { Nessuno, Rollback, Wal };
+
+// The engine's own format, and how it keeps its journal.
+Giornale giornale(const QString& path) {
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return false;
+        return Giornale::Nessuno;
     const QByteArray header = f.read(100);
-    return header.size() == 100 && header.startsWith(QByteArray("SQLite format 3\0", 16)) &&
-           header[18] == 1 && header[19] == 1;
+    if (header.size() != 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return Giornale::Nessuno;
+    if (header[18] == 1 && header[19] == 1)
+        return Giornale::Rollback;
+    if (header[18] == 2 && header[19] == 2)
+        return Giornale::Wal;
+    return Giornale::Nessuno;
 }
 
-} // namespace
-
-Fascia fascia(int percentuale) {
-    if (percentuale >= 80)
-        return Fascia::Buona;
-    if (percentuale >= 50)
-        return Fascia::Media;
-    return Fascia::Debole;
-}
-
-LetturaClasse Classe::leggiFile(const QString& path) {
+// Reads every row of a file known to be in the engine's format; the message names nome.
+LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome) {
     LetturaClasse out;
-    if (!QFileInfo::exists(path)) {
-        out.errore = QStringLiteral("Il file \"%1\" non esiste.").arg(path);
-        return out;
-    }
-    if (!intestazioneValida(path)) {
-        out.errore = nonLeggibile(path);
-        return out;
-    }
     const QString connection = "classe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
         db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        if (readOnly)
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
         QSqlQuery kind(db);
         const bool table = db.open() &&
                            kind.exec("SELECT type FROM sqlite_schema WHERE name = 'tabzantoria'") &&
@@ -96,7 +94,7 @@ LetturaClasse Classe::leggiFile(const QString& path) {
             }
         }
         if (!table || all.lastError().isValid())
-            out.errore = nonLeggibile(path);
+            out.errore = nonLeggibile(nome);
         all.finish();
         kind.finish();
         db.close();
@@ -105,6 +103,46 @@ LetturaClasse Classe::leggiFile(const QString& path) {
     if (!out.ok())
         out.righe.clear();
     return out;
+}
+
+} // namespace
+
+Fascia fascia(int percentuale) {
+    if (percentuale >= 80)
+        return Fascia::Buona;
+    if (percentuale >= 50)
+        return Fascia::Media;
+    return Fascia::Debole;
+}
+
+LetturaClasse Classe::leggiFile(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return {{}, QStringLiteral("Il file \"%1\" non esiste.").arg(path)};
+    switch (giornale(path)) {
+    case Giornale::Nessuno:
+        return {{}, nonLeggibile(path)};
+    case Giornale::Rollback:
+        return leggiRighe(path, true, path);
+    case Giornale::Wal:
+        break;
+    }
+    // Even a read-only open of a file in write-ahead mode makes files beside it, and its latest
+    // results may still be in its log: a copy of both is read instead.
+    QTemporaryDir copia;
+    const QString file = copia.filePath(QStringLiteral("classe.sqlite"));
+    const QString wal = path + QStringLiteral("-wal");
+    const bool copiato =
+        copia.isValid() && QFile::copy(path, file) &&
+        (!QFileInfo::exists(wal) || QFile::copy(wal, file + QStringLiteral("-wal"))) &&
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner) &&
+        (!QFileInfo::exists(wal) || QFile::setPermissions(file + QStringLiteral("-wal"),
+                                                          QFile::ReadOwner | QFile::WriteOwner));
+    if (!copiato)
+        return {{},
+                QStringLiteral("Non riesco a leggere il file \"%1\". Il file non è stato "
+                               "modificato.")
+                    .arg(QFileInfo(path).fileName())};
+    return leggiRighe(file, false, path);
 }
 
 Classe::Classe(const QList<StudentRow>& righe) {
@@ -135,12 +173,37 @@ Classe::Classe(const QList<StudentRow>& righe) {
     }
 }
 
+void Classe::segnaTempi(const QHash<QString, SegniTempo>& segni) {
+    std::array<int, EserciziATempo> colonna{};
+    for (int e = 0; e < EserciziATempo; ++e)
+        for (int c = 0; c < colonne(); ++c)
+            if (testo(GruppiEsercizi.at(std::size_t(c)).prefisso) ==
+                gruppoEsercizio(EsercizioATempo(e)))
+                colonna[std::size_t(e)] = c;
+    for (AlunnoClasse& a : alunni_) {
+        const auto found = segni.constFind(a.nome);
+        for (int e = 0; e < EserciziATempo; ++e) {
+            CellaClasse& c = a.celle[colonna[std::size_t(e)]];
+            c.tempo = found != segni.cend() && c.fatto ? found->at(std::size_t(e))
+                                                       : TempoDisteso::Normale;
+        }
+    }
+}
+
 int Classe::colonne() {
     return int(GruppiEsercizi.size());
 }
 
 QString Classe::intestazione(int colonna) {
     return testo(GruppiEsercizi.at(std::size_t(colonna)).rigaStampa);
+}
+
+QString Classe::intestazioneBreve(int colonna) {
+    return testo(GruppiEsercizi.at(std::size_t(colonna)).colonna);
+}
+
+bool Classe::questionario(int colonna) {
+    return GruppiEsercizi.at(std::size_t(colonna)).questionario;
 }
 
 QList<int> Classe::filtra(const QString& filtro) const {
@@ -187,4 +250,112 @@ RiepilogoColonna Classe::riepilogo(int colonna, const QList<int>& righe) const {
     if (r.alunni > 0)
         r.media = int((sum * 2 + r.alunni) / (2 * r.alunni));
     return r;
+}
+
+Distribuzione Classe::distribuzione(int colonna, const QList<int>& righe) const {
+    Distribuzione d{};
+    for (int i : righe) {
+        const CellaClasse& c = alunni_.at(i).celle.at(colonna);
+        if (c.fatto)
+            ++d[std::size_t(std::clamp(c.percentuale / 10, 0, int(d.size()) - 1))];
+    }
+    return d;
+}
+
+QList<ConoscenzeComprensione> Classe::conoscenzeComprensione(const QList<int>& righe) const {
+    QList<ConoscenzeComprensione> out;
+    for (int colonna = 0; colonna < colonne(); ++colonna) {
+        if (!questionario(colonna))
+            continue;
+        ConoscenzeComprensione q;
+        q.colonna = colonna;
+        qint64 con = 0, comp = 0;
+        for (int i : righe) {
+            const CellaClasse& c = alunni_.at(i).celle.at(colonna);
+            if (!c.fatto)
+                continue;
+            ++q.alunni;
+            // A questionnaire keeps its right knowledge and comprehension statements.
+            con += c.giusti;
+            comp += c.sbagli;
+        }
+        if (q.alunni > 0) {
+            const qint64 su = qint64(q.alunni) * AffermazioniPerTipo;
+            q.conoscenze = int((con * 200 + su) / (2 * su));
+            q.comprensione = int((comp * 200 + su) / (2 * su));
+        }
+        out << q;
+    }
+    return out;
+}
+
+ChartData Classe::graficoDistribuzione(int colonna, const QList<int>& righe) const {
+    ChartData chart;
+    // Alone as the title, so that a small chart of the report still has room for the name.
+    chart.title = intestazione(colonna);
+    chart.wholeNumbers = true;
+    QList<double> alunni;
+    const Distribuzione d = distribuzione(colonna, righe);
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const int from = int(i) * 10;
+        chart.labels << QStringLiteral("%1-%2").arg(from).arg(i + 1 == d.size() ? 100 : from + 9);
+        alunni << d[i];
+    }
+    chart.series << alunni;
+    return chart;
+}
+
+ChartData Classe::graficoConoscenzeComprensione(const QList<int>& righe) const {
+    ChartData chart;
+    chart.title = QStringLiteral("Conoscenze e comprensione (%)");
+    chart.seriesNames = {QStringLiteral("Conoscenze"), QStringLiteral("Comprensione")};
+    chart.series.resize(2);
+    for (const ConoscenzeComprensione& q : conoscenzeComprensione(righe)) {
+        chart.labels << intestazioneBreve(q.colonna);
+        chart.series[0] << q.conoscenze;
+        chart.series[1] << q.comprensione;
+    }
+    return chart;
+}
+
+QByteArray Classe::csv(const QList<int>& righe) const {
+    QByteArray out("\xEF\xBB\xBF");
+    out += "Alunno";
+    for (int c = 0; c < colonne(); ++c) {
+        out += ';';
+        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" %")).toUtf8());
+        out += ';';
+        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" data")).toUtf8());
+    }
+    out += "\r\n";
+    for (int i : righe) {
+        const AlunnoClasse& a = alunni_.at(i);
+        CsvCella::appendTesto(out, a.nome.toUtf8());
+        for (const CellaClasse& c : a.celle) {
+            out += ';';
+            if (c.fatto)
+                CsvCella::appendNumero(out, c.percentuale);
+            out += ';';
+            CsvCella::appendData(out, c.data);
+        }
+        out += "\r\n";
+    }
+    QList<RiepilogoColonna> riepiloghi;
+    for (int c = 0; c < colonne(); ++c)
+        riepiloghi << riepilogo(c, righe);
+    out += "Alunni che l'hanno svolto";
+    for (const RiepilogoColonna& r : riepiloghi) {
+        out += ';';
+        CsvCella::appendNumero(out, r.alunni);
+        out += ';';
+    }
+    out += "\r\nMedia della classe (%)";
+    for (const RiepilogoColonna& r : riepiloghi) {
+        out += ';';
+        if (r.alunni > 0)
+            CsvCella::appendNumero(out, r.media);
+        out += ';';
+    }
+    out += "\r\n";
+    return out;
 }

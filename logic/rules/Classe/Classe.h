@@ -3,11 +3,16 @@
 // list of rows, with the bands, counts and averages the class table shows.
 #pragma once
 
+#include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
+#include "rules/ChartData.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QList>
 #include <QString>
+
+#include <array>
 
 // How a result reads at a glance: below 50 weak, 50 to 79 middle, 80 and over good.
 enum class Fascia { Nessuna, Debole, Media, Buona };
@@ -20,6 +25,8 @@ struct CellaClasse {
     int giusti = 0;
     int sbagli = 0;
     QDate data;
+    // A timed drill's result obtained with extra time.
+    TempoDisteso tempo = TempoDisteso::Normale;
 };
 
 struct AlunnoClasse {
@@ -34,6 +41,18 @@ struct RiepilogoColonna {
     int media = 0;  // their average percentage, rounded; 0 when none did it
 };
 
+// How many pupils scored in each tenth of the scale: 0-9, 10-19, ..., 90-100.
+using Distribuzione = std::array<int, 10>;
+
+// Where a questionnaire's class remembers and where it understands: the average share of right
+// knowledge statements and of right comprehension statements, in %.
+struct ConoscenzeComprensione {
+    int colonna = 0;
+    int alunni = 0;
+    int conoscenze = 0;
+    int comprensione = 0;
+};
+
 // Where the rows come from, or why they could not be read.
 struct LetturaClasse {
     QList<StudentRow> righe;
@@ -43,7 +62,7 @@ struct LetturaClasse {
 
 class Classe {
 public:
-    // Every row of a results file (the local archive or an export file), opened read-only; a file
+    // Every row of a results file (the local archive or an export file), never changed; a file
     // that is not a results file, or is damaged, gives the message that says so.
     static LetturaClasse leggiFile(const QString& path);
 
@@ -52,10 +71,15 @@ public:
     explicit Classe(const QList<StudentRow>& righe);
 
     static int colonne();
-    // A column's heading: the exercise group's printout label.
+    // The exercise group's printout label, and the short one a narrow column shows.
     static QString intestazione(int colonna);
+    static QString intestazioneBreve(int colonna);
+    static bool questionario(int colonna);
 
     const QList<AlunnoClasse>& alunni() const { return alunni_; }
+    // Marks the timed drills' results obtained with extra time. The marks are kept in the file
+    // of the computer the pupil worked on.
+    void segnaTempi(const QHash<QString, SegniTempo>& segni);
 
     // The rows whose name contains filtro (any letter case), in stored order.
     QList<int> filtra(const QString& filtro) const;
@@ -63,6 +87,16 @@ public:
     // by name for column -1; ties keep their order.
     void ordina(QList<int>& righe, int colonna, Qt::SortOrder ordine) const;
     RiepilogoColonna riepilogo(int colonna, const QList<int>& righe) const;
+    Distribuzione distribuzione(int colonna, const QList<int>& righe) const;
+    // One per questionnaire, in the columns' order.
+    QList<ConoscenzeComprensione> conoscenzeComprensione(const QList<int>& righe) const;
+    // The charts of the screen and the report.
+    ChartData graficoDistribuzione(int colonna, const QList<int>& righe) const;
+    ChartData graficoConoscenzeComprensione(const QList<int>& righe) const;
+
+    // The table for a spreadsheet: UTF-8 with its byte order mark, each exercise's percentage
+    // and date, then the summary rows.
+    QByteArray csv(const QList<int>& righe) const;
 
 private:
     QList<AlunnoClasse> alunni_;

@@ -41,6 +41,10 @@ QString ModelloClasse::nome(int row) const {
     return row >= 0 && row < righe_.size() ? classe_.alunni().at(righe_.at(row)).nome : QString();
 }
 
+QString ModelloClasse::segno(TempoDisteso tempo) {
+    return tempo == TempoDisteso::Normale ? QString() : QStringLiteral(" ⏱");
+}
+
 QColor ModelloClasse::colore(Fascia f) {
     switch (f) {
     case Fascia::Debole:
@@ -94,7 +98,7 @@ QVariant ModelloClasse::data(const QModelIndex& index, int role) const {
     const CellaClasse& c = alunno.celle.at(column - 1);
     switch (role) {
     case Qt::DisplayRole:
-        return c.fatto ? QString::number(c.percentuale) : QString();
+        return c.fatto ? QString::number(c.percentuale) + segno(c.tempo) : QString();
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
@@ -104,12 +108,13 @@ QVariant ModelloClasse::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (!c.fatto)
             return QStringLiteral("%1: non svolto").arg(alunno.nome);
-        return QStringLiteral("%1 — %2\nSvolto il %3\nGiusti: %4   Errori: %5   %6%")
+        return QStringLiteral("%1 — %2\nSvolto il %3\nGiusti: %4   Errori: %5   %6%%7")
             .arg(alunno.nome, Classe::intestazione(column - 1),
                  c.data.isValid() ? c.data.toString("dd/MM/yyyy") : QStringLiteral("?"))
             .arg(c.giusti)
             .arg(c.sbagli)
-            .arg(c.percentuale);
+            .arg(c.percentuale)
+            .arg(c.tempo == TempoDisteso::Normale ? QString() : "\n" + segnoTempoDisteso(c.tempo));
     default:
         return {};
     }
@@ -118,5 +123,8 @@ QVariant ModelloClasse::data(const QModelIndex& index, int role) const {
 QVariant ModelloClasse::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
-    return section == 0 ? QStringLiteral("Alunno") : Classe::intestazione(section - 1);
+    if (section == 0)
+        return QStringLiteral("Alunno");
+    return role == Qt::DisplayRole ? Classe::intestazioneBreve(section - 1)
+                                   : Classe::intestazione(section - 1);
 }

@@ -19,11 +19,15 @@ public:
     const Classe& classe() const { return classe_; }
     void setFiltro(const QString& filtro);
     int alunniMostrati() const { return int(righe_.size()); }
+    // The pupils on show, in their order, as rows of the class.
+    const QList<int>& righe() const { return righe_; }
     // The pupil a row shows; empty for a summary row.
     QString nome(int row) const;
 
     // Tints from a palette that colour-blind readers tell apart; the number is always written.
     static QColor colore(Fascia fascia);
+    // Beside a result obtained with extra time; the tooltip says how much.
+    static QString segno(TempoDisteso tempo);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

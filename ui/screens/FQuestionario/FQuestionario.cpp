@@ -112,6 +112,9 @@ FQuestionario::FQuestionario(Session& session, Navigator& navigator)
             QStringLiteral("Ascolta l'affermazione %1").arg(k + 1));
         place(ascolta->pulsante(), 9150, rigaTop(k), 315, 360);
         setDesignFont(ascolta->pulsante(), 8.25);
+        // Nothing to read until a questionnaire is chosen.
+        ascolta->pulsante()->setEnabled(false);
+        ascoltaRiga_[k] = ascolta->pulsante();
 
         connect(v, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
         connect(f, &QCheckBox::clicked, this, [this, k] { Check2_Click(k); });
@@ -250,6 +253,7 @@ void FQuestionario::carica(const QString& questionnaireName) {
         coloraRiga(r, grigio());
         text1_[r]->setText(esercizio_.riga(r));
         text1_[r]->setCursorPosition(0);
+        ascoltaRiga_[r]->setEnabled(!esercizio_.riga(r).trimmed().isEmpty());
         check1_[r]->setChecked(false);
         check2_[r]->setChecked(false);
     }
@@ -358,6 +362,7 @@ void FQuestionario::coloraRiga(int r, const QColor& back) {
 void FQuestionario::svuotaAffermazioni() {
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
         text1_[r]->clear();
+        ascoltaRiga_[r]->setEnabled(false);
         check1_[r]->setAccessibleDescription(QString());
         check2_[r]->setAccessibleDescription(QString());
         coloraRiga(r, grigio());

@@ -66,6 +66,7 @@ private:
     std::array<QLineEdit*, EsercizioQuestionario::Righe> text1_{};
     std::array<QCheckBox*, EsercizioQuestionario::Righe> check1_{};
     std::array<QCheckBox*, EsercizioQuestionario::Righe> check2_{};
+    std::array<QWidget*, EsercizioQuestionario::Righe> ascoltaRiga_{};
     CommandButton* cmdrisult_;
     CommandButton* cmdarchivio_;
     Picture* image1_;

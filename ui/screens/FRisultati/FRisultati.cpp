@@ -348,8 +348,8 @@ void FRisultati::LabSTAMPA_Click() {
         return;
     }
     StampaRisultati::stampaOppureSalva(
-        StampaRisultati::righe(*row, session_.preferenze.segniDi(nome)), nome, *stampante_,
-        session_.dialogs);
+        DocumentoRisultati(StampaRisultati::righe(*row, session_.preferenze.segniDi(nome)), nome),
+        *stampante_, session_.dialogs);
 }
 
 void FRisultati::LabEXPORT_Click() {

@@ -9,7 +9,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-bool StampaRisultati::disegna(const QList<RigaStampa>& righe, QPagedPaintDevice& device) {
+QString DocumentoRisultati::nome() const {
+    return QStringLiteral("Risultati %1").arg(alunno_.simplified());
+}
+
+bool DocumentoRisultati::disegna(QPagedPaintDevice& device) const {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
@@ -23,7 +27,7 @@ bool StampaRisultati::disegna(const QList<RigaStampa>& righe, QPagedPaintDevice&
     const qreal larghezza = metrics.averageCharWidth();
     const qreal interlinea = metrics.lineSpacing();
     qreal y = 0;
-    for (const RigaStampa& riga : righe) {
+    for (const RigaStampa& riga : righe_) {
         if (y > 0 && y + interlinea > device.height()) {
             device.newPage();
             y = 0;
@@ -35,35 +39,36 @@ bool StampaRisultati::disegna(const QList<RigaStampa>& righe, QPagedPaintDevice&
     return painter.end();
 }
 
-bool StampaRisultati::salvaPdf(const QList<RigaStampa>& righe, const QString& path) {
+bool StampaRisultati::salvaPdf(const Documento& documento, const QString& path) {
     QPdfWriter writer(path);
     writer.setCreator(programTitle());
-    writer.setTitle(QStringLiteral("Risultati"));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    return disegna(righe, writer);
+    writer.setTitle(documento.nome());
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), documento.orientamento(),
+                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    return documento.disegna(writer);
 }
 
-bool StampantePredefinita::stampa(const QList<RigaStampa>& righe) {
+bool StampantePredefinita::stampa(const Documento& documento) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Risultati"));
+    printer.setDocName(documento.nome());
+    printer.setPageOrientation(documento.orientamento());
     if (!printer.isValid())
         return false;
-    return StampaRisultati::disegna(righe, printer) && printer.printerState() != QPrinter::Error;
+    return documento.disegna(printer) && printer.printerState() != QPrinter::Error;
 }
 
-void StampaRisultati::stampaOppureSalva(const QList<RigaStampa>& righe, const QString& nome,
-                                        Stampante& stampante, Dialogs& dialogs) {
-    if (stampante.stampa(righe))
+void StampaRisultati::stampaOppureSalva(const Documento& documento, Stampante& stampante,
+                                        Dialogs& dialogs) {
+    if (stampante.stampa(documento))
         return;
     if (!dialogs.ask(QString::fromUtf8("Non è possibile stampare: non c'è una stampante pronta "
                                        "oppure la stampa non è riuscita.\n"
                                        "Vuoi salvare i risultati in un file PDF?")))
         return;
-    QString file = QStringLiteral("Risultati %1.pdf").arg(nome.simplified());
+    QString file = documento.nome() + QStringLiteral(".pdf");
     file.replace('/', '-').replace('\\', '-');
     const QString proposta = QDir::home().filePath(file);
     QString path = dialogs.chooseSaveFile(QStringLiteral("Salva i risultati in un file PDF"),
@@ -72,7 +77,7 @@ void StampaRisultati::stampaOppureSalva(const QList<RigaStampa>& righe, const QS
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
         path += QLatin1String(".pdf");
-    if (salvaPdf(righe, path))
+    if (salvaPdf(documento, path))
         dialogs.message(QStringLiteral("I risultati sono stati salvati nel file %1")
                             .arg(QDir::toNativeSeparators(path)),
                         Dialogs::Icon::Information);

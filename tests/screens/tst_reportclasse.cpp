@@ -1,0 +1,205 @@
+#include "archive/Export.h"
+#include "archive/SqliteArchive.h"
+#include "fakes/FixedToday.h"
+#include "screens/Classe/ReportClasse.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Rossi = QStringLiteral("ROSSI MARIO");
+
+QString nomeAlunno(int i) {
+    return QStringLiteral("COGNOME%1 NOME%1").arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// A class gathered from three computers: each computer's archive exported in turn to one disk.
+// Rossi worked on the first and on the last.
+QString treComputer(const QDir& dir, int alunni) {
+    FixedToday today(QDate(2026, 3, 4));
+    dir.mkdir("disco");
+    for (int pc = 0; pc < 3; ++pc) {
+        const QString path = dir.filePath(QStringLiteral("pc%1.sqlite").arg(pc));
+        {
+            SqliteArchive archive(today);
+            if (archive.open(path) != SqliteArchive::OpenError::None)
+                return {};
+            for (int i = pc; i < alunni; i += 3) {
+                const int percento = (i * 37) % 101;
+                archive.record(nomeAlunno(i),
+                               {{"classigiu", percento / 10},
+                                {"classisb", 10 - percento / 10},
+                                {"classi%", percento},
+                                {"lavorocon", i % 6},
+                                {"lavorocomp", (i * 2) % 6},
+                                {"lavoro%", 10 * (i % 6 + (i * 2) % 6)}},
+                               {"classidata", "lavorodata"});
+            }
+            if (pc != 1)
+                archive.record(Rossi, {{"sistema%", 40 + pc * 20}}, {"sistemadata"});
+            archive.close();
+        }
+        if (Export(path).esporta(dir.filePath("disco")).result != Export::Result::Done)
+            return {};
+    }
+    return QDir(dir.filePath("disco")).filePath(Export::databaseName());
+}
+
+QString eseguiPoppler(const QString& programma, const QStringList& argomenti) {
+    QProcess p;
+    p.start(QStandardPaths::findExecutable(programma), argomenti);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QByteArray contenuto(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstReportClasse : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty() ||
+            QStandardPaths::findExecutable("pdfinfo").isEmpty())
+            QSKIP("pdftotext and pdfinfo (poppler-utils) are not installed");
+    }
+
+    // The table runs over several pages, each with its header; every pupil and every exercise
+    // is in the text; the pages are landscape A4 and numbered.
+    void reportOfAClassFromThreeComputers() {
+        QTemporaryDir dir;
+        const QString file = treComputer(QDir(dir.path()), 80);
+        QVERIFY(!file.isEmpty());
+        const LetturaClasse lettura = Classe::leggiFile(file);
+        QVERIFY2(lettura.ok(), qPrintable(lettura.errore));
+        const Classe classe(lettura.righe);
+        QCOMPARE(classe.alunni().size(), 81);
+        const QString pdf = dir.filePath("classe.pdf");
+        QVERIFY(StampaRisultati::salvaPdf(
+            ReportClasse(classe, classe.filtra({}), "3B", QDate(2026, 12, 13)), pdf));
+
+        const QString info = eseguiPoppler("pdfinfo", {pdf});
+        const QRegularExpressionMatch size =
+            QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+) pts").match(info);
+        QVERIFY2(size.hasMatch(), qPrintable(info));
+        QVERIFY(qAbs(size.captured(1).toDouble() - 841.89) < 1);
+        QVERIFY(qAbs(size.captured(2).toDouble() - 595.28) < 1);
+        const int pagine = QRegularExpression("Pages: +(\\d+)").match(info).captured(1).toInt();
+        QVERIFY2(pagine >= 5, qPrintable(info)); // three of the table, two of charts
+
+        const QStringList testi =
+            eseguiPoppler("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}).split('\f');
+        for (int n = 1; n <= pagine; ++n) {
+            const QString& pagina = testi.at(n - 1);
+            QVERIFY2(pagina.contains("Risultati della classe 3B") && pagina.contains("13/12/2026"),
+                     qPrintable(pagina));
+            QVERIFY2(pagina.contains(QStringLiteral("Pagina %1 di %2").arg(n).arg(pagine)),
+                     qPrintable(pagina));
+        }
+        const QStringList tabella = testi.mid(0, pagine - 2);
+        for (const QString& pagina : tabella) {
+            QVERIFY(pagina.contains("Alunno"));
+            for (int c = 0; c < Classe::colonne(); ++c)
+                for (const QString& parola : Classe::intestazioneBreve(c).split(' '))
+                    QVERIFY2(pagina.contains(parola), qPrintable(parola));
+        }
+        const QString tutto = tabella.join('\n');
+        for (int i = 0; i < 80; ++i)
+            QVERIFY2(tutto.count(nomeAlunno(i)) == 1, qPrintable(nomeAlunno(i)));
+        // One row for the pupil of two computers, with the newer result.
+        QCOMPARE(tutto.count(Rossi), 1);
+        QVERIFY(tabella.last().contains("Alunni che l'hanno svolto"));
+        QVERIFY(tabella.last().contains("Media della classe"));
+        const QString grafici = testi.mid(pagine - 2).join('\n').simplified();
+        for (int c = 0; c < Classe::colonne(); ++c)
+            QVERIFY2(grafici.contains(Classe::intestazione(c)),
+                     qPrintable(Classe::intestazione(c)));
+        QVERIFY(grafici.contains("Conoscenze") && grafici.contains("Comprensione"));
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("export of three computers") << "export" << 0 << "";
+        QTest::newRow("archive of a running program") << "archive" << 0 << "";
+        QTest::newRow("damaged") << "damaged" << 1 << "oppure è danneggiato";
+        QTest::newRow("foreign") << "foreign" << 1 << "non è un archivio dei risultati";
+        QTest::newRow("missing") << "missing" << 1 << "non esiste";
+        QTest::newRow("no output named") << "no pdf" << 2 << "Uso: zantoria --report-classe";
+        QTest::newRow("output over the class file") << "same" << 2 << "non può prendere il posto";
+    }
+    // The program itself, with no display at all.
+    void commandLine() {
+        QFETCH(QString, kind);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QString file = treComputer(QDir(dir.path()), 6);
+        QVERIFY(!file.isEmpty());
+        FixedToday today;
+        SqliteArchive running(today);
+        if (kind == "archive") {
+            file = dir.filePath("pc0.sqlite");
+            QCOMPARE(running.open(file), SqliteArchive::OpenError::None);
+            QVERIFY(running.record("ULTIMO ARRIVATO", {{"classi%", 50}}, {"classidata"}));
+        } else if (kind == "damaged") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(100);
+            f.write(QByteArray(int(f.size() - 100), '\xff'));
+        } else if (kind == "foreign") {
+            file = dir.filePath("voti.csv");
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("nome;voto\nROSSI;8\n");
+        } else if (kind == "missing") {
+            file = dir.filePath("nessuno.sqlite");
+        }
+        const QByteArray before = contenuto(file);
+        const QString pdf = kind == "same" ? file : dir.filePath("report.pdf");
+        QStringList args{"--report-classe", file};
+        if (kind != "no pdf")
+            args << "--pdf" << pdf;
+
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(name);
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(dir.path());
+        p.start(ZANTORIA_PROGRAM, args);
+        QVERIFY(p.waitForFinished(60000));
+        const QString errori = QString::fromUtf8(p.readAllStandardError());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == exitCode, qPrintable(errori));
+        QVERIFY2(errori.contains(message), qPrintable(errori));
+        QCOMPARE(contenuto(file), before);
+        // Nothing made beside it: no archive, no data folder.
+        QVERIFY(!QFileInfo::exists(dir.filePath("perzantoria")));
+        if (exitCode != 0) {
+            QVERIFY(kind == "same" || !QFileInfo::exists(pdf));
+            return;
+        }
+        const QString testo = eseguiPoppler("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY(testo.contains(Rossi));
+        if (kind == "archive")
+            QVERIFY(testo.contains("ULTIMO ARRIVATO"));
+        else
+            QVERIFY(testo.contains("Risultati della classe disco"));
+    }
+};
+
+QTEST_MAIN(TstReportClasse)
+#include "tst_reportclasse.moc"

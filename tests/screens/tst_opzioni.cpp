@@ -56,7 +56,7 @@ private slots:
 
     void theControlIsNamedAndReachable() {
         auto* b = w->find<CommandButton>(ScreenId::FrmNOME, "CmdOpzioni");
-        QCOMPARE(b->text(), "⚙ Opzioni");
+        QCOMPARE(b->text(), "Opzioni");
         QCOMPARE(b->accessibleName(), "Opzioni");
         QVERIFY(b->focusPolicy() & Qt::TabFocus);
     }

@@ -113,8 +113,10 @@ FrmNOME::FrmNOME(Session& session, Navigator& navigator)
     labNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setDesignFont(labNomi_, 8.25);
 
+    // Plain text: a symbol the layout's face lacks would load a fallback face before the
+    // first paint.
     auto* cmdOpzioni =
-        place(new CommandButton("CmdOpzioni", "⚙ Opzioni", this), 4920, 7680, 1215, 375);
+        place(new CommandButton("CmdOpzioni", "Opzioni", this), 4920, 7680, 1215, 375);
     cmdOpzioni->setBackColor(QColor(255, 224, 192));
     cmdOpzioni->setAccessibleName(QStringLiteral("Opzioni"));
     cmdOpzioni->setAccessibleDescription(

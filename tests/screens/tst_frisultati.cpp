@@ -1,6 +1,6 @@
-#include "archive/PreferenzeAlunno.h"
 #include "app/Controls.h"
 #include "app/TextGrid.h"
+#include "archive/PreferenzeAlunno.h"
 #include "fakes/ManyPupils.h"
 #include "fakes/TestWorld.h"
 #include "screens/FRisultati/FRisultati.h"

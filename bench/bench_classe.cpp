@@ -2,8 +2,6 @@
 // to the painted table (the rows read through the archive's interface), first and again
 // (median); an export file of the same class read and put in the table; and its report written
 // as a PDF file.
-#include "app/ArchiveReports.h"
-#include "app/DataFolder.h"
 #include "app/DesignFonts.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
@@ -18,6 +16,7 @@
 #include "screens/Screens.h"
 
 #include "PaintTiming.h"
+#include "ProgramWorld.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,20 +68,13 @@ int main(int argc, char* argv[]) {
 
     MainWindow window;
     window.showFullScreen();
-    StderrDialogs dialogs;
-    SystemRandom random;
-    SystemToday today;
-    DataFolder data(ZANTORIA_SOURCE_DIR "/perzantoria", dialogs);
-    QTemporaryDir dir;
-    SqliteArchive archive(today);
-    if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None ||
-        !fill(archive))
+    ProgramWorld world(window);
+    if (!world.opened || !fill(world.archive))
         return 1;
-    ReportingArchive reporting(archive, dialogs);
-    Session session(reporting, archive, random, today, dialogs, data);
-    Navigator navigator(window.stack(), [] {});
-    QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
-    registerScreens(navigator, session);
+    SqliteArchive& archive = world.archive;
+    SystemToday& today = world.today;
+    Navigator& navigator = world.navigator;
+    Session& session = world.session;
     session.NomeAlunno = "ALUNNO 1";
     navigator.show(ScreenId::FRisultati);
     settle();

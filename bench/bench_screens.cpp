@@ -4,19 +4,17 @@
 // points at the menu's control for a moment before clicking it. The reference is a switch
 // between two bare widgets in the same window. Then the peak resident
 // memory after every screen has been shown, beside the same process showing only a bare window.
-#include "app/ArchiveReports.h"
-#include "app/DataFolder.h"
 #include "app/DesignFonts.h"
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Screen.h"
-#include "app/Services.h"
 #include "app/Session.h"
 #include "archive/SqliteArchive.h"
 #include "screens/Screens.h"
 
 #include "PaintTiming.h"
+#include "ProgramWorld.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -62,19 +60,12 @@ int main(int argc, char* argv[]) {
     delete pageA;
     delete pageB;
 
-    StderrDialogs dialogs;
-    SystemRandom random;
-    SystemToday today;
-    DataFolder data(ZANTORIA_SOURCE_DIR "/perzantoria", dialogs);
-    QTemporaryDir dir;
-    SqliteArchive archive(today);
-    if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None)
+    ProgramWorld world(window);
+    if (!world.opened)
         return 1;
-    ReportingArchive reporting(archive, dialogs);
-    Session session(reporting, archive, random, today, dialogs, data);
-    Navigator navigator(window.stack(), [] {});
-    QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
-    registerScreens(navigator, session);
+    SqliteArchive& archive = world.archive;
+    Session& session = world.session;
+    Navigator& navigator = world.navigator;
     archive.createRow("ROSSI MARIO", 1);
     session.NomeAlunno = "ROSSI MARIO";
     const ScreenId menu = ScreenId::Fmenu;

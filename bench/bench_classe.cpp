@@ -10,9 +10,9 @@
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "data/GruppiEsercizi.h"
-#include "screens/Classe/FClasse.h"
-#include "screens/Classe/ModelloClasse.h"
-#include "screens/Classe/ReportClasse.h"
+#include "screens/classe/ClasseScreen.h"
+#include "screens/classe/ModelloClasse.h"
+#include "screens/classe/ReportClasse.h"
 #include "screens/Screens.h"
 
 #include "PaintTiming.h"
@@ -75,20 +75,20 @@ int main(int argc, char* argv[]) {
     SystemToday& today = world.today;
     Navigator& navigator = world.navigator;
     Session& session = world.session;
-    session.NomeAlunno = "ALUNNO 1";
-    navigator.show(ScreenId::FRisultati);
+    session.nomeAlunno = "ALUNNO 1";
+    navigator.show(ScreenId::Risultati);
     settle();
 
     QList<double> times;
     for (int i = 0; i < 7; ++i) {
         times << timeUntilPainted(navigator.screen(ScreenId::Classe), [&] {
             navigator.show(ScreenId::Classe);
-            navigator.hide(ScreenId::FRisultati);
+            navigator.hide(ScreenId::Risultati);
         });
-        auto* screen = navigator.screen<FClasse>(ScreenId::Classe);
+        auto* screen = navigator.screen<ClasseScreen>(ScreenId::Classe);
         if (screen->modello()->alunniMostrati() != Pupils)
             return 1;
-        navigator.show(ScreenId::FRisultati);
+        navigator.show(ScreenId::Risultati);
         navigator.hide(ScreenId::Classe);
         settle();
     }

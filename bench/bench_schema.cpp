@@ -1,7 +1,7 @@
 // How long the market panel of the schema takes to compute and to paint, at the design size
 // and at full HD. It must fit in one frame (16 ms) with room to spare.
-#include "rules/Fschemi2/Schema.h"
-#include "screens/Fschemi2/SchemaBox.h"
+#include "rules/schema/Schema.h"
+#include "screens/schema/SchemaBox.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
 
     Schema schema;
-    schema.Form_Load();
+    schema.prepara();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < Rounds; ++i)

@@ -67,23 +67,23 @@ int main(int argc, char* argv[]) {
     Session& session = world.session;
     Navigator& navigator = world.navigator;
     archive.createRow("ROSSI MARIO", 1);
-    session.NomeAlunno = "ROSSI MARIO";
-    const ScreenId menu = ScreenId::Fmenu;
+    session.nomeAlunno = "ROSSI MARIO";
+    const ScreenId menu = ScreenId::Menu;
     // As in a run: the registration screen first, then the menu. Typing a name takes seconds;
     // half of one is left to the program.
-    navigator.show(ScreenId::FrmNOME);
+    navigator.show(ScreenId::Registrazione);
     navigator.prepareAhead();
     wait(500);
     navigator.show(menu);
-    navigator.hide(ScreenId::FrmNOME);
+    navigator.hide(ScreenId::Registrazione);
     settle();
 
     // Each screen with the menu's control that opens it.
     const std::pair<ScreenId, const char*> candidates[]{
-        {ScreenId::FLezioni, "Label1_0"},      {ScreenId::FQuestionario, "Cmdquestionari"},
-        {ScreenId::frmgeoda, "CmdInterpreta"}, {ScreenId::Fclassificare, "Cmdclassificare"},
-        {ScreenId::Fmercato2, "Labmercato"},   {ScreenId::Fschemi2, "Labschemi"},
-        {ScreenId::FRisultati, "Cmdarchivio"}};
+        {ScreenId::Lezioni, "Label1_0"},      {ScreenId::Questionario, "Cmdquestionari"},
+        {ScreenId::Statistiche, "CmdInterpreta"}, {ScreenId::Settori, "Cmdclassificare"},
+        {ScreenId::Protagonisti, "Labmercato"},   {ScreenId::Schema, "Labschemi"},
+        {ScreenId::Risultati, "Cmdarchivio"}};
     int visited = 0;
     for (const auto& [name, control] : candidates) {
         ++visited;
@@ -92,7 +92,7 @@ int main(int argc, char* argv[]) {
             QCursor::setPos(c->mapToGlobal(c->rect().center()));
         wait(150);
         auto forward = [&] {
-            session.FormProvenienza = screenName(menu);
+            session.provenienza = Provenienza::schermata(menu);
             navigator.show(name);
             navigator.hide(menu);
         };

@@ -2,6 +2,7 @@
 
 #include "rtf/RtfBuilder.h"
 #include "rtf/RtfLimits.h"
+#include "rtf/RtfLog.h"
 #include "rtf/RtfProperties.h"
 #include "rtf/RtfTokenizer.h"
 
@@ -45,5 +46,8 @@ RtfReader::Outcome RtfReader::read(const QByteArray& rtf, QTextDocument* documen
         outcome.complete = kept.size() == rtf.size();
     }
     document->setUndoRedoEnabled(undo);
+    if (!outcome.complete || outcome.picturesLeftOut)
+        qCWarning(logRtf) << "text shown in part:" << (isRtf ? "RTF" : "not RTF") << rtf.size()
+                          << "bytes," << outcome.picturesLeftOut << "pictures left out";
     return outcome;
 }

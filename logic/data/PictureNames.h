@@ -1,5 +1,5 @@
 // Pictures of the data folder that no content table names: the backgrounds and decorations of
-// the screens and the pictures the exercises show. (The lesson pictures are in LessonPages.)
+// the screens and the pictures the exercises show. (The lesson pictures are in PagineLezione.)
 #pragma once
 
 #include <array>

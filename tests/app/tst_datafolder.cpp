@@ -2,7 +2,7 @@
 // pictures: decoded at the size that covers the screen, shared while recent, let go after,
 // except while a screen holds them; decoding ahead takes free room only when told so.
 #include "fakes/TestWorld.h"
-#include "screens/FQuestionario/FQuestionario.h"
+#include "screens/questionario/QuestionarioScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,13 +66,13 @@ void TestDataFolder::screenWorksWithoutItsPicture() {
     QTemporaryDir folder;
     copyWithout(folder.path(), "questionario-area.jpg");
     TestWorld world(folder.path());
-    world.session.NomeAlunno = "ROSSI MARIO";
-    auto* s = world.show<FQuestionario>(ScreenId::FQuestionario);
+    world.session.nomeAlunno = "ROSSI MARIO";
+    auto* s = world.show<QuestionarioScreen>(ScreenId::Questionario);
     QVERIFY(s);
     s->carica("Azantoria");
     QTest::qWait(20);
-    world.navigator.show(ScreenId::Fmenu);
-    world.navigator.show(ScreenId::FQuestionario);
+    world.navigator.show(ScreenId::Menu);
+    world.navigator.show(ScreenId::Questionario);
 
     QCOMPARE(world.dialogs.texts().filter("questionario-area.jpg").size(), 1);
     QCOMPARE(world.dialogs.texts().filter("Manca il file").size(), 1);

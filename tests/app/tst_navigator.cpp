@@ -17,7 +17,7 @@ public:
     CountingScreen(ScreenId id, int& loads)
         : Screen(screenName(id), QString(), QSizeF(11880, 8595))
         , loads_(loads) {}
-    void Form_Load() override { ++loads_; }
+    void load() override { ++loads_; }
 
 private:
     int& loads_;
@@ -40,20 +40,20 @@ void TestNavigator::screensMadeAheadLoadOnFirstUse() {
     for (std::size_t i = 0; i < ScreenCount; ++i)
         navigator.registerScreen(ScreenId(i),
                                  [i, &loads] { return new CountingScreen(ScreenId(i), loads[i]); });
-    navigator.show(ScreenId::FrmNOME);
+    navigator.show(ScreenId::Registrazione);
     stack.show();
     navigator.prepareAhead();
     QTRY_COMPARE(stack.count(), int(ScreenCount));
-    QCOMPARE(loads[std::size_t(ScreenId::FrmNOME)], 1);
-    QCOMPARE(loads[std::size_t(ScreenId::Fmenu)], 0);
+    QCOMPARE(loads[std::size_t(ScreenId::Registrazione)], 1);
+    QCOMPARE(loads[std::size_t(ScreenId::Menu)], 0);
 
     // Made ahead, the screen is the same one and loads once, when first used.
-    Screen* made = stack.findChild<Screen*>(screenName(ScreenId::Fmenu));
-    navigator.show(ScreenId::Fmenu);
+    Screen* made = stack.findChild<Screen*>(screenName(ScreenId::Menu));
+    navigator.show(ScreenId::Menu);
     QCOMPARE(navigator.displayed(), made);
-    navigator.hide(ScreenId::Fmenu);
-    navigator.show(ScreenId::Fmenu);
-    QCOMPARE(loads[std::size_t(ScreenId::Fmenu)], 1);
+    navigator.hide(ScreenId::Menu);
+    navigator.show(ScreenId::Menu);
+    QCOMPARE(loads[std::size_t(ScreenId::Menu)], 1);
     QCOMPARE(stack.count(), int(ScreenCount));
 }
 
@@ -77,13 +77,13 @@ void TestNavigator::controlPreparesItsScreen() {
     Navigator navigator(&stack, [] {});
     int menuLoads = 0, lessonLoads = 0;
     navigator.registerScreen(
-        ScreenId::Fmenu, [&menuLoads] { return new CountingScreen(ScreenId::Fmenu, menuLoads); });
-    navigator.registerScreen(ScreenId::FLezioni, [&lessonLoads] {
-        return new CountingScreen(ScreenId::FLezioni, lessonLoads);
+        ScreenId::Menu, [&menuLoads] { return new CountingScreen(ScreenId::Menu, menuLoads); });
+    navigator.registerScreen(ScreenId::Lezioni, [&lessonLoads] {
+        return new CountingScreen(ScreenId::Lezioni, lessonLoads);
     });
-    Screen* menu = navigator.screen(ScreenId::Fmenu);
+    Screen* menu = navigator.screen(ScreenId::Menu);
     auto* control = menu->place(new QLabel(menu), 100, 100, 1000, 300);
-    menu->leadsTo(control, ScreenId::FLezioni);
+    menu->leadsTo(control, ScreenId::Lezioni);
 
     if (event == QEvent::FocusIn) {
         QFocusEvent focus(QEvent::FocusIn, Qt::FocusReason(reason));
@@ -94,7 +94,7 @@ void TestNavigator::controlPreparesItsScreen() {
     } else {
         QTest::mouseMove(control);
     }
-    QCOMPARE(stack.findChild<Screen*>(screenName(ScreenId::FLezioni)) != nullptr, prepared);
+    QCOMPARE(stack.findChild<Screen*>(screenName(ScreenId::Lezioni)) != nullptr, prepared);
     QCOMPARE(lessonLoads, 0);
 }
 

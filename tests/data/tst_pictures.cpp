@@ -1,7 +1,7 @@
 // Every picture the program names must be in the data folder, found without regard to letter
 // case, and load; the folder must stay small enough to copy around the school's computers.
 #include "app/DataFolder.h"
-#include "data/LessonPages.h"
+#include "data/PagineLezione.h"
 #include "data/PictureNames.h"
 #include "fakes/RecordingDialogs.h"
 
@@ -24,7 +24,7 @@ QStringList programPictures() {
     for (std::string_view name : PictureNames::Exercise)
         names << QString::fromUtf8(name.data(), qsizetype(name.size()));
     // Lesson pages, as their table writes them ("perzantoria\\a-lavoro.jpg").
-    for (const LessonPage& page : LessonPages)
+    for (const PaginaLezione& page : PagineLezione)
         names << QString::fromUtf8(page.picture.data(), qsizetype(page.picture.size()));
     names.removeDuplicates();
     return names;

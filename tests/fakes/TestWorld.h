@@ -3,8 +3,10 @@
 #include "app/ArchiveReports.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
+#include "app/Provenienza.h"
 #include "app/Screen.h"
 #include "app/Session.h"
+#include "data/PagineLezione.h"
 #include "fakes/FixedToday.h"
 #include "fakes/RecordingDialogs.h"
 #include "fakes/ScriptedRandom.h"
@@ -15,6 +17,24 @@
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(ScreenId)
+Q_DECLARE_METATYPE(Provenienza)
+
+// The number of the lesson page with that tag, as the lessons count them (1 to 19); 0 for none.
+inline int numeroPagina(const QString& tag) {
+    for (std::size_t i = 0; i < PagineLezione.size(); ++i)
+        if (QString::fromUtf8(PagineLezione[i].tag.data(),
+                              qsizetype(PagineLezione[i].tag.size())) == tag)
+            return int(i) + 1;
+    return 0;
+}
+inline Provenienza lezione(const QString& tag) {
+    return Provenienza::pagina(numeroPagina(tag));
+}
+inline Provenienza da(ScreenId screen) {
+    return Provenienza::schermata(screen);
+}
 
 // A whole program for a test: a temporary archive, scripted randomness, a fixed date,
 // recorded dialogs, the real data folder of the repository and every screen registered.
@@ -50,10 +70,7 @@ struct TestWorld {
         return s ? s->findChild<T*>(control) : nullptr;
     }
 
-    QString displayedName() const {
-        Screen* s = navigator.displayed();
-        return s ? s->objectName() : QString();
-    }
+    std::optional<ScreenId> displayed() const { return navigator.displayedId(); }
 
     QTemporaryDir dir;
     QString archivePath;

@@ -140,21 +140,21 @@ void TestArchiveFaults::writeFailure() {
 void TestArchiveFaults::registrationGoesOnWhenTheArchiveRefuses() {
     TestWorld world;
     pragma(world.archive, "PRAGMA query_only = 1");
-    world.show(ScreenId::FrmNOME);
-    auto* cognome = world.find<QLineEdit>(ScreenId::FrmNOME, "Text1");
-    auto* nome = world.find<QLineEdit>(ScreenId::FrmNOME, "Text4");
-    auto* ok = world.find<QAbstractButton>(ScreenId::FrmNOME, "CmdOK");
+    world.show(ScreenId::Registrazione);
+    auto* cognome = world.find<QLineEdit>(ScreenId::Registrazione, "Text1");
+    auto* nome = world.find<QLineEdit>(ScreenId::Registrazione, "Text4");
+    auto* ok = world.find<QAbstractButton>(ScreenId::Registrazione, "CmdOK");
     QVERIFY(cognome && nome && ok);
     QTest::keyClicks(cognome, "ROSSI");
     QTest::keyClicks(nome, "MARIO");
     ok->click();
     QCOMPARE(world.dialogs.texts().filter("non si può scrivere").size(), 1);
-    QCOMPARE(world.displayedName(), QStringLiteral("FrmNOME"));
+    QCOMPARE(world.displayed(), ScreenId::Registrazione);
 
     // Once the archive takes writes again the same click registers the pupil.
     pragma(world.archive, "PRAGMA query_only = 0");
     ok->click();
-    QCOMPARE(world.displayedName(), QStringLiteral("Fmenù"));
+    QCOMPARE(world.displayed(), ScreenId::Menu);
     QVERIFY(world.archive.row("ROSSI MARIO"));
 }
 

@@ -1,6 +1,6 @@
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
-#include "rules/Classe/Classe.h"
+#include "rules/classe/Classe.h"
 
 #include <QDir>
 #include <QFile>

@@ -6,10 +6,10 @@
 #include "app/RichTextView.h"
 #include "fakes/RecordingVoce.h"
 #include "fakes/TestWorld.h"
-#include "screens/FLezioni/FLezioni.h"
-#include "screens/FQuestionario/FQuestionario.h"
-#include "screens/Fclassificare/Fclassificare.h"
-#include "screens/Fmercato2/Fmercato2.h"
+#include "screens/lezioni/LezioniScreen.h"
+#include "screens/protagonisti/ProtagonistiScreen.h"
+#include "screens/questionario/QuestionarioScreen.h"
+#include "screens/settori/SettoriScreen.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -27,11 +27,11 @@ struct Lettore {
     const char* testo;
 };
 const Lettore Lettori[] = {
-    {ScreenId::FLezioni, "CmdAscolta", "RTBtesto"},
-    {ScreenId::FQuestionario, "CmdAscolta_3", "Text1_3"},
-    {ScreenId::Fclassificare, "CmdAscolta", "Labtesto"},
-    {ScreenId::Fmercato2, "CmdAscolta", "LabTesto"},
-    {ScreenId::frmgeoda, "CmdAscolta", "Labdomanda"},
+    {ScreenId::Lezioni, "CmdAscolta", "RTBtesto"},
+    {ScreenId::Questionario, "CmdAscolta_3", "Text1_3"},
+    {ScreenId::Settori, "CmdAscolta", "Labtesto"},
+    {ScreenId::Protagonisti, "CmdAscolta", "LabTesto"},
+    {ScreenId::Statistiche, "CmdAscolta", "Labdomanda"},
 };
 
 QString testoDi(QWidget* w) {
@@ -53,17 +53,17 @@ class TestAscolta : public QObject {
 
     QWidget* mostra(const Lettore& l) {
         w->show(l.screen);
-        if (l.screen == ScreenId::FLezioni)
-            w->navigator.screen<FLezioni>(l.screen)->mostraNumero(1);
-        if (l.screen == ScreenId::FQuestionario)
-            w->navigator.screen<FQuestionario>(l.screen)->carica("Cindicatori");
+        if (l.screen == ScreenId::Lezioni)
+            w->navigator.screen<LezioniScreen>(l.screen)->mostraNumero(1);
+        if (l.screen == ScreenId::Questionario)
+            w->navigator.screen<QuestionarioScreen>(l.screen)->carica("Cindicatori");
         return w->find<QWidget>(l.screen, l.pulsante);
     }
 
 private slots:
     void init() {
         w = std::make_unique<TestWorld>();
-        w->session.NomeAlunno = "ROSSI MARIO";
+        w->session.nomeAlunno = "ROSSI MARIO";
         w->session.voce = &voce;
         voce.presente = true;
         voce.dette.clear();
@@ -112,9 +112,9 @@ private slots:
     // A statement row has nothing to read until a questionnaire is chosen, and again once the
     // statements are cleared.
     void statementButtonsWaitForAStatement() {
-        w->show(ScreenId::FQuestionario);
-        auto* screen = w->navigator.screen<FQuestionario>(ScreenId::FQuestionario);
-        auto* pulsante = w->find<QWidget>(ScreenId::FQuestionario, "CmdAscolta_3");
+        w->show(ScreenId::Questionario);
+        auto* screen = w->navigator.screen<QuestionarioScreen>(ScreenId::Questionario);
+        auto* pulsante = w->find<QWidget>(ScreenId::Questionario, "CmdAscolta_3");
         QVERIFY(pulsante->isVisible());
         QVERIFY(!pulsante->isEnabled());
         screen->carica("Cindicatori");
@@ -127,9 +127,9 @@ private slots:
     // Stop; a new page or another screen stops the reading.
     void lessonIsReadSentenceBySentence() {
         auto* ascolta = mostra(Lettori[0]);
-        auto* testo = w->find<RichTextView>(ScreenId::FLezioni, "RTBtesto");
-        auto* pausa = w->find<CommandButton>(ScreenId::FLezioni, "CmdAscoltaPausa");
-        auto* stop = w->find<CommandButton>(ScreenId::FLezioni, "CmdAscoltaStop");
+        auto* testo = w->find<RichTextView>(ScreenId::Lezioni, "RTBtesto");
+        auto* pausa = w->find<CommandButton>(ScreenId::Lezioni, "CmdAscoltaPausa");
+        auto* stop = w->find<CommandButton>(ScreenId::Lezioni, "CmdAscoltaStop");
         QVERIFY(!pausa->isEnabled());
         auto marcata = [testo] {
             const auto s = testo->extraSelections();
@@ -155,24 +155,24 @@ private slots:
         QVERIFY(!pausa->isEnabled());
 
         click(ascolta);
-        w->navigator.screen<FLezioni>(ScreenId::FLezioni)->CmdAVANTI_Click();
+        w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->CmdAVANTI_Click();
         QCOMPARE(voce.azioni.last(), "ferma");
         QVERIFY(testo->extraSelections().isEmpty());
         click(ascolta);
-        w->navigator.screen<FLezioni>(ScreenId::FLezioni)->CmdMenu_Click();
+        w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->CmdMenu_Click();
         QCOMPARE(voce.azioni.last(), "ferma");
     }
 
     // Reading during a drill: the clock keeps running at its pace and nothing is scored.
     void readingLeavesTheDrillsClockAndScore() {
         w->random.script({0.1, 0.6, 0.3, 0.8, 0.2, 0.7});
-        auto* g = w->show<Fclassificare>(ScreenId::Fclassificare);
+        auto* g = w->show<SettoriScreen>(ScreenId::Settori);
         g->Label4_Click();
         for (int i = 0; i < 10; ++i)
             g->Timer1_Timer();
         const qint16 prima = g->gioco().posTempo();
-        const QString labtesto = w->find<Label>(ScreenId::Fclassificare, "Labtesto")->text();
-        click(w->find<QWidget>(ScreenId::Fclassificare, "CmdAscolta"));
+        const QString labtesto = w->find<Label>(ScreenId::Settori, "Labtesto")->text();
+        click(w->find<QWidget>(ScreenId::Settori, "CmdAscolta"));
         voce.finisci();
         QCOMPARE(g->gioco().posTempo(), prima);
         QVERIFY(g->timer1()->isActive());
@@ -181,15 +181,15 @@ private slots:
         QCOMPARE(g->gioco().posTempo(), prima + 10 * 50);
         QCOMPARE(g->gioco().giuste(), 0);
         QCOMPARE(g->gioco().sbagliate(), 0);
-        QCOMPARE(w->find<Label>(ScreenId::Fclassificare, "Labtesto")->text(), labtesto);
+        QCOMPARE(w->find<Label>(ScreenId::Settori, "Labtesto")->text(), labtesto);
         QVERIFY(!w->archive.row("ROSSI MARIO"));
 
-        auto* m = w->show<Fmercato2>(ScreenId::Fmercato2);
+        auto* m = w->show<ProtagonistiScreen>(ScreenId::Protagonisti);
         m->Label4_Click();
         for (int i = 0; i < 5; ++i)
             m->Timer1_Timer();
         const qint16 posizione = m->esercizio().posTempo();
-        click(w->find<QWidget>(ScreenId::Fmercato2, "CmdAscolta"));
+        click(w->find<QWidget>(ScreenId::Protagonisti, "CmdAscolta"));
         voce.finisci();
         QCOMPARE(m->esercizio().posTempo(), posizione);
         QVERIFY(m->timer1()->isActive());

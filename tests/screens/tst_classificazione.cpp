@@ -3,7 +3,7 @@
 #include "data/Mestieri.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ScriptedRandom.h"
-#include "rules/Fclassificare/Classificazione.h"
+#include "rules/settori/Classificazione.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,7 +40,7 @@ class TestClassificazione : public QObject {
 
     std::unique_ptr<Classificazione> nuovoGioco() {
         auto g = std::make_unique<Classificazione>(random, *archive, *preferenze, nome);
-        g->Form_Load();
+        g->prepara();
         return g;
     }
 
@@ -318,7 +318,7 @@ private slots:
         QCOMPARE(g->barra(), 0);
 
         random.script({voce(30), voce(61)});
-        g->Form_Activate();
+        g->riprendi();
         QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
         QCOMPARE(g->numero(), 61);
         QVERIFY(g->timerAbilitato());
@@ -330,7 +330,7 @@ private slots:
         // Leaving while paused comes back running too.
         g->ImageSTOP_Click();
         g->fermaGioco();
-        g->Form_Activate();
+        g->riprendi();
         QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
         QVERIFY(g->timerAbilitato());
     }
@@ -339,7 +339,7 @@ private slots:
         random.script({voce(12), voce(40)});
         auto g = nuovoGioco();
         g->fermaGioco();
-        g->Form_Activate();
+        g->riprendi();
         QCOMPARE(g->stato(), Classificazione::Stato::Attesa);
         QCOMPARE(g->numero(), 12);
         QVERIFY(g->promptVisibile());

@@ -3,7 +3,7 @@
 #include "data/Protagonisti.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ScriptedRandom.h"
-#include "rules/Fmercato2/EsercizioMercato.h"
+#include "rules/protagonisti/EsercizioMercato.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +29,7 @@ class TestEsercizioMercato : public QObject {
     }
     std::unique_ptr<EsercizioMercato> avviato() {
         auto e = std::make_unique<EsercizioMercato>(random_, *archive_, *preferenze_, nome_);
-        e->Form_Load();
+        e->prepara();
         e->Label4_Click();
         return e;
     }
@@ -79,12 +79,12 @@ private slots:
     void beforeTheStartNothingAnswers() {
         const int draws = random_.draws();
         EsercizioMercato e(random_, *archive_, *preferenze_, nome_);
-        e.Form_Load();
+        e.prepara();
         QCOMPARE(e.testo(), QString("Raccoglie i risparmi dei cittadini e delle società"));
         QVERIFY(!e.protagonistsEnabled());
         QVERIFY(e.label4Visible());
         QVERIFY(!e.goVisible() && !e.stopVisible());
-        e.Timer1_Enable(); // the main menu starts the clock, which idles until the start
+        e.riavviaOrologio(); // the main menu starts the clock, which idles until the start
         for (int i = 0; i < 200; ++i)
             e.Timer1_Timer();
         e.Label1_Click(0);
@@ -244,7 +244,7 @@ private slots:
 
     void leavingResetsAndKeepsTheProtagonistsUsable() {
         EsercizioMercato e(random_, *archive_, *preferenze_, nome_);
-        e.Form_Load();
+        e.prepara();
         e.Naviga(); // left before the start prompt was ever clicked
         QVERIFY(!e.label4Visible());
         QVERIFY(!e.timerEnabled());

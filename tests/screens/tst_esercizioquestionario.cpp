@@ -1,7 +1,7 @@
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ScriptedRandom.h"
-#include "rules/FQuestionario/EsercizioQuestionario.h"
+#include "rules/questionario/EsercizioQuestionario.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -38,22 +38,22 @@ private slots:
         QTest::addColumn<int>("screen");
         QTest::addColumn<bool>("started"); // a drill past its start prompt
         for (ScreenId id :
-             {ScreenId::FrmNOME, ScreenId::Fmenu, ScreenId::FQuestionario, ScreenId::FRisultati,
-              ScreenId::Fclassificare, ScreenId::Fmercato2, ScreenId::Fschemi2, ScreenId::frmgeoda,
-              ScreenId::FLezioni, ScreenId::Classe})
+             {ScreenId::Registrazione, ScreenId::Menu, ScreenId::Questionario, ScreenId::Risultati,
+              ScreenId::Settori, ScreenId::Protagonisti, ScreenId::Schema, ScreenId::Statistiche,
+              ScreenId::Lezioni, ScreenId::Classe})
             QTest::newRow(qPrintable(screenName(id))) << int(id) << false;
-        QTest::newRow("Fclassificare, playing") << int(ScreenId::Fclassificare) << true;
-        QTest::newRow("Fmercato2, playing") << int(ScreenId::Fmercato2) << true;
+        QTest::newRow("SettoriScreen, playing") << int(ScreenId::Settori) << true;
+        QTest::newRow("ProtagonistiScreen, playing") << int(ScreenId::Protagonisti) << true;
     }
     void tabReachesEveryControlAndComesBack() {
         QFETCH(int, screen);
         QFETCH(bool, started);
         TestWorld w;
-        w.session.NomeAlunno = "ROSSI MARIO";
+        w.session.nomeAlunno = "ROSSI MARIO";
         QVERIFY(w.archive.createRow("ROSSI MARIO", 3));
         Screen* s = nullptr;
-        if (ScreenId(screen) == ScreenId::FLezioni) {
-            QVERIFY(mostraLezione(w.navigator, "Lavoro"));
+        if (ScreenId(screen) == ScreenId::Lezioni) {
+            QVERIFY(mostraLezione(w.navigator, 1));
             s = w.navigator.displayed();
             w.stack->show();
         } else {

@@ -1,4 +1,4 @@
-#include "rules/FLezioni/Pager.h"
+#include "rules/lezioni/Pager.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 #include "app/Controls.h"
 #include "app/RichTextView.h"
 #include "fakes/TestWorld.h"
-#include "screens/FRisultati/FRisultati.h"
-#include "screens/Fmenu/Fmenu.h"
-#include "screens/Fmercato2/Fmercato2.h"
-#include "screens/Fschemi2/Fschemi2.h"
-#include "screens/Fschemi2/SchemaBox.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/protagonisti/ProtagonistiScreen.h"
+#include "screens/risultati/RisultatiScreen.h"
+#include "screens/schema/SchemaBox.h"
+#include "screens/schema/SchemaScreen.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -32,25 +32,25 @@ class TestMercatoScreens : public QObject {
 private slots:
     void schemaCycleIsDrawnAndSurvivesResize() {
         TestWorld w;
-        auto* s = w.show<Fschemi2>(ScreenId::Fschemi2);
-        auto* box = w.find<SchemaBox>(ScreenId::Fschemi2, "Picture1");
+        auto* s = w.show<SchemaScreen>(ScreenId::Schema);
+        auto* box = w.find<SchemaBox>(ScreenId::Schema, "Picture1");
         QVERIFY(box);
-        auto* avanti = w.find<CommandButton>(ScreenId::Fschemi2, "CmdAVANTI");
+        auto* avanti = w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI");
         QVERIFY(!avanti->isEnabled());
-        QCOMPARE(w.find<Label>(ScreenId::Fschemi2, "Label1")->text(), QString());
+        QCOMPARE(w.find<Label>(ScreenId::Schema, "Label1")->text(), QString());
         // The fixed grey arrow is there from the start.
         QCOMPARE(inBox(box, {7560, 2700}), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(inBox(box, {1327.5, 3000}), QColor(0x50, 0, 0));
 
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "CmdTUTTO"));
-        QVERIFY(!w.find<CommandButton>(ScreenId::Fschemi2, "CmdTUTTO")->isEnabled());
+        click(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO"));
+        QVERIFY(!w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO")->isEnabled());
         for (int i = 0; i < 9; ++i)
             click(avanti);
         QVERIFY(!avanti->isEnabled());
-        QVERIFY(w.find<CommandButton>(ScreenId::Fschemi2, "CmdTUTTO")->isEnabled());
-        QCOMPARE(w.find<Label>(ScreenId::Fschemi2, "Label1")->text(),
+        QVERIFY(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO")->isEnabled());
+        QCOMPARE(w.find<Label>(ScreenId::Schema, "Label1")->text(),
                  QString("Essi pagano l'acquisto del lavoro, versando un salario ai dipendenti."));
-        auto* image9 = w.find<Picture>(ScreenId::Fschemi2, "Image9");
+        auto* image9 = w.find<Picture>(ScreenId::Schema, "Image9");
         QVERIFY(image9->isVisible());
         QCOMPARE(box->childTwips(image9).topLeft(), QPointF(6400, 3815));
 
@@ -66,20 +66,20 @@ private slots:
 
     void protagonistPanelLocksTheButtons() {
         TestWorld w;
-        w.show<Fschemi2>(ScreenId::Fschemi2);
-        auto* box = w.find<SchemaBox>(ScreenId::Fschemi2, "Picture1");
-        auto* timer = w.find<QTimer>(ScreenId::Fschemi2, "Timer1");
+        w.show<SchemaScreen>(ScreenId::Schema);
+        auto* box = w.find<SchemaBox>(ScreenId::Schema, "Picture1");
+        auto* timer = w.find<QTimer>(ScreenId::Schema, "Timer1");
         QVERIFY(!timer->isActive());
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "CmdTUTTO"));
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "CmdAVANTI"));
+        click(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO"));
+        click(w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI"));
 
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmd7"));
-        auto* testo = w.find<RichTextView>(ScreenId::Fschemi2, "RichTextBox1");
+        click(w.find<CommandButton>(ScreenId::Schema, "Cmd7"));
+        auto* testo = w.find<RichTextView>(ScreenId::Schema, "RichTextBox1");
         QVERIFY(testo->isVisible());
         QVERIFY(testo->toPlainText().contains("Stato"));
-        QVERIFY(!w.find<CommandButton>(ScreenId::Fschemi2, "CmdAVANTI")->isEnabled());
+        QVERIFY(!w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI")->isEnabled());
         for (int i = 1; i <= 8; ++i)
-            QVERIFY(!w.find<CommandButton>(ScreenId::Fschemi2, QStringLiteral("Cmd%1").arg(i))
+            QVERIFY(!w.find<CommandButton>(ScreenId::Schema, QStringLiteral("Cmd%1").arg(i))
                          ->isEnabled());
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 3000);
@@ -87,9 +87,9 @@ private slots:
         QCOMPARE(inBox(box, {1327.5, 3000}), QColor(0x50, 0, 0));
         QCOMPARE(inBox(box, {4370, 2500}), QColor(150, 200, 255));
 
-        w.navigator.screen<Fschemi2>(ScreenId::Fschemi2)->Timer1_Timer();
+        w.navigator.screen<SchemaScreen>(ScreenId::Schema)->Timer1_Timer();
         QVERIFY(!timer->isActive());
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmd8"));
+        click(w.find<CommandButton>(ScreenId::Schema, "Cmd8"));
         QCOMPARE(inBox(box, {4370, 2500}), QColor(0x50, 0, 0));
         for (auto* image : box->findChildren<Picture*>())
             QVERIFY(!image->isVisible());
@@ -98,84 +98,84 @@ private slots:
         QScrollBar* scroll = testo->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
         scroll->setValue(scroll->maximum());
-        w.navigator.screen<Fschemi2>(ScreenId::Fschemi2)->Timer1_Timer();
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmd8"));
+        w.navigator.screen<SchemaScreen>(ScreenId::Schema)->Timer1_Timer();
+        click(w.find<CommandButton>(ScreenId::Schema, "Cmd8"));
         QCOMPARE(scroll->value(), 0);
     }
 
     void schemaTellsItsStepInWords() {
         TestWorld w;
-        w.show<Fschemi2>(ScreenId::Fschemi2);
-        auto* box = w.find<SchemaBox>(ScreenId::Fschemi2, "Picture1");
+        w.show<SchemaScreen>(ScreenId::Schema);
+        auto* box = w.find<SchemaBox>(ScreenId::Schema, "Picture1");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
         auto description = [iface] { return iface->text(QAccessible::Description); };
         QCOMPARE(iface->text(QAccessible::Name), "Schema dell'zantoria di mercato");
         QVERIFY(description().startsWith("Nessun flusso mostrato"));
 
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "CmdTUTTO"));
-        auto* avanti = w.find<CommandButton>(ScreenId::Fschemi2, "CmdAVANTI");
+        click(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO"));
+        auto* avanti = w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI");
         // Each step tells the text its own label shows, steps 6 and 7 the same label's.
         const char* etichette[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
                                    "Label7", "Label7", "Label8", "Label8"};
         for (int passo = 1; passo <= 9; ++passo) {
             click(avanti);
             const QString testo =
-                w.find<Label>(ScreenId::Fschemi2, etichette[passo - 1])->text().simplified();
+                w.find<Label>(ScreenId::Schema, etichette[passo - 1])->text().simplified();
             QVERIFY(!testo.isEmpty());
             QCOMPARE(description(),
                      QStringLiteral("Ciclo principale, passo %1 di 9: %2").arg(passo).arg(testo));
         }
 
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmd7"));
+        click(w.find<CommandButton>(ScreenId::Schema, "Cmd7"));
         QCOMPARE(description(), "Flussi del protagonista: LO STATO");
     }
 
     void schemaNavigation() {
         TestWorld w;
-        w.session.FormProvenienza = "Fmenù";
-        w.show(ScreenId::Fmenu);
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labschemi_Click();
-        QCOMPARE(w.displayedName(), QString("Fschemi2"));
-        QCOMPARE(w.session.FormProvenienza, QString("Fmenù"));
+        w.session.provenienza = da(ScreenId::Menu);
+        w.show(ScreenId::Menu);
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labschemi_Click();
+        QCOMPARE(w.displayed(), ScreenId::Schema);
+        QCOMPARE(w.session.provenienza, da(ScreenId::Menu));
 
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmdverifica"));
-        QCOMPARE(w.displayedName(), QString("Fmercato2"));
-        QVERIFY(!w.navigator.isShown(ScreenId::Fschemi2));
-        QCOMPARE(w.session.FormProvenienza, QString("Fschemi2"));
-        QVERIFY(!w.find<QTimer>(ScreenId::Fmercato2, "Timer1")->isActive());
+        click(w.find<CommandButton>(ScreenId::Schema, "Cmdverifica"));
+        QCOMPARE(w.displayed(), ScreenId::Protagonisti);
+        QVERIFY(!w.navigator.isShown(ScreenId::Schema));
+        QCOMPARE(w.session.provenienza, da(ScreenId::Schema));
+        QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "Timer1")->isActive());
 
         // Torno leads back to the schema, the clock stopped.
-        click(w.find<CommandButton>(ScreenId::Fmercato2, "Cmdtorno"));
-        QCOMPARE(w.displayedName(), QString("Fschemi2"));
-        QVERIFY(!w.find<QTimer>(ScreenId::Fmercato2, "Timer1")->isActive());
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdtorno"));
+        QCOMPARE(w.displayed(), ScreenId::Schema);
+        QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "Timer1")->isActive());
 
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Command1"));
-        QCOMPARE(w.displayedName(), QString("Fmenù"));
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labschemi_Click();
-        click(w.find<CommandButton>(ScreenId::Fschemi2, "Cmdesco"));
+        click(w.find<CommandButton>(ScreenId::Schema, "Command1"));
+        QCOMPARE(w.displayed(), ScreenId::Menu);
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labschemi_Click();
+        click(w.find<CommandButton>(ScreenId::Schema, "Cmdesco"));
         QVERIFY(w.navigator.hasEnded());
     }
 
     void exerciseFromTheMenu() {
         TestWorld w;
-        w.session.NomeAlunno = "ROSSI MARIO";
+        w.session.nomeAlunno = "ROSSI MARIO";
         w.random.script({0.9, 0.1, 0.9, 0.1, 0.9, 0.1});
-        w.show(ScreenId::Fmenu);
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labmercato_Click();
-        QCOMPARE(w.displayedName(), QString("Fmercato2"));
-        QCOMPARE(w.session.FormProvenienza, QString("Fmenù"));
-        auto* m = w.navigator.screen<Fmercato2>(ScreenId::Fmercato2);
-        auto* timer = w.find<QTimer>(ScreenId::Fmercato2, "Timer1");
+        w.show(ScreenId::Menu);
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        QCOMPARE(w.displayed(), ScreenId::Protagonisti);
+        QCOMPARE(w.session.provenienza, da(ScreenId::Menu));
+        auto* m = w.navigator.screen<ProtagonistiScreen>(ScreenId::Protagonisti);
+        auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "Timer1");
         QVERIFY(timer->isActive());
-        auto* testo = w.find<Label>(ScreenId::Fmercato2, "LabTesto");
+        auto* testo = w.find<Label>(ScreenId::Protagonisti, "LabTesto");
         QCOMPARE(testo->text(), QString("Raccoglie i risparmi dei cittadini e delle società"));
-        auto* label = w.find<Label>(ScreenId::Fmercato2, "Label1_3");
+        auto* label = w.find<Label>(ScreenId::Protagonisti, "Label1_3");
         QVERIFY(!label->isEnabled());
-        QVERIFY(!w.find<Picture>(ScreenId::Fmercato2, "ImageSTOP")->isVisible());
+        QVERIFY(!w.find<Picture>(ScreenId::Protagonisti, "ImageSTOP")->isVisible());
 
-        click(w.find<Label>(ScreenId::Fmercato2, "Label4"));
-        QVERIFY(!w.find<Label>(ScreenId::Fmercato2, "Label4")->isVisible());
-        QVERIFY(w.find<Picture>(ScreenId::Fmercato2, "ImageSTOP")->isVisible());
+        click(w.find<Label>(ScreenId::Protagonisti, "Label4"));
+        QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "Label4")->isVisible());
+        QVERIFY(w.find<Picture>(ScreenId::Protagonisti, "ImageSTOP")->isVisible());
         QCOMPARE(m->esercizio().numero(), 43);
         QCOMPARE(testo->text(), QString("Ha molti dipendenti, che paga con le tasse riscosse"));
 
@@ -186,83 +186,84 @@ private slots:
         QVERIFY(onScreen(m, {4000, 4300}) != QColor(255, 0, 0));
 
         // Held down, the label shows its background; released on it, it answers (Stato: right).
-        auto* stato = w.find<Label>(ScreenId::Fmercato2, "Label1_7");
+        auto* stato = w.find<Label>(ScreenId::Protagonisti, "Label1_7");
         QVERIFY(stato->isEnabled());
         QTest::mousePress(stato, Qt::LeftButton, {}, stato->rect().center());
         QVERIFY(stato->autoFillBackground());
         QTest::mouseRelease(stato, Qt::LeftButton, {}, stato->rect().center());
         QVERIFY(!stato->autoFillBackground());
-        QCOMPARE(w.find<Label>(ScreenId::Fmercato2, "Labgiu")->text(), QString("1"));
+        QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "Labgiu")->text(), QString("1"));
         QCOMPARE(w.archive.row("ROSSI MARIO")->field("sistemagiu").toInt(), 1);
         QVERIFY(onScreen(m, {2500, 4300}) != QColor(255, 0, 0));
 
         // Pause and resume.
-        click(w.find<Picture>(ScreenId::Fmercato2, "ImageSTOP"));
+        click(w.find<Picture>(ScreenId::Protagonisti, "ImageSTOP"));
         QVERIFY(!timer->isActive());
-        QVERIFY(w.find<Picture>(ScreenId::Fmercato2, "ImageGO")->isVisible());
-        click(w.find<Picture>(ScreenId::Fmercato2, "ImageGO"));
+        QVERIFY(w.find<Picture>(ScreenId::Protagonisti, "ImageGO")->isVisible());
+        click(w.find<Picture>(ScreenId::Protagonisti, "ImageGO"));
         QVERIFY(timer->isActive());
 
         // Menù resets: a new statement, the clock stopped; the menu brings it back running.
         const QString prima = testo->text();
-        click(w.find<CommandButton>(ScreenId::Fmercato2, "CmdMenù"));
-        QCOMPARE(w.displayedName(), QString("Fmenù"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "CmdMenù"));
+        QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!timer->isActive());
         QVERIFY(testo->text() != prima);
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labmercato_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
         QVERIFY(timer->isActive());
         QVERIFY(stato->isEnabled());
-        click(w.find<CommandButton>(ScreenId::Fmercato2, "Cmdesco"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdesco"));
         QVERIFY(w.navigator.hasEnded());
     }
 
     // The start prompt and the picture under it are those of the classification game.
     void startPromptLooksLikeTheClassificationGame() {
         TestWorld w;
-        w.show(ScreenId::Fmercato2);
-        w.show(ScreenId::Fclassificare);
-        const QCursor mano = w.find<Label>(ScreenId::Fmercato2, "Label4")->cursor();
-        const QCursor gioco = w.find<Label>(ScreenId::Fclassificare, "Label4")->cursor();
+        w.show(ScreenId::Protagonisti);
+        w.show(ScreenId::Settori);
+        const QCursor mano = w.find<Label>(ScreenId::Protagonisti, "Label4")->cursor();
+        const QCursor gioco = w.find<Label>(ScreenId::Settori, "Label4")->cursor();
         QCOMPARE(mano.shape(), Qt::BitmapCursor);
         QCOMPARE(mano.hotSpot(), gioco.hotSpot());
         QCOMPARE(mano.pixmap().toImage(), gioco.pixmap().toImage());
-        const QImage image1 = w.find<Picture>(ScreenId::Fmercato2, "Image1")->picture().toImage();
+        const QImage image1 =
+            w.find<Picture>(ScreenId::Protagonisti, "Image1")->picture().toImage();
         QVERIFY(!image1.isNull());
-        QCOMPARE(image1, w.find<Picture>(ScreenId::Fclassificare, "Image4")->picture().toImage());
+        QCOMPARE(image1, w.find<Picture>(ScreenId::Settori, "Image4")->picture().toImage());
     }
 
     void leftBeforeStartingStillAnswers() {
         TestWorld w;
-        w.show(ScreenId::Fmenu);
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labmercato_Click();
-        click(w.find<CommandButton>(ScreenId::Fmercato2, "CmdMenù"));
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labmercato_Click();
-        QVERIFY(!w.find<Label>(ScreenId::Fmercato2, "Label4")->isVisible());
-        QVERIFY(w.find<Label>(ScreenId::Fmercato2, "Label1_0")->isEnabled());
-        click(w.find<Label>(ScreenId::Fmercato2, "Label1_0"));
-        QCOMPARE(w.find<Label>(ScreenId::Fmercato2, "LabSB")->text().toInt() +
-                     w.find<Label>(ScreenId::Fmercato2, "Labgiu")->text().toInt(),
+        w.show(ScreenId::Menu);
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "CmdMenù"));
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "Label4")->isVisible());
+        QVERIFY(w.find<Label>(ScreenId::Protagonisti, "Label1_0")->isEnabled());
+        click(w.find<Label>(ScreenId::Protagonisti, "Label1_0"));
+        QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "LabSB")->text().toInt() +
+                     w.find<Label>(ScreenId::Protagonisti, "Labgiu")->text().toInt(),
                  1);
     }
 
     void archivioAndBackFromTheResults() {
         TestWorld w;
         w.random.script({0.9, 0.1});
-        w.show(ScreenId::Fmenu);
-        w.navigator.screen<Fmenu>(ScreenId::Fmenu)->Labmercato_Click();
-        auto* timer = w.find<QTimer>(ScreenId::Fmercato2, "Timer1");
-        click(w.find<CommandButton>(ScreenId::Fmercato2, "Cmdarchivio"));
+        w.show(ScreenId::Menu);
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "Timer1");
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdarchivio"));
         QVERIFY(!timer->isActive());
-        QCOMPARE(w.displayedName(), QString("FRisultati"));
-        QCOMPARE(w.session.FormProvenienza, QString("Fmercato2"));
-        QVERIFY(!w.navigator.isShown(ScreenId::Fmercato2));
+        QCOMPARE(w.displayed(), ScreenId::Risultati);
+        QCOMPARE(w.session.provenienza, da(ScreenId::Protagonisti));
+        QVERIFY(!w.navigator.isShown(ScreenId::Protagonisti));
 
         // TORNA brings the exercise back running; its own Torno then returns to the results.
-        w.navigator.screen<FRisultati>(ScreenId::FRisultati)->Labtorna_Click();
-        QCOMPARE(w.displayedName(), QString("Fmercato2"));
+        w.navigator.screen<RisultatiScreen>(ScreenId::Risultati)->Labtorna_Click();
+        QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(timer->isActive());
-        click(w.find<CommandButton>(ScreenId::Fmercato2, "Cmdtorno"));
-        QCOMPARE(w.displayedName(), QString("FRisultati"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdtorno"));
+        QCOMPARE(w.displayed(), ScreenId::Risultati);
         QVERIFY(!timer->isActive());
     }
 };

@@ -3,9 +3,9 @@
 #include "app/Controls.h"
 #include "fakes/RecordingVoce.h"
 #include "fakes/TestWorld.h"
-#include "rules/FrmNOME/Registrazione.h"
-#include "screens/FrmNOME/DialogoOpzioni.h"
-#include "screens/FrmNOME/FrmNOME.h"
+#include "rules/registrazione/Registrazione.h"
+#include "screens/registrazione/DialogoOpzioni.h"
+#include "screens/registrazione/RegistrazioneScreen.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -16,18 +16,18 @@ class TestOpzioni : public QObject {
 
     std::unique_ptr<TestWorld> w;
     RecordingVoce voce;
-    FrmNOME* registrazione = nullptr;
+    RegistrazioneScreen* registrazione = nullptr;
     // What the test does with the dialog when it opens; how many times it opened.
     std::function<bool(QDialog&)> risposta;
     int aperture = 0;
 
     void type(const char* box, const QString& text) {
-        auto* edit = w->find<QLineEdit>(ScreenId::FrmNOME, box);
+        auto* edit = w->find<QLineEdit>(ScreenId::Registrazione, box);
         edit->clear();
         QTest::keyClicks(edit, text);
     }
     void click(const char* name) {
-        auto* b = w->find<QWidget>(ScreenId::FrmNOME, name);
+        auto* b = w->find<QWidget>(ScreenId::Registrazione, name);
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
@@ -43,7 +43,7 @@ private slots:
         w = std::make_unique<TestWorld>();
         w->session.voce = &voce;
         aperture = 0;
-        registrazione = w->show<FrmNOME>(ScreenId::FrmNOME);
+        registrazione = w->show<RegistrazioneScreen>(ScreenId::Registrazione);
         registrazione->setApriOpzioni([this](QDialog& d) {
             ++aperture;
             return risposta(d);
@@ -55,7 +55,7 @@ private slots:
     }
 
     void theControlIsNamedAndReachable() {
-        auto* b = w->find<CommandButton>(ScreenId::FrmNOME, "CmdOpzioni");
+        auto* b = w->find<CommandButton>(ScreenId::Registrazione, "CmdOpzioni");
         QCOMPARE(b->text(), "Opzioni");
         QCOMPARE(b->accessibleName(), "Opzioni");
         QVERIFY(b->focusPolicy() & Qt::TabFocus);
@@ -121,12 +121,12 @@ private slots:
     // Registering applies the pupil's choices: its lettering on every screen.
     void registeringAppliesThePupilsChoices() {
         QVERIFY(w->session.preferenze.scrivi("ROSSI MARIO", {true, TempoDisteso::Doppio, 1, 1}));
-        auto* pulsante = w->navigator.screen(ScreenId::Fmenu)->findChild<CommandButton*>();
+        auto* pulsante = w->navigator.screen(ScreenId::Menu)->findChild<CommandButton*>();
         const QFont prima = pulsante->font();
         type("Text1", "rossi");
         type("Text4", "mario");
         click("CmdOK");
-        QCOMPARE(w->session.NomeAlunno, "ROSSI MARIO");
+        QCOMPARE(w->session.nomeAlunno, "ROSSI MARIO");
         QCOMPARE(w->session.alunno.tempo, TempoDisteso::Doppio);
         QCOMPARE(Screen::lettering(), (Lettering{true, true}));
         QCOMPARE(prima.family(), "Liberation Sans");

@@ -1,7 +1,7 @@
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
-#include "screens/Fmenu/Fmenu.h"
-#include "screens/FrmNOME/FrmNOME.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/registrazione/RegistrazioneScreen.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -11,7 +11,7 @@ class TestRegistrationAndMenu : public QObject {
     Q_OBJECT
 
     static void type(TestWorld& w, const QString& box, const QString& text) {
-        auto* edit = w.find<QLineEdit>(ScreenId::FrmNOME, box);
+        auto* edit = w.find<QLineEdit>(ScreenId::Registrazione, box);
         QVERIFY(edit);
         edit->clear();
         QTest::keyClicks(edit, text);
@@ -38,15 +38,15 @@ private slots:
         TestWorld w;
         w.archive.createRow("BIANCHI LUCA", 7);
         w.random.script({0.25});
-        w.show(ScreenId::FrmNOME);
-        QCOMPARE(items(w.find<QListWidget>(ScreenId::FrmNOME, "List1")),
+        w.show(ScreenId::Registrazione);
+        QCOMPARE(items(w.find<QListWidget>(ScreenId::Registrazione, "List1")),
                  QStringList{"BIANCHI LUCA"});
         type(w, "Text1", "  rossi ");
         type(w, "Text4", "mario");
-        click(w.find<CommandButton>(ScreenId::FrmNOME, "CmdOK"));
-        QCOMPARE(w.session.NomeAlunno, "ROSSI MARIO");
-        QCOMPARE(w.displayedName(), "Fmenù");
-        QVERIFY(!w.navigator.isShown(ScreenId::FrmNOME));
+        click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
+        QCOMPARE(w.session.nomeAlunno, "ROSSI MARIO");
+        QCOMPARE(w.displayed(), ScreenId::Menu);
+        QVERIFY(!w.navigator.isShown(ScreenId::Registrazione));
         QCOMPARE(w.archive.names(), QStringList({"BIANCHI LUCA", "ROSSI MARIO"}));
         QCOMPARE(w.archive.row("ROSSI MARIO")->field("indice").toInt(), 25000);
     }
@@ -66,15 +66,15 @@ private slots:
             w.archive.close();
             QCOMPARE(w.archive.open(path), SqliteArchive::OpenError::None);
             w.random.script({r});
-            w.show(ScreenId::FrmNOME);
+            w.show(ScreenId::Registrazione);
             if (anonymous) {
-                click(w.find<CommandButton>(ScreenId::FrmNOME, "CmdAnonimo"));
+                click(w.find<CommandButton>(ScreenId::Registrazione, "CmdAnonimo"));
             } else {
                 type(w, "Text1", "Verdi");
                 type(w, "Text4", "Anna");
-                click(w.find<CommandButton>(ScreenId::FrmNOME, "CmdOK"));
+                click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
             }
-            QCOMPARE(w.displayedName(), "Fmenù");
+            QCOMPARE(w.displayed(), ScreenId::Menu);
         }
         TestWorld check;
         check.archive.close();
@@ -101,63 +101,63 @@ private slots:
         QFETCH(bool, registered);
         TestWorld w;
         w.random.script({0.25});
-        w.show(ScreenId::FrmNOME);
+        w.show(ScreenId::Registrazione);
         type(w, "Text1", "Rossi");
         type(w, "Text4", nome);
-        QTest::keyClick(w.find<QLineEdit>(ScreenId::FrmNOME, box), Qt::Key_Return);
-        QCOMPARE(w.session.NomeAlunno, registered ? QString("ROSSI MARIO") : QString());
+        QTest::keyClick(w.find<QLineEdit>(ScreenId::Registrazione, box), Qt::Key_Return);
+        QCOMPARE(w.session.nomeAlunno, registered ? QString("ROSSI MARIO") : QString());
         QCOMPARE(w.archive.names().size(), registered ? 1 : 0);
         QCOMPARE(w.dialogs.texts().filter("Non hai fornito").size(), registered ? 0 : 1);
     }
 
     void missingNameIsRefused() {
         TestWorld w;
-        w.show(ScreenId::FrmNOME);
+        w.show(ScreenId::Registrazione);
         type(w, "Text1", "Rossi");
         type(w, "Text4", "   ");
-        click(w.find<CommandButton>(ScreenId::FrmNOME, "CmdOK"));
+        click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
         QCOMPARE(w.dialogs.texts().filter("Non hai fornito").size(), 1);
         QCOMPARE(w.dialogs.texts().filter("Non hai fornito").first(),
                  "Non hai fornito il cognome e\\o il nome. Scrivi i nomi nei due spazi bianchi, "
                  "poi clicca su 'OK, ho fatto...'");
-        QCOMPARE(w.displayedName(), "FrmNOME");
+        QCOMPARE(w.displayed(), ScreenId::Registrazione);
         QVERIFY(w.archive.names().isEmpty());
-        QVERIFY(w.session.NomeAlunno.isEmpty());
+        QVERIFY(w.session.nomeAlunno.isEmpty());
     }
 
     // Cut to 50 characters, two long names could become one pupil: the pupil shortens it.
     void tooLongANameIsRefused() {
         TestWorld w;
-        w.show(ScreenId::FrmNOME);
+        w.show(ScreenId::Registrazione);
         type(w, "Text1", QString(45, 'a'));
         type(w, "Text4", "Mario");
-        click(w.find<CommandButton>(ScreenId::FrmNOME, "CmdOK"));
+        click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
         QCOMPARE(w.dialogs.texts().size(), 1);
         QVERIFY(w.dialogs.texts().first().startsWith("Il nome è troppo lungo"));
-        QCOMPARE(w.displayedName(), "FrmNOME");
+        QCOMPARE(w.displayed(), ScreenId::Registrazione);
         QVERIFY(w.archive.names().isEmpty());
-        QVERIFY(w.session.NomeAlunno.isEmpty());
+        QVERIFY(w.session.nomeAlunno.isEmpty());
     }
 
     void escoEndsTheProgram() {
         TestWorld w;
-        w.show(ScreenId::FrmNOME);
-        click(w.find<CommandButton>(ScreenId::FrmNOME, "Cmdesco"));
+        w.show(ScreenId::Registrazione);
+        click(w.find<CommandButton>(ScreenId::Registrazione, "Cmdesco"));
         QVERIFY(w.navigator.hasEnded());
         QVERIFY(!w.archive.isOpen());
     }
 
     void creditWordsZigzagDownTheRightThird() {
         TestWorld w;
-        auto* form = w.show<FrmNOME>(ScreenId::FrmNOME);
+        auto* form = w.show<RegistrazioneScreen>(ScreenId::Registrazione);
         auto at = [&](int i) {
             return form->twipsGeometry(
-                w.find<Label>(ScreenId::FrmNOME, QString("Label8_%1").arg(i)));
+                w.find<Label>(ScreenId::Registrazione, QString("Label8_%1").arg(i)));
         };
         QCOMPARE(at(0).topLeft(), QPointF(9000, 960));
         QCOMPARE(at(8).topLeft(), QPointF(9840, 7080));
         for (int i = 0; i < 9; ++i) {
-            auto* word = w.find<Label>(ScreenId::FrmNOME, QString("Label8_%1").arg(i));
+            auto* word = w.find<Label>(ScreenId::Registrazione, QString("Label8_%1").arg(i));
             QVERIFY2(!word->font().bold(), qPrintable(word->text()));
             QVERIFY(at(i).right() <= form->designSize().width());
             QVERIFY(QFontMetrics(word->font()).horizontalAdvance(word->text()) <= word->width());
@@ -168,12 +168,12 @@ private slots:
 
     void creditWordsLightUpOnTicks() {
         TestWorld w;
-        auto* form = w.show<FrmNOME>(ScreenId::FrmNOME);
+        auto* form = w.show<RegistrazioneScreen>(ScreenId::Registrazione);
         for (int i = 0; i < 3; ++i)
             form->Timer1_Timer();
-        QCOMPARE(w.find<Label>(ScreenId::FrmNOME, "Label8_2")->foreColor(),
+        QCOMPARE(w.find<Label>(ScreenId::Registrazione, "Label8_2")->foreColor(),
                  QColor::fromRgb(CreditAnimation::lit()));
-        QCOMPARE(w.find<Label>(ScreenId::FrmNOME, "Label8_3")->foreColor(),
+        QCOMPARE(w.find<Label>(ScreenId::Registrazione, "Label8_3")->foreColor(),
                  QColor::fromRgb(CreditAnimation::dark()));
     }
 
@@ -181,15 +181,15 @@ private slots:
         TestWorld w;
         for (const char* n : {"ROSSI MARIO", "Anonimo", "VERDI ANNA"})
             w.archive.createRow(n, 1);
-        w.show(ScreenId::Fmenu);
-        auto* list = w.find<QListWidget>(ScreenId::Fmenu, "List1");
-        auto* labNomi = w.find<Label>(ScreenId::Fmenu, "LabNOMI");
+        w.show(ScreenId::Menu);
+        auto* list = w.find<QListWidget>(ScreenId::Menu, "List1");
+        auto* labNomi = w.find<Label>(ScreenId::Menu, "LabNOMI");
         QVERIFY(list->isHidden());
         click(labNomi);
         QCOMPARE(items(list), QStringList({"Clicca su questa riga per nascondere l'elenco!",
                                            "ROSSI MARIO", "Anonimo", "VERDI ANNA"}));
         // A name changes nothing; the first item hides the list.
-        auto* menu = w.navigator.screen<Fmenu>(ScreenId::Fmenu);
+        auto* menu = w.navigator.screen<MenuScreen>(ScreenId::Menu);
         menu->List1_Click(list->item(2));
         QVERIFY(!list->isHidden());
         menu->List1_Click(list->item(0));
@@ -202,15 +202,15 @@ private slots:
 
     void highlightAndResetColours() {
         TestWorld w;
-        auto* menu = w.show<Fmenu>(ScreenId::Fmenu);
+        auto* menu = w.show<MenuScreen>(ScreenId::Menu);
         const QColor red(255, 0, 0);
-        auto* lesson = w.find<Label>(ScreenId::Fmenu, "Label1_3");
-        auto* shape2 = w.find<Shape>(ScreenId::Fmenu, "Shape2");
-        auto* shape1 = w.find<Shape>(ScreenId::Fmenu, "Shape1");
-        auto* labschemi = w.find<Label>(ScreenId::Fmenu, "Labschemi");
-        auto* labEsco = w.find<Label>(ScreenId::Fmenu, "LabEsco");
-        auto* cmdarchivio = w.find<CommandButton>(ScreenId::Fmenu, "Cmdarchivio");
-        auto* cmdInterpreta = w.find<CommandButton>(ScreenId::Fmenu, "CmdInterpreta");
+        auto* lesson = w.find<Label>(ScreenId::Menu, "Label1_3");
+        auto* shape2 = w.find<Shape>(ScreenId::Menu, "Shape2");
+        auto* shape1 = w.find<Shape>(ScreenId::Menu, "Shape1");
+        auto* labschemi = w.find<Label>(ScreenId::Menu, "Labschemi");
+        auto* labEsco = w.find<Label>(ScreenId::Menu, "LabEsco");
+        auto* cmdarchivio = w.find<CommandButton>(ScreenId::Menu, "Cmdarchivio");
+        auto* cmdInterpreta = w.find<CommandButton>(ScreenId::Menu, "CmdInterpreta");
 
         QCOMPARE(labschemi->foreColor(), QColor(0, 0, 64)); // design colour
         moveOver(lesson);
@@ -225,7 +225,7 @@ private slots:
         QCOMPARE(cmdarchivio->backColor(), red);
 
         // The picture resets only the schema group and Esco; the lesson label stays red.
-        moveOver(w.find<Picture>(ScreenId::Fmenu, "Image1"));
+        moveOver(w.find<Picture>(ScreenId::Menu, "Image1"));
         QCOMPARE(labschemi->foreColor(), QColor(0, 0, 128));
         QCOMPARE(shape1->borderColor(), QColor(64, 0, 64));
         QCOMPARE(labEsco->foreColor(), QColor(255, 224, 192));
@@ -239,26 +239,26 @@ private slots:
         QCOMPARE(shape2->borderColor(), QPalette().color(QPalette::WindowText));
         QCOMPARE(cmdarchivio->backColor(), QColor(192, 192, 255));
         QCOMPARE(cmdInterpreta->backColor(), QColor(192, 192, 255));
-        QCOMPARE(w.find<CommandButton>(ScreenId::Fmenu, "Cmdquestionari")->backColor(),
+        QCOMPARE(w.find<CommandButton>(ScreenId::Menu, "Cmdquestionari")->backColor(),
                  QColor(255, 192, 255));
-        QCOMPARE(w.find<Label>(ScreenId::Fmenu, "Labmercato")->foreColor(), QColor(64, 0, 0));
+        QCOMPARE(w.find<Label>(ScreenId::Menu, "Labmercato")->foreColor(), QColor(64, 0, 0));
     }
 
-    void verticalCreditText() { QCOMPARE(Fmenu::verticale("AB CD"), "A\nB\n\nC\nD"); }
+    void verticalCreditText() { QCOMPARE(MenuScreen::verticale("AB CD"), "A\nB\n\nC\nD"); }
 
     void menuEscoEndsTheProgram() {
         TestWorld w;
-        w.show(ScreenId::Fmenu);
-        click(w.find<Label>(ScreenId::Fmenu, "LabEsco"));
+        w.show(ScreenId::Menu);
+        click(w.find<Label>(ScreenId::Menu, "LabEsco"));
         QVERIFY(w.navigator.hasEnded());
     }
 
     void layoutScalesWithTheWindow() {
         TestWorld w;
         w.stack->resize(1920, 1080);
-        w.show(ScreenId::Fmenu);
+        w.show(ScreenId::Menu);
         QApplication::processEvents();
-        auto* esco = w.find<Label>(ScreenId::Fmenu, "LabEsco");
+        auto* esco = w.find<Label>(ScreenId::Menu, "LabEsco");
         // 1080 / 573 design pixels: the design area grows whole, centred across the width.
         const double s = 1080.0 / (8595.0 / 15.0);
         QVERIFY(qAbs(esco->height() - 495 / 15.0 * s) <= 1.0);

@@ -1,5 +1,5 @@
 #include "fakes/ScriptedRandom.h"
-#include "rules/FrmNOME/Registrazione.h"
+#include "rules/registrazione/Registrazione.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
-#include "screens/Classe/ReportClasse.h"
+#include "screens/classe/ReportClasse.h"
 
 #include <QApplication>
 #include <QDir>

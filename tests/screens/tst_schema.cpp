@@ -1,4 +1,4 @@
-#include "rules/Fschemi2/Schema.h"
+#include "rules/schema/Schema.h"
 
 #include <QTest>
 
@@ -163,7 +163,7 @@ void TestSchema::arrows() {
     QFETCH(QPointF, position);
 
     Schema s;
-    s.Form_Load();
+    s.prepara();
     if (panel < 0) {
         s.CmdTUTTO_Click();
         for (int i = 0; i < 9; ++i)
@@ -179,7 +179,7 @@ void TestSchema::arrows() {
 
 void TestSchema::cycleDrawsNineStepsNeverDquattro() {
     Schema s;
-    s.Form_Load();
+    s.prepara();
     QVERIFY(s.tuttoEnabled());
     QVERIFY(!s.avantiEnabled());
     s.CmdTUTTO_Click();
@@ -222,7 +222,7 @@ void TestSchema::cycleDrawsNineStepsNeverDquattro() {
 
 void TestSchema::protagonistDuringCycleEndsIt() {
     Schema s;
-    s.Form_Load();
+    s.prepara();
     s.CmdTUTTO_Click();
     s.CmdAVANTI_Click();
     s.CmdAVANTI_Click();
@@ -248,7 +248,7 @@ void TestSchema::protagonistDuringCycleEndsIt() {
 
 void TestSchema::buttonsLockedUntilTimer() {
     Schema s;
-    s.Form_Load();
+    s.prepara();
     QVERIFY(s.protagonistsEnabled());
     QVERIFY(!s.timerEnabled());
     s.Cmd_Click(4);
@@ -290,7 +290,7 @@ void TestSchema::panels() {
     QFETCH(QList<int>, pens);
 
     Schema s;
-    s.Form_Load();
+    s.prepara();
     // Leftovers of a full cycle must not survive into the panel.
     s.CmdTUTTO_Click();
     for (int i = 0; i < 9; ++i)

@@ -1,7 +1,7 @@
 #include "archive/SqliteArchive.h"
 #include "fakes/RecordingDialogs.h"
-#include "rules/FRisultati/StampaRisultati.h"
-#include "screens/FRisultati/Stampa.h"
+#include "rules/risultati/StampaRisultati.h"
+#include "screens/risultati/Stampa.h"
 
 #include <QDir>
 #include <QFile>

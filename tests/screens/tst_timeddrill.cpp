@@ -1,8 +1,8 @@
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
-#include "screens/Fclassificare/Fclassificare.h"
-#include "screens/Fmenu/Fmenu.h"
-#include "screens/Fmercato2/Fmercato2.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/protagonisti/ProtagonistiScreen.h"
+#include "screens/settori/SettoriScreen.h"
 
 #include <QTimer>
 
@@ -12,9 +12,9 @@ class TestTimedDrill : public QObject {
 
     // The drill's clock position and wrong answers, which a counted tick would change.
     static std::pair<int, int> orologio(TimedDrill* drill) {
-        if (auto* c = qobject_cast<Fclassificare*>(drill))
+        if (auto* c = qobject_cast<SettoriScreen*>(drill))
             return {c->gioco().posTempo(), c->gioco().sbagliate()};
-        const auto& m = qobject_cast<Fmercato2*>(drill)->esercizio();
+        const auto& m = qobject_cast<ProtagonistiScreen*>(drill)->esercizio();
         return {m.posTempo(), m.sbagliate()};
     }
 
@@ -22,19 +22,19 @@ private slots:
     void aMessageHoldsTheClock_data() {
         QTest::addColumn<ScreenId>("id");
         QTest::addColumn<QString>("apri");
-        QTest::newRow("classification") << ScreenId::Fclassificare << "Cmdclassificare";
-        QTest::newRow("protagonists") << ScreenId::Fmercato2 << "Labmercato";
+        QTest::newRow("classification") << ScreenId::Settori << "Cmdclassificare";
+        QTest::newRow("protagonists") << ScreenId::Protagonisti << "Labmercato";
     }
     void aMessageHoldsTheClock() {
         QFETCH(ScreenId, id);
         QFETCH(QString, apri);
         TestWorld w;
-        w.session.NomeAlunno = "VERDI ANNA";
+        w.session.nomeAlunno = "VERDI ANNA";
         w.random.script({0.3, 0.6});
-        w.show(ScreenId::Fmenu);
-        QTest::mouseClick(w.find<QWidget>(ScreenId::Fmenu, apri), Qt::LeftButton);
+        w.show(ScreenId::Menu);
+        QTest::mouseClick(w.find<QWidget>(ScreenId::Menu, apri), Qt::LeftButton);
         auto* drill = w.navigator.screen<TimedDrill>(id);
-        QCOMPARE(w.displayedName(), screenName(id));
+        QCOMPARE(w.displayed(), id);
         QTest::mouseClick(w.find<Label>(id, "Label4"), Qt::LeftButton);
         drill->Timer1_Timer();
         const auto prima = orologio(drill);

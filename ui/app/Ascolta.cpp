@@ -25,13 +25,13 @@ Ascolta::Ascolta(Session& session, Screen& screen, const QString& name,
     , testo_(std::move(testo))
     , ascolta_(nuovoPulsante(screen, name, QStringLiteral("🔊 Ascolta"),
                              QStringLiteral("Ascolta: leggi il testo ad alta voce"))) {
-    connect(ascolta_, &CommandButton::clicked, this, &Ascolta::Ascolta_Click);
+    connect(ascolta_, &CommandButton::clicked, this, &Ascolta::leggi);
     if (forma == Forma::ConPausa) {
         pausa_ = nuovoPulsante(screen, name + "Pausa", QStringLiteral("⏸ Pausa"),
                                QStringLiteral("Pausa della lettura"));
         stop_ = nuovoPulsante(screen, name + "Stop", QStringLiteral("⏹ Stop"),
                               QStringLiteral("Ferma la lettura"));
-        connect(pausa_, &CommandButton::clicked, this, &Ascolta::Pausa_Click);
+        connect(pausa_, &CommandButton::clicked, this, &Ascolta::pausaORiprendi);
         connect(stop_, &CommandButton::clicked, this, [this] {
             if (lettura_)
                 lettura_->ferma();
@@ -72,12 +72,12 @@ bool Ascolta::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Ascolta::Ascolta_Click() {
+void Ascolta::leggi() {
     if (lettura_)
         lettura_->leggi(testo_());
 }
 
-void Ascolta::Pausa_Click() {
+void Ascolta::pausaORiprendi() {
     if (!lettura_)
         return;
     if (lettura_->stato() == Lettura::Stato::Pausa)

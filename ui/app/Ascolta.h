@@ -41,8 +41,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Ascolta_Click();
-    void Pausa_Click();
+    void leggi();
+    void pausaORiprendi();
     void mostraStato();
 
     Session& session_;

@@ -31,7 +31,6 @@ public:
     QColor backColor() const { return back_; }
     // Transparent labels show what is under them; opaque ones fill with the back colour.
     void setTransparent(bool transparent);
-    bool isTransparent() const { return transparent_; }
 
     bool actsAsButton() const { return button_; }
     // A whole click, as from the keyboard or assistive technology.

@@ -1,6 +1,7 @@
 #include "app/DataFolder.h"
 
 #include "app/Services.h"
+#include "services/Log.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -204,6 +205,7 @@ QByteArray DataFolder::read(const QString& name) {
 
 void DataFolder::reportMissing(const QString& name) {
     const QString file = DataFiles::fileName(name);
+    qCWarning(logUi) << "data file missing or unreadable:" << file << "in" << root();
     if (reported_.contains(file.toLower()))
         return;
     reported_.insert(file.toLower());

@@ -34,7 +34,7 @@ Screen* Navigator::made(ScreenId id) {
 Screen* Navigator::screen(ScreenId id) {
     Screen* s = made(id);
     if (!std::exchange(loaded_[std::size_t(id)], true))
-        s->Form_Load();
+        s->load();
     return s;
 }
 
@@ -91,6 +91,13 @@ Screen* Navigator::displayed() const {
     return displayed_;
 }
 
+std::optional<ScreenId> Navigator::displayedId() const {
+    for (std::size_t i = 0; i < ScreenCount; ++i)
+        if (displayed_ && screens_[i] == displayed_)
+            return ScreenId(i);
+    return std::nullopt;
+}
+
 void Navigator::display() {
     Screen* top = nullptr;
     for (qsizetype i = shown_.size() - 1; i >= 0 && !top; --i)
@@ -101,7 +108,7 @@ void Navigator::display() {
     if (top) {
         stack_->setCurrentWidget(top);
         top->setFocus();
-        top->Form_Activate();
+        top->shown();
     }
     emit displayedChanged(top);
 }

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QStackedWidget;
 class Screen;
@@ -43,6 +44,7 @@ public:
     void unload(ScreenId id);
     bool isShown(ScreenId id) const { return shown_.contains(id); }
     Screen* displayed() const;
+    std::optional<ScreenId> displayedId() const;
 
     // Ends the program: the end handlers run (the archive closes), then quit.
     void end();

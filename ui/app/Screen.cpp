@@ -289,7 +289,7 @@ void Screen::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
     // A move that a control let through reaches us too; only the bare background resets.
     if (childAt(event->position().toPoint()) == nullptr)
-        Form_MouseMove();
+        pointerOverBackground();
 }
 
 void Screen::hideEvent(QHideEvent* event) {
@@ -312,7 +312,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget && placements_.contains(widget))
-            controlMouseMove(widget);
+            pointerOverControl(widget);
     }
     // Texts change after placement: each is fitted again before it is drawn.
     if (event->type() == QEvent::Paint && !lettering_.isDesign()) {

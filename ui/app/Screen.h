@@ -75,12 +75,12 @@ public:
     double scale() const { return scale_; }
 
     // Called once after construction, when the screen is first used.
-    virtual void Form_Load() {}
+    virtual void load() {}
     // Called each time the screen becomes the displayed one.
-    virtual void Form_Activate() {}
+    virtual void shown() {}
     // The pointer moved over the background, or over a placed control.
-    virtual void Form_MouseMove() {}
-    virtual void controlMouseMove(QWidget* control) { Q_UNUSED(control) }
+    virtual void pointerOverBackground() {}
+    virtual void pointerOverControl(QWidget* control) { Q_UNUSED(control) }
 
 signals:
     void captionChanged(const QString& caption);

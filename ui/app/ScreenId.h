@@ -1,8 +1,5 @@
-// The program's screens by id. The name is the screen's objectName, which is also what the
-// return tag holds when a screen sends the pupil elsewhere.
+// The program's screens by id. The name is the screen's object name.
 #pragma once
-
-#include "data/Testo.h"
 
 #include <QString>
 
@@ -11,33 +8,26 @@
 #include <string_view>
 
 enum class ScreenId {
-    FrmNOME,
-    Fmenu,
-    Fschemi2,
-    Fmercato2,
-    FQuestionario,
-    FRisultati,
-    Fclassificare,
-    FLezioni,
-    frmgeoda,
+    Registrazione,
+    Menu,
+    Schema,
+    Protagonisti,
+    Questionario,
+    Risultati,
+    Settori,
+    Lezioni,
+    Statistiche,
     Classe,
 };
 
 inline constexpr std::size_t ScreenCount = std::size_t(ScreenId::Classe) + 1;
 
 inline constexpr std::array<std::string_view, ScreenCount> ScreenNames{
-    "FrmNOME",    "Fmenù",         "Fschemi2", "Fmercato2", "FQuestionario",
-    "FRisultati", "Fclassificare", "FLezioni", "frmgeoda",  "Classe",
+    "registrazione", "menu",    "schema",  "protagonisti", "questionario",
+    "risultati",     "settori", "lezioni", "statistiche",  "classe",
 };
 
 inline QString screenName(ScreenId id) {
-    return testo(ScreenNames[std::size_t(id)]);
-}
-
-// The screen a return tag names; none for a lesson tag or anything else.
-inline std::optional<ScreenId> screenByName(const QString& name) {
-    for (std::size_t i = 0; i < ScreenCount; ++i)
-        if (screenName(ScreenId(i)) == name)
-            return ScreenId(i);
-    return std::nullopt;
+    const std::string_view name = ScreenNames[std::size_t(id)];
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }

@@ -1,6 +1,7 @@
 // The state every screen shares for the whole run, and the services behind it.
 #pragma once
 
+#include "app/Provenienza.h"
 #include "archive/PreferenzeAlunno.h"
 
 #include <QString>
@@ -24,11 +25,11 @@ struct Session {
         , data(data_) {}
 
     // The registered pupil: upper case, at most 50 characters, or "Anonimo".
-    QString NomeAlunno;
+    QString nomeAlunno;
     // Where the pupil came from; decides where a Torno button leads.
-    QString FormProvenienza;
+    Provenienza provenienza;
     // The lesson page on show, 1 to 19.
-    qint16 NumLezione = 1;
+    qint16 paginaLezione = 1;
     // The class server's connection string when the lab has one: the export reads the class
     // from it.
     QString classServer;

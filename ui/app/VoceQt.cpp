@@ -1,5 +1,7 @@
 #include "app/VoceQt.h"
 
+#include "services/Log.h"
+
 #include <QTextToSpeech>
 
 // The engine, on the voice's thread; it answers the voice through queued calls.
@@ -30,6 +32,8 @@ public:
         }
         if (disponibile)
             errore.clear();
+        else
+            qCWarning(logVoce) << "read-aloud unavailable:" << errore;
         QMetaObject::invokeMethod(&voce_, [v = &voce_, disponibile, errore] {
             v->pronta_ = true;
             v->disponibile_ = disponibile;

@@ -18,7 +18,7 @@ public:
     bool disponibile() const override { return disponibile_; }
     // Whether the engine has answered yet, with a voice or without one.
     bool pronta() const { return pronta_; }
-    // The engine's words when it failed, for a log or a test.
+    // The engine's words when it failed (also logged), for a test.
     QString errore() const { return errore_; }
 
     void di(const QString& testo) override;

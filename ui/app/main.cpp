@@ -8,7 +8,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
-#include "screens/Classe/ReportClasse.h"
+#include "screens/classe/ReportClasse.h"
 #include "screens/Screens.h"
 
 #include <QApplication>
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
 
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
-    navigator.show(ScreenId::FrmNOME);
+    navigator.show(ScreenId::Registrazione);
     navigator.prepareAhead();
     // The speech engine loads its plugin and may have to start its service: after the first
     // screen shows, which has nothing to read aloud.
@@ -94,7 +94,7 @@ int main(int argc, char* argv[]) {
     });
     // Watching last, it is told of the paint first: what waits for the paint is not measured.
     if (firstPaintRequested())
-        reportFirstPaint(navigator.screen(ScreenId::FrmNOME));
+        reportFirstPaint(navigator.screen(ScreenId::Registrazione));
     const int code = app.exec();
     archive.close();
     return code;

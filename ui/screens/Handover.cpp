@@ -3,33 +3,31 @@
 #include "app/Navigator.h"
 #include "app/Screen.h"
 #include "app/Session.h"
-#include "data/LessonPages.h"
-#include "data/Testo.h"
-#include "screens/FRisultati/FRisultati.h"
+#include "data/PagineLezione.h"
+#include "screens/risultati/RisultatiScreen.h"
 
-#include <algorithm>
-
-bool isLessonTag(const QString& tag) {
-    return std::any_of(LessonPages.begin(), LessonPages.end(),
-                       [&tag](const LessonPage& page) { return testo(page.tag) == tag; });
+bool mostraLezione(Navigator& navigator, int numero) {
+    if (numero < 1 || numero > int(PagineLezione.size()))
+        return false;
+    if (auto* lezioni = dynamic_cast<VistaLezioni*>(navigator.screen(ScreenId::Lezioni)))
+        lezioni->mostraPagina(numero);
+    navigator.show(ScreenId::Lezioni);
+    return true;
 }
 
-bool mostraLezione(Navigator& navigator, const QString& tag) {
-    if (!isLessonTag(tag))
-        return false;
-    if (auto* lezioni = dynamic_cast<PaginaLezione*>(navigator.screen(ScreenId::FLezioni)))
-        lezioni->mostraPagina(tag);
-    navigator.show(ScreenId::FLezioni);
-    return true;
+void torna(Navigator& navigator, const Provenienza& verso) {
+    if (mostraLezione(navigator, verso.pagina()))
+        return;
+    navigator.show(verso.screen().value_or(ScreenId::Menu));
 }
 
 void riavviaOrologio(Navigator& navigator, ScreenId id) {
     if (auto* orologio = dynamic_cast<OrologioRiavviabile*>(navigator.screen(id)))
-        orologio->Timer1_Enable();
+        orologio->riavviaOrologio();
 }
 
 void apriRisultati(Navigator& navigator, Session& session, ScreenId from) {
-    session.FormProvenienza = screenName(from);
-    navigator.screen<FRisultati>(ScreenId::FRisultati)->CMDAGGIORNA_Click();
-    navigator.show(ScreenId::FRisultati);
+    session.provenienza = Provenienza::schermata(from);
+    navigator.screen<RisultatiScreen>(ScreenId::Risultati)->CMDAGGIORNA_Click();
+    navigator.show(ScreenId::Risultati);
 }

@@ -1,41 +1,41 @@
 #include "screens/Screens.h"
 
 #include "app/Navigator.h"
-#include "screens/Classe/FClasse.h"
-#include "screens/FLezioni/FLezioni.h"
-#include "screens/FQuestionario/FQuestionario.h"
-#include "screens/FRisultati/FRisultati.h"
-#include "screens/Fclassificare/Fclassificare.h"
-#include "screens/Fmenu/Fmenu.h"
-#include "screens/Fmercato2/Fmercato2.h"
-#include "screens/FrmNOME/FrmNOME.h"
-#include "screens/Fschemi2/Fschemi2.h"
-#include "screens/frmgeoda/frmgeoda.h"
+#include "screens/classe/ClasseScreen.h"
+#include "screens/lezioni/LezioniScreen.h"
+#include "screens/questionario/QuestionarioScreen.h"
+#include "screens/risultati/RisultatiScreen.h"
+#include "screens/settori/SettoriScreen.h"
+#include "screens/menu/MenuScreen.h"
+#include "screens/protagonisti/ProtagonistiScreen.h"
+#include "screens/registrazione/RegistrazioneScreen.h"
+#include "screens/schema/SchemaScreen.h"
+#include "screens/statistiche/StatisticheScreen.h"
 
 namespace {
 // A switch over every id, so a screen added to the ids without its class here is a warning.
 Screen* make(ScreenId id, Session& session, Navigator& navigator) {
     switch (id) {
-    case ScreenId::FrmNOME:
-        return new FrmNOME(session, navigator);
-    case ScreenId::Fmenu:
-        return new Fmenu(session, navigator);
-    case ScreenId::Fschemi2:
-        return new Fschemi2(session, navigator);
-    case ScreenId::Fmercato2:
-        return new Fmercato2(session, navigator);
-    case ScreenId::FQuestionario:
-        return new FQuestionario(session, navigator);
-    case ScreenId::FRisultati:
-        return new FRisultati(session, navigator);
-    case ScreenId::Fclassificare:
-        return new Fclassificare(session, navigator);
-    case ScreenId::FLezioni:
-        return new FLezioni(session, navigator);
-    case ScreenId::frmgeoda:
-        return new frmgeoda(session, navigator);
+    case ScreenId::Registrazione:
+        return new RegistrazioneScreen(session, navigator);
+    case ScreenId::Menu:
+        return new MenuScreen(session, navigator);
+    case ScreenId::Schema:
+        return new SchemaScreen(session, navigator);
+    case ScreenId::Protagonisti:
+        return new ProtagonistiScreen(session, navigator);
+    case ScreenId::Questionario:
+        return new QuestionarioScreen(session, navigator);
+    case ScreenId::Risultati:
+        return new RisultatiScreen(session, navigator);
+    case ScreenId::Settori:
+        return new SettoriScreen(session, navigator);
+    case ScreenId::Lezioni:
+        return new LezioniScreen(session, navigator);
+    case ScreenId::Statistiche:
+        return new StatisticheScreen(session, navigator);
     case ScreenId::Classe:
-        return new FClasse(session, navigator);
+        return new ClasseScreen(session, navigator);
     }
     return nullptr;
 }

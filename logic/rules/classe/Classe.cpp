@@ -1,0 +1,361 @@
+#include "rules/classe/Classe.h"
+
+#include "archive/CsvCella.h"
+#include "archive/SqliteArchive.h"
+#include "data/BancaDomande.h"
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <algorithm>
+
+namespace {
+
+CellaClasse cella(const StudentRow& row, int gruppo) {
+    const int first = PrimoCampoGruppi + 4 * gruppo;
+    CellaClasse c;
+    const QVariant percent = row.at(first + 2);
+    const QVariant date = row.at(first + 3);
+    // The archive hands out dates; an export file holds their text.
+    c.data = date.typeId() == QMetaType::QDate
+                 ? date.toDate()
+                 : QDate::fromString(date.toString().left(10), Qt::ISODate);
+    c.fatto = !percent.isNull() || c.data.isValid();
+    c.giusti = row.at(first).toInt();
+    c.sbagli = row.at(first + 1).toInt();
+    c.percentuale = percent.toInt();
+    return c;
+}
+
+QString nonLeggibile(const QString& path) {
+    return QStringLiteral("Il file \"%1\" non è un archivio dei risultati né un file di "
+                          "esportazione, oppure è danneggiato. Il file non è stato modificato.")
+        .arg(QFileInfo(path).fileName());
+}
+
+// Statements of each kind in a questionnaire: the first half on knowledge, the second on
+// comprehension.
+constexpr int AffermazioniPerTipo =
+    int(std::tuple_size_v<decltype(Questionario::affermazioni)>) / 2;
+
+enum class Giornale { Nessuno, Rollback, Wal };
+
+// The engine's own format, and how it keeps its journal.
+Giornale giornale(const QString& path) {
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return Giornale::Nessuno;
+    const QByteArray header = f.read(100);
+    if (header.size() != 100 || !header.startsWith(QByteArray("SQLite format 3\0", 16)))
+        return Giornale::Nessuno;
+    if (header[18] == 1 && header[19] == 1)
+        return Giornale::Rollback;
+    if (header[18] == 2 && header[19] == 2)
+        return Giornale::Wal;
+    return Giornale::Nessuno;
+}
+
+// Reads every row of a file known to be in the engine's format; the message names nome.
+LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome) {
+    LetturaClasse out;
+    const QString connection = "classe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+        QSqlQuery kind(db);
+        const bool table = db.open() &&
+                           kind.exec("SELECT type FROM sqlite_schema WHERE name = 'tabzantoria'") &&
+                           kind.next() && kind.value(0).toString() == "table" &&
+                           SqliteArchive::hasResultsTable(db);
+        QStringList columns;
+        for (const QString& f : ResultsArchive::fieldNames())
+            columns << '"' + f + '"';
+        QSqlQuery all(db);
+        all.setForwardOnly(true);
+        if (table && all.exec(QStringLiteral("SELECT %1 FROM tabzantoria ORDER BY rowid")
+                                  .arg(columns.join(", ")))) {
+            while (all.next()) {
+                StudentRow row;
+                row.values.reserve(ResultsArchive::FieldCount);
+                for (int i = 0; i < ResultsArchive::FieldCount; ++i)
+                    row.values << all.value(i);
+                out.righe << row;
+            }
+        }
+        if (!table || all.lastError().isValid())
+            out.errore = nonLeggibile(nome);
+        all.finish();
+        kind.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    if (!out.ok())
+        out.righe.clear();
+    return out;
+}
+
+} // namespace
+
+Fascia fascia(int percentuale) {
+    if (percentuale >= 80)
+        return Fascia::Buona;
+    if (percentuale >= 50)
+        return Fascia::Media;
+    return Fascia::Debole;
+}
+
+LetturaClasse Classe::leggiFile(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return {{}, QStringLiteral("Il file \"%1\" non esiste.").arg(path)};
+    switch (giornale(path)) {
+    case Giornale::Nessuno:
+        return {{}, nonLeggibile(path)};
+    case Giornale::Rollback:
+        return leggiRighe(path, true, path);
+    case Giornale::Wal:
+        break;
+    }
+    // Even a read-only open of a file in write-ahead mode makes files beside it, and its latest
+    // results may still be in its log: a copy of both is read instead.
+    QTemporaryDir copia;
+    const QString file = copia.filePath(QStringLiteral("classe.sqlite"));
+    const QString wal = path + QStringLiteral("-wal");
+    const bool copiato =
+        copia.isValid() && QFile::copy(path, file) &&
+        (!QFileInfo::exists(wal) || QFile::copy(wal, file + QStringLiteral("-wal"))) &&
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner) &&
+        (!QFileInfo::exists(wal) || QFile::setPermissions(file + QStringLiteral("-wal"),
+                                                          QFile::ReadOwner | QFile::WriteOwner));
+    if (!copiato)
+        return {{},
+                QStringLiteral("Non riesco a leggere il file \"%1\". Il file non è stato "
+                               "modificato.")
+                    .arg(QFileInfo(path).fileName())};
+    return leggiRighe(file, false, path);
+}
+
+Classe::Classe(const QList<StudentRow>& righe) {
+    QHash<QString, int> seen;
+    seen.reserve(righe.size());
+    alunni_.reserve(righe.size());
+    for (const StudentRow& row : righe) {
+        const QString nome = row.at(0).toString();
+        const auto found = seen.constFind(nome);
+        if (found == seen.cend()) {
+            AlunnoClasse a;
+            a.nome = nome;
+            a.celle.reserve(colonne());
+            for (int g = 0; g < colonne(); ++g)
+                a.celle << cella(row, g);
+            seen.insert(nome, int(alunni_.size()));
+            alunni_ << std::move(a);
+            continue;
+        }
+        AlunnoClasse& a = alunni_[*found];
+        for (int g = 0; g < colonne(); ++g) {
+            const CellaClasse c = cella(row, g);
+            const CellaClasse& kept = a.celle.at(g);
+            // On the same date the later row wins: it was merged later.
+            if (c.fatto && (!kept.fatto || !(c.data < kept.data)))
+                a.celle[g] = c;
+        }
+    }
+}
+
+void Classe::segnaTempi(const QHash<QString, SegniTempo>& segni) {
+    std::array<int, EserciziATempo> colonna{};
+    for (int e = 0; e < EserciziATempo; ++e)
+        for (int c = 0; c < colonne(); ++c)
+            if (testo(GruppiEsercizi.at(std::size_t(c)).prefisso) ==
+                gruppoEsercizio(EsercizioATempo(e)))
+                colonna[std::size_t(e)] = c;
+    for (AlunnoClasse& a : alunni_) {
+        const auto found = segni.constFind(a.nome);
+        for (int e = 0; e < EserciziATempo; ++e) {
+            CellaClasse& c = a.celle[colonna[std::size_t(e)]];
+            c.tempo = found != segni.cend() && c.fatto ? found->at(std::size_t(e))
+                                                       : TempoDisteso::Normale;
+        }
+    }
+}
+
+int Classe::colonne() {
+    return int(GruppiEsercizi.size());
+}
+
+QString Classe::intestazione(int colonna) {
+    return testo(GruppiEsercizi.at(std::size_t(colonna)).rigaStampa);
+}
+
+QString Classe::intestazioneBreve(int colonna) {
+    return testo(GruppiEsercizi.at(std::size_t(colonna)).colonna);
+}
+
+bool Classe::questionario(int colonna) {
+    return GruppiEsercizi.at(std::size_t(colonna)).questionario;
+}
+
+QList<int> Classe::filtra(const QString& filtro) const {
+    const QString wanted = filtro.trimmed();
+    QList<int> rows;
+    for (int i = 0; i < alunni_.size(); ++i)
+        if (alunni_.at(i).nome.contains(wanted, Qt::CaseInsensitive))
+            rows << i;
+    return rows;
+}
+
+void Classe::ordina(QList<int>& righe, int colonna, Qt::SortOrder ordine) const {
+    const bool up = ordine == Qt::AscendingOrder;
+    if (colonna < 0) {
+        QCollator collator(QLocale(QLocale::Italian, QLocale::Italy));
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(righe.begin(), righe.end(), [&](int a, int b) {
+            const int c = collator.compare(alunni_.at(a).nome, alunni_.at(b).nome);
+            return up ? c < 0 : c > 0;
+        });
+        return;
+    }
+    std::stable_sort(righe.begin(), righe.end(), [&](int a, int b) {
+        const CellaClasse& x = alunni_.at(a).celle.at(colonna);
+        const CellaClasse& y = alunni_.at(b).celle.at(colonna);
+        if (x.fatto != y.fatto)
+            return x.fatto;
+        if (!x.fatto)
+            return false;
+        return up ? x.percentuale < y.percentuale : x.percentuale > y.percentuale;
+    });
+}
+
+RiepilogoColonna Classe::riepilogo(int colonna, const QList<int>& righe) const {
+    RiepilogoColonna r;
+    qint64 sum = 0;
+    for (int i : righe) {
+        const CellaClasse& c = alunni_.at(i).celle.at(colonna);
+        if (c.fatto) {
+            ++r.alunni;
+            sum += c.percentuale;
+        }
+    }
+    if (r.alunni > 0)
+        r.media = int((sum * 2 + r.alunni) / (2 * r.alunni));
+    return r;
+}
+
+Distribuzione Classe::distribuzione(int colonna, const QList<int>& righe) const {
+    Distribuzione d{};
+    for (int i : righe) {
+        const CellaClasse& c = alunni_.at(i).celle.at(colonna);
+        if (c.fatto)
+            ++d[std::size_t(std::clamp(c.percentuale / 10, 0, int(d.size()) - 1))];
+    }
+    return d;
+}
+
+QList<ConoscenzeComprensione> Classe::conoscenzeComprensione(const QList<int>& righe) const {
+    QList<ConoscenzeComprensione> out;
+    for (int colonna = 0; colonna < colonne(); ++colonna) {
+        if (!questionario(colonna))
+            continue;
+        ConoscenzeComprensione q;
+        q.colonna = colonna;
+        qint64 con = 0, comp = 0;
+        for (int i : righe) {
+            const CellaClasse& c = alunni_.at(i).celle.at(colonna);
+            if (!c.fatto)
+                continue;
+            ++q.alunni;
+            // A questionnaire keeps its right knowledge and comprehension statements.
+            con += c.giusti;
+            comp += c.sbagli;
+        }
+        if (q.alunni > 0) {
+            const qint64 su = qint64(q.alunni) * AffermazioniPerTipo;
+            q.conoscenze = int((con * 200 + su) / (2 * su));
+            q.comprensione = int((comp * 200 + su) / (2 * su));
+        }
+        out << q;
+    }
+    return out;
+}
+
+ChartData Classe::graficoDistribuzione(int colonna, const QList<int>& righe) const {
+    ChartData chart;
+    // Alone as the title, so that a small chart of the report still has room for the name.
+    chart.title = intestazione(colonna);
+    chart.wholeNumbers = true;
+    QList<double> alunni;
+    const Distribuzione d = distribuzione(colonna, righe);
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        const int from = int(i) * 10;
+        chart.labels << QStringLiteral("%1-%2").arg(from).arg(i + 1 == d.size() ? 100 : from + 9);
+        alunni << d[i];
+    }
+    chart.series << alunni;
+    return chart;
+}
+
+ChartData Classe::graficoConoscenzeComprensione(const QList<int>& righe) const {
+    ChartData chart;
+    chart.title = QStringLiteral("Conoscenze e comprensione (%)");
+    chart.seriesNames = {QStringLiteral("Conoscenze"), QStringLiteral("Comprensione")};
+    chart.series.resize(2);
+    for (const ConoscenzeComprensione& q : conoscenzeComprensione(righe)) {
+        chart.labels << intestazioneBreve(q.colonna);
+        chart.series[0] << q.conoscenze;
+        chart.series[1] << q.comprensione;
+    }
+    return chart;
+}
+
+QByteArray Classe::csv(const QList<int>& righe) const {
+    QByteArray out("\xEF\xBB\xBF");
+    out += "Alunno";
+    for (int c = 0; c < colonne(); ++c) {
+        out += ';';
+        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" %")).toUtf8());
+        out += ';';
+        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" data")).toUtf8());
+    }
+    out += "\r\n";
+    for (int i : righe) {
+        const AlunnoClasse& a = alunni_.at(i);
+        CsvCella::appendTesto(out, a.nome.toUtf8());
+        for (const CellaClasse& c : a.celle) {
+            out += ';';
+            if (c.fatto)
+                CsvCella::appendNumero(out, c.percentuale);
+            out += ';';
+            CsvCella::appendData(out, c.data);
+        }
+        out += "\r\n";
+    }
+    QList<RiepilogoColonna> riepiloghi;
+    for (int c = 0; c < colonne(); ++c)
+        riepiloghi << riepilogo(c, righe);
+    out += "Alunni che l'hanno svolto";
+    for (const RiepilogoColonna& r : riepiloghi) {
+        out += ';';
+        CsvCella::appendNumero(out, r.alunni);
+        out += ';';
+    }
+    out += "\r\nMedia della classe (%)";
+    for (const RiepilogoColonna& r : riepiloghi) {
+        out += ';';
+        if (r.alunni > 0)
+            CsvCella::appendNumero(out, r.media);
+        out += ';';
+    }
+    out += "\r\n";
+    return out;
+}

@@ -1,0 +1,143 @@
+#include "rules/settori/Classificazione.h"
+
+#include "archive/PreferenzeAlunno.h"
+#include "archive/ResultsArchive.h"
+#include "data/Mestieri.h"
+#include "rules/CampiGruppo.h"
+#include "rules/Percentuale.h"
+#include "services/Services.h"
+
+Classificazione::Classificazione(Random& random, ResultsArchive& archive,
+                                 PreferenzeAlunni& preferenze, const QString& nomeAlunno)
+    : random_(random)
+    , archive_(archive)
+    , preferenze_(preferenze)
+    , nomeAlunno_(nomeAlunno) {}
+
+void Classificazione::prepara() {
+    giuste_ = 0;
+    immagini_ = false;
+    orologio_.nascondiStopGo();
+    orologio_.setPosizione(InizioBarra);
+    attesa_ = QStringLiteral("qwerty");
+    // The first item already stands behind the start prompt; the clock ticks but does nothing.
+    TestieRisposte();
+}
+
+void Classificazione::riprendi() {
+    fuori_ = false;
+    if (!inAttesa())
+        TestieRisposte();
+}
+
+void Classificazione::Label4_Click() {
+    if (!prompt_)
+        return;
+    prompt_ = false;
+    attesa_.clear();
+    immagini_ = true;
+    orologio_.offriStop();
+}
+
+void Classificazione::Image_Click(int settore) {
+    if (!immagini_ || settore < 1 || settore > 3)
+        return;
+    orologio_.riparti();
+    settore_ = settore;
+    RISultato();
+}
+
+void Classificazione::ImageSTOP_Click() {
+    if (orologio_.stopVisibile())
+        orologio_.pausa();
+}
+
+void Classificazione::ImageGO_Click() {
+    if (orologio_.goVisibile())
+        orologio_.riprendi();
+}
+
+void Classificazione::Timer1_Timer() {
+    if (inAttesa() || orologio_.tick() != OrologioEsercizio::Tick::Scaduto)
+        return;
+    orologio_.setPosizione(InizioBarra);
+    orologio_.ferma();
+    ++sbagliate_;
+    // Recorded at once, or a pupil who lets the last items run out would keep a better score.
+    registra();
+    cancellaDisegni();
+    TestieRisposte();
+}
+
+void Classificazione::fermaGioco() {
+    // The bar is wiped with its position, so a return does not show a bar the clock has lost.
+    orologio_.riparti();
+    orologio_.ferma();
+    orologio_.offriStop();
+    fuori_ = true;
+}
+
+Classificazione::Stato Classificazione::stato() const {
+    if (fuori_)
+        return Stato::Fuori;
+    if (inAttesa())
+        return Stato::Attesa;
+    return orologio_.goVisibile() ? Stato::Pausa : Stato::InCorso;
+}
+
+QString Classificazione::testo() const {
+    if (numero_ < 1 || numero_ > Mestieri::Conteggio)
+        return QString();
+    return QString::fromUtf8(Mestieri::Voci[numero_ - 1].testo);
+}
+
+int Classificazione::rispostaGiusta() const {
+    if (numero_ < 1 || numero_ > Mestieri::Conteggio)
+        return 0;
+    return Mestieri::Voci[numero_ - 1].settore;
+}
+
+void Classificazione::TestieRisposte() {
+    orologio_.setTempo(preferenze_.leggi(nomeAlunno_).tempo);
+    orologio_.avvia();
+    Casuale();
+}
+
+void Classificazione::Casuale() {
+    // A generator stuck on one value (a scripted one) must not hang the game: after many
+    // equal draws the next item in the table is taken instead.
+    for (int tentativi = 0;; ++tentativi) {
+        numero_ = qBound(1, random_.upTo(Mestieri::Conteggio), int(Mestieri::Conteggio));
+        if (numero_ != precedente_)
+            break;
+        if (tentativi == 1000) {
+            numero_ = precedente_ % Mestieri::Conteggio + 1;
+            break;
+        }
+    }
+    precedente_ = numero_;
+}
+
+void Classificazione::RISultato() {
+    if (settore_ == rispostaGiusta())
+        ++giuste_;
+    else
+        ++sbagliate_;
+    // An answer given while paused resumes the game.
+    orologio_.offriStop();
+
+    // Without a registered pupil there is no row to write to, and the item stays on show.
+    if (registra())
+        TestieRisposte();
+}
+
+bool Classificazione::registra() {
+    if (nomeAlunno_.isEmpty())
+        return false;
+    const CampiGruppo campi = campiGruppo("classi");
+    archive_.record(nomeAlunno_,
+                    campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
+                    {campi.data});
+    preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Classificazione, orologio_.tempo());
+    return true;
+}

@@ -1,0 +1,127 @@
+#include "rules/statistiche/Esercizio.h"
+
+#include "archive/ResultsArchive.h"
+#include "rules/CampiGruppo.h"
+#include "rules/Percentuale.h"
+#include "rules/statistiche/TestiTabella.h"
+
+namespace statistica {
+
+namespace {
+const QString Si = QStringLiteral("sì");
+const QString No = QStringLiteral("no");
+} // namespace
+
+Tipo tipoDomanda(const QString& domanda) {
+    return domanda.right(3) == QLatin1String("(L)") ? Tipo::Lettura : Tipo::Interpretazione;
+}
+
+Esercizio::Esercizio(ResultsArchive& archive, const QString& nomeAlunno)
+    : archive_(archive)
+    , nomeAlunno_(nomeAlunno) {}
+
+void Esercizio::prepara() {
+    numDomanda_ = 1;
+    numTabella_ = 1;
+    carica(1);
+}
+
+void Esercizio::sceltaEsercizio(int indice) {
+    numTabella_ = indice + 1;
+    grid_ = true;
+    siNo_ = true;
+    carica(numTabella_);
+    cmdDomanda_ = true;
+}
+
+void Esercizio::carica(int numTabella) {
+    const Tabella& t = tabella(numTabella);
+    numDomanda_ = 1;
+    // Tables 1 to 7 start with a question answered in the grid, table 8 with "sì" or "no".
+    if (t.rigaUnita)
+        siNo_ = false;
+    else
+        grid_ = false;
+    totDomande_ = t.totDomande;
+    for (int k = 1; k <= totDomande_; ++k) {
+        domande_[static_cast<size_t>(k)] = testo(t.domande[k - 1].testo);
+        soluzioni_[static_cast<size_t>(k)] = testo(t.domande[k - 1].soluzione);
+    }
+    if (t.svuotaSlotSeguente) {
+        domande_[static_cast<size_t>(totDomande_ + 1)].clear();
+        soluzioni_[static_cast<size_t>(totDomande_ + 1)].clear();
+    }
+    label2_ = QString::number(totDomande_);
+    label8_ = QString::number(numDomanda_);
+    labdomanda_ = domande_[1];
+    labinfo_ = testo(t.info);
+    labrisp_.clear();
+}
+
+void Esercizio::cellaCliccata(const QString& testoCella) {
+    if (grid_)
+        labrisp_ = testoCella;
+}
+
+void Esercizio::LabSI_Click() {
+    if (siNo_)
+        labrisp_ = Si;
+}
+
+void Esercizio::LabNO_Click() {
+    if (siNo_)
+        labrisp_ = No;
+}
+
+Esercizio::Esito Esercizio::CMDdomanda_Click() {
+    if (!cmdDomanda_)
+        return Esito::NessunaRisposta;
+    if (labrisp_.isEmpty())
+        return Esito::RispostaMancante;
+    grid_ = true;
+    siNo_ = true;
+
+    const size_t k = static_cast<size_t>(numDomanda_);
+    const bool giusta = labrisp_ == soluzioni_[k];
+    Punteggio& p = tipoDomanda(domande_[k]) == Tipo::Lettura ? lettura_ : interpretazione_;
+    if (giusta)
+        ++p.giuste;
+    ++p.risposte;
+
+    numDomanda_ += 1;
+    const size_t next = k + 1;
+    labdomanda_ = domande_[next];
+    labrisp_.clear();
+    label2_ = QString::number(totDomande_);
+    label8_ = QString::number(numDomanda_);
+    if (soluzioni_[next] != No && soluzioni_[next] != Si)
+        siNo_ = false;
+    else
+        grid_ = false;
+    if (numDomanda_ == totDomande_ + 1) {
+        label8_ = QString::number(totDomande_);
+        cmdDomanda_ = false;
+        labdomanda_.clear();
+        labrisp_.clear();
+        labinfo_.clear();
+        numDomanda_ = 1;
+    }
+    registra();
+    return giusta ? Esito::Giusta : Esito::Sbagliata;
+}
+
+void Esercizio::registra() {
+    const int giuLE = lettura_.giuste;
+    const int sbLE = lettura_.sbagliate();
+    const int giuINT = interpretazione_.giuste;
+    const int sbINT = interpretazione_.sbagliate();
+    const CampiGruppo lettura = campiGruppo("geodaticon");
+    const CampiGruppo interpretazione = campiGruppo("geodaticomp");
+    archive_.record(
+        nomeAlunno_,
+        lettura.valori(giuLE, sbLE, int(percentuale(giuLE, giuLE + sbLE))) +
+            interpretazione.valori(giuINT, sbINT, int(percentuale(giuINT, giuINT + sbINT))),
+        {lettura.data, interpretazione.data});
+}
+
+} // namespace statistica

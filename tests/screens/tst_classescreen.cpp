@@ -1,0 +1,322 @@
+#include "app/ChartView.h"
+#include "app/Controls.h"
+#include "archive/Export.h"
+#include "fakes/TestWorld.h"
+#include "screens/Handover.h"
+#include "screens/classe/ClasseScreen.h"
+#include "screens/classe/ModelloClasse.h"
+#include "screens/classe/ReportClasse.h"
+#include "screens/risultati/RisultatiScreen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+
+const QString Rossi = QStringLiteral("ROSSI MARIO");
+const QString Bianchi = QStringLiteral("BIANCHI ANNA");
+const QString Verdi = QStringLiteral("VERDI LUCA");
+// The column of the classification exercise: the name comes first.
+constexpr int Classificazione = 1 + 13, Protagonisti = 1 + 14;
+
+// Keeps what would have gone to the printer.
+struct FakeStampante final : Stampante {
+    bool funziona = true;
+    QStringList nomi;
+    QList<QPageLayout::Orientation> orientamenti;
+    QList<QList<int>> righe;
+    bool stampa(const Documento& documento) override {
+        nomi << documento.nome();
+        orientamenti << documento.orientamento();
+        righe << dynamic_cast<const ReportClasse&>(documento).righe();
+        return funziona;
+    }
+};
+
+// A class server: its rows are not this computer's.
+struct ServerStub final : ResultsArchive {
+    Source fonte = Source::Server;
+    QList<StudentRow> righe;
+    Outcome createRow(const QString&, int) override { return {}; }
+    Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
+        return {};
+    }
+    QStringList names() const override { return {}; }
+    std::optional<StudentRow> row(const QString&) const override { return {}; }
+    QList<StudentRow> rows() const override { return righe; }
+    QString location() const override { return QStringLiteral("/locale/dbzantoria.sqlite"); }
+    Source source() const override { return fonte; }
+};
+
+QByteArray contenuto(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct World : TestWorld {
+    World() {
+        today.set(QDate(2026, 3, 4));
+        QVERIFY(archive.record(Rossi, {{"classigiu", 9}, {"classisb", 1}, {"classi%", 90}},
+                               {"classidata"}));
+        QVERIFY(archive.record(Verdi, {{"classigiu", 2}, {"classisb", 8}, {"classi%", 20}},
+                               {"classidata"}));
+        QVERIFY(archive.createRow(Bianchi, 3));
+        // Rossi's classification had twice the time; Bianchi's mark has no result to go with.
+        QVERIFY(session.preferenze.segnaRisultato(Rossi, EsercizioATempo::Classificazione,
+                                                  TempoDisteso::Doppio));
+        QVERIFY(session.preferenze.segnaRisultato(Bianchi, EsercizioATempo::Protagonisti,
+                                                  TempoDisteso::SenzaLimite));
+        session.nomeAlunno = Rossi;
+        navigator.show(ScreenId::Menu);
+        apriRisultati(navigator, session, ScreenId::Menu);
+        navigator.hide(ScreenId::Menu);
+        stack->show();
+        QTest::mouseClick(find<Label>(ScreenId::Risultati, "LabCLASSE"), Qt::LeftButton);
+    }
+    ClasseScreen* classe() { return navigator.screen<ClasseScreen>(ScreenId::Classe); }
+    void clic(const char* label) {
+        QTest::mouseClick(find<Label>(ScreenId::Classe, QString::fromUtf8(label)), Qt::LeftButton);
+    }
+    QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "TabellaCLASSE"); }
+    QString cella(int row, int column, int role = Qt::DisplayRole) {
+        return tabella()->model()->index(row, column).data(role).toString();
+    }
+    QStringList nomi() {
+        QStringList out;
+        auto* m = classe()->modello();
+        for (int r = 0; r < m->alunniMostrati(); ++r)
+            out << m->nome(r);
+        return out;
+    }
+};
+
+} // namespace
+
+class TestClasseScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void showsTheLocalClassWithBandsAndSummary() {
+        World w;
+        QCOMPARE(w.displayed(), ScreenId::Classe);
+        QVERIFY(w.find<Label>(ScreenId::Classe, "LabFONTE")->text().contains("questo computer"));
+        QTableView* t = w.tabella();
+        QVERIFY(t);
+        QCOMPARE(t->model()->rowCount(), 3 + ModelloClasse::RigheRiepilogo);
+        QCOMPARE(t->model()->columnCount(), 16);
+        // A short heading fits the narrow column; its tooltip gives the whole name.
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal).toString(), "Classific.");
+        QCOMPARE(t->model()->headerData(Classificazione, Qt::Horizontal, Qt::ToolTipRole),
+                 "Classificazione");
+        QCOMPARE(w.nomi(), QStringList({Rossi, Verdi, Bianchi}));
+
+        // A result obtained with extra time is marked, and the tooltip says how much.
+        QCOMPARE(w.cella(0, Classificazione), "90 ⏱");
+        QVERIFY(w.cella(0, Classificazione, Qt::ToolTipRole).contains("tempo disteso 2×"));
+        QCOMPARE(w.cella(1, Classificazione), "20");
+        QVERIFY(!w.cella(1, Classificazione, Qt::ToolTipRole).contains("tempo disteso"));
+        QCOMPARE(w.cella(2, Protagonisti), QString());
+        QCOMPARE(t->model()->index(0, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
+                 ModelloClasse::colore(Fascia::Buona));
+        QCOMPARE(t->model()->index(1, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
+                 ModelloClasse::colore(Fascia::Debole));
+        const QString tip = w.cella(0, Classificazione, Qt::ToolTipRole);
+        QVERIFY2(tip.contains("04/03/2026") && tip.contains("Giusti: 9") &&
+                     tip.contains("Errori: 1"),
+                 qPrintable(tip));
+        // A pupil without results: empty cells, counted nowhere.
+        QCOMPARE(w.cella(2, Classificazione), QString());
+        QCOMPARE(w.cella(3, Classificazione), "2");
+        QCOMPARE(w.cella(4, Classificazione), "55");
+        QCOMPARE(w.cella(3, 1), "0");
+        QCOMPARE(w.cella(4, 1), QString());
+        // The three colours differ from one another and from the white of an empty cell.
+        const QList<QColor> colours{ModelloClasse::colore(Fascia::Debole),
+                                    ModelloClasse::colore(Fascia::Media),
+                                    ModelloClasse::colore(Fascia::Buona), QColor(Qt::white)};
+        for (int i = 0; i < colours.size(); ++i)
+            for (int j = i + 1; j < colours.size(); ++j)
+                QVERIFY(colours[i] != colours[j]);
+    }
+
+    void sortsByHeaderAndFiltersByName() {
+        World w;
+        QTableView* t = w.tabella();
+        t->sortByColumn(Classificazione, Qt::AscendingOrder);
+        QCOMPARE(w.nomi(), QStringList({Verdi, Rossi, Bianchi}));
+        t->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(w.nomi(), QStringList({Bianchi, Rossi, Verdi}));
+        // The summary rows stay last.
+        QCOMPARE(w.cella(3, 0), "Alunni che l'hanno svolto");
+
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        QCOMPARE(w.nomi(), QStringList({Verdi}));
+        QCOMPARE(w.cella(1, Classificazione), "1");
+        QCOMPARE(w.cella(2, Classificazione), "20");
+    }
+
+    void opensAnExportFileAndRefusesAForeignOne() {
+        World w;
+        QVERIFY(QDir(w.dir.path()).mkdir("disco"));
+        const QString disco = w.dir.filePath("disco");
+        QCOMPARE(Export(w.archivePath).esporta(disco).result, Export::Result::Done);
+        const QString export_ = QDir(disco).filePath(Export::databaseName());
+        const QString foreign = w.dir.filePath("altro.sqlite");
+        {
+            QFile f(foreign);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("non un archivio");
+        }
+        QVERIFY(w.archive.record("NUOVO ALUNNO", {{"lavoro%", 50}}, {"lavorodata"}));
+
+        w.dialogs.fileAnswers = {export_, foreign};
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
+        QCOMPARE(w.classe()->fileMostrato(), export_);
+        const Label* fonte = w.find<Label>(ScreenId::Classe, "LabFONTE");
+        QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella disco, 3 alunni");
+        QCOMPARE(fonte->toolTip(), QDir::toNativeSeparators(export_));
+        QCOMPARE(w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->text(), "disco");
+        QCOMPARE(w.nomi().size(), 3);
+
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY(w.dialogs.messages.at(0).text.contains("altro.sqlite"));
+        QCOMPARE(w.classe()->fileMostrato(), export_);
+        QCOMPARE(w.nomi().size(), 3);
+
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabLOCALE"), Qt::LeftButton);
+        QCOMPARE(w.nomi().size(), 4);
+    }
+
+    void aPupilsRowOpensThatPupilAndTornaGoesBack() {
+        World w;
+        QTableView* t = w.tabella();
+        const QRect cella = t->visualRect(t->model()->index(1, 0));
+        QVERIFY(cella.isValid());
+        // A double click, as a mouse gives it: press, release, then the double press.
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cella.center());
+        QCOMPARE(w.displayed(), ScreenId::Risultati);
+        QCOMPARE(w.find<Label>(ScreenId::Risultati, "LabNOME")->text(), Verdi);
+        QCOMPARE(w.dialogs.messages.size(), 0);
+
+        QTest::mouseClick(w.find<Label>(ScreenId::Risultati, "LabCLASSE"), Qt::LeftButton);
+        // A summary row opens nobody.
+        w.classe()->apriAlunno(3);
+        QCOMPARE(w.displayed(), ScreenId::Classe);
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "Labtorna"), Qt::LeftButton);
+        QCOMPARE(w.displayed(), ScreenId::Risultati);
+    }
+
+    // The report and the table of the pupils on show, in their order.
+    void printsSavesAndWritesWhatIsShown() {
+        World w;
+        auto stampante = std::make_unique<FakeStampante>();
+        FakeStampante* stampe = stampante.get();
+        w.classe()->setStampante(std::move(stampante));
+        w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->setText("3B");
+        w.tabella()->sortByColumn(Classificazione, Qt::AscendingOrder);
+        w.clic("LabSTAMPA");
+        QCOMPARE(stampe->nomi, QStringList{"Classe 3B 04-03-2026"});
+        QCOMPARE(stampe->orientamenti.value(0), QPageLayout::Landscape);
+        QList<int> attesi = w.classe()->modello()->righe();
+        QCOMPARE(stampe->righe.value(0), attesi);
+        QCOMPARE(attesi.size(), 3);
+        QCOMPARE(w.dialogs.questions.size(), 0);
+
+        // No printer: the report may be saved instead.
+        stampe->funziona = false;
+        w.dialogs.answer = true;
+        w.dialogs.fileAnswers = {w.dir.filePath("stampa.pdf")};
+        w.clic("LabSTAMPA");
+        QCOMPARE(w.dialogs.questions.size(), 1);
+        QVERIFY(contenuto(w.dir.filePath("stampa.pdf")).startsWith("%PDF-"));
+        // On paper the extra-time mark is a star.
+        if (const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+            !pdftotext.isEmpty()) {
+            QProcess p;
+            p.start(pdftotext, {"-layout", "-enc", "UTF-8", w.dir.filePath("stampa.pdf"), "-"});
+            QVERIFY(p.waitForFinished(30000));
+            const QString testo = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(testo.contains(QRegularExpression("ROSSI MARIO +90\\*")) &&
+                         testo.contains(QRegularExpression("VERDI LUCA +20\\s")),
+                     qPrintable(testo));
+        }
+        QCOMPARE(w.dialogs.fileStarts.last(), QDir::home().filePath("Classe 3B 04-03-2026.pdf"));
+
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        w.dialogs.clear();
+        w.dialogs.fileAnswers = {w.dir.filePath("classe"), w.dir.filePath("classe")};
+        w.clic("LabPDF");
+        QVERIFY(contenuto(w.dir.filePath("classe.pdf")).startsWith("%PDF-"));
+        w.clic("LabCSV");
+        const QByteArray csv = contenuto(w.dir.filePath("classe.csv"));
+        QCOMPARE(csv, w.classe()->modello()->classe().csv(w.classe()->modello()->righe()));
+        QVERIFY(csv.contains(Verdi.toUtf8()) && !csv.contains(Rossi.toUtf8()));
+        QCOMPARE(w.dialogs.messages.size(), 2);
+        QVERIFY(w.dialogs.messages.at(0).text.contains("classe.pdf"));
+        QVERIFY(w.dialogs.messages.at(1).text.contains("classe.csv"));
+
+        w.dialogs.clear();
+        w.dialogs.fileAnswers = {w.dir.filePath("manca/classe.csv")};
+        w.clic("LabCSV");
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY(w.dialogs.messages.at(0).text.startsWith("Non riesco a scrivere il file"));
+        QCOMPARE(w.dialogs.messages.at(0).icon, Dialogs::Icon::Warning);
+    }
+
+    // The charts follow the chosen exercise and the pupils on show.
+    void chartsFollowTheExerciseAndTheFilter() {
+        World w;
+        w.find<QTabWidget>(ScreenId::Classe, "SchedeCLASSE")->setCurrentIndex(1);
+        w.find<QComboBox>(ScreenId::Classe, "ComboESERCIZIO")->setCurrentIndex(Classificazione - 1);
+        auto* distribuzione = w.find<ChartView>(ScreenId::Classe, "GraficoDISTRIBUZIONE");
+        QVERIFY(distribuzione);
+        QCOMPARE(distribuzione->data().title, "Classificazione");
+        QCOMPARE(distribuzione->data().series.value(0),
+                 (QList<double>{0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ross");
+        QCOMPARE(distribuzione->data().series.value(0),
+                 (QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
+        QCOMPARE(w.find<ChartView>(ScreenId::Classe, "GraficoCONOSCENZE")->data().labels.size(),
+                 10);
+    }
+
+    // With a class server the screen reads what the program's archive reads, and says so.
+    void readsTheClassServerAndSaysSo_data() {
+        QTest::addColumn<ResultsArchive::Source>("fonte");
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("server") << ResultsArchive::Source::Server
+                                << "Fonte: il server della classe, 1 alunno";
+        QTest::newRow("server down") << ResultsArchive::Source::FileServerDown
+                                     << "Fonte: l'archivio di questo computer (il server della "
+                                        "classe non risponde), 1 alunno";
+    }
+    void readsTheClassServerAndSaysSo() {
+        QFETCH(ResultsArchive::Source, fonte);
+        QFETCH(QString, detto);
+        World w;
+        ServerStub server;
+        server.fonte = fonte;
+        StudentRow row;
+        row.values.resize(ResultsArchive::FieldCount);
+        row.values[0] = QStringLiteral("ALUNNO DEL SERVER");
+        server.righe << row;
+        Session session(server, w.archive, w.random, w.today, w.dialogs, w.data);
+        ClasseScreen screen(session, w.navigator);
+        screen.shown();
+        QCOMPARE(screen.findChild<Label*>("LabFONTE")->text(), detto);
+        QCOMPARE(screen.modello()->nome(0), QString("ALUNNO DEL SERVER"));
+        QCOMPARE(screen.modello()->alunniMostrati(), 1);
+    }
+};
+
+QTEST_MAIN(TestClasseScreen)
+#include "tst_classescreen.moc"

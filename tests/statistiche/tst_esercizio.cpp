@@ -1,0 +1,259 @@
+#include "archive/SqliteArchive.h"
+#include "fakes/FixedToday.h"
+#include "rules/statistiche/Esercizio.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace statistica;
+
+class TestEsercizio : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void primaRispostaRegistrata();
+    void giudizio_data();
+    void giudizio();
+    void rispostaMancante();
+    void domandeSiNo();
+    void tabellaVerifica();
+    void fineDelleDomande();
+    void punteggiTraTabelle();
+    void senzaNome();
+    void scattiImmagine();
+
+private:
+    void rispondi(Esercizio& e, const QString& risposta);
+    // Answers every question before k rightly.
+    void arrivaA(Esercizio& e, int k);
+
+    QTemporaryDir dir_;
+    FixedToday today_;
+    std::unique_ptr<SqliteArchive> archive_;
+    QString nome_ = QStringLiteral("ROSSI MARIO");
+};
+
+void TestEsercizio::init() {
+    archive_ = std::make_unique<SqliteArchive>(today_);
+    QCOMPARE(archive_->open(dir_.filePath("a.sqlite")), SqliteArchive::OpenError::None);
+    QVERIFY(archive_->createRow(nome_, 7));
+}
+
+void TestEsercizio::cleanup() {
+    archive_.reset();
+    QFile::remove(dir_.filePath("a.sqlite"));
+}
+
+void TestEsercizio::rispondi(Esercizio& e, const QString& risposta) {
+    if (risposta == QStringLiteral("sì"))
+        e.LabSI_Click();
+    else if (risposta == QStringLiteral("no"))
+        e.LabNO_Click();
+    else
+        e.cellaCliccata(risposta);
+}
+
+void TestEsercizio::arrivaA(Esercizio& e, int k) {
+    while (e.numDomanda() < k) {
+        rispondi(e, e.soluzione(e.numDomanda()));
+        QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    }
+}
+
+void TestEsercizio::primaRispostaRegistrata() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    QCOMPARE(e.Labdomanda(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
+    e.cellaCliccata(QStringLiteral("Russia"));
+    QCOMPARE(e.Labrisp(), QStringLiteral("Russia"));
+    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    QCOMPARE(e.lettura().giuste, 1);
+    QCOMPARE(e.lettura().sbagliate(), 0);
+    QCOMPARE(e.Label8(), QStringLiteral("2"));
+    QCOMPARE(e.Labrisp(), QString());
+
+    const auto row = archive_->row(nome_);
+    QVERIFY(row);
+    QCOMPARE(row->field("geodaticongiu").toInt(), 1);
+    QCOMPARE(row->field("geodaticonsb").toInt(), 0);
+    QCOMPARE(row->field("geodaticon%").toInt(), 100);
+    QCOMPARE(row->field("geodaticompgiu").toInt(), 0);
+    QCOMPARE(row->field("geodaticompsb").toInt(), 0);
+    QCOMPARE(row->field("geodaticomp%").toInt(), 0);
+    QVERIFY(!row->field("geodaticompgiu").isNull());
+    QCOMPARE(row->field("geodaticondata").toString(), QStringLiteral("2026-12-12"));
+    QCOMPARE(row->field("geodaticompdata").toString(), QStringLiteral("2026-12-12"));
+    // The other groups are left alone.
+    QVERIFY(row->field("classigiu").isNull());
+}
+
+void TestEsercizio::giudizio_data() {
+    QTest::addColumn<int>("tabella");
+    QTest::addColumn<int>("domanda");
+    QTest::addColumn<QString>("risposta");
+    QTest::addColumn<bool>("giusta");
+    QTest::addColumn<bool>("lettura");
+
+    QTest::newRow("name cell") << 1 << 1 << "Russia" << true << true;
+    QTest::newRow("value cell never right") << 1 << 1 << "17.000.000" << false << true;
+    QTest::newRow("letter case counts") << 1 << 1 << "RUSSIA" << false << true;
+    QTest::newRow("blank counts") << 1 << 1 << "Russia " << false << true;
+    QTest::newRow("column title") << 2 << 7 << "Servizi" << true << false;
+    QTest::newRow("name without blank") << 6 << 10 << "Rep.Sudafricana" << true << false;
+    QTest::newRow("name as the question writes it")
+        << 6 << 10 << "Rep. Sudafricana" << false << false;
+    QTest::newRow("tag without blank is reading") << 3 << 7 << "Servizi" << true << true;
+    QTest::newRow("interpretation sì/no") << 5 << 9 << "no" << true << false;
+    QTest::newRow("wrong sì/no") << 5 << 10 << "no" << false << false;
+    QTest::newRow("country title of table 8") << 8 << 11 << "AAA" << true << false;
+}
+
+void TestEsercizio::giudizio() {
+    QFETCH(int, tabella);
+    QFETCH(int, domanda);
+    QFETCH(QString, risposta);
+    QFETCH(bool, giusta);
+    QFETCH(bool, lettura);
+
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    e.sceltaEsercizio(tabella - 1);
+    arrivaA(e, domanda);
+    const Punteggio primaL = e.lettura();
+    const Punteggio primaI = e.interpretazione();
+    rispondi(e, risposta);
+    QCOMPARE(e.Labrisp(), risposta);
+    QCOMPARE(e.CMDdomanda_Click(), giusta ? Esercizio::Esito::Giusta : Esercizio::Esito::Sbagliata);
+    const Punteggio& contato = lettura ? e.lettura() : e.interpretazione();
+    const Punteggio& prima = lettura ? primaL : primaI;
+    QCOMPARE(contato.risposte, prima.risposte + 1);
+    QCOMPARE(contato.giuste, prima.giuste + (giusta ? 1 : 0));
+    const Punteggio& altro = lettura ? e.interpretazione() : e.lettura();
+    QCOMPARE(altro.risposte, (lettura ? primaI : primaL).risposte);
+}
+
+void TestEsercizio::rispostaMancante() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::RispostaMancante);
+    QCOMPARE(e.numDomanda(), 1);
+    QCOMPARE(e.lettura().risposte, 0);
+    QVERIFY(archive_->row(nome_)->field("geodaticondata").isNull());
+}
+
+// Question 9 of table 1 is answered with "sì"/"no": the grid ignores clicks, and so does it for
+// question 10.
+void TestEsercizio::domandeSiNo() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    QVERIFY(e.grigliaAbilitata());
+    QVERIFY(!e.siNoAbilitati());
+    e.LabSI_Click();
+    QCOMPARE(e.Labrisp(), QString());
+    arrivaA(e, 9);
+    QVERIFY(!e.grigliaAbilitata());
+    QVERIFY(e.siNoAbilitati());
+    e.cellaCliccata(QStringLiteral("Russia"));
+    QCOMPARE(e.Labrisp(), QString());
+    e.LabNO_Click();
+    QCOMPARE(e.Labrisp(), QStringLiteral("no"));
+    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    QVERIFY(!e.grigliaAbilitata());
+    QVERIFY(e.siNoAbilitati());
+}
+
+void TestEsercizio::tabellaVerifica() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    e.sceltaEsercizio(7);
+    QVERIFY(!e.grigliaAbilitata());
+    QVERIFY(e.siNoAbilitati());
+    QCOMPARE(e.Label2(), QStringLiteral("14"));
+    QCOMPARE(e.Labinfo(),
+             QStringLiteral("  Per rispondere, OSSERVA la TABELLA, e CLICCA sulla CELLA giusta"));
+    // Any other table gives the grid back and disables "sì"/"no".
+    e.sceltaEsercizio(3);
+    QVERIFY(e.grigliaAbilitata());
+    QVERIFY(!e.siNoAbilitati());
+    QCOMPARE(e.Labdomanda(),
+             QStringLiteral("Quale paese usa di più il suolo per le coltivazioni? (L)"));
+}
+
+void TestEsercizio::fineDelleDomande() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    arrivaA(e, 10);
+    e.LabNO_Click();
+    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    QVERIFY(!e.domandaAbilitata());
+    QCOMPARE(e.Labdomanda(), QString());
+    QCOMPARE(e.Labrisp(), QString());
+    QCOMPARE(e.Labinfo(), QString());
+    QCOMPARE(e.Label8(), QStringLiteral("10"));
+    QCOMPARE(e.Label2(), QStringLiteral("10"));
+    QCOMPARE(e.numDomanda(), 1);
+    QCOMPARE(e.lettura().giuste, 6);
+    QCOMPARE(e.interpretazione().giuste, 4);
+
+    // Picking the same exercise starts its questions again.
+    e.sceltaEsercizio(0);
+    QVERIFY(e.domandaAbilitata());
+    QCOMPARE(e.Labdomanda(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
+    QCOMPARE(e.Label8(), QStringLiteral("1"));
+}
+
+// Answers on table 1 and then on table 2 add into the same counters and archive fields.
+void TestEsercizio::punteggiTraTabelle() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    e.cellaCliccata(QStringLiteral("Russia"));
+    e.CMDdomanda_Click();
+    e.cellaCliccata(QStringLiteral("Russia"));
+    e.CMDdomanda_Click();
+    e.sceltaEsercizio(1);
+    QCOMPARE(e.lettura().risposte, 2);
+    e.cellaCliccata(QStringLiteral("USA"));
+    e.CMDdomanda_Click();
+    arrivaA(e, 3);
+    e.cellaCliccata(QStringLiteral("ITALIA"));
+    e.CMDdomanda_Click();
+
+    QCOMPARE(e.lettura().giuste, 3);
+    QCOMPARE(e.lettura().sbagliate(), 1);
+    QCOMPARE(e.interpretazione().giuste, 0);
+    QCOMPARE(e.interpretazione().sbagliate(), 1);
+    const auto row = archive_->row(nome_);
+    QCOMPARE(row->field("geodaticongiu").toInt(), 3);
+    QCOMPARE(row->field("geodaticonsb").toInt(), 1);
+    QCOMPARE(row->field("geodaticon%").toInt(), 75);
+    QCOMPARE(row->field("geodaticompgiu").toInt(), 0);
+    QCOMPARE(row->field("geodaticompsb").toInt(), 1);
+    QCOMPARE(row->field("geodaticomp%").toInt(), 0);
+}
+
+void TestEsercizio::senzaNome() {
+    const QString vuoto;
+    Esercizio e(*archive_, vuoto);
+    e.prepara();
+    e.cellaCliccata(QStringLiteral("Russia"));
+    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    QCOMPARE(e.lettura().giuste, 1);
+    QCOMPARE(archive_->names(), QStringList{nome_});
+    QVERIFY(archive_->row(nome_)->field("geodaticongiu").isNull());
+}
+
+// The feedback picture is hidden at the third tick since the timer last stopped.
+void TestEsercizio::scattiImmagine() {
+    ScattiImmagine s;
+    QVERIFY(!s.scatto());
+    QVERIFY(!s.scatto());
+    QVERIFY(s.scatto());
+    QCOMPARE(s.scatti(), 0);
+    QVERIFY(!s.scatto());
+}
+
+QTEST_GUILESS_MAIN(TestEsercizio)
+#include "tst_esercizio.moc"

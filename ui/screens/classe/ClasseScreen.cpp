@@ -1,0 +1,363 @@
+#include "screens/classe/ClasseScreen.h"
+
+#include "app/ChartView.h"
+#include "app/Controls.h"
+#include "app/Navigator.h"
+#include "app/Services.h"
+#include "app/Session.h"
+#include "archive/Export.h"
+#include "screens/classe/ModelloClasse.h"
+#include "screens/classe/ReportClasse.h"
+#include "screens/risultati/RisultatiScreen.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
+
+namespace {
+const QColor Red(255, 0, 0);
+const QColor Lilla(192, 192, 255);
+const QColor Oliva(192, 192, 0);
+const QColor TornaRest(255, 192, 255);
+const QColor Notte(0, 0, 64);
+} // namespace
+
+ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
+    : Screen(screenName(ScreenId::Classe), "Risultati di tutta la classe", QSizeF(11880, 9600))
+    , session_(session)
+    , navigator_(navigator)
+    , modello_(new ModelloClasse(this))
+    , stampante_(std::make_unique<StampantePredefinita>()) {
+    setBackColor(QColor(220, 192, 192));
+
+    auto label = [this](const char* name, const char* caption, double l, double t, double w,
+                        double h) {
+        return place(new Label(QString::fromUtf8(name), QString::fromUtf8(caption), this), l, t, w,
+                     h);
+    };
+
+    auto* titolo = label("LabTITOLO", "Risultati di tutta la classe", 0, 100, 11895, 375);
+    titolo->setTransparent(false);
+    titolo->setBackColor(Notte);
+    titolo->setForeColor(Oliva);
+    titolo->setAlignment(Qt::AlignCenter);
+    setDesignFont(titolo, 14.25, true, "Arial");
+
+    labFonte_ = label("LabFONTE", "", 240, 600, 7800, 300);
+    labFonte_->setForeColor(Notte);
+    setDesignFont(labFonte_, 8.25, true);
+    auto* classe = label("LabNOMECLASSE", "Classe:", 8200, 600, 800, 300);
+    classe->setForeColor(Notte);
+    setDesignFont(classe, 8.25, true);
+    nomeClasse_ = place(new QLineEdit(this), 9000, 560, 2640, 330);
+    nomeClasse_->setObjectName("TextCLASSE");
+    nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
+    nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
+    setDesignFont(nomeClasse_, 8.25);
+
+    auto* cerca = label("LabFILTRO", "Cerca un nome:", 240, 1000, 1500, 300);
+    cerca->setForeColor(Notte);
+    setDesignFont(cerca, 8.25, true);
+    filtro_ = place(new QLineEdit(this), 1800, 960, 3600, 330);
+    filtro_->setObjectName("TextFILTRO");
+    filtro_->setClearButtonEnabled(true);
+    filtro_->setAccessibleName("Cerca un nome");
+    setDesignFont(filtro_, 8.25);
+    connect(filtro_, &QLineEdit::textChanged, modello_, &ModelloClasse::setFiltro);
+
+    auto* legenda = label("LabLEGENDA",
+                          "Arancio: sotto il 50%   Giallo: dal 50 al 79%   Azzurro: dall'80%   "
+                          "⏱ tempo disteso   (doppio clic su un alunno: i suoi risultati)",
+                          5600, 900, 6100, 420);
+    legenda->setForeColor(Notte);
+    setDesignFont(legenda, 8.25);
+
+    schede_ = place(new QTabWidget(this), 240, 1380, 11400, 6900);
+    schede_->setObjectName("SchedeCLASSE");
+    setDesignFont(schede_, 8.25);
+    tabella_ = new QTableView;
+    tabella_->setObjectName("TabellaCLASSE");
+    tabella_->setAccessibleName("Risultati di tutta la classe");
+    tabella_->setModel(modello_);
+    tabella_->setSortingEnabled(true);
+    tabella_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows move in the table; Tab goes on to the next control instead of round the cells.
+    tabella_->setTabKeyNavigation(false);
+    tabella_->verticalHeader()->hide();
+    tabella_->setWordWrap(false);
+    // Every row has the same height: the view need not measure 10,000 of them.
+    tabella_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabella_->horizontalHeader()->setStretchLastSection(false);
+    tabella_->horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    connect(tabella_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { apriAlunno(index.row()); });
+    schede_->addTab(tabella_, QStringLiteral("Tabella"));
+    // The table gets its width from the tabs, after the screen has been laid out.
+    areaTabella_ = tabella_->viewport();
+    areaTabella_->installEventFilter(this);
+
+    auto* grafici = new QWidget;
+    grafici->setObjectName("PaginaGRAFICI");
+    auto* colonna = new QVBoxLayout(grafici);
+    auto* scelta = new QHBoxLayout;
+    scelta->addWidget(new QLabel(QStringLiteral("Alunni per punteggio (%) nell'esercizio:")));
+    esercizio_ = new QComboBox;
+    esercizio_->setObjectName("ComboESERCIZIO");
+    esercizio_->setAccessibleName(
+        QStringLiteral("Esercizio del grafico degli alunni per punteggio"));
+    for (int c = 0; c < Classe::colonne(); ++c)
+        esercizio_->addItem(Classe::intestazione(c));
+    scelta->addWidget(esercizio_);
+    scelta->addStretch(1);
+    colonna->addLayout(scelta);
+    auto* affiancati = new QHBoxLayout;
+    distribuzione_ = new ChartView(QStringLiteral("GraficoDISTRIBUZIONE"));
+    conoscenze_ = new ChartView(QStringLiteral("GraficoCONOSCENZE"));
+    distribuzione_->setAccessibleName(QStringLiteral("Alunni per punteggio nell'esercizio scelto"));
+    conoscenze_->setAccessibleName(
+        QStringLiteral("Conoscenze e comprensione della classe nei questionari"));
+    affiancati->addWidget(distribuzione_, 1);
+    affiancati->addWidget(conoscenze_, 1);
+    colonna->addLayout(affiancati, 1);
+    schede_->addTab(grafici, QStringLiteral("Grafici"));
+    connect(esercizio_, &QComboBox::currentIndexChanged, this, &ClasseScreen::aggiornaGrafici);
+    connect(schede_, &QTabWidget::currentChanged, this, &ClasseScreen::aggiornaGrafici);
+    connect(modello_, &QAbstractItemModel::modelReset, this, &ClasseScreen::aggiornaGrafici);
+    connect(modello_, &QAbstractItemModel::layoutChanged, this, &ClasseScreen::aggiornaGrafici);
+
+    barra_ = label("Label5", "", 0, 8400, 12015, 375);
+    barra_->setTransparent(false);
+    barra_->setBackColor(Notte);
+
+    auto bottone = [&](const char* name, const char* caption, double left, double width,
+                       const QColor& fore) {
+        Label* l = label(name, caption, left, 8400, width, 375);
+        l->setForeColor(fore);
+        l->setAlignment(Qt::AlignCenter);
+        setDesignFont(l, 9.75, true, "Arial");
+        return l;
+    };
+    labApri_ = bottone("LabAPRI", "APRI un file", 120, 2100, Oliva);
+    labApri_->setToolTip(QStringLiteral("Apri un file di esportazione della classe"));
+    connect(labApri_, &Label::clicked, this, &ClasseScreen::LabAPRI_Click);
+    labLocale_ = bottone("LabLOCALE", "Questo computer", 2280, 2200, Oliva);
+    labLocale_->setToolTip(QStringLiteral("Mostra l'archivio di questo computer"));
+    connect(labLocale_, &Label::clicked, this, &ClasseScreen::LabLOCALE_Click);
+    labStampa_ = bottone("LabSTAMPA", "STAMPA", 4560, 1400, Oliva);
+    connect(labStampa_, &Label::clicked, this, &ClasseScreen::LabSTAMPA_Click);
+    labPdf_ = bottone("LabPDF", "Salva PDF", 6040, 1500, Oliva);
+    connect(labPdf_, &Label::clicked, this, &ClasseScreen::LabPDF_Click);
+    labCsv_ = bottone("LabCSV", "Salva CSV", 7620, 1500, Oliva);
+    connect(labCsv_, &Label::clicked, this, &ClasseScreen::LabCSV_Click);
+    labTorna_ = bottone("Labtorna", "TORNA", 9480, 1695, TornaRest);
+    connect(labTorna_, &Label::clicked, this, &ClasseScreen::Labtorna_Click);
+}
+
+void ClasseScreen::shown() {
+    // The local archive changes while the program runs; an export file is read once.
+    if (file_.isEmpty())
+        mostraArchivio();
+}
+
+void ClasseScreen::mostraArchivio() {
+    Classe classe(session_.archive.rows());
+    // The extra-time marks are this computer's: the server's newer results may be others'.
+    if (session_.archive.source() != ResultsArchive::Source::Server)
+        classe.segnaTempi(session_.preferenze.segni());
+    modello_->setClasse(std::move(classe));
+    // Which archive answered is known once it has been read.
+    QString fonte;
+    switch (session_.archive.source()) {
+    case ResultsArchive::Source::File:
+        fonte = QStringLiteral("l'archivio di questo computer");
+        break;
+    case ResultsArchive::Source::Server:
+        fonte = QStringLiteral("il server della classe");
+        break;
+    case ResultsArchive::Source::FileServerDown:
+        fonte = QStringLiteral("l'archivio di questo computer (il server della classe non "
+                               "risponde)");
+        break;
+    }
+    mostraFonte(fonte, session_.archive.location());
+}
+
+void ClasseScreen::mostraFonte(const QString& fonte, const QString& file) {
+    const qsizetype n = modello_->classe().alunni().size();
+    labFonte_->setText(
+        QStringLiteral("Fonte: %1, %2")
+            .arg(fonte, n == 1 ? QStringLiteral("1 alunno") : QStringLiteral("%1 alunni").arg(n)));
+    // A lab's paths are long: the whole one on hover.
+    labFonte_->setToolTip(QDir::toNativeSeparators(file));
+}
+
+void ClasseScreen::LabAPRI_Click() {
+    const QString start = !file_.isEmpty()
+                              ? file_
+                              : Export::cartellaIniziale(QDir::homePath(), QDir::home().dirName());
+    const QString path = session_.dialogs.chooseOpenFile(
+        QStringLiteral("Scegli il file di esportazione della classe"), start,
+        QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));
+    if (path.isEmpty())
+        return;
+    const LetturaClasse lettura = Classe::leggiFile(path);
+    if (!lettura.ok()) {
+        session_.dialogs.message(lettura.errore, Dialogs::Icon::Warning);
+        return;
+    }
+    file_ = path;
+    nomeClasse_->setText(ReportClasse::nomeDaFile(path));
+    modello_->setClasse(Classe(lettura.righe));
+    mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
+                    .arg(ReportClasse::nomeDaFile(path)),
+                path);
+}
+
+void ClasseScreen::resizeEvent(QResizeEvent* event) {
+    Screen::resizeEvent(event);
+    dimensionaColonne();
+}
+
+bool ClasseScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == areaTabella_ && event->type() == QEvent::Resize)
+        dimensionaColonne();
+    return Screen::eventFilter(watched, event);
+}
+
+void ClasseScreen::dimensionaColonne() {
+    const QFontMetrics metrics(tabella_->font());
+    tabella_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    const int width = tabella_->viewport()->width();
+    const int name = width * 2 / 9;
+    const int colonna = (width - name) / Classe::colonne();
+    tabella_->setColumnWidth(0, name);
+    for (int c = 1; c < modello_->columnCount(); ++c)
+        tabella_->setColumnWidth(c, colonna);
+    // The short headings on two lines, in a type small enough for their longest word; the
+    // header's tooltip has the whole name.
+    QFont small = tabella_->font();
+    const auto entra = [&] {
+        const QFontMetrics m(small);
+        for (int c = 0; c < Classe::colonne(); ++c)
+            for (const QString& parola : Classe::intestazioneBreve(c).split(' '))
+                if (m.horizontalAdvance(parola) > colonna - 6)
+                    return false;
+        return true;
+    };
+    small.setPixelSize(qMax(8, metrics.height() * 3 / 4));
+    while (small.pixelSize() > 7 && !entra())
+        small.setPixelSize(small.pixelSize() - 1);
+    tabella_->horizontalHeader()->setFont(small);
+    tabella_->horizontalHeader()->setFixedHeight(QFontMetrics(small).height() * 2 + 8);
+}
+
+void ClasseScreen::LabLOCALE_Click() {
+    file_.clear();
+    mostraArchivio();
+}
+
+void ClasseScreen::setStampante(std::unique_ptr<Stampante> stampante) {
+    stampante_ = std::move(stampante);
+}
+
+ReportClasse ClasseScreen::report() const {
+    return ReportClasse(modello_->classe(), modello_->righe(), nomeClasse_->text(),
+                        session_.today.date());
+}
+
+QString ClasseScreen::proposta(const QString& estensione) const {
+    QString file = report().nome() + estensione;
+    file.replace('/', '-').replace('\\', '-');
+    return QDir::home().filePath(file);
+}
+
+void ClasseScreen::LabSTAMPA_Click() {
+    StampaRisultati::stampaOppureSalva(report(), *stampante_, session_.dialogs);
+}
+
+void ClasseScreen::salva(const QString& titolo, const QString& suffisso, const QString& filtro,
+                         const QString& salvato,
+                         const std::function<bool(const QString&)>& scrivi) {
+    QString path = session_.dialogs.chooseSaveFile(titolo, proposta(suffisso), filtro);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(suffisso, Qt::CaseInsensitive))
+        path += suffisso;
+    if (scrivi(path))
+        session_.dialogs.message(salvato.arg(QDir::toNativeSeparators(path)),
+                                 Dialogs::Icon::Information);
+    else
+        session_.dialogs.message(
+            QStringLiteral("Non riesco a scrivere il file %1").arg(QDir::toNativeSeparators(path)),
+            Dialogs::Icon::Warning);
+}
+
+void ClasseScreen::LabPDF_Click() {
+    salva(QStringLiteral("Salva il report della classe in un file PDF"), QStringLiteral(".pdf"),
+          QStringLiteral("Documenti PDF (*.pdf)"),
+          QStringLiteral("Il report della classe è stato salvato nel file %1"),
+          [this](const QString& path) { return StampaRisultati::salvaPdf(report(), path); });
+}
+
+void ClasseScreen::LabCSV_Click() {
+    salva(QStringLiteral("Salva la tabella della classe in un file CSV"), QStringLiteral(".csv"),
+          QStringLiteral("Fogli di calcolo CSV (*.csv)"),
+          QStringLiteral("La tabella della classe è stata salvata nel file %1"),
+          [this](const QString& path) {
+              QSaveFile file(path);
+              return file.open(QIODevice::WriteOnly) &&
+                     file.write(modello_->classe().csv(modello_->righe())) >= 0 && file.commit();
+          });
+}
+
+void ClasseScreen::aggiornaGrafici() {
+    if (schede_->currentIndex() != 1)
+        return;
+    const Classe& classe = modello_->classe();
+    distribuzione_->draw(
+        classe.graficoDistribuzione(qMax(0, esercizio_->currentIndex()), modello_->righe()));
+    conoscenze_->draw(classe.graficoConoscenzeComprensione(modello_->righe()));
+}
+
+void ClasseScreen::apriAlunno(int row) {
+    const QString nome = modello_->nome(row);
+    if (nome.isEmpty())
+        return;
+    navigator_.show(ScreenId::Risultati);
+    if (auto* risultati = navigator_.screen<RisultatiScreen>(ScreenId::Risultati))
+        risultati->mostraAlunno(nome);
+    navigator_.hide(ScreenId::Classe);
+}
+
+void ClasseScreen::Labtorna_Click() {
+    navigator_.show(ScreenId::Risultati);
+    navigator_.hide(ScreenId::Classe);
+}
+
+void ClasseScreen::pointerOverControl(QWidget* control) {
+    if (control == labApri_ || control == labLocale_ || control == labStampa_ ||
+        control == labPdf_ || control == labCsv_ || control == labTorna_)
+        static_cast<Label*>(control)->setForeColor(Red);
+    else if (control == barra_)
+        pointerOverBackground();
+}
+
+void ClasseScreen::pointerOverBackground() {
+    labApri_->setForeColor(Oliva);
+    labLocale_->setForeColor(Oliva);
+    labStampa_->setForeColor(Oliva);
+    labPdf_->setForeColor(Oliva);
+    labCsv_->setForeColor(Oliva);
+    labTorna_->setForeColor(TornaRest);
+}

@@ -1,0 +1,86 @@
+// The teacher's view of the whole class: every pupil's latest result of every exercise in one
+// table, from this computer's archive or from an export file gathered from several computers.
+#pragma once
+
+#include "app/Screen.h"
+#include "screens/risultati/Stampa.h"
+
+#include <functional>
+#include <memory>
+
+class ChartView;
+class Label;
+class ModelloClasse;
+class Navigator;
+class QComboBox;
+class QLineEdit;
+class QTableView;
+class QTabWidget;
+class ReportClasse;
+struct Session;
+
+class ClasseScreen : public Screen {
+    Q_OBJECT
+public:
+    ClasseScreen(Session& session, Navigator& navigator);
+
+    void shown() override;
+    void pointerOverBackground() override;
+    void pointerOverControl(QWidget* control) override;
+
+    ModelloClasse* modello() const { return modello_; }
+    // The export file on show; empty while the local archive is.
+    QString fileMostrato() const { return file_; }
+    void setStampante(std::unique_ptr<Stampante> stampante);
+    // The report of the pupils on show, in their order.
+    ReportClasse report() const;
+
+public slots:
+    void LabAPRI_Click();
+    void LabLOCALE_Click();
+    void LabSTAMPA_Click();
+    void LabPDF_Click();
+    void LabCSV_Click();
+    void Labtorna_Click();
+    void apriAlunno(int row);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mostraArchivio();
+    void mostraFonte(const QString& fonte, const QString& file);
+    // Fits every column in the table's width, the headers on three lines.
+    void dimensionaColonne();
+    // The charts follow the pupils on show; drawn only while their page is.
+    void aggiornaGrafici();
+    // A file name for the class's report or table, in the home folder.
+    QString proposta(const QString& estensione) const;
+    // Asks where, writes, and tells how it went; salvato has the path as %1.
+    void salva(const QString& titolo, const QString& suffisso, const QString& filtro,
+               const QString& salvato, const std::function<bool(const QString&)>& scrivi);
+
+    Session& session_;
+    Navigator& navigator_;
+    QString file_;
+    ModelloClasse* modello_;
+    QTableView* tabella_;
+    // Compared with, never used: events reach the filter while the screen is made and undone.
+    QObject* areaTabella_ = nullptr;
+    QLineEdit* filtro_;
+    QLineEdit* nomeClasse_;
+    QTabWidget* schede_;
+    QComboBox* esercizio_;
+    ChartView* distribuzione_;
+    ChartView* conoscenze_;
+    std::unique_ptr<Stampante> stampante_;
+    Label* labFonte_;
+    Label* labApri_;
+    Label* labLocale_;
+    Label* labStampa_;
+    Label* labPdf_;
+    Label* labCsv_;
+    Label* labTorna_;
+    Label* barra_;
+};

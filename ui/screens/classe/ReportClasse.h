@@ -1,0 +1,35 @@
+// The class report, printed or saved as PDF: landscape pages with the class's name and the date
+// at the top and the page number at the foot; the table split across pages with its header
+// repeated; then the charts.
+#pragma once
+
+#include "rules/classe/Classe.h"
+#include "screens/risultati/Stampa.h"
+
+#include <QDate>
+
+class QTextStream;
+
+class ReportClasse final : public Documento {
+public:
+    // righe: the pupils in the order the teacher chose; nomeClasse may be empty.
+    ReportClasse(Classe classe, QList<int> righe, QString nomeClasse, QDate data);
+
+    QString nome() const override;
+    QPageLayout::Orientation orientamento() const override { return QPageLayout::Landscape; }
+    bool disegna(QPagedPaintDevice& device) const override;
+    const QList<int>& righe() const { return righe_; }
+
+    // A class's name as its file suggests it: the folder a teacher named for the class.
+    static QString nomeDaFile(const QString& path);
+
+private:
+    Classe classe_;
+    QList<int> righe_;
+    QString nomeClasse_;
+    QDate data_;
+};
+
+// `zantoria --report-classe FILE --pdf OUT.pdf [--classe NOME]`: writes the report of an archive
+// or export file. Returns the exit code; what went wrong is written to errori in Italian.
+int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextStream& errori);

@@ -1,0 +1,77 @@
+#include "screens/registrazione/DialogoOpzioni.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& preferenze, bool voce,
+                               QWidget* parent)
+    : QDialog(parent)
+    , ascoltaSalvato_(preferenze.ascolta) {
+    setObjectName("DialogoOpzioni");
+    setWindowTitle(QStringLiteral("Opzioni per %1").arg(nome));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* intro = new QLabel(QStringLiteral("Le scelte valgono per <b>%1</b> ogni volta che si "
+                                            "registra con questo nome.")
+                                 .arg(nome.toHtmlEscaped()),
+                             this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    ascolta_ =
+        new QCheckBox(QStringLiteral("🔊 Lettura ad alta voce dei testi (pulsante Ascolta)"), this);
+    ascolta_->setObjectName("CheckAscolta");
+    ascolta_->setChecked(preferenze.ascolta && voce);
+    ascolta_->setEnabled(voce);
+    if (!voce)
+        ascolta_->setToolTip(QStringLiteral("Su questo computer non c'è una voce italiana."));
+    layout->addWidget(ascolta_);
+
+    auto* gruppo = new QGroupBox(QStringLiteral("Tempo disteso negli esercizi a tempo"), this);
+    auto* righe = new QVBoxLayout(gruppo);
+    const std::array<QString, 4> voci{
+        QStringLiteral("Tempo normale"), QStringLiteral("Una volta e mezza (1,5×)"),
+        QStringLiteral("Il doppio del tempo (2×)"), QStringLiteral("Senza limite di tempo")};
+    for (int i = 0; i < 4; ++i) {
+        tempo_[i] = new QRadioButton(voci[i], gruppo);
+        tempo_[i]->setObjectName(QStringLiteral("RadioTempo_%1").arg(i));
+        tempo_[i]->setChecked(int(preferenze.tempo) == i);
+        righe->addWidget(tempo_[i]);
+    }
+    layout->addWidget(gruppo);
+
+    leggibile_ = new QCheckBox(QStringLiteral("Carattere ad alta leggibilità"), this);
+    leggibile_->setObjectName("CheckLeggibile");
+    leggibile_->setChecked(preferenze.altaLeggibilita);
+    layout->addWidget(leggibile_);
+    grande_ = new QCheckBox(QStringLiteral("Testo più grande"), this);
+    grande_->setObjectName("CheckGrande");
+    grande_->setChecked(preferenze.testoGrande);
+    layout->addWidget(grande_);
+
+    auto* pulsanti = new QDialogButtonBox(this);
+    auto* salva = pulsanti->addButton(QStringLiteral("Salva"), QDialogButtonBox::AcceptRole);
+    salva->setObjectName("Salva");
+    salva->setDefault(true);
+    pulsanti->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole)
+        ->setObjectName("Annulla");
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(pulsanti);
+}
+
+PreferenzeAlunno DialogoOpzioni::scelte() const {
+    PreferenzeAlunno p;
+    p.ascolta = ascolta_->isEnabled() ? ascolta_->isChecked() : ascoltaSalvato_;
+    for (int i = 0; i < 4; ++i)
+        if (tempo_[i]->isChecked())
+            p.tempo = TempoDisteso(i);
+    p.altaLeggibilita = leggibile_->isChecked();
+    p.testoGrande = grande_->isChecked();
+    return p;
+}

@@ -10,10 +10,10 @@
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "data/GruppiEsercizi.h"
+#include "screens/Screens.h"
 #include "screens/classe/ClasseScreen.h"
 #include "screens/classe/ModelloClasse.h"
 #include "screens/classe/ReportClasse.h"
-#include "screens/Screens.h"
 
 #include "PaintTiming.h"
 #include "ProgramWorld.h"

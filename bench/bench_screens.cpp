@@ -80,7 +80,7 @@ int main(int argc, char* argv[]) {
 
     // Each screen with the menu's control that opens it.
     const std::pair<ScreenId, const char*> candidates[]{
-        {ScreenId::Lezioni, "Label1_0"},      {ScreenId::Questionario, "Cmdquestionari"},
+        {ScreenId::Lezioni, "Label1_0"},          {ScreenId::Questionario, "Cmdquestionari"},
         {ScreenId::Statistiche, "CmdInterpreta"}, {ScreenId::Settori, "Cmdclassificare"},
         {ScreenId::Protagonisti, "Labmercato"},   {ScreenId::Schema, "Labschemi"},
         {ScreenId::Risultati, "Cmdarchivio"}};

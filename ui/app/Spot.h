@@ -33,7 +33,8 @@ template <class W> W* place(Screen& screen, W* widget, const Spot& spot) {
     widget->setObjectName(QString::fromLatin1(spot.name.data(), qsizetype(spot.name.size())));
     screen.placeWidget(widget, spot.twips);
     if (spot.points > 0)
-        screen.setDesignFont(widget, spot.points, spot.bold,
-                             QString::fromLatin1(spot.family.data(), qsizetype(spot.family.size())));
+        screen.setDesignFont(
+            widget, spot.points, spot.bold,
+            QString::fromLatin1(spot.family.data(), qsizetype(spot.family.size())));
     return widget;
 }

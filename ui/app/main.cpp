@@ -8,8 +8,8 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
-#include "screens/classe/ReportClasse.h"
 #include "screens/Screens.h"
+#include "screens/classe/ReportClasse.h"
 
 #include <QApplication>
 #include <QDir>

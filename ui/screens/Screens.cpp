@@ -3,13 +3,13 @@
 #include "app/Navigator.h"
 #include "screens/classe/ClasseScreen.h"
 #include "screens/lezioni/LezioniScreen.h"
-#include "screens/questionario/QuestionarioScreen.h"
-#include "screens/risultati/RisultatiScreen.h"
-#include "screens/settori/SettoriScreen.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/protagonisti/ProtagonistiScreen.h"
+#include "screens/questionario/QuestionarioScreen.h"
 #include "screens/registrazione/RegistrazioneScreen.h"
+#include "screens/risultati/RisultatiScreen.h"
 #include "screens/schema/SchemaScreen.h"
+#include "screens/settori/SettoriScreen.h"
 #include "screens/statistiche/StatisticheScreen.h"
 
 namespace {

@@ -222,7 +222,7 @@ int main(int argc, char* argv[]) {
             QSqlQuery insert(db);
             insert.prepare("INSERT INTO tabzantoria VALUES (" +
                            QStringList(ResultsArchive::FieldCount, "?").join(", ") + ")");
-            server.eachRow([&](const StudentRow& row) {
+            server.eachRow([&](const ArchiveRow& row) {
                 for (const QVariant& v : row.values)
                     insert.addBindValue(v.typeId() == QMetaType::QDate
                                             ? QVariant(v.toDate().toString(Qt::ISODate))

@@ -131,7 +131,7 @@ bool ClassArchive::sendUnsent() {
         }
     }
     for (const QString& nome : unsent()) {
-        const std::optional<StudentRow> stored = local_.row(nome);
+        const std::optional<ArchiveRow> stored = local_.row(nome);
         if (stored) {
             const Outcome sent = server_.merge(*stored);
             if (!sent) {
@@ -180,13 +180,13 @@ QStringList ClassArchive::names() const {
     return readsClass_ ? server_.names() : local_.names();
 }
 
-std::optional<StudentRow> ClassArchive::row(const QString& nome) const {
+std::optional<ArchiveRow> ClassArchive::row(const QString& nome) const {
     // Only names() tries to connect again: a results screen reads many rows in a row.
     readsClass_ = server_.answers();
     return readsClass_ ? server_.row(nome) : local_.row(nome);
 }
 
-QList<StudentRow> ClassArchive::rows() const {
+QList<ArchiveRow> ClassArchive::rows() const {
     readsClass_ = serverAnswers();
     return readsClass_ ? server_.rows() : local_.rows();
 }

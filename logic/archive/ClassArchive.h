@@ -20,8 +20,8 @@ public:
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
     QStringList names() const override;
-    std::optional<StudentRow> row(const QString& nome) const override;
-    QList<StudentRow> rows() const override;
+    std::optional<ArchiveRow> row(const QString& nome) const override;
+    QList<ArchiveRow> rows() const override;
     QString location() const override { return local_.location(); }
     Source source() const override { return readsClass_ ? Source::Server : Source::FileServerDown; }
     QString takeNotice() override;

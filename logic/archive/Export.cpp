@@ -362,7 +362,7 @@ Export::Run::ClassRead Export::Run::readClass() {
         marks << QStringLiteral("?%1").arg(i);
     Statement insert(file, "INSERT INTO tabzantoria VALUES (" + marks.join(", ") + ")");
     bool written = insert.prepared();
-    const bool answered = server.eachRow([&](const StudentRow& row) {
+    const bool answered = server.eachRow([&](const ArchiveRow& row) {
         if (owner_.cancel_) {
             cancelled_ = true;
             return false;

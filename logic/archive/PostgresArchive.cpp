@@ -200,7 +200,7 @@ QStringList PostgresArchive::names() const {
     return storedNames(database(), ClassOrder);
 }
 
-bool PostgresArchive::eachRow(const std::function<bool(const StudentRow&)>& take) const {
+bool PostgresArchive::eachRow(const std::function<bool(const ArchiveRow&)>& take) const {
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM tabzantoria ORDER BY %1").arg(ClassOrder)))
@@ -211,20 +211,20 @@ bool PostgresArchive::eachRow(const std::function<bool(const StudentRow&)>& take
     return !q.lastError().isValid();
 }
 
-QList<StudentRow> PostgresArchive::rows() const {
-    QList<StudentRow> out;
-    eachRow([&out](const StudentRow& r) {
+QList<ArchiveRow> PostgresArchive::rows() const {
+    QList<ArchiveRow> out;
+    eachRow([&out](const ArchiveRow& r) {
         out << r;
         return true;
     });
     return out;
 }
 
-std::optional<StudentRow> PostgresArchive::row(const QString& nome) const {
+std::optional<ArchiveRow> PostgresArchive::row(const QString& nome) const {
     return storedRow(database(), nome);
 }
 
-ResultsArchive::Outcome PostgresArchive::merge(const StudentRow& row) {
+ResultsArchive::Outcome PostgresArchive::merge(const ArchiveRow& row) {
     const QStringList& fields = fieldNames();
     QStringList columns, marks;
     for (const QString& f : fields) {

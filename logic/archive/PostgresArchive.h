@@ -45,17 +45,17 @@ public:
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
     QStringList names() const override;
-    std::optional<StudentRow> row(const QString& nome) const override;
-    QList<StudentRow> rows() const override;
+    std::optional<ArchiveRow> row(const QString& nome) const override;
+    QList<ArchiveRow> rows() const override;
     QString location() const override;
     // Hands every row to take, in the order of names(), without holding the class in memory;
     // false when the server stopped answering (take returning false stops early, and is true).
-    bool eachRow(const std::function<bool(const StudentRow&)>& take) const;
+    bool eachRow(const std::function<bool(const ArchiveRow&)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
     // date) is taken when the server's group is empty or not newer, so an older result never
     // overwrites a newer one; an index already there is kept.
-    Outcome merge(const StudentRow& row);
+    Outcome merge(const ArchiveRow& row);
     // Whether the connection still reaches the server.
     bool answers() const;
 

@@ -33,14 +33,14 @@ QString sqlType(const QString& field) {
 
 } // namespace
 
-QVariant StudentRow::field(const QString& name) const {
+QVariant ArchiveRow::field(const QString& name) const {
     return at(ResultsArchive::fieldPosition(name));
 }
 
-QList<StudentRow> ResultsArchive::rows() const {
-    QList<StudentRow> out;
+QList<ArchiveRow> ResultsArchive::rows() const {
+    QList<ArchiveRow> out;
     for (const QString& nome : names())
-        if (std::optional<StudentRow> r = row(nome))
+        if (std::optional<ArchiveRow> r = row(nome))
             out << *r;
     return out;
 }
@@ -72,7 +72,7 @@ QStringList ResultsArchive::storedNames(const QSqlDatabase& db, const QString& o
     return out;
 }
 
-std::optional<StudentRow> ResultsArchive::storedRow(const QSqlDatabase& db, const QString& nome) {
+std::optional<ArchiveRow> ResultsArchive::storedRow(const QSqlDatabase& db, const QString& nome) {
     QSqlQuery q(db);
     q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
     q.addBindValue(nome);
@@ -81,8 +81,8 @@ std::optional<StudentRow> ResultsArchive::storedRow(const QSqlDatabase& db, cons
     return rowAt(q);
 }
 
-StudentRow ResultsArchive::rowAt(const QSqlQuery& q) {
-    StudentRow r;
+ArchiveRow ResultsArchive::rowAt(const QSqlQuery& q) {
+    ArchiveRow r;
     r.values.reserve(FieldCount);
     for (int i = 0; i < FieldCount; ++i) {
         QVariant v = q.value(i);

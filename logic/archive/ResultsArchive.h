@@ -15,7 +15,7 @@ class QSqlDatabase;
 class QSqlQuery;
 
 // One row of tabzantoria, its 62 values in field order; an empty field is a null QVariant.
-struct StudentRow {
+struct ArchiveRow {
     QList<QVariant> values;
 
     QVariant at(int position) const { return values.value(position); }
@@ -64,9 +64,9 @@ public:
                            const QStringList& dateFields) = 0;
     // Every nome in stored order.
     virtual QStringList names() const = 0;
-    virtual std::optional<StudentRow> row(const QString& nome) const = 0;
+    virtual std::optional<ArchiveRow> row(const QString& nome) const = 0;
     // Every row in stored order; a store overrides it when it can read them at once.
-    virtual QList<StudentRow> rows() const;
+    virtual QList<ArchiveRow> rows() const;
     // Where the rows are kept, as a message names it (the file's path).
     virtual QString location() const = 0;
     // Where names and rows were last read: this computer's file with no server configured, the
@@ -80,7 +80,7 @@ public:
 protected:
     // What both stores read alike: the names in the given order, and one pupil's row.
     static QStringList storedNames(const QSqlDatabase& db, const QString& order);
-    static std::optional<StudentRow> storedRow(const QSqlDatabase& db, const QString& nome);
+    static std::optional<ArchiveRow> storedRow(const QSqlDatabase& db, const QString& nome);
     // The row a SELECT * of tabzantoria stands on.
-    static StudentRow rowAt(const QSqlQuery& q);
+    static ArchiveRow rowAt(const QSqlQuery& q);
 };

@@ -304,12 +304,12 @@ QStringList SqliteArchive::names() const {
     return storedNames(database(), "rowid");
 }
 
-std::optional<StudentRow> SqliteArchive::row(const QString& nome) const {
+std::optional<ArchiveRow> SqliteArchive::row(const QString& nome) const {
     return storedRow(database(), nome);
 }
 
-QList<StudentRow> SqliteArchive::rows() const {
-    QList<StudentRow> out;
+QList<ArchiveRow> SqliteArchive::rows() const {
+    QList<ArchiveRow> out;
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (q.exec("SELECT * FROM tabzantoria ORDER BY rowid"))

@@ -68,8 +68,8 @@ public:
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
     QStringList names() const override;
-    std::optional<StudentRow> row(const QString& nome) const override;
-    QList<StudentRow> rows() const override;
+    std::optional<ArchiveRow> row(const QString& nome) const override;
+    QList<ArchiveRow> rows() const override;
     QString location() const override { return path_; }
 
     // A refused statement as the archive's failure, for the tables kept beside tabzantoria.

@@ -30,7 +30,7 @@ struct ScriptedStore final : ResultsArchive {
         return next();
     }
     QStringList names() const override { return {}; }
-    std::optional<StudentRow> row(const QString&) const override { return std::nullopt; }
+    std::optional<ArchiveRow> row(const QString&) const override { return std::nullopt; }
     QString location() const override { return QStringLiteral("/scuola/dbzantoria.sqlite"); }
 };
 

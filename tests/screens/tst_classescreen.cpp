@@ -44,14 +44,14 @@ struct FakeStampante final : Stampante {
 // A class server: its rows are not this computer's.
 struct ServerStub final : ResultsArchive {
     Source fonte = Source::Server;
-    QList<StudentRow> righe;
+    QList<ArchiveRow> righe;
     Outcome createRow(const QString&, int) override { return {}; }
     Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
         return {};
     }
     QStringList names() const override { return {}; }
-    std::optional<StudentRow> row(const QString&) const override { return {}; }
-    QList<StudentRow> rows() const override { return righe; }
+    std::optional<ArchiveRow> row(const QString&) const override { return {}; }
+    QList<ArchiveRow> rows() const override { return righe; }
     QString location() const override { return QStringLiteral("/locale/dbzantoria.sqlite"); }
     Source source() const override { return fonte; }
 };
@@ -305,7 +305,7 @@ private slots:
         World w;
         ServerStub server;
         server.fonte = fonte;
-        StudentRow row;
+        ArchiveRow row;
         row.values.resize(ResultsArchive::FieldCount);
         row.values[0] = QStringLiteral("ALUNNO DEL SERVER");
         server.righe << row;

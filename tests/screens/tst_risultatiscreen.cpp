@@ -53,7 +53,7 @@ struct LabStore final : ResultsArchive {
         return local->record(nome, values, dateFields);
     }
     QStringList names() const override { return local->names(); }
-    std::optional<StudentRow> row(const QString& nome) const override { return local->row(nome); }
+    std::optional<ArchiveRow> row(const QString& nome) const override { return local->row(nome); }
     QString location() const override { return local->location(); }
     Source source() const override { return from; }
 };

@@ -20,8 +20,8 @@ public:
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
     QStringList names() const override { return store_.names(); }
-    std::optional<StudentRow> row(const QString& nome) const override { return store_.row(nome); }
-    QList<StudentRow> rows() const override { return store_.rows(); }
+    std::optional<ArchiveRow> row(const QString& nome) const override { return store_.row(nome); }
+    QList<ArchiveRow> rows() const override { return store_.rows(); }
     QString location() const override { return store_.location(); }
     Source source() const override { return store_.source(); }
 

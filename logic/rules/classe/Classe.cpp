@@ -20,7 +20,7 @@
 
 namespace {
 
-CellaClasse cella(const StudentRow& row, int gruppo) {
+CellaClasse cella(const ArchiveRow& row, int gruppo) {
     const int first = PrimoCampoGruppi + 4 * gruppo;
     CellaClasse c;
     const QVariant percent = row.at(first + 2);
@@ -86,7 +86,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
         if (table && all.exec(QStringLiteral("SELECT %1 FROM tabzantoria ORDER BY rowid")
                                   .arg(columns.join(", ")))) {
             while (all.next()) {
-                StudentRow row;
+                ArchiveRow row;
                 row.values.reserve(ResultsArchive::FieldCount);
                 for (int i = 0; i < ResultsArchive::FieldCount; ++i)
                     row.values << all.value(i);
@@ -145,11 +145,11 @@ LetturaClasse Classe::leggiFile(const QString& path) {
     return leggiRighe(file, false, path);
 }
 
-Classe::Classe(const QList<StudentRow>& righe) {
+Classe::Classe(const QList<ArchiveRow>& righe) {
     QHash<QString, int> seen;
     seen.reserve(righe.size());
     alunni_.reserve(righe.size());
-    for (const StudentRow& row : righe) {
+    for (const ArchiveRow& row : righe) {
         const QString nome = row.at(0).toString();
         const auto found = seen.constFind(nome);
         if (found == seen.cend()) {

@@ -91,7 +91,7 @@ Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& 
     for (const QString& etichetta : griglia.etichette)
         r.celle.append({etichetta, QString(), QString(), QString(), QString()});
 
-    const std::optional<StudentRow> row = archive_.row(key);
+    const std::optional<ArchiveRow> row = archive_.row(key);
     if (!row) {
         for (int i = 1; i < r.celle.size(); ++i) {
             r.celle[i][1] = r.celle[i][2] = r.celle[i][3] = QStringLiteral("0");

@@ -335,7 +335,7 @@ void RisultatiScreen::Labaiuto_Click() {
 
 void RisultatiScreen::LabSTAMPA_Click() {
     const QString nome = risultati_.nomeDaStampare(session_.nomeAlunno);
-    const std::optional<StudentRow> row = session_.archive.row(nome);
+    const std::optional<ArchiveRow> row = session_.archive.row(nome);
     if (!row) {
         session_.dialogs.message(QStringLiteral("Nome non trovato nell'archivio"));
         return;

@@ -1,6 +1,7 @@
 #include "archive/PreferenzeAlunno.h"
 
 #include "archive/SqliteArchive.h"
+#include "services/Log.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -77,7 +78,11 @@ PreferenzeAlunno PreferenzeAlunni::leggi(const QString& nome) const {
     q.prepare("SELECT ascolta, tempo, alta_leggibilita, testo_grande FROM preferenze_alunni "
               "WHERE nome = ?");
     q.addBindValue(nome);
-    if (q.exec() && q.next()) {
+    if (!q.exec()) {
+        qCWarning(logArchive) << "a pupil's options cannot be read:" << q.lastError().text();
+        return p;
+    }
+    if (q.next()) {
         p.ascolta = q.value(0).toBool();
         p.tempo = tempoDa(q.value(1));
         p.altaLeggibilita = q.value(2).toBool();
@@ -109,7 +114,11 @@ TempoDisteso PreferenzeAlunni::tempoDelRisultato(const QString& nome,
     q.prepare("SELECT tempo FROM tempo_risultati WHERE nome = ? AND esercizio = ?");
     q.addBindValue(nome);
     q.addBindValue(gruppoEsercizio(esercizio));
-    return q.exec() && q.next() ? tempoDa(q.value(0)) : TempoDisteso::Normale;
+    if (!q.exec()) {
+        qCWarning(logArchive) << "a time mark cannot be read:" << q.lastError().text();
+        return TempoDisteso::Normale;
+    }
+    return q.next() ? tempoDa(q.value(0)) : TempoDisteso::Normale;
 }
 
 SegniTempo PreferenzeAlunni::segniDi(const QString& nome) const {
@@ -121,8 +130,10 @@ QHash<QString, SegniTempo> PreferenzeAlunni::segni() const {
     QHash<QString, SegniTempo> out;
     QSqlQuery q(archivio_.database());
     q.setForwardOnly(true);
-    if (!q.exec("SELECT nome, esercizio, tempo FROM tempo_risultati"))
+    if (!q.exec("SELECT nome, esercizio, tempo FROM tempo_risultati")) {
+        qCWarning(logArchive) << "the time marks cannot be read:" << q.lastError().text();
         return out;
+    }
     while (q.next()) {
         const int esercizio = esercizioDa(q.value(1).toString());
         const TempoDisteso tempo = tempoDa(q.value(2));

@@ -57,7 +57,7 @@ private slots:
         // Names are kept as the archive keeps them: exact, with no row of their own there.
         QCOMPARE(p.leggi("Rossi Mario"), PreferenzeAlunno{});
         QCOMPARE(p.leggi("VERDI LUCA"), PreferenzeAlunno{});
-        QVERIFY(archive_->names().isEmpty());
+        QVERIFY(archive_->names().value.isEmpty());
     }
 
     // A mark is set by a result with extra time, replaced by the next, cleared by a normal one,

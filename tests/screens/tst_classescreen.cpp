@@ -49,9 +49,9 @@ struct ServerStub final : ResultsArchive {
     Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
         return {};
     }
-    QStringList names() const override { return {}; }
-    std::optional<ArchiveRow> row(const QString&) const override { return {}; }
-    QList<ArchiveRow> rows() const override { return righe; }
+    Read<QStringList> names() const override { return {}; }
+    Read<std::optional<ArchiveRow>> row(const QString&) const override { return {}; }
+    Read<QList<ArchiveRow>> rows() const override { return Read<QList<ArchiveRow>>::of(righe); }
     QString location() const override { return QStringLiteral("/locale/dbzantoria.sqlite"); }
     Source source() const override { return fonte; }
 };
@@ -166,7 +166,7 @@ private slots:
         World w;
         QVERIFY(QDir(w.dir.path()).mkdir("disco"));
         const QString disco = w.dir.filePath("disco");
-        QCOMPARE(Export(w.archivePath).esporta(disco).result, Export::Result::Done);
+        QCOMPARE(Export(w.archivePath).run(disco).result, Export::Result::Done);
         const QString export_ = QDir(disco).filePath(Export::databaseName());
         const QString foreign = w.dir.filePath("altro.sqlite");
         {

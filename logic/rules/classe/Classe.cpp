@@ -1,6 +1,6 @@
 #include "rules/classe/Classe.h"
 
-#include "archive/CsvCella.h"
+#include "archive/CsvCell.h"
 #include "archive/SqliteArchive.h"
 #include "data/BancaDomande.h"
 #include "data/GruppiEsercizi.h"
@@ -323,20 +323,20 @@ QByteArray Classe::csv(const QList<int>& righe) const {
     out += "Alunno";
     for (int c = 0; c < colonne(); ++c) {
         out += ';';
-        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" %")).toUtf8());
+        CsvCell::appendText(out, (intestazione(c) + QStringLiteral(" %")).toUtf8());
         out += ';';
-        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" data")).toUtf8());
+        CsvCell::appendText(out, (intestazione(c) + QStringLiteral(" data")).toUtf8());
     }
     out += "\r\n";
     for (int i : righe) {
         const AlunnoClasse& a = alunni_.at(i);
-        CsvCella::appendTesto(out, a.nome.toUtf8());
+        CsvCell::appendText(out, a.nome.toUtf8());
         for (const CellaClasse& c : a.celle) {
             out += ';';
             if (c.fatto)
-                CsvCella::appendNumero(out, c.percentuale);
+                CsvCell::appendNumber(out, c.percentuale);
             out += ';';
-            CsvCella::appendData(out, c.data);
+            CsvCell::appendDate(out, c.data);
         }
         out += "\r\n";
     }
@@ -346,14 +346,14 @@ QByteArray Classe::csv(const QList<int>& righe) const {
     out += "Alunni che l'hanno svolto";
     for (const RiepilogoColonna& r : riepiloghi) {
         out += ';';
-        CsvCella::appendNumero(out, r.alunni);
+        CsvCell::appendNumber(out, r.alunni);
         out += ';';
     }
     out += "\r\nMedia della classe (%)";
     for (const RiepilogoColonna& r : riepiloghi) {
         out += ';';
         if (r.alunni > 0)
-            CsvCella::appendNumero(out, r.media);
+            CsvCell::appendNumber(out, r.media);
         out += ';';
     }
     out += "\r\n";

@@ -54,7 +54,7 @@ struct ConoscenzeComprensione {
 };
 
 // Where the rows come from, or why they could not be read.
-struct LetturaClasse {
+struct [[nodiscard]] LetturaClasse {
     QList<ArchiveRow> righe;
     QString errore; // empty when the rows were read
     bool ok() const { return errore.isEmpty(); }

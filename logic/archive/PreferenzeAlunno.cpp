@@ -1,10 +1,14 @@
 #include "archive/PreferenzeAlunno.h"
 
 #include "archive/SqliteArchive.h"
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
 #include "services/Log.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,9 +57,26 @@ QString segnoBreve(TempoDisteso tempo) {
     }
 }
 
+namespace {
+// Each timed drill has the results' section after the statistics to itself: the classification,
+// then the market's protagonists.
+constexpr std::size_t PrimaSezioneATempo = 2;
+static_assert(PrimaSezioneATempo + EserciziATempo == SezioniRisultati.size());
+static_assert([] {
+    for (std::size_t s = PrimaSezioneATempo; s < SezioniRisultati.size(); ++s)
+        if (std::count_if(GruppiEsercizi.begin(), GruppiEsercizi.end(),
+                          [s](const GruppoEsercizi& g) { return g.sezione == s; }) != 1)
+            return false;
+    return true;
+}());
+} // namespace
+
 QString gruppoEsercizio(EsercizioATempo esercizio) {
-    return esercizio == EsercizioATempo::Classificazione ? QStringLiteral("classi")
-                                                         : QStringLiteral("sistema");
+    const std::size_t sezione = PrimaSezioneATempo + std::size_t(esercizio);
+    for (const GruppoEsercizi& g : GruppiEsercizi)
+        if (g.sezione == sezione)
+            return testo(g.prefisso);
+    return {};
 }
 
 QStringList PreferenzeAlunni::createTablesSql() {

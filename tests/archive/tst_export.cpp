@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -460,8 +461,19 @@ private slots:
     }
 
     void readOnlyFolder() {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        // Root writes into any folder: as root the check runs again as a user without rights.
+        if (geteuid() == 0) {
+            QProcess asNobody;
+            asNobody.setProcessChannelMode(QProcess::MergedChannels);
+            asNobody.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                       QCoreApplication::applicationFilePath(), "readOnlyFolder"});
+            QVERIFY(asNobody.waitForFinished(60000));
+            const QByteArray log = asNobody.readAll();
+            QVERIFY2(asNobody.exitStatus() == QProcess::NormalExit && asNobody.exitCode() == 0,
+                     log.constData());
+            QVERIFY2(log.contains("PASS   : TestExport::readOnlyFolder()"), log.constData());
+            return;
+        }
         Computer pc;
         pc.pupil("ROSSI MARIO", 11, 3);
         QTemporaryDir disk;

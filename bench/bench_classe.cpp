@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
                 Pupils, again, again < 200 ? "met" : "MISSED");
 
     QTemporaryDir disk;
-    if (Export(archive.path()).esporta(disk.path()).result != Export::Result::Done)
+    if (Export(archive.path()).run(disk.path()).result != Export::Result::Done)
         return 1;
     QList<double> reads;
     ModelloClasse model;

@@ -81,8 +81,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     SqliteArchive others(today);
     SqliteArchive local(today);
-    others.open(dir.filePath("others.sqlite"));
-    local.open(dir.filePath("local.sqlite"));
+    if (others.open(dir.filePath("others.sqlite")) != SqliteArchive::OpenError::None ||
+        local.open(dir.filePath("local.sqlite")) != SqliteArchive::OpenError::None)
+        return 1;
     fill(others, "ALTRO", 10000);
     fill(local, "LOCALE", 10000);
 
@@ -91,7 +92,11 @@ int main(int argc, char* argv[]) {
     QList<double> times, shell;
     for (int run = 0; run < 5; ++run) {
         QTemporaryDir disk, copy;
-        Export(others.path()).esporta(disk.path()); // the disk already holds another class
+        // The disk already holds another class.
+        if (Export(others.path()).run(disk.path()).result != Export::Result::Done) {
+            std::fprintf(stderr, "export failed\n");
+            return 1;
+        }
         // The shell works on copies of the same two files, made before the program's merge.
         const QString target = copy.filePath(Export::databaseName());
         const QString source = copy.filePath("local.sqlite");
@@ -100,7 +105,7 @@ int main(int argc, char* argv[]) {
 
         QElapsedTimer t;
         t.start();
-        const auto out = Export(local.path()).esporta(disk.path());
+        const auto out = Export(local.path()).run(disk.path());
         times << t.nsecsElapsed() / 1e6;
         if (out.result != Export::Result::Done || out.pupils != 10000) {
             std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
@@ -121,12 +126,16 @@ int main(int argc, char* argv[]) {
 
     // A disk that gathered a whole school: 300,000 rows of other computers.
     SqliteArchive school(today);
-    school.open(dir.filePath("school.sqlite"));
+    if (school.open(dir.filePath("school.sqlite")) != SqliteArchive::OpenError::None)
+        return 1;
     fill(school, "SCUOLA", 300000);
     // Run as the window runs it: on a thread of its own, while the window's thread keeps a
     // 10 ms timer whose longest gap shows how long the window would not answer.
     QTemporaryDir disk;
-    Export(school.path()).esporta(disk.path());
+    if (Export(school.path()).run(disk.path()).result != Export::Result::Done) {
+        std::fprintf(stderr, "export failed\n");
+        return 1;
+    }
     Export exp(local.path());
     Export::Outcome out;
     QElapsedTimer t, tick;
@@ -134,7 +143,7 @@ int main(int argc, char* argv[]) {
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout,
                      [&] { longestGap = std::max(longestGap, tick.restart()); });
-    std::unique_ptr<QThread> worker(QThread::create([&] { out = exp.esporta(disk.path()); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] { out = exp.run(disk.path()); }));
     QObject::connect(worker.get(), &QThread::finished, &app, &QCoreApplication::quit);
     t.start();
     tick.start();

@@ -66,7 +66,8 @@ int main(int argc, char* argv[]) {
     SqliteArchive& archive = world.archive;
     Session& session = world.session;
     Navigator& navigator = world.navigator;
-    archive.createRow("ROSSI MARIO", 1);
+    if (!archive.createRow("ROSSI MARIO", 1))
+        return 1;
     session.nomeAlunno = "ROSSI MARIO";
     const ScreenId menu = ScreenId::Menu;
     // As in a run: the registration screen first, then the menu. Typing a name takes seconds;

@@ -195,9 +195,11 @@ int main(int argc, char* argv[]) {
         });
         QTemporaryDir dir;
         SqliteArchive local(today);
-        local.open(dir.filePath("dbzantoria.sqlite"));
+        if (local.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None)
+            return 1;
         ClassArchive lab(local, today, connection);
-        lab.start();
+        if (lab.start().error != PostgresArchive::OpenError::None)
+            return 1;
         const double both = timed(runs, [&](int i) {
             return lab
                 .record(QStringLiteral("COGNOME%1 NOME%1").arg(i * 37 % 10000),
@@ -216,13 +218,14 @@ int main(int argc, char* argv[]) {
         const QString classFile = dir.filePath("classe.sqlite");
         {
             SqliteArchive copy(today);
-            copy.open(classFile);
+            if (copy.open(classFile) != SqliteArchive::OpenError::None)
+                return 1;
             QSqlDatabase db = copy.database();
             db.transaction();
             QSqlQuery insert(db);
             insert.prepare("INSERT INTO tabzantoria VALUES (" +
                            QStringList(ResultsArchive::FieldCount, "?").join(", ") + ")");
-            server.eachRow([&](const StudentRow& row) {
+            const ResultsArchive::Outcome read = server.eachRow([&](const ArchiveRow& row) {
                 for (const QVariant& v : row.values)
                     insert.addBindValue(v.typeId() == QMetaType::QDate
                                             ? QVariant(v.toDate().toString(Qt::ISODate))
@@ -230,6 +233,8 @@ int main(int argc, char* argv[]) {
                 return insert.exec();
             });
             db.commit();
+            if (!read.ok())
+                code = 1;
         }
         auto exportTime = [&](const QString& from) {
             QList<double> ms;
@@ -239,8 +244,8 @@ int main(int argc, char* argv[]) {
                 exp.setServer(from);
                 QElapsedTimer t;
                 t.start();
-                const Export::Outcome out = exp.esporta(disk.path());
-                if (out.result != Export::Result::Done || out.pupils != server.names().size())
+                const Export::Outcome out = exp.run(disk.path());
+                if (out.result != Export::Result::Done || out.pupils != server.names().value.size())
                     return -1.0;
                 ms << t.nsecsElapsed() / 1e6;
             }
@@ -249,7 +254,7 @@ int main(int argc, char* argv[]) {
         const double fromServer = exportTime(connection), fromFile = exportTime({});
         std::printf("export the class from the server, %lld pupils (median of 3)\t%.0f ms\t"
                     "the same rows from a local file %.0f ms\t\t%s\n",
-                    static_cast<long long>(server.names().size()), fromServer, fromFile,
+                    static_cast<long long>(server.names().value.size()), fromServer, fromFile,
                     fromServer < 0 || fromFile < 0 ? "FAILED" : "");
         if (fromServer < 0 || fromFile < 0)
             code = 1;
@@ -262,7 +267,9 @@ int main(int argc, char* argv[]) {
         const QString sharedFile = dir.filePath("condiviso.sqlite");
         {
             SqliteArchive shared(today);
-            shared.open(sharedFile); // made before the writers, as a lab's file would be
+            // Made before the writers, as a lab's file would be.
+            if (shared.open(sharedFile) != SqliteArchive::OpenError::None)
+                return 1;
         }
         const QString onServer = database("concorrenti_server");
         const QString onLab = database("concorrenti_lab");
@@ -278,7 +285,8 @@ int main(int argc, char* argv[]) {
                        : -1;
         };
         SqliteArchive sharedCheck(today);
-        sharedCheck.open(sharedFile);
+        if (sharedCheck.open(sharedFile) != SqliteArchive::OpenError::None)
+            return 1;
         const qint64 all = Writers * ResultsEach;
         const bool complete =
             stored(onServer) == all && stored(onLab) == all && count(sharedCheck.database()) == all;

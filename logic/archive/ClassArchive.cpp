@@ -1,6 +1,7 @@
 #include "archive/ClassArchive.h"
 
 #include "archive/ServerConnection.h"
+#include "services/Log.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -25,7 +26,9 @@ ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connectio
     : local_(local)
     , server_(today)
     , connection_(std::move(connection)) {
-    QSqlQuery(local_.database()).exec(UnsentTable);
+    QSqlQuery q(local_.database());
+    if (!q.exec(UnsentTable))
+        qCWarning(logArchive) << "the list of rows to send cannot be made:" << q.lastError().text();
 }
 
 PostgresArchive::Opened ClassArchive::reconnect() const {
@@ -88,6 +91,8 @@ QString ClassArchive::noticeFor(const PostgresArchive::Opened& problem, const QS
 }
 
 void ClassArchive::serverLost(const PostgresArchive::Opened& problem) {
+    qCWarning(logServer) << "results stay on this computer for now:" << int(problem.error)
+                         << problem.detail;
     server_.close();
     readsClass_ = false;
     if (told_)
@@ -105,6 +110,9 @@ bool ClassArchive::changeUnsent(const char* sql, const QString& nome) {
     q.prepare(sql);
     q.addBindValue(nome);
     const bool done = q.exec();
+    if (!done)
+        qCWarning(logArchive) << "the list of rows to send refused a change:"
+                              << q.lastError().text();
     q.exec("PRAGMA synchronous = FULL");
     return done;
 }
@@ -113,13 +121,14 @@ bool ClassArchive::markUnsent(const QString& nome) {
     return changeUnsent("INSERT OR IGNORE INTO zantoria_da_inviare (nome) VALUES (?)", nome);
 }
 
-QStringList ClassArchive::unsent() const {
+ResultsArchive::Read<QStringList> ClassArchive::unsent() const {
     QStringList out;
     QSqlQuery q(local_.database());
-    if (q.exec("SELECT nome FROM zantoria_da_inviare ORDER BY rowid"))
-        while (q.next())
-            out << q.value(0).toString();
-    return out;
+    if (!q.exec("SELECT nome FROM zantoria_da_inviare ORDER BY rowid"))
+        return Read<QStringList>::failed(SqliteArchive::readFailure(q.lastError()));
+    while (q.next())
+        out << q.value(0).toString();
+    return Read<QStringList>::of(std::move(out));
 }
 
 bool ClassArchive::sendUnsent() {
@@ -130,10 +139,16 @@ bool ClassArchive::sendUnsent() {
             return false;
         }
     }
-    for (const QString& nome : unsent()) {
-        const std::optional<StudentRow> stored = local_.row(nome);
-        if (stored) {
-            const Outcome sent = server_.merge(*stored);
+    // What cannot be read now stays listed, and is sent once it can.
+    const Read<QStringList> waiting = unsent();
+    if (!waiting.ok())
+        return true;
+    for (const QString& nome : waiting.value) {
+        const Read<std::optional<ArchiveRow>> stored = local_.row(nome);
+        if (!stored.ok())
+            continue;
+        if (stored.value) {
+            const Outcome sent = server_.merge(*stored.value);
             if (!sent) {
                 serverLost({PostgresArchive::OpenError::CannotConnect, sent.detail});
                 return false;
@@ -175,18 +190,31 @@ bool ClassArchive::serverAnswers() const {
     return reconnect().error == PostgresArchive::OpenError::None;
 }
 
-QStringList ClassArchive::names() const {
-    readsClass_ = serverAnswers();
-    return readsClass_ ? server_.names() : local_.names();
+template <typename T, typename Reader>
+ResultsArchive::Read<T> ClassArchive::readEither(bool serverUp, Reader read) const {
+    readsClass_ = serverUp;
+    if (readsClass_) {
+        Read<T> fromServer = read(static_cast<const ResultsArchive&>(server_));
+        if (fromServer.failure != Failure::Unreachable)
+            return fromServer;
+        // Lost between the check and the read: this computer's file answers, as when it is down.
+        readsClass_ = false;
+    }
+    return read(static_cast<const ResultsArchive&>(local_));
 }
 
-std::optional<StudentRow> ClassArchive::row(const QString& nome) const {
+ResultsArchive::Read<QStringList> ClassArchive::names() const {
+    return readEither<QStringList>(serverAnswers(),
+                                   [](const ResultsArchive& from) { return from.names(); });
+}
+
+ResultsArchive::Read<std::optional<ArchiveRow>> ClassArchive::row(const QString& nome) const {
     // Only names() tries to connect again: a results screen reads many rows in a row.
-    readsClass_ = server_.answers();
-    return readsClass_ ? server_.row(nome) : local_.row(nome);
+    return readEither<std::optional<ArchiveRow>>(
+        server_.answers(), [&nome](const ResultsArchive& from) { return from.row(nome); });
 }
 
-QList<StudentRow> ClassArchive::rows() const {
-    readsClass_ = serverAnswers();
-    return readsClass_ ? server_.rows() : local_.rows();
+ResultsArchive::Read<QList<ArchiveRow>> ClassArchive::rows() const {
+    return readEither<QList<ArchiveRow>>(serverAnswers(),
+                                         [](const ResultsArchive& from) { return from.rows(); });
 }

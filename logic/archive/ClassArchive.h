@@ -19,9 +19,9 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
-    QStringList names() const override;
-    std::optional<StudentRow> row(const QString& nome) const override;
-    QList<StudentRow> rows() const override;
+    Read<QStringList> names() const override;
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
+    Read<QList<ArchiveRow>> rows() const override;
     QString location() const override { return local_.location(); }
     Source source() const override { return readsClass_ ? Source::Server : Source::FileServerDown; }
     QString takeNotice() override;
@@ -33,7 +33,7 @@ public:
     const QString& connection() const { return connection_; }
 
     // The names of the rows not yet sent.
-    QStringList unsent() const;
+    Read<QStringList> unsent() const;
 
 private:
     bool changeUnsent(const char* sql, const QString& nome);
@@ -44,6 +44,8 @@ private:
     bool serverAnswers() const;
     // Connects again unless a recent attempt waited long for a server that never answered.
     PostgresArchive::Opened reconnect() const;
+    // Reads from the server while it answers, otherwise from this computer's file.
+    template <typename T, typename Reader> Read<T> readEither(bool serverUp, Reader read) const;
 
     SqliteArchive& local_;
     mutable PostgresArchive server_;

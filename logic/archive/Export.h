@@ -8,7 +8,7 @@
 // triggers, a table that is not the plain results table) and bounds the engine's work on it.
 // A new export file and the spreadsheet are written under temporary names and put in place only
 // once complete, so a killed export leaves the disk as it was or with a hot journal that the
-// next export rolls back. esporta() may run on any thread; annulla() may be called from another.
+// next export rolls back. run() may run on any thread; cancel() may be called from another.
 //
 // A lab on a class server exports the whole class from the server instead: its rows are read
 // into a private file first, and that file is merged as a computer's archive is.
@@ -37,7 +37,7 @@ public:
         Cancelled,     // the user stopped it before the commit; the disk is left as it was
         CsvNotWritten, // the results are on the disk, their spreadsheet copy is not
     };
-    struct Outcome {
+    struct [[nodiscard]] Outcome {
         Result result = Result::CannotRead;
         int pupils = 0; // local pupils copied
         QString detail; // what the engine or the file system said
@@ -61,17 +61,17 @@ public:
     // thread; when it does not answer, the local archive is exported.
     void setServer(const QString& connection) { server_ = connection; }
 
-    Outcome esporta(const QString& folder);
+    Outcome run(const QString& folder);
     // Asks a running export to stop; ignored once its commit has started.
-    void annulla() { cancel_ = true; }
+    void cancel() { cancel_ = true; }
     void setProgress(Progress progress) { progress_ = std::move(progress); }
     void setStageHook(StageHook hook) { stageHook_ = std::move(hook); }
 
     // The message that tells the user the outcome.
-    static QString messaggio(const Outcome& outcome, const QString& folder);
+    static QString message(const Outcome& outcome, const QString& folder);
 
     // The folder the chooser opens on: the user's removable media, or else the home folder.
-    static QString cartellaIniziale(const QString& home, const QString& user);
+    static QString startFolder(const QString& home, const QString& user);
 
     // Makes the copy fail once the export table would hold more than this many rows, so that
     // tests can break an export in the middle. 0: no limit.

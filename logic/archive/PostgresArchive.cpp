@@ -3,6 +3,7 @@
 #include "archive/ServerConnection.h"
 #include "data/GruppiEsercizi.h"
 #include "data/Testo.h"
+#include "services/Log.h"
 #include "services/Services.h"
 
 #include <QDate>
@@ -48,6 +49,8 @@ PostgresArchive::Opened PostgresArchive::open(const QString& connection) {
         }
         if (opened.error == OpenError::None)
             return opened;
+        qCWarning(logServer) << "the class server" << describeConnection(connection)
+                             << "cannot be used:" << int(opened.error) << opened.detail;
         db.close();
     }
     QSqlDatabase::removeDatabase(connection_);
@@ -135,6 +138,7 @@ QString PostgresArchive::location() const {
 
 ResultsArchive::Outcome PostgresArchive::failure(const QSqlError& error) {
     const QString state = error.nativeErrorCode();
+    qCWarning(logServer) << "statement refused:" << state << error.text();
     if (state == "53100")
         return {Failure::DiskFull, {}};
     if (state == "25006")
@@ -196,35 +200,40 @@ namespace {
 constexpr const char* ClassOrder = "nome COLLATE \"C\"";
 } // namespace
 
-QStringList PostgresArchive::names() const {
-    return storedNames(database(), ClassOrder);
+ResultsArchive::Read<QStringList> PostgresArchive::names() const {
+    return storedNames(database(), ClassOrder, failure);
 }
 
-bool PostgresArchive::eachRow(const std::function<bool(const StudentRow&)>& take) const {
+ResultsArchive::Outcome
+PostgresArchive::eachRow(const std::function<bool(const ArchiveRow&)>& take) const {
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT * FROM tabzantoria ORDER BY %1").arg(ClassOrder)))
-        return false;
+        return failure(q.lastError());
     while (q.next())
         if (!take(rowAt(q)))
-            return true;
-    return !q.lastError().isValid();
+            return {};
+    if (q.lastError().isValid())
+        return failure(q.lastError());
+    return {};
 }
 
-QList<StudentRow> PostgresArchive::rows() const {
-    QList<StudentRow> out;
-    eachRow([&out](const StudentRow& r) {
+ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
+    QList<ArchiveRow> out;
+    const Outcome read = eachRow([&out](const ArchiveRow& r) {
         out << r;
         return true;
     });
-    return out;
+    if (!read.ok())
+        return Read<QList<ArchiveRow>>::failed(read);
+    return Read<QList<ArchiveRow>>::of(std::move(out));
 }
 
-std::optional<StudentRow> PostgresArchive::row(const QString& nome) const {
-    return storedRow(database(), nome);
+ResultsArchive::Read<std::optional<ArchiveRow>> PostgresArchive::row(const QString& nome) const {
+    return storedRow(database(), nome, failure);
 }
 
-ResultsArchive::Outcome PostgresArchive::merge(const StudentRow& row) {
+ResultsArchive::Outcome PostgresArchive::merge(const ArchiveRow& row) {
     const QStringList& fields = fieldNames();
     QStringList columns, marks;
     for (const QString& f : fields) {
@@ -267,5 +276,8 @@ bool PostgresArchive::answers() const {
     if (!isOpen())
         return false;
     QSqlQuery q(database());
-    return q.exec("SELECT 1") && q.next();
+    if (q.exec("SELECT 1") && q.next())
+        return true;
+    qCWarning(logServer) << "the class server stopped answering:" << q.lastError().text();
+    return false;
 }

@@ -17,7 +17,7 @@ public:
     // The layout this program writes, kept in the table zantoria_schema beside tabzantoria.
     static constexpr int SchemaVersion = 1;
 
-    enum class OpenError {
+    enum class [[nodiscard]] OpenError {
         None,
         CannotConnect,  // no server, a malformed string, a refused login
         CannotCreate,   // no table, and no right to create it
@@ -25,7 +25,7 @@ public:
         Newer,          // written by a newer version of the program
         DuplicateNames, // no unique index on nome, and names repeat
     };
-    struct Opened {
+    struct [[nodiscard]] Opened {
         OpenError error = OpenError::None;
         QString detail; // the server's own words
     };
@@ -44,18 +44,19 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
-    QStringList names() const override;
-    std::optional<StudentRow> row(const QString& nome) const override;
-    QList<StudentRow> rows() const override;
+    Read<QStringList> names() const override;
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
+    Read<QList<ArchiveRow>> rows() const override;
     QString location() const override;
     // Hands every row to take, in the order of names(), without holding the class in memory;
-    // false when the server stopped answering (take returning false stops early, and is true).
-    bool eachRow(const std::function<bool(const StudentRow&)>& take) const;
+    // a failure when the server stopped answering (take returning false stops early, and is no
+    // failure).
+    Outcome eachRow(const std::function<bool(const ArchiveRow&)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
     // date) is taken when the server's group is empty or not newer, so an older result never
     // overwrites a newer one; an index already there is kept.
-    Outcome merge(const StudentRow& row);
+    Outcome merge(const ArchiveRow& row);
     // Whether the connection still reaches the server.
     bool answers() const;
 

@@ -1,9 +1,14 @@
 #include "archive/PreferenzeAlunno.h"
 
 #include "archive/SqliteArchive.h"
+#include "data/GruppiEsercizi.h"
+#include "data/Testo.h"
+#include "services/Log.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,9 +57,26 @@ QString segnoBreve(TempoDisteso tempo) {
     }
 }
 
+namespace {
+// Each timed drill has the results' section after the statistics to itself: the classification,
+// then the market's protagonists.
+constexpr std::size_t PrimaSezioneATempo = 2;
+static_assert(PrimaSezioneATempo + EserciziATempo == SezioniRisultati.size());
+static_assert([] {
+    for (std::size_t s = PrimaSezioneATempo; s < SezioniRisultati.size(); ++s)
+        if (std::count_if(GruppiEsercizi.begin(), GruppiEsercizi.end(),
+                          [s](const GruppoEsercizi& g) { return g.sezione == s; }) != 1)
+            return false;
+    return true;
+}());
+} // namespace
+
 QString gruppoEsercizio(EsercizioATempo esercizio) {
-    return esercizio == EsercizioATempo::Classificazione ? QStringLiteral("classi")
-                                                         : QStringLiteral("sistema");
+    const std::size_t sezione = PrimaSezioneATempo + std::size_t(esercizio);
+    for (const GruppoEsercizi& g : GruppiEsercizi)
+        if (g.sezione == sezione)
+            return testo(g.prefisso);
+    return {};
 }
 
 QStringList PreferenzeAlunni::createTablesSql() {
@@ -77,7 +99,11 @@ PreferenzeAlunno PreferenzeAlunni::leggi(const QString& nome) const {
     q.prepare("SELECT ascolta, tempo, alta_leggibilita, testo_grande FROM preferenze_alunni "
               "WHERE nome = ?");
     q.addBindValue(nome);
-    if (q.exec() && q.next()) {
+    if (!q.exec()) {
+        qCWarning(logArchive) << "a pupil's options cannot be read:" << q.lastError().text();
+        return p;
+    }
+    if (q.next()) {
         p.ascolta = q.value(0).toBool();
         p.tempo = tempoDa(q.value(1));
         p.altaLeggibilita = q.value(2).toBool();
@@ -109,7 +135,11 @@ TempoDisteso PreferenzeAlunni::tempoDelRisultato(const QString& nome,
     q.prepare("SELECT tempo FROM tempo_risultati WHERE nome = ? AND esercizio = ?");
     q.addBindValue(nome);
     q.addBindValue(gruppoEsercizio(esercizio));
-    return q.exec() && q.next() ? tempoDa(q.value(0)) : TempoDisteso::Normale;
+    if (!q.exec()) {
+        qCWarning(logArchive) << "a time mark cannot be read:" << q.lastError().text();
+        return TempoDisteso::Normale;
+    }
+    return q.next() ? tempoDa(q.value(0)) : TempoDisteso::Normale;
 }
 
 SegniTempo PreferenzeAlunni::segniDi(const QString& nome) const {
@@ -121,8 +151,10 @@ QHash<QString, SegniTempo> PreferenzeAlunni::segni() const {
     QHash<QString, SegniTempo> out;
     QSqlQuery q(archivio_.database());
     q.setForwardOnly(true);
-    if (!q.exec("SELECT nome, esercizio, tempo FROM tempo_risultati"))
+    if (!q.exec("SELECT nome, esercizio, tempo FROM tempo_risultati")) {
+        qCWarning(logArchive) << "the time marks cannot be read:" << q.lastError().text();
         return out;
+    }
     while (q.next()) {
         const int esercizio = esercizioDa(q.value(1).toString());
         const TempoDisteso tempo = tempoDa(q.value(2));

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -33,16 +34,23 @@ QString sqlType(const QString& field) {
 
 } // namespace
 
-QVariant StudentRow::field(const QString& name) const {
+QVariant ArchiveRow::field(const QString& name) const {
     return at(ResultsArchive::fieldPosition(name));
 }
 
-QList<StudentRow> ResultsArchive::rows() const {
-    QList<StudentRow> out;
-    for (const QString& nome : names())
-        if (std::optional<StudentRow> r = row(nome))
-            out << *r;
-    return out;
+ResultsArchive::Read<QList<ArchiveRow>> ResultsArchive::rows() const {
+    const Read<QStringList> found = names();
+    if (!found.ok())
+        return Read<QList<ArchiveRow>>::failed(found);
+    QList<ArchiveRow> out;
+    for (const QString& nome : found.value) {
+        const Read<std::optional<ArchiveRow>> r = row(nome);
+        if (!r.ok())
+            return Read<QList<ArchiveRow>>::failed(r);
+        if (r.value)
+            out << *r.value;
+    }
+    return Read<QList<ArchiveRow>>::of(std::move(out));
 }
 
 const QStringList& ResultsArchive::fieldNames() {
@@ -62,27 +70,38 @@ QString ResultsArchive::createTableSql(const QString& table, bool uniqueIndex) {
         .arg(table, columns.join(", "), uniqueIndex ? "UNIQUE " : "");
 }
 
-QStringList ResultsArchive::storedNames(const QSqlDatabase& db, const QString& order) {
+ResultsArchive::Read<QStringList>
+ResultsArchive::storedNames(const QSqlDatabase& db, const QString& order, Refusal refused) {
     QStringList out;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (q.exec("SELECT nome FROM tabzantoria ORDER BY " + order))
-        while (q.next())
-            out << q.value(0).toString();
-    return out;
+    if (!q.exec("SELECT nome FROM tabzantoria ORDER BY " + order))
+        return Read<QStringList>::failed(refused(q.lastError()));
+    while (q.next())
+        out << q.value(0).toString();
+    // A step that fails half way ends the rows like the last one does.
+    if (q.lastError().isValid())
+        return Read<QStringList>::failed(refused(q.lastError()));
+    return Read<QStringList>::of(std::move(out));
 }
 
-std::optional<StudentRow> ResultsArchive::storedRow(const QSqlDatabase& db, const QString& nome) {
+ResultsArchive::Read<std::optional<ArchiveRow>>
+ResultsArchive::storedRow(const QSqlDatabase& db, const QString& nome, Refusal refused) {
+    using Found = Read<std::optional<ArchiveRow>>;
     QSqlQuery q(db);
-    q.prepare("SELECT * FROM tabzantoria WHERE nome = ?");
+    if (!q.prepare("SELECT * FROM tabzantoria WHERE nome = ?"))
+        return Found::failed(refused(q.lastError()));
     q.addBindValue(nome);
-    if (!q.exec() || !q.next())
-        return std::nullopt;
-    return rowAt(q);
+    if (!q.exec())
+        return Found::failed(refused(q.lastError()));
+    if (!q.next())
+        return q.lastError().isValid() ? Found::failed(refused(q.lastError()))
+                                       : Found::of(std::nullopt);
+    return Found::of(rowAt(q));
 }
 
-StudentRow ResultsArchive::rowAt(const QSqlQuery& q) {
-    StudentRow r;
+ArchiveRow ResultsArchive::rowAt(const QSqlQuery& q) {
+    ArchiveRow r;
     r.values.reserve(FieldCount);
     for (int i = 0; i < FieldCount; ++i) {
         QVariant v = q.value(i);

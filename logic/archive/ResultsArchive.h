@@ -10,12 +10,14 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 
 // One row of tabzantoria, its 62 values in field order; an empty field is a null QVariant.
-struct StudentRow {
+struct ArchiveRow {
     QList<QVariant> values;
 
     QVariant at(int position) const { return values.value(position); }
@@ -38,20 +40,39 @@ public:
     // The SQL statement that creates the table (used for the export database too).
     static QString createTableSql(const QString& table, bool uniqueIndex);
 
-    // Why a write was refused.
+    // Why a write or a read was refused.
     enum class Failure {
         None,
         DiskFull,
         ReadOnly,    // the file or the disk takes no writes
         Locked,      // another program holds the archive; trying again may succeed
         Unreachable, // the class server does not answer
+        Damaged,     // the file is damaged or no longer an archive
         Other,
     };
-    struct Outcome {
+    struct [[nodiscard]] Outcome {
         Failure failure = Failure::None;
         QString detail; // the engine's own words, for Other
         bool ok() const { return failure == Failure::None; }
         explicit operator bool() const { return ok(); }
+    };
+
+    // What a read found, or why it could not read: a locked or damaged archive, or a server
+    // that does not answer, must never pass for an empty one.
+    template <typename T> struct [[nodiscard]] Read : Outcome {
+        T value{}; // empty when the read failed
+        static Read of(T found) {
+            Read r;
+            r.value = std::move(found);
+            return r;
+        }
+        static Read failed(Outcome why) {
+            Read r;
+            static_cast<Outcome&>(r) = std::move(why);
+            return r;
+        }
+        // Read or found? The caller says which it asks.
+        explicit operator bool() const = delete;
     };
 
     virtual ~ResultsArchive() = default;
@@ -63,10 +84,11 @@ public:
     virtual Outcome record(const QString& nome, const QList<FieldValue>& values,
                            const QStringList& dateFields) = 0;
     // Every nome in stored order.
-    virtual QStringList names() const = 0;
-    virtual std::optional<StudentRow> row(const QString& nome) const = 0;
+    virtual Read<QStringList> names() const = 0;
+    // nome's row; no value when the archive has no such pupil.
+    virtual Read<std::optional<ArchiveRow>> row(const QString& nome) const = 0;
     // Every row in stored order; a store overrides it when it can read them at once.
-    virtual QList<StudentRow> rows() const;
+    virtual Read<QList<ArchiveRow>> rows() const;
     // Where the rows are kept, as a message names it (the file's path).
     virtual QString location() const = 0;
     // Where names and rows were last read: this computer's file with no server configured, the
@@ -78,9 +100,13 @@ public:
     virtual QString takeNotice() { return {}; }
 
 protected:
+    // A refused statement as the store words it.
+    using Refusal = Outcome (*)(const QSqlError&);
     // What both stores read alike: the names in the given order, and one pupil's row.
-    static QStringList storedNames(const QSqlDatabase& db, const QString& order);
-    static std::optional<StudentRow> storedRow(const QSqlDatabase& db, const QString& nome);
+    static Read<QStringList> storedNames(const QSqlDatabase& db, const QString& order,
+                                         Refusal refused);
+    static Read<std::optional<ArchiveRow>> storedRow(const QSqlDatabase& db, const QString& nome,
+                                                     Refusal refused);
     // The row a SELECT * of tabzantoria stands on.
-    static StudentRow rowAt(const QSqlQuery& q);
+    static ArchiveRow rowAt(const QSqlQuery& q);
 };

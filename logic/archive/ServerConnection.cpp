@@ -1,5 +1,7 @@
 #include "archive/ServerConnection.h"
 
+#include "services/Log.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,16 +96,20 @@ ServerSetting resolveServerSetting(const QString& environment, const QStringList
         if (!QFileInfo::exists(file))
             continue;
         const QSettings settings(file, QSettings::IniFormat);
-        if (settings.status() != QSettings::NoError)
+        if (settings.status() != QSettings::NoError) {
+            qCWarning(logServer) << "the settings file" << file << "cannot be read";
             return {{},
                     file,
                     QStringLiteral("Il file di configurazione \"%1\" non si può leggere: i "
                                    "risultati vengono registrati solo su questo computer.")
                         .arg(QDir::toNativeSeparators(file))};
+        }
         // INI reads a value with commas (several hosts) as a list.
         const QString connection =
             settings.value("archivio/server").toStringList().join(',').trimmed();
-        if (containsPassword(connection))
+        if (containsPassword(connection)) {
+            qCWarning(logServer) << "the settings file" << file
+                                 << "holds a password: the class server is not used";
             return {{},
                     file,
                     QStringLiteral("Il file di configurazione \"%1\" contiene una password: le "
@@ -111,6 +117,7 @@ ServerSetting resolveServerSetting(const QString& environment, const QStringList
                                    "dell'utente. Il server della classe non viene usato e i "
                                    "risultati vengono registrati solo su questo computer.")
                         .arg(QDir::toNativeSeparators(file))};
+        }
         return {connection, file, {}};
     }
     return {};

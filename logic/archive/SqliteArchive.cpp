@@ -2,6 +2,7 @@
 
 #include "archive/PreferenzeAlunno.h"
 
+#include "services/Log.h"
 #include "services/Services.h"
 
 #include <QDate>
@@ -94,7 +95,9 @@ SqliteArchive::Inspection SqliteArchive::inspect(const QString& path) {
         db.setDatabaseName(path);
         db.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
-        auto refused = [&found](const QSqlError& error) {
+        auto refused = [&found, &path](const QSqlError& error) {
+            qCWarning(logArchive) << path << "could not be checked:" << error.nativeErrorCode()
+                                  << error.text();
             found.error = isLock(error) ? OpenError::Locked : OpenError::NotAnArchive;
             return found;
         };
@@ -159,12 +162,16 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
     if (existed) {
         // SQLite writes its journal beside the file: a folder that takes no files makes every
         // write fail even when the file itself could be written.
-        if (!disk_.canWriteFolder(folder))
+        if (!disk_.canWriteFolder(folder)) {
+            qCWarning(logArchive) << "the folder" << folder << "takes no files";
             return OpenError::FolderReadOnly;
+        }
         found = inspect(path);
         QSqlDatabase::removeDatabase(connection_ + "-check");
-        if (found.error != OpenError::None)
+        if (found.error != OpenError::None) {
+            qCWarning(logArchive) << path << "refused on open:" << int(found.error);
             return found.error;
+        }
     }
     OpenError error = existed ? OpenError::CannotWrite : OpenError::CannotCreate;
     {
@@ -204,6 +211,7 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
             path_ = path;
             return OpenError::None;
         }
+        qCWarning(logArchive) << path << "could not be opened:" << db.lastError().text();
         db.close();
     }
     QSqlDatabase::removeDatabase(connection_);
@@ -232,11 +240,20 @@ QSqlDatabase SqliteArchive::database() const {
     return QSqlDatabase::database(connection_, false);
 }
 
+namespace {
+// SQLite's primary result codes; the driver's own text is English, so each cause a teacher can
+// act on is told apart.
+constexpr int Busy = 5, Locked = 6, Readonly = 8, IoError = 10, Corrupt = 11, Full = 13,
+              NotADb = 26;
+
+int primaryCode(const QSqlError& error) {
+    qCWarning(logArchive) << "statement refused:" << error.nativeErrorCode() << error.text();
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+} // namespace
+
 ResultsArchive::Outcome SqliteArchive::failure(const QSqlError& error) {
-    // SQLite's primary result codes; the driver's own text is English, so each cause a teacher
-    // can act on is told apart.
-    constexpr int Busy = 5, Locked = 6, Readonly = 8, IoError = 10, Full = 13;
-    switch (error.nativeErrorCode().toInt() & 0xff) {
+    switch (primaryCode(error)) {
     case Full:
         return {Failure::DiskFull, {}};
     case Readonly:
@@ -245,6 +262,19 @@ ResultsArchive::Outcome SqliteArchive::failure(const QSqlError& error) {
     case Busy:
     case Locked:
         return {Failure::Locked, {}};
+    default:
+        return {Failure::Other, error.text()};
+    }
+}
+
+ResultsArchive::Outcome SqliteArchive::readFailure(const QSqlError& error) {
+    switch (primaryCode(error)) {
+    case Busy:
+    case Locked:
+        return {Failure::Locked, {}};
+    case Corrupt:
+    case NotADb:
+        return {Failure::Damaged, error.text()};
     default:
         return {Failure::Other, error.text()};
     }
@@ -300,20 +330,23 @@ ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<F
     return {};
 }
 
-QStringList SqliteArchive::names() const {
-    return storedNames(database(), "rowid");
+ResultsArchive::Read<QStringList> SqliteArchive::names() const {
+    return storedNames(database(), "rowid", readFailure);
 }
 
-std::optional<StudentRow> SqliteArchive::row(const QString& nome) const {
-    return storedRow(database(), nome);
+ResultsArchive::Read<std::optional<ArchiveRow>> SqliteArchive::row(const QString& nome) const {
+    return storedRow(database(), nome, readFailure);
 }
 
-QList<StudentRow> SqliteArchive::rows() const {
-    QList<StudentRow> out;
+ResultsArchive::Read<QList<ArchiveRow>> SqliteArchive::rows() const {
+    QList<ArchiveRow> out;
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (q.exec("SELECT * FROM tabzantoria ORDER BY rowid"))
-        while (q.next())
-            out << rowAt(q);
-    return out;
+    if (!q.exec("SELECT * FROM tabzantoria ORDER BY rowid"))
+        return Read<QList<ArchiveRow>>::failed(readFailure(q.lastError()));
+    while (q.next())
+        out << rowAt(q);
+    if (q.lastError().isValid())
+        return Read<QList<ArchiveRow>>::failed(readFailure(q.lastError()));
+    return Read<QList<ArchiveRow>>::of(std::move(out));
 }

@@ -32,7 +32,7 @@ public:
     // Whether the open connection holds a tabzantoria with the 62 fields in order.
     static bool hasResultsTable(const QSqlDatabase& db);
 
-    enum class OpenError {
+    enum class [[nodiscard]] OpenError {
         None,
         NotAnArchive,   // a foreign or damaged file
         CannotCreate,   // no file, and none can be made
@@ -67,13 +67,15 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
-    QStringList names() const override;
-    std::optional<StudentRow> row(const QString& nome) const override;
-    QList<StudentRow> rows() const override;
+    Read<QStringList> names() const override;
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
+    Read<QList<ArchiveRow>> rows() const override;
     QString location() const override { return path_; }
 
     // A refused statement as the archive's failure, for the tables kept beside tabzantoria.
     static Outcome failure(const QSqlError& error);
+    // A refused read: the file may be held by another program or damaged.
+    static Outcome readFailure(const QSqlError& error);
 
 private:
     struct Inspection;

@@ -29,8 +29,8 @@ struct ScriptedStore final : ResultsArchive {
     Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
         return next();
     }
-    QStringList names() const override { return {}; }
-    std::optional<StudentRow> row(const QString&) const override { return std::nullopt; }
+    Read<QStringList> names() const override { return {}; }
+    Read<std::optional<ArchiveRow>> row(const QString&) const override { return {}; }
     QString location() const override { return QStringLiteral("/scuola/dbzantoria.sqlite"); }
 };
 

@@ -91,10 +91,11 @@ private slots:
         // The pupils' preferences and extra-time marks have their tables.
         QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM preferenze_alunni"), "0");
         QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM tempo_risultati"), "0");
-        QCOMPARE(archive.names(), QStringList({"ROSSI MARIO", "BIANCHI ANNA"}));
-        QCOMPARE(archive.row("ROSSI MARIO")->field("classidata").toDate(), QDate(2026, 12, 1));
+        QCOMPARE(archive.names().value, QStringList({"ROSSI MARIO", "BIANCHI ANNA"}));
+        QCOMPARE(archive.row("ROSSI MARIO").value->field("classidata").toDate(),
+                 QDate(2026, 12, 1));
         QVERIFY(archive.record("BIANCHI ANNA", {{"classigiu", 2}}, {"classidata"}));
-        QCOMPARE(archive.row("BIANCHI ANNA")->field("indice").toInt(), 17);
+        QCOMPARE(archive.row("BIANCHI ANNA").value->field("indice").toInt(), 17);
     }
 
     // The steps from an older layout run in order in one transaction; a failing step leaves the
@@ -207,7 +208,7 @@ private slots:
         QCOMPARE(archive.createRow("BIANCHI ANNA", 2).failure, ResultsArchive::Failure::Locked);
         QVERIFY(other.exec("COMMIT"));
         QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 4}}, {"classidata"}));
-        QCOMPARE(archive.row("ROSSI MARIO")->field("classigiu").toInt(), 4);
+        QCOMPARE(archive.row("ROSSI MARIO").value->field("classigiu").toInt(), 4);
     }
 
     // SQLite writes its journal beside the file: a folder that takes no files is told apart

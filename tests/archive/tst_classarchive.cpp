@@ -97,25 +97,25 @@ private slots:
         QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
         QVERIFY(archive.record("BIANCHI", {{"lavorocon", 2}}, {"lavorodata"}));
         QCOMPARE(archive.takeNotice(), QString());
-        QCOMPARE(archive.unsent(), QStringList({"ROSSI", "BIANCHI"}));
-        QCOMPARE(archive.names(), QStringList({"ROSSI", "BIANCHI"}));
+        QCOMPARE(archive.unsent().value, QStringList({"ROSSI", "BIANCHI"}));
+        QCOMPARE(archive.names().value, QStringList({"ROSSI", "BIANCHI"}));
         QCOMPARE(archive.source(), ResultsArchive::Source::FileServerDown);
 
         // The server comes back: the next recording sends everything waiting.
         QVERIFY(later.create());
         QVERIFY(archive.record("VERDI", {{"sistemagiu", 1}}, {"sistemadata"}));
-        QCOMPARE(archive.unsent(), QStringList());
+        QCOMPARE(archive.unsent().value, QStringList());
         // The list of rows to send is written lightly; the results stay durable.
         QSqlQuery sync(local.database());
         QVERIFY(sync.exec("PRAGMA synchronous") && sync.next());
         QCOMPARE(sync.value(0).toInt(), 2);
         PostgresArchive server(today);
         QCOMPARE(server.open(later.connection()).error, PostgresArchive::OpenError::None);
-        QCOMPARE(server.names(), QStringList({"BIANCHI", "ROSSI", "VERDI"}));
-        QCOMPARE(server.row("ROSSI")->field("indice").toInt(), 7);
-        QCOMPARE(server.row("ROSSI")->field("classigiu").toInt(), 3);
-        QCOMPARE(server.row("ROSSI")->field("classidata").toDate(), QDate(2026, 3, 4));
-        QCOMPARE(archive.names(), server.names());
+        QCOMPARE(server.names().value, QStringList({"BIANCHI", "ROSSI", "VERDI"}));
+        QCOMPARE(server.row("ROSSI").value->field("indice").toInt(), 7);
+        QCOMPARE(server.row("ROSSI").value->field("classigiu").toInt(), 3);
+        QCOMPARE(server.row("ROSSI").value->field("classidata").toDate(), QDate(2026, 3, 4));
+        QCOMPARE(archive.names().value, server.names().value);
         QCOMPARE(archive.source(), ResultsArchive::Source::Server);
     }
 
@@ -128,7 +128,7 @@ private slots:
             SqliteArchive local(today);
             QCOMPARE(local.open(file), SqliteArchive::OpenError::None);
             ClassArchive archive(local, today, later.connection());
-            archive.start();
+            QCOMPARE(archive.start().error, PostgresArchive::OpenError::CannotConnect);
             QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
         }
         QVERIFY(later.create());
@@ -137,8 +137,8 @@ private slots:
         ClassArchive archive(local, today, later.connection());
         QCOMPARE(archive.start().error, PostgresArchive::OpenError::None);
         QCOMPARE(archive.takeNotice(), QString());
-        QCOMPARE(archive.unsent(), QStringList());
-        QCOMPARE(archive.names(), QStringList{"ROSSI"});
+        QCOMPARE(archive.unsent().value, QStringList());
+        QCOMPARE(archive.names().value, QStringList{"ROSSI"});
         QCOMPARE(archive.source(), ResultsArchive::Source::Server);
     }
 
@@ -151,7 +151,7 @@ private slots:
         SqliteArchive local(today);
         QCOMPARE(local.open(newFile()), SqliteArchive::OpenError::None);
         ClassArchive offline(local, today, later.connection());
-        offline.start();
+        QCOMPARE(offline.start().error, PostgresArchive::OpenError::CannotConnect);
         QVERIFY(offline.record("ROSSI", {{"classigiu", 1}}, {"classidata"}));
         QVERIFY(offline.record("ROSSI", {{"lavorocon", 1}}, {"lavorodata"}));
         QVERIFY(offline.record("ROSSI", {{"sistemagiu", 1}}, {"sistemadata"}));
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(server.record("ROSSI", {{"sistemagiu", 9}}, {"sistemadata"}));
 
         QVERIFY(offline.record("BIANCHI", {{"lavorocon", 2}}, {"lavorodata"}));
-        const auto row = server.row("ROSSI");
+        const auto row = server.row("ROSSI").value;
         QCOMPARE(row->field("classigiu").toInt(), 9);
         QCOMPARE(row->field("classidata").toDate(), QDate(2026, 3, 10));
         QCOMPARE(row->field("lavorocon").toInt(), 1);
@@ -201,18 +201,18 @@ private slots:
             QVERIFY(elsewhere.createRow("ROSSI", 11));
             QVERIFY(elsewhere.createRow("VERDI", 99));
             QVERIFY(elsewhere.record("VERDI", {{"classigiu", 1}}, {"classidata"}));
-            QCOMPARE(Export(file).esporta(disk.path()).result, Export::Result::Done);
+            QCOMPARE(Export(file).run(disk.path()).result, Export::Result::Done);
         }
 
         Export fromA(localA.path());
         fromA.setServer(connection);
-        const Export::Outcome out = fromA.esporta(disk.path());
+        const Export::Outcome out = fromA.run(disk.path());
         QCOMPARE(out.result, Export::Result::Done);
         QCOMPARE(out.source, ResultsArchive::Source::Server);
         QCOMPARE(out.pupils, 3);
         const QStringList expected{"Anonimo  5", "ROSSI 11 3", "VERDI 12 4", "VERDI 99 1"};
         QCOMPARE(exported(disk.path()), expected);
-        QVERIFY(Export::messaggio(out, disk.path()).contains("3 alunni della classe"));
+        QVERIFY(Export::message(out, disk.path()).contains("3 alunni della classe"));
         QFile csv(disk.filePath(Export::csvName()));
         QVERIFY(csv.open(QIODevice::ReadOnly));
         QCOMPARE(csv.readAll().count("\r\n"), 1 + expected.size());
@@ -220,7 +220,7 @@ private slots:
         // Again from B: the same class, nothing doubled.
         Export fromB(localB.path());
         fromB.setServer(connection);
-        QCOMPARE(fromB.esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(fromB.run(disk.path()).result, Export::Result::Done);
         QCOMPARE(exported(disk.path()), expected);
     }
 
@@ -232,16 +232,16 @@ private slots:
         SqliteArchive local(today);
         QCOMPARE(local.open(newFile()), SqliteArchive::OpenError::None);
         ClassArchive archive(local, today, later.connection());
-        archive.start();
+        QCOMPARE(archive.start().error, PostgresArchive::OpenError::CannotConnect);
         QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
         QTemporaryDir disk;
         Export exp(local.path());
         exp.setServer(later.connection());
-        const Export::Outcome out = exp.esporta(disk.path());
+        const Export::Outcome out = exp.run(disk.path());
         QCOMPARE(out.result, Export::Result::Done);
         QCOMPARE(out.source, ResultsArchive::Source::FileServerDown);
         QCOMPARE(exported(disk.path()), QStringList{"ROSSI  3"});
-        const QString message = Export::messaggio(out, disk.path());
+        const QString message = Export::message(out, disk.path());
         QVERIFY2(message.startsWith("Il server della classe non risponde") &&
                      message.contains("1 alunno copiato"),
                  qPrintable(message));
@@ -264,10 +264,10 @@ private slots:
         QVERIFY(archive.takeNotice().contains("non risponde"));
         QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
         QVERIFY(archive.record("BIANCHI", {{"classigiu", 4}}, {"classidata"}));
-        QCOMPARE(archive.names(), QStringList({"ROSSI", "BIANCHI"}));
+        QCOMPARE(archive.names().value, QStringList({"ROSSI", "BIANCHI"}));
         QCOMPARE(archive.source(), ResultsArchive::Source::FileServerDown);
         QCOMPARE(host.attempts(), 0);
-        QCOMPARE(archive.unsent(), QStringList({"ROSSI", "BIANCHI"}));
+        QCOMPARE(archive.unsent().value, QStringList({"ROSSI", "BIANCHI"}));
     }
 
     // A server the program cannot use is told plainly, and recording goes on here.
@@ -307,8 +307,8 @@ private slots:
         QVERIFY2(notice.contains(words), qPrintable(notice));
         QVERIFY(archive.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
         QCOMPARE(archive.takeNotice(), QString());
-        QCOMPARE(local.row("ROSSI")->field("classigiu").toInt(), 3);
-        QCOMPARE(archive.names(), QStringList{"ROSSI"});
+        QCOMPARE(local.row("ROSSI").value->field("classigiu").toInt(), 3);
+        QCOMPARE(archive.names().value, QStringList{"ROSSI"});
     }
 };
 

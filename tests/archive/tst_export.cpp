@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -21,15 +22,14 @@ struct Computer {
     explicit Computer(QDate day = QDate(2026, 12, 12))
         : today(day)
         , archive(today) {
-        archive.open(dir.filePath("dbzantoria.sqlite"));
+        if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None)
+            qFatal("the test archive cannot be opened");
     }
     void pupil(const QString& nome, QVariant indice, int classigiu) {
-        if (indice.isNull())
-            archive.record(nome, {{"classigiu", classigiu}}, {"classidata"});
-        else {
-            archive.createRow(nome, indice.toInt());
-            archive.record(nome, {{"classigiu", classigiu}}, {"classidata"});
-        }
+        if (!indice.isNull() && !archive.createRow(nome, indice.toInt()))
+            qFatal("the test archive refused a row");
+        if (!archive.record(nome, {{"classigiu", classigiu}}, {"classidata"}))
+            qFatal("the test archive refused a result");
     }
     QTemporaryDir dir;
     FixedToday today;
@@ -117,7 +117,7 @@ QString messageOf(Export::Result result, const QString& folder) {
     Export::Outcome outcome;
     outcome.result = result;
     outcome.pupils = 5;
-    return Export::messaggio(outcome, folder);
+    return Export::message(outcome, folder);
 }
 
 } // namespace
@@ -131,15 +131,15 @@ private slots:
         pc.pupil("VERDI ANNA", 22, 4);
         QTemporaryDir disk;
         Export exp(pc.archive.path());
-        auto out = exp.esporta(disk.path());
+        auto out = exp.run(disk.path());
         QCOMPARE(out.result, Export::Result::Done);
         QCOMPARE(out.pupils, 2);
-        QVERIFY(Export::messaggio(out, disk.path()).contains("2 alunni"));
+        QVERIFY(Export::message(out, disk.path()).contains("2 alunni"));
         QCOMPARE(exportRows(disk.path()),
                  QList<ExportRow>({{"ROSSI MARIO", 11, 3}, {"VERDI ANNA", 22, 4}}));
 
         pc.pupil("ROSSI MARIO", 11, 9);
-        QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
         QCOMPARE(exportRows(disk.path()),
                  QList<ExportRow>({{"ROSSI MARIO", 11, 9}, {"VERDI ANNA", 22, 4}}));
     }
@@ -152,10 +152,10 @@ private slots:
         b.pupil("ROSSI MARIO", 77, 5); // same name, another pupil
         b.pupil("NERI ELSA", 78, 6);
         QTemporaryDir disk;
-        QCOMPARE(Export(a.archive.path()).esporta(disk.path()).result, Export::Result::Done);
-        QCOMPARE(Export(b.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(a.archive.path()).run(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(b.archive.path()).run(disk.path()).result, Export::Result::Done);
         a.pupil("ROSSI MARIO", 11, 3);
-        QCOMPARE(Export(a.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(a.archive.path()).run(disk.path()).result, Export::Result::Done);
         QCOMPARE(exportRows(disk.path()), QList<ExportRow>({{"BIANCHI LUCA", 12, 2},
                                                             {"NERI ELSA", 78, 6},
                                                             {"ROSSI MARIO", 11, 3},
@@ -167,9 +167,9 @@ private slots:
         pc.pupil("Anonimo", QVariant(), 2); // a row the program added without a number
         QTemporaryDir disk;
         Export exp(pc.archive.path());
-        QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
         pc.pupil("Anonimo", QVariant(), 7);
-        QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
         const auto rows = exportRows(disk.path());
         QCOMPARE(rows.size(), 1);
         QVERIFY(rows.first().indice.isNull());
@@ -235,8 +235,8 @@ private slots:
                          "trigger", "view-trigger", "view",    "61-fields", "ignore", "replace"}
                  .contains(fault);
         if (prior) {
-            QCOMPARE(Export(other.archive.path()).esporta(folder).result, Export::Result::Done);
-            QCOMPARE(Export(pc.archive.path()).esporta(folder).result, Export::Result::Done);
+            QCOMPARE(Export(other.archive.path()).run(folder).result, Export::Result::Done);
+            QCOMPARE(Export(pc.archive.path()).run(folder).result, Export::Result::Done);
             pc.pupil("ALUNNO 1", 101, 50);
         }
         Export exp(pc.archive.path());
@@ -261,7 +261,7 @@ private slots:
         if (fault == "db-link" || fault == "db-dangling") {
             const QString elsewhere = outside.filePath(Export::databaseName());
             if (fault == "db-link")
-                QCOMPARE(Export(other.archive.path()).esporta(outside.path()).result,
+                QCOMPARE(Export(other.archive.path()).run(outside.path()).result,
                          Export::Result::Done);
             QVERIFY(QFile::link(elsewhere, database));
         }
@@ -329,9 +329,9 @@ private slots:
         const QByteArray local =
             fileDigest(pc.archive.path()) + fileDigest(pc.archive.path() + "-wal");
 
-        const auto out = exp.esporta(folder);
+        const auto out = exp.run(folder);
         QCOMPARE(out.result, result);
-        QCOMPARE(Export::messaggio(out, folder), messageOf(result, folder));
+        QCOMPARE(Export::message(out, folder), messageOf(result, folder));
         if (!madeDuring.isEmpty())
             QVERIFY(QDir().rmdir(madeDuring));
         QCOMPARE(both(), before);
@@ -344,7 +344,7 @@ private slots:
         pc.pupil("ROSSI MARIO", 11, 3);
         QTemporaryDir disk;
         Export exp(pc.archive.path());
-        QCOMPARE(exp.esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
         pc.pupil("ROSSI MARIO", 11, 8);
         const QString csv = disk.filePath(Export::csvName());
         exp.setStageHook([&](Export::Stage stage) {
@@ -353,10 +353,10 @@ private slots:
                 QDir().mkdir(csv);
             }
         });
-        const auto out = exp.esporta(disk.path());
+        const auto out = exp.run(disk.path());
         QCOMPARE(out.result, Export::Result::CsvNotWritten);
         QCOMPARE(exportRows(disk.path()), QList<ExportRow>({{"ROSSI MARIO", 11, 8}}));
-        QCOMPARE(Export::messaggio(out, disk.path()),
+        QCOMPARE(Export::message(out, disk.path()),
                  QString("I risultati sono stati copiati nel file \"%1\", ma il foglio di "
                          "calcolo \"%2\" non è stato scritto. Ripeti l'esportazione per "
                          "scriverlo.")
@@ -383,7 +383,7 @@ private slots:
         for (const bool newDisk : {true, false}) {
             QTemporaryDir disk;
             if (!newDisk)
-                QCOMPARE(Export(other.archive.path()).esporta(disk.path()).result,
+                QCOMPARE(Export(other.archive.path()).run(disk.path()).result,
                          Export::Result::Done);
             const auto before = snapshot(disk.path());
             Export exp(pc.archive.path());
@@ -391,14 +391,14 @@ private slots:
             exp.setProgress([&](int, bool c) { cancellable << c; });
             exp.setStageHook([&](Export::Stage s) {
                 if (int(s) == stage)
-                    exp.annulla();
+                    exp.cancel();
             });
             if (stage < 0)
-                exp.annulla();
-            const auto out = exp.esporta(disk.path());
+                exp.cancel();
+            const auto out = exp.run(disk.path());
             QCOMPARE(out.result, result);
             if (result == Export::Result::Cancelled) {
-                QCOMPARE(Export::messaggio(out, disk.path()),
+                QCOMPARE(Export::message(out, disk.path()),
                          QString("Esportazione annullata: il disco è rimasto com'era."));
                 QCOMPARE(snapshot(disk.path()), before);
             } else {
@@ -437,8 +437,7 @@ private slots:
         if (leftover == "journal") {
             Computer other;
             other.pupil("NERI ELSA", 78, 6);
-            QCOMPARE(Export(other.archive.path()).esporta(disk.path()).result,
-                     Export::Result::Done);
+            QCOMPARE(Export(other.archive.path()).run(disk.path()).result, Export::Result::Done);
             QVERIFY(QFile::copy(database, database + "-journal"));
             QVERIFY(QFile::remove(database));
         }
@@ -453,7 +452,7 @@ private slots:
             QVERIFY(QFile::link(secret, disk.filePath(Export::csvTempName())));
         const auto elsewhere = snapshot(outside.path());
 
-        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(pc.archive.path()).run(disk.path()).result, Export::Result::Done);
         QCOMPARE(exportRows(disk.path()), QList<ExportRow>({{"ROSSI MARIO", 11, 3}}));
         QCOMPARE(
             QDir(disk.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
@@ -462,13 +461,24 @@ private slots:
     }
 
     void readOnlyFolder() {
-        if (geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        // Root writes into any folder: as root the check runs again as a user without rights.
+        if (geteuid() == 0) {
+            QProcess asNobody;
+            asNobody.setProcessChannelMode(QProcess::MergedChannels);
+            asNobody.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
+                                       QCoreApplication::applicationFilePath(), "readOnlyFolder"});
+            QVERIFY(asNobody.waitForFinished(60000));
+            const QByteArray log = asNobody.readAll();
+            QVERIFY2(asNobody.exitStatus() == QProcess::NormalExit && asNobody.exitCode() == 0,
+                     log.constData());
+            QVERIFY2(log.contains("PASS   : TestExport::readOnlyFolder()"), log.constData());
+            return;
+        }
         Computer pc;
         pc.pupil("ROSSI MARIO", 11, 3);
         QTemporaryDir disk;
         QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::ExeOwner);
-        const auto out = Export(pc.archive.path()).esporta(disk.path());
+        const auto out = Export(pc.archive.path()).run(disk.path());
         QFile::setPermissions(disk.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(out.result, Export::Result::CannotWrite);
         QVERIFY(QDir(disk.path()).isEmpty());
@@ -477,7 +487,7 @@ private slots:
     void emptyArchiveExportsNothing() {
         Computer pc;
         QTemporaryDir disk;
-        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::CannotRead);
+        QCOMPARE(Export(pc.archive.path()).run(disk.path()).result, Export::Result::CannotRead);
         QVERIFY(QDir(disk.path()).isEmpty());
     }
 
@@ -487,8 +497,8 @@ private slots:
         Computer pc(QDate(2026, 3, 7));
         pc.pupil("ROSSI MARIO", 11, 3);
         QTemporaryDir disk;
-        Export(other.archive.path()).esporta(disk.path());
-        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(other.archive.path()).run(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(pc.archive.path()).run(disk.path()).result, Export::Result::Done);
         QFile f(disk.filePath(Export::csvName()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
@@ -531,7 +541,7 @@ private slots:
         Computer pc;
         pc.pupil(nome, 11, 3);
         QTemporaryDir disk;
-        QCOMPARE(Export(pc.archive.path()).esporta(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(pc.archive.path()).run(disk.path()).result, Export::Result::Done);
         QFile f(disk.filePath(Export::csvName()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(f.readAll().mid(3)).split("\r\n");
@@ -541,8 +551,8 @@ private slots:
     }
 
     void chooserStartsOnRemovableMedia() {
-        QCOMPARE(Export::cartellaIniziale("/home/prof", "nessuno-con-questo-nome"), "/home/prof");
-        QCOMPARE(Export::cartellaIniziale("/home/prof", ""), "/home/prof");
+        QCOMPARE(Export::startFolder("/home/prof", "nessuno-con-questo-nome"), "/home/prof");
+        QCOMPARE(Export::startFolder("/home/prof", ""), "/home/prof");
     }
 };
 

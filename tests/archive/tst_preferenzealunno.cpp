@@ -4,6 +4,7 @@
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +58,7 @@ private slots:
         // Names are kept as the archive keeps them: exact, with no row of their own there.
         QCOMPARE(p.leggi("Rossi Mario"), PreferenzeAlunno{});
         QCOMPARE(p.leggi("VERDI LUCA"), PreferenzeAlunno{});
-        QVERIFY(archive_->names().isEmpty());
+        QVERIFY(archive_->names().value.isEmpty());
     }
 
     // A mark is set by a result with extra time, replaced by the next, cleared by a normal one,
@@ -84,6 +85,13 @@ private slots:
         QCOMPARE(tutti["ROSSI MARIO"],
                  (SegniTempo{TempoDisteso::SenzaLimite, TempoDisteso::Normale}));
         QCOMPARE(tutti["BIANCHI ANNA"], (SegniTempo{TempoDisteso::Normale, TempoDisteso::Doppio}));
+        // A drill is stored by its group of fields: files already written rely on the words.
+        QSqlQuery stored(archive_->database());
+        QVERIFY(stored.exec("SELECT esercizio FROM tempo_risultati ORDER BY esercizio"));
+        QStringList words;
+        while (stored.next())
+            words << stored.value(0).toString();
+        QCOMPARE(words, QStringList({"classi", "sistema"}));
 
         QVERIFY(q.segnaRisultato("ROSSI MARIO", EsercizioATempo::Classificazione,
                                  TempoDisteso::Normale));

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -120,7 +121,7 @@ private slots:
                                {"lavorodata", "totdata"}));
         QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 5}, {"classisb", 1}, {"classi%", 83}},
                                {"classidata"}));
-        const auto row = archive.row("ROSSI MARIO");
+        const auto row = archive.row("ROSSI MARIO").value;
         QVERIFY(row);
         QCOMPARE(row->field("indice").toInt(), 4242);
         QCOMPARE(row->field("classigiu").toInt(), 5);
@@ -138,12 +139,12 @@ private slots:
         FixedToday today;
         OPEN_EMPTY(empty, today);
         QVERIFY(archive.record("", {{"classigiu", 1}}, {"classidata"}));
-        QVERIFY(archive.names().isEmpty());
+        QVERIFY(archive.names().value.isEmpty());
         QVERIFY(archive.record("Anonimo", {{"classigiu", 1}}, {"classidata"}));
         QVERIFY(archive.record("Anonimo", {{"classigiu", 2}}, {"classidata"}));
-        QCOMPARE(archive.names(), QStringList{"Anonimo"});
-        QVERIFY(archive.row("Anonimo")->field("indice").isNull());
-        QCOMPARE(archive.row("Anonimo")->field("classigiu").toInt(), 2);
+        QCOMPARE(archive.names().value, QStringList{"Anonimo"});
+        QVERIFY(archive.row("Anonimo").value->field("indice").isNull());
+        QCOMPARE(archive.row("Anonimo").value->field("classigiu").toInt(), 2);
     }
 
     void namesAreStoredExactlyAndListedInOrder_data() { addStores(); }
@@ -164,8 +165,8 @@ private slots:
         QStringList expected = names;
         if (store == "server")
             expected.sort();
-        QCOMPARE(archive.names(), expected);
-        QCOMPARE(archive.row(names.at(0))->field("indice").toInt(), 1);
+        QCOMPARE(archive.names().value, expected);
+        QCOMPARE(archive.row(names.at(0)).value->field("indice").toInt(), 1);
         QVERIFY(empty.hasResultsTable());
     }
 
@@ -223,7 +224,7 @@ private slots:
         // Reopening keeps the rows; a second computer opens the same table.
         PostgresArchive other(today);
         QCOMPARE(other.open(connection).error, PostgresArchive::OpenError::None);
-        QCOMPARE(other.names(), QStringList{"ROSSI"});
+        QCOMPARE(other.names().value, QStringList{"ROSSI"});
     }
 
     // What each server the program cannot use is told as, leaving the database as it was.
@@ -285,7 +286,77 @@ private slots:
         const ResultsArchive::Outcome outcome = archive.record("ROSSI", {{"nonesiste", 1}}, {});
         QCOMPARE(outcome.failure, ResultsArchive::Failure::Other);
         QVERIFY2(outcome.detail.contains("nonesiste"), qPrintable(outcome.detail));
-        QVERIFY(archive.names().isEmpty()); // rolled back whole
+        QVERIFY(archive.names().value.isEmpty()); // rolled back whole
+    }
+
+    // Another program holding the file makes every read a Locked failure, never an empty
+    // archive or a missing pupil. Only the rollback journal (a network folder's) lets a writer
+    // shut readers out.
+    void lockedFileIsAFailedRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.sqlite");
+        FixedToday today;
+        SqliteArchive::Disk networkFolder;
+        networkFolder.isNetworkFolder = [](const QString&) { return true; };
+        SqliteArchive archive(today, networkFolder);
+        archive.setBusyTimeout(50);
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+        QVERIFY(archive.createRow("ROSSI", 1));
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("UPDATE tabzantoria SET indice = 2"));
+
+            const auto names = archive.names();
+            QCOMPARE(names.failure, ResultsArchive::Failure::Locked);
+            QVERIFY(names.value.isEmpty());
+            QCOMPARE(archive.row("ROSSI").failure, ResultsArchive::Failure::Locked);
+            QCOMPARE(archive.rows().failure, ResultsArchive::Failure::Locked);
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("holder");
+        const auto names = archive.names();
+        QVERIFY(names.ok());
+        QCOMPARE(names.value, QStringList{"ROSSI"});
+    }
+
+    // A file damaged after it was opened: its rows cannot be read, and the read says so.
+    void damagedFileIsAFailedRead() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.sqlite");
+        FixedToday today;
+        {
+            SqliteArchive archive(today);
+            QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+            QVERIFY(archive.createRow("ROSSI", 1));
+        }
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+        {
+            // The table's first page, right after the schema's.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek(4096));
+            QVERIFY(file.write(QByteArray(4096, '\xff')) == 4096);
+        }
+        const auto names = archive.names();
+        QCOMPARE(names.failure, ResultsArchive::Failure::Damaged);
+        QVERIFY(!names.detail.isEmpty());
+        QCOMPARE(archive.row("ROSSI").failure, ResultsArchive::Failure::Damaged);
+        QCOMPARE(archive.rows().failure, ResultsArchive::Failure::Damaged);
+    }
+
+    // "No such pupil" is a successful read that found nothing.
+    void missingPupilIsNoFailure_data() { addStores(); }
+    void missingPupilIsNoFailure() {
+        FixedToday today;
+        OPEN_EMPTY(empty, today);
+        const auto row = archive.row("NESSUNO");
+        QVERIFY(row.ok());
+        QVERIFY(!row.value);
     }
 };
 

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     Export esportazione(QString::fromLocal8Bit(argv[1]));
     const QString folder = QString::fromLocal8Bit(argv[2]);
     for (int i = 1;; ++i) {
-        const Export::Outcome out = esportazione.esporta(folder);
+        const Export::Outcome out = esportazione.run(folder);
         if (out.result != Export::Result::Done) {
             std::fprintf(stderr, "%s\n", qPrintable(out.detail));
             return 1;

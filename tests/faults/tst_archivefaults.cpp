@@ -129,11 +129,11 @@ void TestArchiveFaults::writeFailure() {
     QVERIFY2(!text.contains("database") && !text.contains("disk"), qPrintable(text));
 
     // The failed record left nothing half written, and the program goes on once space is back.
-    QVERIFY(!world.archive.row(QStringLiteral("ALUNNO %1").arg(failedAt - 1)));
-    QCOMPARE(world.archive.row("ROSSI MARIO")->field("lavorocon").toInt(), 7);
+    QVERIFY(!world.archive.row(QStringLiteral("ALUNNO %1").arg(failedAt - 1)).value);
+    QCOMPARE(world.archive.row("ROSSI MARIO").value->field("lavorocon").toInt(), 7);
     pragma(world.archive, cure);
     QVERIFY(world.archive.record("ROSSI MARIO", {{"lavorocon", 9}}, {"lavorodata"}));
-    QCOMPARE(world.archive.row("ROSSI MARIO")->field("lavorocon").toInt(), 9);
+    QCOMPARE(world.archive.row("ROSSI MARIO").value->field("lavorocon").toInt(), 9);
     QCOMPARE(scalar(world.archive.database(), "PRAGMA integrity_check"), QStringLiteral("ok"));
 }
 
@@ -155,7 +155,7 @@ void TestArchiveFaults::registrationGoesOnWhenTheArchiveRefuses() {
     pragma(world.archive, "PRAGMA query_only = 0");
     ok->click();
     QCOMPARE(world.displayed(), ScreenId::Menu);
-    QVERIFY(world.archive.row("ROSSI MARIO"));
+    QVERIFY(world.archive.row("ROSSI MARIO").value);
 }
 
 QTEST_MAIN(TestArchiveFaults)

@@ -59,7 +59,7 @@ private slots:
         qInfo("%d kills, %d exports finished between them, %d hot journals left", rounds, finished,
               hotJournals);
 
-        const Export::Outcome out = Export(archive.path()).esporta(disk.path());
+        const Export::Outcome out = Export(archive.path()).run(disk.path());
         QCOMPARE(out.result, Export::Result::Done);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList({Export::csvName(), Export::databaseName()}));

@@ -90,7 +90,7 @@ private slots:
         QVERIFY(archive.record("VERDI LUCA", {{"lavorocon", 4}, {"lavorocomp", 2}, {"lavoro%", 60}},
                                {"lavorodata"}));
 
-        const Classe classe(archive.rows());
+        const Classe classe(archive.rows().value);
         QCOMPARE(classe.alunni().size(), 3);
         const AlunnoClasse& rossi = classe.alunni().at(0);
         QCOMPARE(rossi.nome, "ROSSI MARIO");

@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(g->gioco().giuste(), 0);
         QCOMPARE(g->gioco().sbagliate(), 0);
         QCOMPARE(w->find<Label>(ScreenId::Settori, "Labtesto")->text(), labtesto);
-        QVERIFY(!w->archive.row("ROSSI MARIO"));
+        QVERIFY(!w->archive.row("ROSSI MARIO").value);
 
         auto* m = w->show<ProtagonistiScreen>(ScreenId::Protagonisti);
         m->Label4_Click();

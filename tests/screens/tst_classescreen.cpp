@@ -44,14 +44,14 @@ struct FakeStampante final : Stampante {
 // A class server: its rows are not this computer's.
 struct ServerStub final : ResultsArchive {
     Source fonte = Source::Server;
-    QList<StudentRow> righe;
+    QList<ArchiveRow> righe;
     Outcome createRow(const QString&, int) override { return {}; }
     Outcome record(const QString&, const QList<FieldValue>&, const QStringList&) override {
         return {};
     }
-    QStringList names() const override { return {}; }
-    std::optional<StudentRow> row(const QString&) const override { return {}; }
-    QList<StudentRow> rows() const override { return righe; }
+    Read<QStringList> names() const override { return {}; }
+    Read<std::optional<ArchiveRow>> row(const QString&) const override { return {}; }
+    Read<QList<ArchiveRow>> rows() const override { return Read<QList<ArchiveRow>>::of(righe); }
     QString location() const override { return QStringLiteral("/locale/dbzantoria.sqlite"); }
     Source source() const override { return fonte; }
 };
@@ -166,7 +166,7 @@ private slots:
         World w;
         QVERIFY(QDir(w.dir.path()).mkdir("disco"));
         const QString disco = w.dir.filePath("disco");
-        QCOMPARE(Export(w.archivePath).esporta(disco).result, Export::Result::Done);
+        QCOMPARE(Export(w.archivePath).run(disco).result, Export::Result::Done);
         const QString export_ = QDir(disco).filePath(Export::databaseName());
         const QString foreign = w.dir.filePath("altro.sqlite");
         {
@@ -305,7 +305,7 @@ private slots:
         World w;
         ServerStub server;
         server.fonte = fonte;
-        StudentRow row;
+        ArchiveRow row;
         row.values.resize(ResultsArchive::FieldCount);
         row.values[0] = QStringLiteral("ALUNNO DEL SERVER");
         server.righe << row;

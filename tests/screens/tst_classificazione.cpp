@@ -186,13 +186,15 @@ private slots:
         const int primario = itemDelSettore(1);
         random.script({voce(primario), voce(50), voce(primario)});
         auto g = giocoAvviato();
-        auto campo = [this](const char* name) { return archive->row(nome)->field(name).toInt(); };
+        auto campo = [this](const char* name) {
+            return archive->row(nome).value->field(name).toInt();
+        };
         ticks(*g, 76);
-        QVERIFY(archive->row(nome));
+        QVERIFY(archive->row(nome).value);
         QCOMPARE(campo("classigiu"), 0);
         QCOMPARE(campo("classisb"), 1);
         QCOMPARE(campo("classi%"), 0);
-        QCOMPARE(archive->row(nome)->field("classidata").toDate(), QDate(2026, 12, 12));
+        QCOMPARE(archive->row(nome).value->field("classidata").toDate(), QDate(2026, 12, 12));
 
         QCOMPARE(g->numero(), 50);
         g->Image_Click(Mestieri::Voci[49].settore);
@@ -221,7 +223,7 @@ private slots:
         QCOMPARE(g->barra(), 0);
         QCOMPARE(g->numero(), 5);
         QCOMPARE(g->giuste() + g->sbagliate(), 0);
-        QVERIFY(!archive->row(nome).has_value());
+        QVERIFY(!archive->row(nome).value.has_value());
 
         g->Label4_Click();
         QVERIFY(!g->promptVisibile());
@@ -254,7 +256,7 @@ private slots:
         QCOMPARE(g->posTempo(), 6650);
         QCOMPARE(g->barra(), 0);
         QCOMPARE(g->numero(), 70);
-        QCOMPARE(archive->row(nome)->field("classi%").toInt(), 100);
+        QCOMPARE(archive->row(nome).value->field("classi%").toInt(), 100);
 
         // STOP then GO resumes where the bar was.
         ticks(*g, 3);
@@ -292,7 +294,7 @@ private slots:
         }
         QCOMPARE(g->giuste(), giuste);
         QCOMPARE(g->sbagliate(), sbagliate);
-        const auto row = archive->row(nome);
+        const auto row = archive->row(nome).value;
         QVERIFY(row);
         QCOMPARE(row->field("classigiu").toInt(), giuste);
         QCOMPARE(row->field("classisb").toInt(), sbagliate);
@@ -366,7 +368,7 @@ private slots:
         QCOMPARE(g->numero(), 3);
         QCOMPARE(g->posTempo(), 6650);
         QVERIFY(g->timerAbilitato());
-        QVERIFY(archive->names().isEmpty());
+        QVERIFY(archive->names().value.isEmpty());
         ticks(*g, 76);
         QCOMPARE(g->numero(), 44);
     }

@@ -36,7 +36,7 @@ class TestEsercizioMercato : public QObject {
     static int giusta(const EsercizioMercato& e) { return e.risposte()[e.numero()] - 1; }
     static int sbagliata(const EsercizioMercato& e) { return giusta(e) == 0 ? 1 : 0; }
     QVariant campo(const char* name) const {
-        const auto row = archive_->row(nome_);
+        const auto row = archive_->row(nome_).value;
         return row ? row->field(QString::fromLatin1(name)) : QVariant();
     }
 
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(!e->timerEnabled());
         QCOMPARE(e->posTempo(), 1300);
         QCOMPARE(e->numero(), numero);
-        QVERIFY(archive_->names().isEmpty());
+        QVERIFY(archive_->names().value.isEmpty());
     }
 };
 

@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(t.su(), 10 * int(nomi.size()));
         QCOMPARE(t.suConoscenze, 5 * int(nomi.size()));
 
-        const auto row = archive.row("BIANCHI ANNA");
+        const auto row = archive.row("BIANCHI ANNA").value;
         QVERIFY(row);
         QCOMPARE(row->field("totgiusti").toInt(), giustiConoscenze);
         QCOMPARE(row->field("totsbagli").toInt(), giustiComprensione);

@@ -193,7 +193,7 @@ private slots:
         QTest::mouseRelease(stato, Qt::LeftButton, {}, stato->rect().center());
         QVERIFY(!stato->autoFillBackground());
         QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "Labgiu")->text(), QString("1"));
-        QCOMPARE(w.archive.row("ROSSI MARIO")->field("sistemagiu").toInt(), 1);
+        QCOMPARE(w.archive.row("ROSSI MARIO").value->field("sistemagiu").toInt(), 1);
         QVERIFY(onScreen(m, {2500, 4300}) != QColor(255, 0, 0));
 
         // Pause and resume.

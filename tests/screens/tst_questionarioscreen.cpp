@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(label("LabGiusti"), "0");
         QCOMPARE(label("LabgiustiTOT"), "0");
         QVERIFY(c("CMDRISULT")->isEnabled());
-        QVERIFY(!w->archive.row("ROSSI MARIO"));
+        QVERIFY(!w->archive.row("ROSSI MARIO").value);
 
         spunta(vero(riga(6)->text()) ? v(6) : f(6));
         clicca("CMDRISULT");
@@ -170,7 +170,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), c("CMDRISULT"));
         QTest::keyClick(c("CMDRISULT"), Qt::Key_Return);
         QVERIFY(w->dialogs.texts().filter("TUTTE").isEmpty());
-        QVERIFY(w->archive.row("ROSSI MARIO"));
+        QVERIFY(w->archive.row("ROSSI MARIO").value);
         QVERIFY(!c("CMDRISULT")->isEnabled());
     }
 
@@ -231,7 +231,7 @@ private slots:
         for (int r = 0; r < 10; ++r)
             QCOMPARE(riga(r)->palette().color(QPalette::Base),
                      r < 7 ? QuestionarioScreen::grigio() : QuestionarioScreen::rosso());
-        QCOMPARE(w->archive.row("ROSSI MARIO")->field("tot%").toInt(), 70);
+        QCOMPARE(w->archive.row("ROSSI MARIO").value->field("tot%").toInt(), 70);
 
         s->carica("Eindustria2");
         QCOMPARE(label("LabGiusti"), "0");
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(label("LabgiustiTOT"), "15");
         QCOMPARE(label("LabSBtot"), "20");
 
-        const auto row = w->archive.row("ROSSI MARIO");
+        const auto row = w->archive.row("ROSSI MARIO").value;
         QVERIFY(row);
         QCOMPARE(row->field("lavorocon").toInt(), 5);
         QCOMPARE(row->field("lavorocomp").toInt(), 2);

@@ -36,7 +36,7 @@ class TestRegistrationAndMenu : public QObject {
 private slots:
     void registrationListsTheArchiveAndRegistersOnce() {
         TestWorld w;
-        w.archive.createRow("BIANCHI LUCA", 7);
+        QVERIFY(w.archive.createRow("BIANCHI LUCA", 7));
         w.random.script({0.25});
         w.show(ScreenId::Registrazione);
         QCOMPARE(items(w.find<QListWidget>(ScreenId::Registrazione, "List1")),
@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(w.session.nomeAlunno, "ROSSI MARIO");
         QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!w.navigator.isShown(ScreenId::Registrazione));
-        QCOMPARE(w.archive.names(), QStringList({"BIANCHI LUCA", "ROSSI MARIO"}));
-        QCOMPARE(w.archive.row("ROSSI MARIO")->field("indice").toInt(), 25000);
+        QCOMPARE(w.archive.names().value, QStringList({"BIANCHI LUCA", "ROSSI MARIO"}));
+        QCOMPARE(w.archive.row("ROSSI MARIO").value->field("indice").toInt(), 25000);
     }
 
     void repeatedNameKeepsItsRow_data() {
@@ -78,10 +78,10 @@ private slots:
         }
         TestWorld check;
         check.archive.close();
-        check.archive.open(path);
+        QCOMPARE(check.archive.open(path), SqliteArchive::OpenError::None);
         const QString nome = anonymous ? "Anonimo" : "VERDI ANNA";
-        QCOMPARE(check.archive.names(), QStringList{nome});
-        QCOMPARE(check.archive.row(nome)->field("indice").toInt(), 10000);
+        QCOMPARE(check.archive.names().value, QStringList{nome});
+        QCOMPARE(check.archive.row(nome).value->field("indice").toInt(), 10000);
     }
 
     void enterInANameBoxIsOk_data() {
@@ -106,7 +106,7 @@ private slots:
         type(w, "Text4", nome);
         QTest::keyClick(w.find<QLineEdit>(ScreenId::Registrazione, box), Qt::Key_Return);
         QCOMPARE(w.session.nomeAlunno, registered ? QString("ROSSI MARIO") : QString());
-        QCOMPARE(w.archive.names().size(), registered ? 1 : 0);
+        QCOMPARE(w.archive.names().value.size(), registered ? 1 : 0);
         QCOMPARE(w.dialogs.texts().filter("Non hai fornito").size(), registered ? 0 : 1);
     }
 
@@ -121,7 +121,7 @@ private slots:
                  "Non hai fornito il cognome e\\o il nome. Scrivi i nomi nei due spazi bianchi, "
                  "poi clicca su 'OK, ho fatto...'");
         QCOMPARE(w.displayed(), ScreenId::Registrazione);
-        QVERIFY(w.archive.names().isEmpty());
+        QVERIFY(w.archive.names().value.isEmpty());
         QVERIFY(w.session.nomeAlunno.isEmpty());
     }
 
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(w.dialogs.texts().size(), 1);
         QVERIFY(w.dialogs.texts().first().startsWith("Il nome è troppo lungo"));
         QCOMPARE(w.displayed(), ScreenId::Registrazione);
-        QVERIFY(w.archive.names().isEmpty());
+        QVERIFY(w.archive.names().value.isEmpty());
         QVERIFY(w.session.nomeAlunno.isEmpty());
     }
 
@@ -180,7 +180,7 @@ private slots:
     void namesListOpenedTwiceShowsEachNameOnce() {
         TestWorld w;
         for (const char* n : {"ROSSI MARIO", "Anonimo", "VERDI ANNA"})
-            w.archive.createRow(n, 1);
+            QVERIFY(w.archive.createRow(n, 1));
         w.show(ScreenId::Menu);
         auto* list = w.find<QListWidget>(ScreenId::Menu, "List1");
         auto* labNomi = w.find<Label>(ScreenId::Menu, "LabNOMI");

@@ -33,20 +33,21 @@ QString treComputer(const QDir& dir, int alunni) {
                 return {};
             for (int i = pc; i < alunni; i += 3) {
                 const int percento = (i * 37) % 101;
-                archive.record(nomeAlunno(i),
-                               {{"classigiu", percento / 10},
-                                {"classisb", 10 - percento / 10},
-                                {"classi%", percento},
-                                {"lavorocon", i % 6},
-                                {"lavorocomp", (i * 2) % 6},
-                                {"lavoro%", 10 * (i % 6 + (i * 2) % 6)}},
-                               {"classidata", "lavorodata"});
+                if (!archive.record(nomeAlunno(i),
+                                    {{"classigiu", percento / 10},
+                                     {"classisb", 10 - percento / 10},
+                                     {"classi%", percento},
+                                     {"lavorocon", i % 6},
+                                     {"lavorocomp", (i * 2) % 6},
+                                     {"lavoro%", 10 * (i % 6 + (i * 2) % 6)}},
+                                    {"classidata", "lavorodata"}))
+                    return {};
             }
-            if (pc != 1)
-                archive.record(Rossi, {{"sistema%", 40 + pc * 20}}, {"sistemadata"});
+            if (pc != 1 && !archive.record(Rossi, {{"sistema%", 40 + pc * 20}}, {"sistemadata"}))
+                return {};
             archive.close();
         }
-        if (Export(path).esporta(dir.filePath("disco")).result != Export::Result::Done)
+        if (Export(path).run(dir.filePath("disco")).result != Export::Result::Done)
             return {};
     }
     return QDir(dir.filePath("disco")).filePath(Export::databaseName());

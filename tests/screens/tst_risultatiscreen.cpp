@@ -52,8 +52,17 @@ struct LabStore final : ResultsArchive {
                    const QStringList& dateFields) override {
         return local->record(nome, values, dateFields);
     }
-    QStringList names() const override { return local->names(); }
-    std::optional<StudentRow> row(const QString& nome) const override { return local->row(nome); }
+    // Reads fail this way when set.
+    Failure readFails = Failure::None;
+    Read<QStringList> names() const override {
+        return readFails == Failure::None ? local->names()
+                                          : Read<QStringList>::failed({readFails, "disk I/O"});
+    }
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
+        return readFails == Failure::None
+                   ? local->row(nome)
+                   : Read<std::optional<ArchiveRow>>::failed({readFails, "disk I/O"});
+    }
     QString location() const override { return local->location(); }
     Source source() const override { return from; }
 };
@@ -229,6 +238,55 @@ private slots:
         // Headers and labels are written also when the pupil is missing.
         QCOMPARE(w.grid("Grid4")->cellText(1, 0),
                  QString("Individuazione del ruolo dei protagonisti"));
+    }
+
+    // An archive that cannot be read is told once, with its cause, never as a missing pupil;
+    // nothing is printed, and no value is made up.
+    void failedReadIsToldNotTakenForAMissingPupil_data() {
+        QTest::addColumn<ResultsArchive::Failure>("failure");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("locked") << ResultsArchive::Failure::Locked
+                                << "non si può leggere adesso: è in uso da un altro programma.";
+        QTest::newRow("damaged") << ResultsArchive::Failure::Damaged
+                                 << "non si può leggere adesso: il file";
+        QTest::newRow("server down") << ResultsArchive::Failure::Unreachable
+                                     << "non si può leggere adesso: il server della classe non "
+                                        "risponde.";
+        QTest::newRow("other") << ResultsArchive::Failure::Other
+                               << "non si può leggere adesso: riprova tra poco";
+    }
+    void failedReadIsToldNotTakenForAMissingPupil() {
+        QFETCH(ResultsArchive::Failure, failure);
+        QFETCH(QString, cause);
+        LabStore store;
+        World w(Rossi, &store);
+        store.local = &w.archive;
+        QVERIFY(w.archive.record(Rossi, {{"classigiu", 9}}, {"classidata"}));
+        store.readFails = failure;
+        w.apri();
+        const QStringList told = w.dialogs.texts();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("L'archivio dei risultati " + cause), qPrintable(told[0]));
+        QVERIFY2(told.first().contains("Dettagli: disk I/O"), qPrintable(told.first()));
+        QCOMPARE(notFoundMessages(w.dialogs), QStringList());
+        QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString());
+        QCOMPARE(w.grid("Grid2")->cellText(1, 0), QString("Classificazione delle attività"));
+
+        w.dialogs.clear();
+        w.cerca("rossi", "mario");
+        QCOMPARE(w.dialogs.texts().size(), 1);
+        QCOMPARE(w.dialogs.texts().first(), told.first());
+
+        w.dialogs.clear();
+        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.dialogs.texts(), QStringList{told.first()});
+        QVERIFY(w.stampe.isEmpty());
+
+        store.readFails = ResultsArchive::Failure::None;
+        w.dialogs.clear();
+        w.cerca("rossi", "mario");
+        QCOMPARE(w.dialogs.texts(), QStringList());
+        QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("9"));
     }
 
     void gridsFitWithoutScrollBars_data() {

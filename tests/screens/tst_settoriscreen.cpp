@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
         click(find<Picture>("Image3"));
         QCOMPARE(find<Label>("LabSB")->text(), "1");
-        const auto row = world->archive.row("VERDI ANNA");
+        const auto row = world->archive.row("VERDI ANNA").value;
         QVERIFY(row);
         QCOMPARE(row->field("classigiu").toInt(), 1);
         QCOMPARE(row->field("classisb").toInt(), 1);
@@ -144,7 +144,7 @@ private slots:
         QCOMPARE(barra->value(), 0);
         QTest::keyClick(g, Qt::Key_3);
         QCOMPARE(find<Label>("LabSB")->text(), "1");
-        QCOMPARE(world->archive.row("VERDI ANNA")->field("classigiu").toInt(), 1);
+        QCOMPARE(world->archive.row("VERDI ANNA").value->field("classigiu").toInt(), 1);
     }
 
     void timeOutShowsTheNextItem() {
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(find<Label>("LabSB")->text(), "1");
         QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
         QVERIFY(g->timer1()->isActive());
-        QCOMPARE(world->archive.row("VERDI ANNA")->field("classisb").toInt(), 1);
+        QCOMPARE(world->archive.row("VERDI ANNA").value->field("classisb").toInt(), 1);
     }
 
     void redBarIsDrawnAndKeptAcrossRepaints() {
@@ -216,7 +216,7 @@ private slots:
         world->navigator.show(ScreenId::Settori);
         click(find<Picture>("Image3"));
         QCOMPARE(find<Label>("LabGIU")->text(), "2");
-        QCOMPARE(world->archive.row("VERDI ANNA")->field("classigiu").toInt(), 2);
+        QCOMPARE(world->archive.row("VERDI ANNA").value->field("classigiu").toInt(), 2);
     }
 
     void tornoFollowsTheReturnTag_data() {

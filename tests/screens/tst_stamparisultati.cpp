@@ -12,8 +12,8 @@
 #include <QTest>
 
 namespace {
-StudentRow rowOf(const QString& nome, const QList<FieldValue>& values) {
-    StudentRow row;
+ArchiveRow rowOf(const QString& nome, const QList<FieldValue>& values) {
+    ArchiveRow row;
     row.values.resize(ResultsArchive::FieldCount);
     row.values[0] = nome;
     row.values[1] = 1;
@@ -22,7 +22,7 @@ StudentRow rowOf(const QString& nome, const QList<FieldValue>& values) {
     return row;
 }
 
-StudentRow esempio() {
+ArchiveRow esempio() {
     return rowOf("ROSSI MARIO", {{"lavorocon", 7},
                                  {"lavorocomp", 3},
                                  {"lavoro%", 50},

@@ -75,7 +75,7 @@ void TestEsercizio::primaRispostaRegistrata() {
     QCOMPARE(e.Label8(), QStringLiteral("2"));
     QCOMPARE(e.Labrisp(), QString());
 
-    const auto row = archive_->row(nome_);
+    const auto row = archive_->row(nome_).value;
     QVERIFY(row);
     QCOMPARE(row->field("geodaticongiu").toInt(), 1);
     QCOMPARE(row->field("geodaticonsb").toInt(), 0);
@@ -141,7 +141,7 @@ void TestEsercizio::rispostaMancante() {
     QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::RispostaMancante);
     QCOMPARE(e.numDomanda(), 1);
     QCOMPARE(e.lettura().risposte, 0);
-    QVERIFY(archive_->row(nome_)->field("geodaticondata").isNull());
+    QVERIFY(archive_->row(nome_).value->field("geodaticondata").isNull());
 }
 
 // Question 9 of table 1 is answered with "sì"/"no": the grid ignores clicks, and so does it for
@@ -225,7 +225,7 @@ void TestEsercizio::punteggiTraTabelle() {
     QCOMPARE(e.lettura().sbagliate(), 1);
     QCOMPARE(e.interpretazione().giuste, 0);
     QCOMPARE(e.interpretazione().sbagliate(), 1);
-    const auto row = archive_->row(nome_);
+    const auto row = archive_->row(nome_).value;
     QCOMPARE(row->field("geodaticongiu").toInt(), 3);
     QCOMPARE(row->field("geodaticonsb").toInt(), 1);
     QCOMPARE(row->field("geodaticon%").toInt(), 75);
@@ -241,8 +241,8 @@ void TestEsercizio::senzaNome() {
     e.cellaCliccata(QStringLiteral("Russia"));
     QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
     QCOMPARE(e.lettura().giuste, 1);
-    QCOMPARE(archive_->names(), QStringList{nome_});
-    QVERIFY(archive_->row(nome_)->field("geodaticongiu").isNull());
+    QCOMPARE(archive_->names().value, QStringList{nome_});
+    QVERIFY(archive_->row(nome_).value->field("geodaticongiu").isNull());
 }
 
 // The feedback picture is hidden at the third tick since the timer last stopped.

@@ -127,7 +127,7 @@ void TestStatisticheScreen::rispostaConClicSullaCella() {
     QCOMPARE(find<Picture>("Image1")->source(), QStringLiteral("giusto.jpg"));
     QVERIFY(find<Picture>("Image1")->isVisible());
 
-    const auto row = world_->archive.row(world_->session.nomeAlunno);
+    const auto row = world_->archive.row(world_->session.nomeAlunno).value;
     QVERIFY(row);
     QCOMPARE(row->field("geodaticongiu").toInt(), 1);
     QCOMPARE(row->field("geodaticonsb").toInt(), 0);
@@ -156,7 +156,7 @@ void TestStatisticheScreen::percentualeDopoTreRisposte() {
     QCOMPARE(find<Label>("LabrisLE")->text(), QStringLiteral("2"));
     QCOMPARE(find<Label>("LabtotLE")->text(), QStringLiteral("1"));
     QCOMPARE(find<Picture>("Image1")->source(), QStringLiteral("giusto.jpg"));
-    const auto row = world_->archive.row(world_->session.nomeAlunno);
+    const auto row = world_->archive.row(world_->session.nomeAlunno).value;
     QCOMPARE(row->field("geodaticon%").toInt(), 66);
 }
 

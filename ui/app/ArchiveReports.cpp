@@ -70,6 +70,7 @@ QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QStrin
             .arg(file);
     case ResultsArchive::Failure::None:
     case ResultsArchive::Failure::Unreachable:
+    case ResultsArchive::Failure::Damaged:
     case ResultsArchive::Failure::Other:
         break;
     }
@@ -77,6 +78,41 @@ QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QStrin
                           "risultati (%1).\nIl risultato non è stato salvato: "
                           "avvisa l'insegnante.")
         .arg(outcome.detail);
+}
+
+QString readFailureMessage(const ResultsArchive::Outcome& outcome, const QString& location) {
+    QString why;
+    switch (outcome.failure) {
+    case ResultsArchive::Failure::Locked:
+        why = QStringLiteral("è in uso da un altro programma");
+        break;
+    case ResultsArchive::Failure::Damaged:
+        why = QStringLiteral("il file \"%1\" è danneggiato").arg(shown(location));
+        break;
+    case ResultsArchive::Failure::Unreachable:
+        why = QStringLiteral("il server della classe non risponde");
+        break;
+    case ResultsArchive::Failure::None:
+    case ResultsArchive::Failure::DiskFull:
+    case ResultsArchive::Failure::ReadOnly:
+    case ResultsArchive::Failure::Other:
+        break;
+    }
+    QString text = why.isEmpty()
+                       ? QStringLiteral("L'archivio dei risultati non si può leggere adesso: "
+                                        "riprova tra poco o chiedi all'insegnante.")
+                       : QStringLiteral("L'archivio dei risultati non si può leggere adesso: %1. "
+                                        "Riprova tra poco o chiedi all'insegnante.")
+                             .arg(why);
+    // The engine's words are English; kept short, for the teacher.
+    if (!outcome.detail.trimmed().isEmpty())
+        text += QStringLiteral("\n\nDettagli: %1").arg(outcome.detail.simplified());
+    return text;
+}
+
+void tellReadFailure(const ResultsArchive::Outcome& outcome, const QString& location,
+                     Dialogs& dialogs) {
+    dialogs.message(readFailureMessage(outcome, location), Dialogs::Icon::Warning);
 }
 
 QString openFailureMessage(SqliteArchive::OpenError error, const QString& path) {
@@ -155,7 +191,8 @@ std::unique_ptr<ClassArchive> startClassServer(SqliteArchive& local, Today& toda
     if (setting.connection.isEmpty())
         return nullptr;
     auto archive = std::make_unique<ClassArchive>(local, today, setting.connection);
-    archive->start();
+    // A server that cannot be used leaves a notice, told here.
+    (void)archive->start();
     const QString notice = archive->takeNotice();
     if (!notice.isEmpty())
         dialogs.message(notice, Dialogs::Icon::Warning);

@@ -19,9 +19,11 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
-    QStringList names() const override { return store_.names(); }
-    std::optional<StudentRow> row(const QString& nome) const override { return store_.row(nome); }
-    QList<StudentRow> rows() const override { return store_.rows(); }
+    Read<QStringList> names() const override { return store_.names(); }
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
+        return store_.row(nome);
+    }
+    Read<QList<ArchiveRow>> rows() const override { return store_.rows(); }
     QString location() const override { return store_.location(); }
     Source source() const override { return store_.source(); }
 
@@ -35,6 +37,19 @@ private:
 
 QString openFailureMessage(SqliteArchive::OpenError error, const QString& path);
 QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QString& location);
+// Why the results could not be read now, so that a failed read never passes for a missing pupil
+// or an empty class.
+QString readFailureMessage(const ResultsArchive::Outcome& outcome, const QString& location);
+void tellReadFailure(const ResultsArchive::Outcome& outcome, const QString& location,
+                     Dialogs& dialogs);
+// What a read found; when the archive could not be read the user is told why, and the value is
+// empty.
+template <typename T>
+T readOrTell(ResultsArchive::Read<T> read, const ResultsArchive& archive, Dialogs& dialogs) {
+    if (!read.ok())
+        tellReadFailure(read, archive.location(), dialogs);
+    return std::move(read.value);
+}
 
 // Opens the archive; while another program holds it, or its folder cannot be written, the user
 // may try again. False, with the user told, when the program cannot go on.

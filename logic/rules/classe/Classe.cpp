@@ -1,6 +1,6 @@
 #include "rules/classe/Classe.h"
 
-#include "archive/CsvCella.h"
+#include "archive/CsvCell.h"
 #include "archive/SqliteArchive.h"
 #include "data/BancaDomande.h"
 #include "data/GruppiEsercizi.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-CellaClasse cella(const StudentRow& row, int gruppo) {
+CellaClasse cella(const ArchiveRow& row, int gruppo) {
     const int first = PrimoCampoGruppi + 4 * gruppo;
     CellaClasse c;
     const QVariant percent = row.at(first + 2);
@@ -86,7 +86,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
         if (table && all.exec(QStringLiteral("SELECT %1 FROM tabzantoria ORDER BY rowid")
                                   .arg(columns.join(", ")))) {
             while (all.next()) {
-                StudentRow row;
+                ArchiveRow row;
                 row.values.reserve(ResultsArchive::FieldCount);
                 for (int i = 0; i < ResultsArchive::FieldCount; ++i)
                     row.values << all.value(i);
@@ -145,11 +145,11 @@ LetturaClasse Classe::leggiFile(const QString& path) {
     return leggiRighe(file, false, path);
 }
 
-Classe::Classe(const QList<StudentRow>& righe) {
+Classe::Classe(const QList<ArchiveRow>& righe) {
     QHash<QString, int> seen;
     seen.reserve(righe.size());
     alunni_.reserve(righe.size());
-    for (const StudentRow& row : righe) {
+    for (const ArchiveRow& row : righe) {
         const QString nome = row.at(0).toString();
         const auto found = seen.constFind(nome);
         if (found == seen.cend()) {
@@ -323,20 +323,20 @@ QByteArray Classe::csv(const QList<int>& righe) const {
     out += "Alunno";
     for (int c = 0; c < colonne(); ++c) {
         out += ';';
-        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" %")).toUtf8());
+        CsvCell::appendText(out, (intestazione(c) + QStringLiteral(" %")).toUtf8());
         out += ';';
-        CsvCella::appendTesto(out, (intestazione(c) + QStringLiteral(" data")).toUtf8());
+        CsvCell::appendText(out, (intestazione(c) + QStringLiteral(" data")).toUtf8());
     }
     out += "\r\n";
     for (int i : righe) {
         const AlunnoClasse& a = alunni_.at(i);
-        CsvCella::appendTesto(out, a.nome.toUtf8());
+        CsvCell::appendText(out, a.nome.toUtf8());
         for (const CellaClasse& c : a.celle) {
             out += ';';
             if (c.fatto)
-                CsvCella::appendNumero(out, c.percentuale);
+                CsvCell::appendNumber(out, c.percentuale);
             out += ';';
-            CsvCella::appendData(out, c.data);
+            CsvCell::appendDate(out, c.data);
         }
         out += "\r\n";
     }
@@ -346,14 +346,14 @@ QByteArray Classe::csv(const QList<int>& righe) const {
     out += "Alunni che l'hanno svolto";
     for (const RiepilogoColonna& r : riepiloghi) {
         out += ';';
-        CsvCella::appendNumero(out, r.alunni);
+        CsvCell::appendNumber(out, r.alunni);
         out += ';';
     }
     out += "\r\nMedia della classe (%)";
     for (const RiepilogoColonna& r : riepiloghi) {
         out += ';';
         if (r.alunni > 0)
-            CsvCella::appendNumero(out, r.media);
+            CsvCell::appendNumber(out, r.media);
         out += ';';
     }
     out += "\r\n";

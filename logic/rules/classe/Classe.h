@@ -54,8 +54,8 @@ struct ConoscenzeComprensione {
 };
 
 // Where the rows come from, or why they could not be read.
-struct LetturaClasse {
-    QList<StudentRow> righe;
+struct [[nodiscard]] LetturaClasse {
+    QList<ArchiveRow> righe;
     QString errore; // empty when the rows were read
     bool ok() const { return errore.isEmpty(); }
 };
@@ -68,7 +68,7 @@ public:
 
     // An export file may hold a name more than once (the same pupil on two computers): the
     // pupil gets one row, and each exercise its newest result by date.
-    explicit Classe(const QList<StudentRow>& righe);
+    explicit Classe(const QList<ArchiveRow>& righe);
 
     static int colonne();
     // The exercise group's printout label, and the short one a narrow column shows.

@@ -112,9 +112,10 @@ void EsercizioMercato::Registra() {
     if (nomeAlunno_.isEmpty())
         return;
     const CampiGruppo campi = campiGruppo("sistema");
-    archive_.record(nomeAlunno_,
-                    campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
-                    {campi.data});
-    preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Protagonisti, orologio_.tempo());
+    // A refused result is told by the archive the screens hold; its time mark is best effort.
+    (void)archive_.record(
+        nomeAlunno_, campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
+        {campi.data});
+    (void)preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Protagonisti, orologio_.tempo());
     Preparatutto();
 }

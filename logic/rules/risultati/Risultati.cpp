@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace {
 Risultati::Griglia griglia(std::size_t sezione) {
     const SezioneRisultati& s = SezioniRisultati[sezione];
@@ -75,7 +77,8 @@ QString formaConfrontabile(const QString& nome) {
 
 QString Risultati::nomeInArchivio(const QString& key) const {
     const QString cercato = formaConfrontabile(key);
-    for (const QString& nome : archive_.names())
+    // When the names cannot be read, the row read that follows tells why.
+    for (const QString& nome : archive_.names().value)
         if (formaConfrontabile(nome) == cercato)
             return nome;
     return key;
@@ -91,7 +94,15 @@ Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& 
     for (const QString& etichetta : griglia.etichette)
         r.celle.append({etichetta, QString(), QString(), QString(), QString()});
 
-    const std::optional<StudentRow> row = archive_.row(key);
+    if (griglia.nome == griglie().front().nome)
+        guastoDetto_ = false;
+    const ResultsArchive::Read<std::optional<ArchiveRow>> read = archive_.row(key);
+    if (!read.ok()) {
+        r.lettura = read;
+        r.daDire = !std::exchange(guastoDetto_, true);
+        return r;
+    }
+    const std::optional<ArchiveRow>& row = read.value;
     if (!row) {
         for (int i = 1; i < r.celle.size(); ++i) {
             r.celle[i][1] = r.celle[i][2] = r.celle[i][3] = QStringLiteral("0");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "archive/PreferenzeAlunno.h"
+#include "archive/ResultsArchive.h"
 
 #include <QList>
 #include <QString>
@@ -10,8 +11,6 @@
 #include <QVariant>
 
 #include <array>
-
-class ResultsArchive;
 
 class Risultati {
 public:
@@ -37,16 +36,22 @@ public:
     // Surname and name trimmed and joined by one blank, in capitals; empty when both are empty.
     static QString chiave(const QString& cognome, const QString& nome);
 
-    // A grid's cells, header row and label column included.
+    // A grid's cells, header row and label column included. When the archive could not be
+    // read the values stay empty, since nothing is known of them.
     struct Riempimento {
         bool trovato = false;
         QList<QStringList> celle;
+        ResultsArchive::Outcome lettura;
+        // A refresh fills the four grids from four reads of the same row: a failed read is to be
+        // told with the first grid that meets it, not four times.
+        bool daDire = false;
     };
 
     explicit Risultati(ResultsArchive& archive);
 
     // Fills one grid for a key; a missing pupil gets the not-found values (the screen then
-    // shows the grid's message). tipo is what TipoNome becomes when the pupil is found.
+    // shows the grid's message). tipo is what TipoNome becomes when the pupil is found. The
+    // first grid of griglie() starts a refresh.
     Riempimento riempi(const Griglia& griglia, const QString& key, const QString& tipo);
 
     // The date cell of a timed drill's result obtained with extra time gets the short mark.
@@ -67,4 +72,5 @@ public:
 
 private:
     ResultsArchive& archive_;
+    bool guastoDetto_ = false;
 };

@@ -19,7 +19,7 @@ RigaStampa intestazione(const QString& prima) {
 }
 
 // A data line of a group's four fields, from the position of its first one.
-RigaStampa dati(const QString& etichetta, const StudentRow& row, int posizione) {
+RigaStampa dati(const QString& etichetta, const ArchiveRow& row, int posizione) {
     RigaStampa riga{{1, etichetta}};
     for (int i = 0; i < 4; ++i)
         riga.append({ColonneValori[i], StampaRisultati::valore(row.at(posizione + i), i == 3)});
@@ -40,7 +40,7 @@ QString StampaRisultati::valore(const QVariant& value, bool data) {
     return ' ' + numero + ' ';
 }
 
-QList<RigaStampa> StampaRisultati::righe(const StudentRow& row, const SegniTempo& segni) {
+QList<RigaStampa> StampaRisultati::righe(const ArchiveRow& row, const SegniTempo& segni) {
     QList<RigaStampa> out;
     auto vuota = [&out] { out.append(RigaStampa{}); };
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVariant>
 
-struct StudentRow;
+struct ArchiveRow;
 
 // A text starting at a character column; column 1 is the left edge of the printable area.
 struct TestoStampa {
@@ -25,7 +25,7 @@ constexpr int Righe = 51;
 QString valore(const QVariant& value, bool data);
 // The 51 lines of the printout of this row; a timed drill's result obtained with extra time
 // says so on the blank line below it.
-QList<RigaStampa> righe(const StudentRow& row,
+QList<RigaStampa> righe(const ArchiveRow& row,
                         const SegniTempo& segni = {TempoDisteso::Normale, TempoDisteso::Normale});
 // The lines as plain text, columns filled with blanks.
 QString testo(const QList<RigaStampa>& righe);

@@ -135,9 +135,11 @@ bool Classificazione::registra() {
     if (nomeAlunno_.isEmpty())
         return false;
     const CampiGruppo campi = campiGruppo("classi");
-    archive_.record(nomeAlunno_,
-                    campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
-                    {campi.data});
-    preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Classificazione, orologio_.tempo());
+    // A refused result is told by the archive the screens hold; its time mark is best effort.
+    (void)archive_.record(
+        nomeAlunno_, campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
+        {campi.data});
+    (void)preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Classificazione,
+                                     orologio_.tempo());
     return true;
 }

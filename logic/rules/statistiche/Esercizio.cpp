@@ -117,7 +117,8 @@ void Esercizio::registra() {
     const int sbINT = interpretazione_.sbagliate();
     const CampiGruppo lettura = campiGruppo("geodaticon");
     const CampiGruppo interpretazione = campiGruppo("geodaticomp");
-    archive_.record(
+    // A refused result is told to the pupil by the archive the screens hold.
+    (void)archive_.record(
         nomeAlunno_,
         lettura.valori(giuLE, sbLE, int(percentuale(giuLE, giuLE + sbLE))) +
             interpretazione.valori(giuINT, sbINT, int(percentuale(giuINT, giuINT + sbINT))),

@@ -1,5 +1,6 @@
 #include "screens/classe/ClasseScreen.h"
 
+#include "app/ArchiveReports.h"
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/Navigator.h"
@@ -171,7 +172,7 @@ void ClasseScreen::shown() {
 }
 
 void ClasseScreen::mostraArchivio() {
-    Classe classe(session_.archive.rows());
+    Classe classe(readOrTell(session_.archive.rows(), session_.archive, session_.dialogs));
     // The extra-time marks are this computer's: the server's newer results may be others'.
     if (session_.archive.source() != ResultsArchive::Source::Server)
         classe.segnaTempi(session_.preferenze.segni());
@@ -203,9 +204,8 @@ void ClasseScreen::mostraFonte(const QString& fonte, const QString& file) {
 }
 
 void ClasseScreen::LabAPRI_Click() {
-    const QString start = !file_.isEmpty()
-                              ? file_
-                              : Export::cartellaIniziale(QDir::homePath(), QDir::home().dirName());
+    const QString start =
+        !file_.isEmpty() ? file_ : Export::startFolder(QDir::homePath(), QDir::home().dirName());
     const QString path = session_.dialogs.chooseOpenFile(
         QStringLiteral("Scegli il file di esportazione della classe"), start,
         QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));

@@ -1,5 +1,6 @@
 #include "screens/menu/MenuScreen.h"
 
+#include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -217,7 +218,7 @@ void MenuScreen::LabEsco_Click() {
 void MenuScreen::LabNOMI_Click() {
     labNomi_->hide();
     list1_->show();
-    list1_->addItems(session_.archive.names());
+    list1_->addItems(readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
 }
 
 void MenuScreen::List1_Click(QListWidgetItem* item) {

@@ -153,7 +153,7 @@ void RegistrazioneScreen::load() {
     timer1_->start();
     labNomi_->hide();
     list1_->show();
-    list1_->addItems(session_.archive.names());
+    list1_->addItems(readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
 }
 
 QString RegistrazioneScreen::nomeScritto() {

@@ -1,5 +1,6 @@
 #include "screens/risultati/RisultatiScreen.h"
 
+#include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -50,7 +51,7 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         if (!annullabile)
             return;
-        esportazione.annulla();
+        esportazione.cancel();
         dialog.setLabelText(QStringLiteral("Sto annullando l'esportazione..."));
     });
     esportazione.setProgress([&dialog, &annullabile](int percent, bool cancellable) {
@@ -69,8 +70,7 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     });
     Export::Outcome outcome;
     QEventLoop loop;
-    std::unique_ptr<QThread> worker(
-        QThread::create([&] { outcome = esportazione.esporta(folder); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] { outcome = esportazione.run(folder); }));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec();
@@ -238,8 +238,12 @@ void RisultatiScreen::riempi(int griglia, const QString& key, const QString& tip
     TextGrid* grid = grids_[griglia];
     labNome_->setText(QString());
     Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
-    if (!r.trovato)
+    if (!r.lettura.ok()) {
+        if (r.daDire)
+            tellReadFailure(r.lettura, session_.archive.location(), session_.dialogs);
+    } else if (!r.trovato) {
         session_.dialogs.message(forma.messaggio);
+    }
     const bool segnato =
         r.trovato && Risultati::segnaTempoDisteso(forma, r, session_.preferenze.segniDi(key));
     grid->setToolTip(segnato ? QStringLiteral("⏱ risultato ottenuto con tempo disteso")
@@ -335,7 +339,12 @@ void RisultatiScreen::Labaiuto_Click() {
 
 void RisultatiScreen::LabSTAMPA_Click() {
     const QString nome = risultati_.nomeDaStampare(session_.nomeAlunno);
-    const std::optional<StudentRow> row = session_.archive.row(nome);
+    const ResultsArchive::Read<std::optional<ArchiveRow>> read = session_.archive.row(nome);
+    if (!read.ok()) {
+        tellReadFailure(read, session_.archive.location(), session_.dialogs);
+        return;
+    }
+    const std::optional<ArchiveRow>& row = read.value;
     if (!row) {
         session_.dialogs.message(QStringLiteral("Nome non trovato nell'archivio"));
         return;
@@ -348,7 +357,7 @@ void RisultatiScreen::LabSTAMPA_Click() {
 void RisultatiScreen::LabEXPORT_Click() {
     const QString start = !cartellaEsportazione_.isEmpty()
                               ? cartellaEsportazione_
-                              : Export::cartellaIniziale(QDir::homePath(), QDir::home().dirName());
+                              : Export::startFolder(QDir::homePath(), QDir::home().dirName());
     const QString folder = session_.dialogs.chooseFolder(
         QStringLiteral("Scegli il disco su cui esportare i risultati"), start);
     if (folder.isEmpty())
@@ -356,7 +365,7 @@ void RisultatiScreen::LabEXPORT_Click() {
     cartellaEsportazione_ = folder;
     const Export::Outcome outcome =
         esportaConAvanzamento(this, session_.local.path(), session_.classServer, folder);
-    session_.dialogs.message(Export::messaggio(outcome, folder),
+    session_.dialogs.message(Export::message(outcome, folder),
                              outcome.result == Export::Result::Done ? Dialogs::Icon::Information
                                                                     : Dialogs::Icon::Warning);
 }

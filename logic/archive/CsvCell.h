@@ -7,12 +7,12 @@
 #include <QByteArrayView>
 #include <QDate>
 
-namespace CsvCella {
+namespace CsvCell {
 // A stored date, yyyy-MM-dd, as dd/MM/yyyy; false, and nothing appended, when it is no date.
-bool appendData(QByteArray& out, QByteArrayView iso);
-void appendData(QByteArray& out, QDate date);
-void appendNumero(QByteArray& out, qint64 value);
+bool appendDate(QByteArray& out, QByteArrayView iso);
+void appendDate(QByteArray& out, QDate date);
+void appendNumber(QByteArray& out, qint64 value);
 // Text starting like a formula gets a leading apostrophe; a cell holding a separator, a quote
 // or a line end is quoted.
-void appendTesto(QByteArray& out, QByteArrayView text);
-} // namespace CsvCella
+void appendText(QByteArray& out, QByteArrayView text);
+} // namespace CsvCell

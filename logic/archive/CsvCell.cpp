@@ -1,11 +1,11 @@
-#include "archive/CsvCella.h"
+#include "archive/CsvCell.h"
 
 #include <QString>
 
 #include <charconv>
 #include <cstring>
 
-bool CsvCella::appendData(QByteArray& out, QByteArrayView iso) {
+bool CsvCell::appendDate(QByteArray& out, QByteArrayView iso) {
     const char* text = iso.data();
     if (iso.size() == 10 && text[4] == '-' && text[7] == '-') {
         bool ok = true;
@@ -27,22 +27,22 @@ bool CsvCella::appendData(QByteArray& out, QByteArrayView iso) {
     }
     const QDate date = QDate::fromString(QString::fromUtf8(iso), Qt::ISODate);
     if (date.isValid())
-        appendData(out, date);
+        appendDate(out, date);
     return date.isValid();
 }
 
-void CsvCella::appendData(QByteArray& out, QDate date) {
+void CsvCell::appendDate(QByteArray& out, QDate date) {
     if (date.isValid())
         out += date.toString(QStringLiteral("dd/MM/yyyy")).toLatin1();
 }
 
-void CsvCella::appendNumero(QByteArray& out, qint64 value) {
+void CsvCell::appendNumber(QByteArray& out, qint64 value) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     out.append(digits, end - digits);
 }
 
-void CsvCella::appendTesto(QByteArray& out, QByteArrayView view) {
+void CsvCell::appendText(QByteArray& out, QByteArrayView view) {
     const bool formula = !view.isEmpty() && view[0] != 0 && std::strchr("=+-@\t\r", view[0]);
     if (!view.contains(';') && !view.contains('"') && !view.contains('\n') &&
         !view.contains('\r')) {

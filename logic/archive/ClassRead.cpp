@@ -1,0 +1,76 @@
+#include "archive/ClassRead.h"
+
+#include "archive/ExportFile.h"
+#include "archive/PostgresArchive.h"
+#include "archive/SqliteStatement.h"
+#include "services/Log.h"
+#include "services/Services.h"
+
+#include <QScopeGuard>
+
+ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<bool>& cancel) {
+    ClassRead out;
+    SystemToday today; // the server store dates what it records; an export records nothing
+    PostgresArchive server(today);
+    const PostgresArchive::Opened opened = server.open(connection);
+    if (opened.error != PostgresArchive::OpenError::None) {
+        out.result = Result::ServerDown;
+        out.detail = opened.detail;
+        return out;
+    }
+    out.folder = std::make_unique<QTemporaryDir>();
+    if (!out.folder->isValid()) {
+        qCWarning(logExport) << "no private folder for the class:" << out.folder->errorString();
+        return out;
+    }
+    const QString path = out.folder->filePath(QStringLiteral("classe.sqlite"));
+    sqlite3* file = nullptr;
+    const auto closeFile = qScopeGuard([&file] { sqlite3_close_v2(file); });
+    auto failed = [&out, &file](const char* step) {
+        qCWarning(logExport) << "the class could not be copied," << step << ":"
+                             << (file ? sqlite3_errmsg(file) : "");
+        return std::move(out);
+    };
+    if (sqlite3_open_v2(ExportFile::native(path).constData(), &file,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return failed("open");
+    // A scratch copy: lost with the export if the computer stops.
+    for (const QString& s :
+         QStringList{"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"} +
+             ResultsArchive::createTableSql("tabzantoria", false).split(';', Qt::SkipEmptyParts) +
+             QStringList{"BEGIN"}) {
+        if (!s.trimmed().isEmpty() && !SqliteStatement(file, s).run())
+            return failed("create");
+    }
+    QStringList marks;
+    for (int i = 1; i <= ResultsArchive::FieldCount; ++i)
+        marks << QStringLiteral("?%1").arg(i);
+    SqliteStatement insert(file, "INSERT INTO tabzantoria VALUES (" + marks.join(", ") + ")");
+    bool written = insert.prepared();
+    bool cancelled = false;
+    const ResultsArchive::Outcome answered = server.eachRow([&](const ArchiveRow& row) {
+        if (cancel) {
+            cancelled = true;
+            return false;
+        }
+        insert.reset();
+        for (int i = 0; i < ResultsArchive::FieldCount; ++i)
+            insert.bindStored(i + 1, row.at(i));
+        written = written && insert.run();
+        return written;
+    });
+    if (!answered.ok()) {
+        out.result = Result::ServerDown;
+        out.detail = answered.detail;
+        return out;
+    }
+    if (cancelled) {
+        out.result = Result::Cancelled;
+        return out;
+    }
+    if (!written || !SqliteStatement(file, "COMMIT").run())
+        return failed("write");
+    out.result = Result::Read;
+    out.path = path;
+    return out;
+}

@@ -63,26 +63,7 @@ MenuScreen::MenuScreen(Session& session, Navigator& navigator)
     statistiche_ = button("Esercizio: leggere ed interpretare dati", BlueButton, at("statistiche"));
     settori_ = button("Esercizio: classifica le attività economiche", PinkButton, at("settori"));
 
-    auto* lezioni = ::place(*this, new Label({}, "Le lezioni...", this), at("lezioniLabel"));
-    lezioni->setForeColor(QColor(255, 192, 128));
-
-    corniceLezioni_ = ::place(*this, new Shape({}, this), at("corniceLezioni"));
-    corniceLezioni_->setBorderColor(windowText());
-
-    for (int i = 0; i < 9; ++i) {
-        auto* l = ::place(*this, new Label({}, QString::fromUtf8(Lessons[i].caption), this),
-                          menu_layout::lezione(i));
-        l->setObjectName(QStringLiteral("lezione%1").arg(i));
-        l->setTransparent(false);
-        l->setBackColor(LessonBack);
-        const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
-        l->setForeColor(darker ? QColor(192, 64, 0) : QColor(255, 128, 0));
-        l->setAlignment(Qt::AlignCenter);
-        connect(l, &Label::clicked, this, [this, i] { apriLezione(i); });
-        lezioni_[i] = l;
-    }
-
-    tabInReadingOrder({lezioni_.begin(), lezioni_.end()});
+    aggiungiLezioni();
 
     titolo_ = ::place(*this, new Label({}, QString(), this), at("titolo"));
     titolo_->setForeColor(QColor(224, 224, 224));
@@ -93,28 +74,7 @@ MenuScreen::MenuScreen(Session& session, Navigator& navigator)
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
 
-    corniceSchema_ = ::place(*this, new Shape({}, this), at("corniceSchema"));
-    corniceSchema_->setBorderColor(CorniceSchemaRest);
-    immagineMercato_ = ::place(*this, new Picture({}, this), at("immagineMercato"));
-
-    schema_ = ::place(*this,
-                      new Label({},
-                                "vai a vedere le rappresentazioni schematiche dell'zantoria di "
-                                "mercato",
-                                this),
-                      at("schema"));
-    schema_->setForeColor(QColor(0, 0, 64));
-    schema_->setAlignment(Qt::AlignCenter);
-    connect(schema_, &Label::clicked, this, &MenuScreen::apriSchema);
-
-    protagonisti_ = ::place(
-        *this, new Label({}, "Verifica se hai capito come funziona l'zantoria di mercato", this),
-        at("protagonisti"));
-    protagonisti_->setTransparent(false);
-    protagonisti_->setBackColor(QColor(255, 192, 192));
-    protagonisti_->setForeColor(ProtagonistiRest);
-    protagonisti_->setAlignment(Qt::AlignCenter);
-    connect(protagonisti_, &Label::clicked, this, &MenuScreen::apriProtagonisti);
+    aggiungiMercato();
 
     nomiArchivio_ = ::place(*this, new QListWidget(this), at("nomiArchivio"));
     nomiArchivio_->setAccessibleName("Nomi presenti nell'archivio");
@@ -154,6 +114,57 @@ MenuScreen::MenuScreen(Session& session, Navigator& navigator)
     leadsTo(schema_, ScreenId::Schema);
     for (Label* l : lezioni_)
         leadsTo(l, ScreenId::Lezioni);
+}
+
+// The market's picture in its frame, with the way to the schema over it and the way to the
+// protagonists' exercise.
+void MenuScreen::aggiungiMercato() {
+    corniceSchema_ = ::place(*this, new Shape({}, this), at("corniceSchema"));
+    corniceSchema_->setBorderColor(CorniceSchemaRest);
+    immagineMercato_ = ::place(*this, new Picture({}, this), at("immagineMercato"));
+
+    schema_ = ::place(*this,
+                      new Label({},
+                                "vai a vedere le rappresentazioni schematiche dell'zantoria di "
+                                "mercato",
+                                this),
+                      at("schema"));
+    schema_->setForeColor(QColor(0, 0, 64));
+    schema_->setAlignment(Qt::AlignCenter);
+    connect(schema_, &Label::clicked, this, &MenuScreen::apriSchema);
+
+    protagonisti_ = ::place(
+        *this, new Label({}, "Verifica se hai capito come funziona l'zantoria di mercato", this),
+        at("protagonisti"));
+    protagonisti_->setTransparent(false);
+    protagonisti_->setBackColor(QColor(255, 192, 192));
+    protagonisti_->setForeColor(ProtagonistiRest);
+    protagonisti_->setAlignment(Qt::AlignCenter);
+    connect(protagonisti_, &Label::clicked, this, &MenuScreen::apriProtagonisti);
+}
+
+// The lessons' list under its heading, in a frame; Tab goes down it as it reads.
+void MenuScreen::aggiungiLezioni() {
+    auto* lezioni = ::place(*this, new Label({}, "Le lezioni...", this), at("lezioniLabel"));
+    lezioni->setForeColor(QColor(255, 192, 128));
+
+    corniceLezioni_ = ::place(*this, new Shape({}, this), at("corniceLezioni"));
+    corniceLezioni_->setBorderColor(windowText());
+
+    for (int i = 0; i < 9; ++i) {
+        auto* l = ::place(*this, new Label({}, QString::fromUtf8(Lessons[i].caption), this),
+                          menu_layout::lezione(i));
+        l->setObjectName(QStringLiteral("lezione%1").arg(i));
+        l->setTransparent(false);
+        l->setBackColor(LessonBack);
+        const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
+        l->setForeColor(darker ? QColor(192, 64, 0) : QColor(255, 128, 0));
+        l->setAlignment(Qt::AlignCenter);
+        connect(l, &Label::clicked, this, [this, i] { apriLezione(i); });
+        lezioni_[i] = l;
+    }
+
+    tabInReadingOrder({lezioni_.begin(), lezioni_.end()});
 }
 
 void MenuScreen::load() {

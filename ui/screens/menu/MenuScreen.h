@@ -51,6 +51,8 @@ public slots:
     void nascondiNomi(QListWidgetItem* item);
 
 private:
+    void aggiungiLezioni();
+    void aggiungiMercato();
     // Hands over to an exercise or the results; nothing happens while it does not exist.
     void apri(ScreenId target, bool setTag);
     void resetParziale();

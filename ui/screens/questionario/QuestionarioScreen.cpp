@@ -92,6 +92,11 @@ QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
     connect(menu, &CommandButton::clicked, this, &QuestionarioScreen::tornaAlMenu);
     connect(esci, &CommandButton::clicked, this, &QuestionarioScreen::esci);
 
+    aggiungiPunteggi();
+}
+
+// The block of the last scoring and the running totals, each number beside its caption.
+void QuestionarioScreen::aggiungiPunteggi() {
     auto caption = [this](const char* text, const Spot& spot, const QColor& color,
                           Qt::Alignment align) {
         auto* label = ::place(*this, new Label({}, QString::fromUtf8(text), this), spot);

@@ -53,6 +53,7 @@ protected:
 
 private:
     void aggiungiRiga(int k);
+    void aggiungiPunteggi();
     // The statement on whose row the focus is, -1 when it is on none.
     int rigaCorrente() const;
     void svuotaAffermazioni();

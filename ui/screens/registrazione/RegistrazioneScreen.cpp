@@ -46,40 +46,7 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
     istruzioni->setBackColor(QColor(220, 192, 192));
     istruzioni->setAlignment(Qt::AlignCenter);
 
-    struct Parte {
-        const char* caption;
-        const Spot& label;
-        const Spot& box;
-    };
-    // In the order of Registrazione::Boxes.
-    const Parte parti[6] = {
-        {"Cognome", at("cognomeLabel"), at("cognome")},
-        {"Eventuale 2° cognome", at("secondoCognomeLabel"), at("secondoCognome")},
-        {"Eventuale 3° cognome", at("terzoCognomeLabel"), at("terzoCognome")},
-        {"Nome", at("nomeLabel"), at("nome")},
-        {"Eventuale 2° nome", at("secondoNomeLabel"), at("secondoNome")},
-        {"Eventuale 3° nome", at("terzoNomeLabel"), at("terzoNome")}};
-    for (int i = 0; i < 6; ++i) {
-        const Parte& p = parti[i];
-        const bool richiesta = i == 0 || i == 3;
-        auto* label = ::place(*this, new Label({}, QString::fromUtf8(p.caption), this), p.label);
-        label->setForeColor(i == 5 ? palette().color(QPalette::HighlightedText) : Qt::white);
-
-        auto* edit = ::place(*this, new QLineEdit(this), p.box);
-        edit->setAccessibleName(label->text());
-        edit->setMaxLength(100);
-        QPalette pal = edit->palette();
-        if (richiesta) {
-            pal.setColor(QPalette::Text, QColor(255, 0, 0));
-        } else {
-            pal.setColor(QPalette::Base, QColor(240, 207, 192));
-            edit->setFrame(false);
-        }
-        edit->setPalette(pal);
-        // From the keyboard, Enter in a box is the OK button.
-        connect(edit, &QLineEdit::returnPressed, this, &RegistrazioneScreen::registraNome);
-        parti_[i] = edit;
-    }
+    aggiungiParti();
 
     auto* okNome = ::place(*this, new CommandButton({}, "OK, ho scritto il nome...", this),
                            at("registraNome"));
@@ -132,6 +99,44 @@ void RegistrazioneScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-nome.jpg");
     creditTimer_->start();
     nomiArchivio_->addItems(session_.archive.names());
+}
+
+// The six boxes of the name, each under its caption.
+void RegistrazioneScreen::aggiungiParti() {
+    struct Parte {
+        const char* caption;
+        const Spot& label;
+        const Spot& box;
+    };
+    // In the order of Registrazione::Boxes.
+    const Parte parti[6] = {
+        {"Cognome", at("cognomeLabel"), at("cognome")},
+        {"Eventuale 2° cognome", at("secondoCognomeLabel"), at("secondoCognome")},
+        {"Eventuale 3° cognome", at("terzoCognomeLabel"), at("terzoCognome")},
+        {"Nome", at("nomeLabel"), at("nome")},
+        {"Eventuale 2° nome", at("secondoNomeLabel"), at("secondoNome")},
+        {"Eventuale 3° nome", at("terzoNomeLabel"), at("terzoNome")}};
+    for (int i = 0; i < 6; ++i) {
+        const Parte& p = parti[i];
+        const bool richiesta = i == 0 || i == 3;
+        auto* label = ::place(*this, new Label({}, QString::fromUtf8(p.caption), this), p.label);
+        label->setForeColor(i == 5 ? palette().color(QPalette::HighlightedText) : Qt::white);
+
+        auto* edit = ::place(*this, new QLineEdit(this), p.box);
+        edit->setAccessibleName(label->text());
+        edit->setMaxLength(100);
+        QPalette pal = edit->palette();
+        if (richiesta) {
+            pal.setColor(QPalette::Text, QColor(255, 0, 0));
+        } else {
+            pal.setColor(QPalette::Base, QColor(240, 207, 192));
+            edit->setFrame(false);
+        }
+        edit->setPalette(pal);
+        // From the keyboard, Enter in a box is the OK button.
+        connect(edit, &QLineEdit::returnPressed, this, &RegistrazioneScreen::registraNome);
+        parti_[i] = edit;
+    }
 }
 
 QString RegistrazioneScreen::nomeScritto() {

@@ -37,6 +37,7 @@ public slots:
     void setApriOpzioni(std::function<bool(QDialog&)> apri) { apriOpzioni_ = std::move(apri); }
 
 private:
+    void aggiungiParti();
     void registra(const QString& nome);
     // The name the boxes compose, or empty with the user told why there is none.
     QString nomeScritto();

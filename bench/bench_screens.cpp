@@ -81,10 +81,10 @@ int main(int argc, char* argv[]) {
 
     // Each screen with the menu's control that opens it.
     const std::pair<ScreenId, const char*> candidates[]{
-        {ScreenId::Lezioni, "Label1_0"},          {ScreenId::Questionario, "Cmdquestionari"},
-        {ScreenId::Statistiche, "CmdInterpreta"}, {ScreenId::Settori, "Cmdclassificare"},
-        {ScreenId::Protagonisti, "Labmercato"},   {ScreenId::Schema, "Labschemi"},
-        {ScreenId::Risultati, "Cmdarchivio"}};
+        {ScreenId::Lezioni, "lezione0"},          {ScreenId::Questionario, "questionari"},
+        {ScreenId::Statistiche, "statistiche"},   {ScreenId::Settori, "settori"},
+        {ScreenId::Protagonisti, "protagonisti"}, {ScreenId::Schema, "schema"},
+        {ScreenId::Risultati, "archivio"}};
     int visited = 0;
     for (const auto& [name, control] : candidates) {
         ++visited;

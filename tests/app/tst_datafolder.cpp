@@ -76,7 +76,7 @@ void TestDataFolder::screenWorksWithoutItsPicture() {
 
     QCOMPARE(world.dialogs.texts().filter("questionario-area.jpg").size(), 1);
     QCOMPARE(world.dialogs.texts().filter("Manca il file").size(), 1);
-    auto* first = s->findChild<QLineEdit*>("Text1_0");
+    auto* first = s->findChild<QLineEdit*>("affermazione0");
     QVERIFY(first && !first->text().isEmpty());
     QVERIFY(s->isVisible());
 }

@@ -141,9 +141,9 @@ void TestArchiveFaults::registrationGoesOnWhenTheArchiveRefuses() {
     TestWorld world;
     pragma(world.archive, "PRAGMA query_only = 1");
     world.show(ScreenId::Registrazione);
-    auto* cognome = world.find<QLineEdit>(ScreenId::Registrazione, "Text1");
-    auto* nome = world.find<QLineEdit>(ScreenId::Registrazione, "Text4");
-    auto* ok = world.find<QAbstractButton>(ScreenId::Registrazione, "CmdOK");
+    auto* cognome = world.find<QLineEdit>(ScreenId::Registrazione, "cognome");
+    auto* nome = world.find<QLineEdit>(ScreenId::Registrazione, "nome");
+    auto* ok = world.find<QAbstractButton>(ScreenId::Registrazione, "registraNome");
     QVERIFY(cognome && nome && ok);
     QTest::keyClicks(cognome, "ROSSI");
     QTest::keyClicks(nome, "MARIO");

@@ -27,8 +27,8 @@ struct Lettore {
     const char* testo;
 };
 const Lettore Lettori[] = {
-    {ScreenId::Lezioni, "CmdAscolta", "RTBtesto"},
-    {ScreenId::Questionario, "CmdAscolta_3", "Text1_3"},
+    {ScreenId::Lezioni, "ascolta", "testo"},
+    {ScreenId::Questionario, "ascolta3", "affermazione3"},
     {ScreenId::Settori, "CmdAscolta", "Labtesto"},
     {ScreenId::Protagonisti, "CmdAscolta", "LabTesto"},
     {ScreenId::Statistiche, "CmdAscolta", "Labdomanda"},
@@ -114,12 +114,12 @@ private slots:
     void statementButtonsWaitForAStatement() {
         w->show(ScreenId::Questionario);
         auto* screen = w->navigator.screen<QuestionarioScreen>(ScreenId::Questionario);
-        auto* pulsante = w->find<QWidget>(ScreenId::Questionario, "CmdAscolta_3");
+        auto* pulsante = w->find<QWidget>(ScreenId::Questionario, "ascolta3");
         QVERIFY(pulsante->isVisible());
         QVERIFY(!pulsante->isEnabled());
         screen->carica("Cindicatori");
         QVERIFY(pulsante->isEnabled());
-        screen->CmdMenu_Click();
+        screen->tornaAlMenu();
         QVERIFY(!pulsante->isEnabled());
     }
 
@@ -127,9 +127,9 @@ private slots:
     // Stop; a new page or another screen stops the reading.
     void lessonIsReadSentenceBySentence() {
         auto* ascolta = mostra(Lettori[0]);
-        auto* testo = w->find<RichTextView>(ScreenId::Lezioni, "RTBtesto");
-        auto* pausa = w->find<CommandButton>(ScreenId::Lezioni, "CmdAscoltaPausa");
-        auto* stop = w->find<CommandButton>(ScreenId::Lezioni, "CmdAscoltaStop");
+        auto* testo = w->find<RichTextView>(ScreenId::Lezioni, "testo");
+        auto* pausa = w->find<CommandButton>(ScreenId::Lezioni, "ascoltaPausa");
+        auto* stop = w->find<CommandButton>(ScreenId::Lezioni, "ascoltaStop");
         QVERIFY(!pausa->isEnabled());
         auto marcata = [testo] {
             const auto s = testo->extraSelections();
@@ -155,11 +155,11 @@ private slots:
         QVERIFY(!pausa->isEnabled());
 
         click(ascolta);
-        w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->CmdAVANTI_Click();
+        w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->avanti();
         QCOMPARE(voce.azioni.last(), "ferma");
         QVERIFY(testo->extraSelections().isEmpty());
         click(ascolta);
-        w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->CmdMenu_Click();
+        w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->tornaAlMenu();
         QCOMPARE(voce.azioni.last(), "ferma");
     }
 

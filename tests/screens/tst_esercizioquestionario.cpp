@@ -105,7 +105,7 @@ private slots:
                     for (int d = 0; d < 2; ++d) {
                         random.script(
                             {(a + 0.5) / 5, (b + 0.5) / 4, (c + 0.5) / 3, (d + 0.5) / 2, 0.5});
-                        const auto o = Esercizio::ordinecasuale(random);
+                        const auto o = Esercizio::ordineCasuale(random);
                         QList<int> ordine(o.begin(), o.end());
                         QList<int> ordinato = ordine;
                         std::sort(ordinato.begin(), ordinato.end());
@@ -116,7 +116,7 @@ private slots:
 
         // Draws at the edges of [0, 1) stay within the slots.
         random.script({0.0, 0.999999, 0.0, 0.999999, 0.0});
-        const auto o = Esercizio::ordinecasuale(random);
+        const auto o = Esercizio::ordineCasuale(random);
         QCOMPARE(QList<int>(o.begin(), o.end()), QList<int>({0, 4, 1, 3, 2}));
     }
 

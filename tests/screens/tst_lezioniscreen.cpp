@@ -25,12 +25,12 @@ class TestLezioniScreen : public QObject {
         CommandButton* button(const char* name) {
             return find<CommandButton>(ScreenId::Lezioni, name);
         }
-        QString titolo() { return find<Label>(ScreenId::Lezioni, "LabTITOLO")->text(); }
+        QString titolo() { return find<Label>(ScreenId::Lezioni, "titolo")->text(); }
         void click(const char* name) { QTest::mouseClick(button(name), Qt::LeftButton); }
         // Opens a page the way the main menu does.
         void apriDalMenu(int element) {
             show(ScreenId::Menu);
-            QTest::mouseClick(find<Label>(ScreenId::Menu, QStringLiteral("Label1_%1").arg(element)),
+            QTest::mouseClick(find<Label>(ScreenId::Menu, QStringLiteral("lezione%1").arg(element)),
                               Qt::LeftButton);
         }
     };
@@ -54,9 +54,9 @@ private slots:
         w.lezioni()->mostraPagina(numeroPagina(tag));
         QCOMPARE(w.lezioni()->paginaMostrata(), n);
         QCOMPARE(w.titolo(), text(page.title));
-        const QString destination = w.button("CmdDestina")->text();
+        const QString destination = w.button("esercizio")->text();
         QCOMPARE(destination, text(page.destination));
-        QCOMPARE(w.button("CmdDestina")->isEnabled(), page.destinationEnabled);
+        QCOMPARE(w.button("esercizio")->isEnabled(), page.destinationEnabled);
         QVERIFY2(std::any_of(
                      DestinazioniLezione.begin(), DestinazioniLezione.end(),
                      [&](const DestinazioneLezione& d) { return text(d.caption) == destination; }),
@@ -66,9 +66,9 @@ private slots:
 
         // The page's text is there, with nothing of the file's markup leaking into it.
         const QString plain =
-            w.find<RichTextView>(ScreenId::Lezioni, "RTBtesto")->document()->toPlainText();
+            w.find<RichTextView>(ScreenId::Lezioni, "testo")->document()->toPlainText();
         QVERIFY(plain.size() > 1000);
-        QCOMPARE(w.find<RichTextView>(ScreenId::Lezioni, "RTBtesto")->paragraphMarginTwips(), 100);
+        QCOMPARE(w.find<RichTextView>(ScreenId::Lezioni, "testo")->paragraphMarginTwips(), 100);
         QVERIFY(!plain.contains('\\') && !plain.contains('{') && !plain.contains('}'));
         for (const QString& message : w.dialogs.texts())
             QVERIFY2(!message.contains(".rtf"), qPrintable(message));
@@ -79,44 +79,44 @@ private slots:
         w.session.paginaLezione = 18;
         w.show(ScreenId::Lezioni);
         w.lezioni()->mostraPagina(numeroPagina("Bilance"));
-        w.click("CmdAVANTI");
+        w.click("avanti");
         QCOMPARE(w.titolo(), "L'ZANTORIA SOMMERSA");
         QCOMPARE(w.session.paginaLezione, 19);
-        QVERIFY(!w.button("CmdAVANTI")->isEnabled());
-        w.click("CmdINDIETRO");
+        QVERIFY(!w.button("avanti")->isEnabled());
+        w.click("indietro");
         QCOMPARE(w.session.provenienza, lezione("Bilance"));
-        QVERIFY(w.button("CmdAVANTI")->isEnabled());
+        QVERIFY(w.button("avanti")->isEnabled());
     }
 
     void indietroFrom2To1DisablesIndietro() {
         World w;
         w.apriDalMenu(1); // "Settori dell'zantoria", page 2
         QCOMPARE(w.session.paginaLezione, 2);
-        w.click("CmdINDIETRO");
+        w.click("indietro");
         QCOMPARE(w.session.paginaLezione, 1);
         QCOMPARE(w.session.provenienza, lezione("Lavoro"));
-        QVERIFY(!w.button("CmdINDIETRO")->isEnabled());
+        QVERIFY(!w.button("indietro")->isEnabled());
     }
 
     void indietroOnPage1WhileEnabled() {
         World w;
         w.apriDalMenu(0); // page 1, Indietro still enabled from the start
-        QVERIFY(w.button("CmdINDIETRO")->isEnabled());
-        w.click("CmdINDIETRO");
+        QVERIFY(w.button("indietro")->isEnabled());
+        w.click("indietro");
         QCOMPARE(w.session.paginaLezione, 1);
         QCOMPARE(w.titolo(), "Zantoria e Lavoro");
-        QVERIFY(!w.button("CmdINDIETRO")->isEnabled());
-        QVERIFY(w.button("CmdAVANTI")->isEnabled());
+        QVERIFY(!w.button("indietro")->isEnabled());
+        QVERIFY(w.button("avanti")->isEnabled());
     }
 
     void aPageOpensAtTheTopOfItsText() {
         World w;
         w.apriDalMenu(0);
-        auto* testo = w.find<RichTextView>(ScreenId::Lezioni, "RTBtesto");
+        auto* testo = w.find<RichTextView>(ScreenId::Lezioni, "testo");
         QApplication::processEvents();
         QVERIFY(testo->verticalScrollBar()->maximum() > 0); // the text is longer than its box
         QCOMPARE(testo->verticalScrollBar()->value(), 0);
-        w.click("CmdAVANTI");
+        w.click("avanti");
         QApplication::processEvents();
         QCOMPARE(testo->verticalScrollBar()->value(), 0);
         QCOMPARE(testo->textCursor().position(), 0);
@@ -129,10 +129,10 @@ private slots:
         QVERIFY(w.navigator.isShown(ScreenId::Menu)); // covered, not hidden
         QCOMPARE(w.session.paginaLezione, 19);
         QCOMPARE(w.session.provenienza, lezione("Sommersa"));
-        w.click("CmdAVANTI");
+        w.click("avanti");
         QCOMPARE(w.titolo(), "L'ZANTORIA SOMMERSA");
-        QVERIFY(!w.button("CmdAVANTI")->isEnabled());
-        w.click("CmdINDIETRO");
+        QVERIFY(!w.button("avanti")->isEnabled());
+        w.click("indietro");
         QCOMPARE(w.session.paginaLezione, 18);
         QCOMPARE(w.titolo(), "Bilancia COMMERCIALE e Bilancia dei PAGAMENTI");
     }
@@ -164,18 +164,18 @@ private slots:
         World w;
         // A questionnaire scored earlier leaves its "Questo esercizio" block filled.
         auto* q = w.navigator.screen<QuestionarioScreen>(ScreenId::Questionario);
-        w.find<QLabel>(ScreenId::Questionario, "Lgiuconosc")->setText("4");
-        w.find<QLabel>(ScreenId::Questionario, "LabSbagli")->setText("6");
+        w.find<QLabel>(ScreenId::Questionario, "giusteConoscenze")->setText("4");
+        w.find<QLabel>(ScreenId::Questionario, "sbagliate")->setText("6");
         w.show(ScreenId::Lezioni);
         w.lezioni()->mostraPagina(numeroPagina(tag));
-        w.click("CmdDestina");
+        w.click("esercizio");
         QCOMPARE(w.displayed(), screen);
         QVERIFY(!w.navigator.isShown(ScreenId::Lezioni));
         QCOMPARE(w.session.provenienza, lezione(tag));
         if (!questionario.isEmpty())
             QCOMPARE(q->esercizio().nome(), questionario);
-        for (const char* label :
-             {"Lgiuconosc", "Lgiucomp", "Lsbconosc", "Lsbcomp", "LabSbagli", "LabGiusti"})
+        for (const char* label : {"giusteConoscenze", "giusteComprensione", "sbagliateConoscenze",
+                                  "sbagliateComprensione", "sbagliate", "giuste"})
             QCOMPARE(w.find<QLabel>(ScreenId::Questionario, label)->text(), "0");
     }
 
@@ -183,8 +183,8 @@ private slots:
         World w;
         w.show(ScreenId::Lezioni);
         w.lezioni()->mostraPagina(numeroPagina("Settori1"));
-        QVERIFY(!w.button("CmdDestina")->isEnabled());
-        w.click("CmdDestina");
+        QVERIFY(!w.button("esercizio")->isEnabled());
+        w.click("esercizio");
         QCOMPARE(w.displayed(), ScreenId::Lezioni);
     }
 
@@ -193,9 +193,8 @@ private slots:
         w.session.paginaLezione = 11;
         w.show(ScreenId::Lezioni);
         w.lezioni()->mostraPagina(numeroPagina("Agricoltura2"));
-        w.click("CmdDestina");
-        QTest::mouseClick(w.find<QAbstractButton>(ScreenId::Questionario, "Cmdtorno"),
-                          Qt::LeftButton);
+        w.click("esercizio");
+        QTest::mouseClick(w.find<QAbstractButton>(ScreenId::Questionario, "torna"), Qt::LeftButton);
         QCOMPARE(w.displayed(), ScreenId::Lezioni);
         QCOMPARE(w.titolo(), "AGRICOLTURA: paesaggi.");
         QCOMPARE(w.session.paginaLezione, 11);
@@ -204,11 +203,11 @@ private slots:
     void menuAndEsco() {
         World w;
         w.apriDalMenu(4);
-        w.click("CmdMenù");
+        w.click("menu");
         QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!w.navigator.isShown(ScreenId::Lezioni));
         w.show(ScreenId::Lezioni);
-        w.click("Cmdesco");
+        w.click("esci");
         QVERIFY(w.navigator.hasEnded());
     }
 };

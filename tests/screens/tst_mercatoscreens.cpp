@@ -134,7 +134,7 @@ private slots:
         TestWorld w;
         w.session.provenienza = da(ScreenId::Menu);
         w.show(ScreenId::Menu);
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labschemi_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriSchema();
         QCOMPARE(w.displayed(), ScreenId::Schema);
         QCOMPARE(w.session.provenienza, da(ScreenId::Menu));
 
@@ -151,7 +151,7 @@ private slots:
 
         click(w.find<CommandButton>(ScreenId::Schema, "Command1"));
         QCOMPARE(w.displayed(), ScreenId::Menu);
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labschemi_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriSchema();
         click(w.find<CommandButton>(ScreenId::Schema, "Cmdesco"));
         QVERIFY(w.navigator.hasEnded());
     }
@@ -161,7 +161,7 @@ private slots:
         w.session.nomeAlunno = "ROSSI MARIO";
         w.random.script({0.9, 0.1, 0.9, 0.1, 0.9, 0.1});
         w.show(ScreenId::Menu);
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QCOMPARE(w.session.provenienza, da(ScreenId::Menu));
         auto* m = w.navigator.screen<ProtagonistiScreen>(ScreenId::Protagonisti);
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!timer->isActive());
         QVERIFY(testo->text() != prima);
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
         QVERIFY(timer->isActive());
         QVERIFY(stato->isEnabled());
         click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdesco"));
@@ -235,9 +235,9 @@ private slots:
     void leftBeforeStartingStillAnswers() {
         TestWorld w;
         w.show(ScreenId::Menu);
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
         click(w.find<CommandButton>(ScreenId::Protagonisti, "CmdMenù"));
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
         QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "Label4")->isVisible());
         QVERIFY(w.find<Label>(ScreenId::Protagonisti, "Label1_0")->isEnabled());
         click(w.find<Label>(ScreenId::Protagonisti, "Label1_0"));
@@ -250,7 +250,7 @@ private slots:
         TestWorld w;
         w.random.script({0.9, 0.1});
         w.show(ScreenId::Menu);
-        w.navigator.screen<MenuScreen>(ScreenId::Menu)->Labmercato_Click();
+        w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
         auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "Timer1");
         click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdarchivio"));
         QVERIFY(!timer->isActive());

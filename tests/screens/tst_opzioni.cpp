@@ -32,10 +32,10 @@ class TestOpzioni : public QObject {
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
     }
     static void scegli(QDialog& d, int tempo, bool ascolta, bool leggibile, bool grande) {
-        d.findChild<QRadioButton*>(QStringLiteral("RadioTempo_%1").arg(tempo))->setChecked(true);
-        d.findChild<QCheckBox*>("CheckAscolta")->setChecked(ascolta);
-        d.findChild<QCheckBox*>("CheckLeggibile")->setChecked(leggibile);
-        d.findChild<QCheckBox*>("CheckGrande")->setChecked(grande);
+        d.findChild<QRadioButton*>(QStringLiteral("tempo%1").arg(tempo))->setChecked(true);
+        d.findChild<QCheckBox*>("ascolta")->setChecked(ascolta);
+        d.findChild<QCheckBox*>("leggibile")->setChecked(leggibile);
+        d.findChild<QCheckBox*>("grande")->setChecked(grande);
     }
 
 private slots:
@@ -55,7 +55,7 @@ private slots:
     }
 
     void theControlIsNamedAndReachable() {
-        auto* b = w->find<CommandButton>(ScreenId::Registrazione, "CmdOpzioni");
+        auto* b = w->find<CommandButton>(ScreenId::Registrazione, "opzioni");
         QCOMPARE(b->text(), "Opzioni");
         QCOMPARE(b->accessibleName(), "Opzioni");
         QVERIFY(b->focusPolicy() & Qt::TabFocus);
@@ -63,13 +63,13 @@ private slots:
 
     // Saved for the name typed, shown again when the dialog reopens; a cancel keeps them.
     void choicesAreKeptForTheNameTyped() {
-        type("Text1", "rossi");
-        type("Text4", "mario");
+        type("cognome", "rossi");
+        type("nome", "mario");
         risposta = [](QDialog& d) {
             scegli(d, 3, false, true, false);
             return true;
         };
-        click("CmdOpzioni");
+        click("opzioni");
         QCOMPARE(aperture, 1);
         const PreferenzeAlunno attese{false, TempoDisteso::SenzaLimite, true, false};
         QCOMPARE(w->session.preferenze.leggi("ROSSI MARIO"), attese);
@@ -84,18 +84,17 @@ private slots:
             scegli(d, 1, true, false, true);
             return false;
         };
-        click("CmdOpzioni");
+        click("opzioni");
         QCOMPARE(aperture, 2);
-        QCOMPARE(mostrato,
-                 (QStringList{"Opzioni per ROSSI MARIO", "RadioTempo_3", "CheckLeggibile"}));
+        QCOMPARE(mostrato, (QStringList{"Opzioni per ROSSI MARIO", "tempo3", "leggibile"}));
         QCOMPARE(w->session.preferenze.leggi("ROSSI MARIO"), attese);
         QVERIFY(w->dialogs.texts().isEmpty());
     }
 
     void withoutANameNothingOpens() {
-        type("Text4", "mario");
+        type("nome", "mario");
         risposta = [](QDialog&) { return true; };
-        click("CmdOpzioni");
+        click("opzioni");
         QCOMPARE(aperture, 0);
         QCOMPARE(w->dialogs.texts(), QStringList{Registrazione::messaggioNomeMancante()});
     }
@@ -104,14 +103,14 @@ private slots:
     void withoutAVoiceReadingIsNotOffered() {
         voce.presente = false;
         QVERIFY(w->session.preferenze.scrivi("ROSSI MARIO", {false, TempoDisteso::Doppio, 0, 0}));
-        type("Text1", "rossi");
-        type("Text4", "mario");
+        type("cognome", "rossi");
+        type("nome", "mario");
         bool offerta = true;
         risposta = [&offerta](QDialog& d) {
-            offerta = d.findChild<QCheckBox*>("CheckAscolta")->isEnabled();
+            offerta = d.findChild<QCheckBox*>("ascolta")->isEnabled();
             return true;
         };
-        click("CmdOpzioni");
+        click("opzioni");
         QCOMPARE(aperture, 1);
         QVERIFY(!offerta);
         QVERIFY(!w->session.preferenze.leggi("ROSSI MARIO").ascolta);
@@ -123,9 +122,9 @@ private slots:
         QVERIFY(w->session.preferenze.scrivi("ROSSI MARIO", {true, TempoDisteso::Doppio, 1, 1}));
         auto* pulsante = w->navigator.screen(ScreenId::Menu)->findChild<CommandButton*>();
         const QFont prima = pulsante->font();
-        type("Text1", "rossi");
-        type("Text4", "mario");
-        click("CmdOK");
+        type("cognome", "rossi");
+        type("nome", "mario");
+        click("registraNome");
         QCOMPARE(w->session.nomeAlunno, "ROSSI MARIO");
         QCOMPARE(w->session.alunno.tempo, TempoDisteso::Doppio);
         QCOMPARE(Screen::lettering(), (Lettering{true, true}));

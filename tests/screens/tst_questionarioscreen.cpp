@@ -50,9 +50,9 @@ class TestQuestionarioScreen : public QObject {
             qFatal("no control %s", qPrintable(name));
         return control;
     }
-    QCheckBox* v(int r) { return c<QCheckBox>(QStringLiteral("Check1_%1").arg(r)); }
-    QCheckBox* f(int r) { return c<QCheckBox>(QStringLiteral("Check2_%1").arg(r)); }
-    QLineEdit* riga(int r) { return c<QLineEdit>(QStringLiteral("Text1_%1").arg(r)); }
+    QCheckBox* v(int r) { return c<QCheckBox>(QStringLiteral("vero%1").arg(r)); }
+    QCheckBox* f(int r) { return c<QCheckBox>(QStringLiteral("falso%1").arg(r)); }
+    QLineEdit* riga(int r) { return c<QLineEdit>(QStringLiteral("affermazione%1").arg(r)); }
     QString label(const QString& name) { return c<Label>(name)->text(); }
     void clicca(const QString& name) { QTest::mouseClick(c(name), Qt::LeftButton); }
     void spunta(QCheckBox* box) {
@@ -93,19 +93,19 @@ private slots:
     }
 
     void chooserLoadsEveryQuestionnaire() {
-        auto* combo = c<QComboBox>("Combo1");
+        auto* combo = c<QComboBox>("sceltaQuestionario");
         QCOMPARE(combo->currentIndex(), -1);
         QCOMPARE(combo->placeholderText(), "   Scegli il questionario -------->");
-        QVERIFY(!c("CMDRISULT")->isEnabled());
+        QVERIFY(!c("risultato")->isEnabled());
         QCOMPARE(combo->count(), 10);
         for (int i = 0; i < 10; ++i) {
             const Questionario& q = BancaDomande[i];
-            c<Label>("Lgiucomp")->setText("4");
-            c<Label>("LabGiusti")->setText("9");
+            c<Label>("giusteComprensione")->setText("4");
+            c<Label>("giuste")->setText("9");
             combo->setCurrentIndex(i);
-            s->Combo1_Click();
+            s->scegliQuestionario();
             QCOMPARE(s->esercizio().nome(), QString::fromUtf8(q.nome.data(), q.nome.size()));
-            QCOMPARE(c<QLineEdit>("Text2")->text(),
+            QCOMPARE(c<QLineEdit>("titolo")->text(),
                      QString::fromUtf8(q.titolo.data(), q.titolo.size()));
             for (int r = 0; r < 10; ++r) {
                 const QString t = riga(r)->text();
@@ -115,9 +115,9 @@ private slots:
                         t == QString::fromUtf8(q.affermazioni[k].data(), q.affermazioni[k].size());
                 QCOMPARE(inPrimaMeta, r < 5);
             }
-            QCOMPARE(label("Lgiucomp"), "0");
-            QCOMPARE(label("LabGiusti"), "0");
-            QVERIFY(c("CMDRISULT")->isEnabled());
+            QCOMPARE(label("giusteComprensione"), "0");
+            QCOMPARE(label("giuste"), "0");
+            QVERIFY(c("risultato")->isEnabled());
         }
     }
 
@@ -126,17 +126,17 @@ private slots:
         rispondi(10);
         spunta(v(6)->isChecked() ? v(6) : f(6)); // unticks row 7 again
         QVERIFY(!v(6)->isChecked() && !f(6)->isChecked());
-        clicca("CMDRISULT");
+        clicca("risultato");
         QCOMPARE(w->dialogs.texts().filter("TUTTE"), QStringList{Rifiuto});
-        QCOMPARE(label("LabGiusti"), "0");
-        QCOMPARE(label("LabgiustiTOT"), "0");
-        QVERIFY(c("CMDRISULT")->isEnabled());
+        QCOMPARE(label("giuste"), "0");
+        QCOMPARE(label("totaleGiuste"), "0");
+        QVERIFY(c("risultato")->isEnabled());
         QVERIFY(!w->archive.row("ROSSI MARIO").value);
 
         spunta(vero(riga(6)->text()) ? v(6) : f(6));
-        clicca("CMDRISULT");
-        QCOMPARE(label("LabGiusti"), "10");
-        QVERIFY(!c("CMDRISULT")->isEnabled());
+        clicca("risultato");
+        QCOMPARE(label("giuste"), "10");
+        QVERIFY(!c("risultato")->isEnabled());
     }
 
     void vAndFAnswerTheFocusedRowAndMoveOn() {
@@ -144,7 +144,7 @@ private slots:
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
         // Tab from the chooser reaches the first row's V box.
-        c("Combo1")->setFocus(Qt::TabFocusReason);
+        c("sceltaQuestionario")->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), v(0));
 
@@ -167,11 +167,11 @@ private slots:
         for (int r = 2; r < 10; ++r)
             QTest::keyClick(QApplication::focusWidget(),
                             vero(riga(r)->text()) ? Qt::Key_V : Qt::Key_F);
-        QCOMPARE(QApplication::focusWidget(), c("CMDRISULT"));
-        QTest::keyClick(c("CMDRISULT"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), c("risultato"));
+        QTest::keyClick(c("risultato"), Qt::Key_Return);
         QVERIFY(w->dialogs.texts().filter("TUTTE").isEmpty());
         QVERIFY(w->archive.row("ROSSI MARIO").value);
-        QVERIFY(!c("CMDRISULT")->isEnabled());
+        QVERIFY(!c("risultato")->isEnabled());
     }
 
     void tickingOneBoxUnticksTheOther() {
@@ -189,9 +189,9 @@ private slots:
         spunta(f(8));
         QVERIFY(!v(8)->isChecked());
         QVERIFY(f(8)->isChecked());
-        clicca("CMDRISULT");
-        QCOMPARE(label("Lgiuconosc"), "5");
-        QCOMPARE(label("Lgiucomp"), vero(riga(8)->text()) ? "4" : "5");
+        clicca("risultato");
+        QCOMPARE(label("giusteConoscenze"), "5");
+        QCOMPARE(label("giusteComprensione"), vero(riga(8)->text()) ? "4" : "5");
     }
 
     // The statements read on grey and on the red mark, also under a dark desktop theme.
@@ -205,7 +205,7 @@ private slots:
         init(); // the screen made under the dark theme
         s->carica("Azantoria");
         rispondi(4);
-        clicca("CMDRISULT");
+        clicca("risultato");
         for (int r = 0; r < 10; ++r) {
             const QPalette p = riga(r)->palette();
             QVERIFY2(contrastRatio(p.color(QPalette::Text), p.color(QPalette::Base)) >=
@@ -218,15 +218,15 @@ private slots:
     void twoQuestionnairesMakeTheTotals() {
         s->carica("Azantoria");
         rispondi(7);
-        clicca("CMDRISULT");
-        QCOMPARE(label("LabGiusti"), "7");
-        QCOMPARE(label("LabSbagli"), "3");
-        QCOMPARE(label("Lgiuconosc"), "5");
-        QCOMPARE(label("Lsbconosc"), "0");
-        QCOMPARE(label("Lgiucomp"), "2");
-        QCOMPARE(label("Lsbcomp"), "3");
-        QCOMPARE(label("LabgiustiTOT"), "7");
-        QCOMPARE(label("LabSBtot"), "10");
+        clicca("risultato");
+        QCOMPARE(label("giuste"), "7");
+        QCOMPARE(label("sbagliate"), "3");
+        QCOMPARE(label("giusteConoscenze"), "5");
+        QCOMPARE(label("sbagliateConoscenze"), "0");
+        QCOMPARE(label("giusteComprensione"), "2");
+        QCOMPARE(label("sbagliateComprensione"), "3");
+        QCOMPARE(label("totaleGiuste"), "7");
+        QCOMPARE(label("totaleSu"), "10");
         // The wrong rows are marked red, the others stay grey.
         for (int r = 0; r < 10; ++r)
             QCOMPARE(riga(r)->palette().color(QPalette::Base),
@@ -234,17 +234,17 @@ private slots:
         QCOMPARE(w->archive.row("ROSSI MARIO").value->field("tot%").toInt(), 70);
 
         s->carica("Eindustria2");
-        QCOMPARE(label("LabGiusti"), "0");
+        QCOMPARE(label("giuste"), "0");
         QCOMPARE(riga(9)->palette().color(QPalette::Base), QuestionarioScreen::grigio());
         QVERIFY(!v(0)->isChecked() && !f(0)->isChecked());
         rispondi(8);
-        clicca("CMDRISULT");
-        QCOMPARE(label("Ltotgiuconosc"), "10");
-        QCOMPARE(label("Ltotsbconosc"), "10");
-        QCOMPARE(label("Ltotgiucomp"), "5");
-        QCOMPARE(label("Ltotsbcomp"), "10");
-        QCOMPARE(label("LabgiustiTOT"), "15");
-        QCOMPARE(label("LabSBtot"), "20");
+        clicca("risultato");
+        QCOMPARE(label("totaleGiusteConoscenze"), "10");
+        QCOMPARE(label("totaleSuConoscenze"), "10");
+        QCOMPARE(label("totaleGiusteComprensione"), "5");
+        QCOMPARE(label("totaleSuComprensione"), "10");
+        QCOMPARE(label("totaleGiuste"), "15");
+        QCOMPARE(label("totaleSu"), "20");
 
         const auto row = w->archive.row("ROSSI MARIO").value;
         QVERIFY(row);
@@ -281,7 +281,7 @@ private slots:
         QFETCH(int, page);
         w->session.paginaLezione = 4;
         apri(came);
-        clicca("Cmdtorno");
+        clicca("torna");
         QCOMPARE(w->displayed(), shown);
         QVERIFY(!w->navigator.isShown(ScreenId::Questionario));
         if (page)
@@ -293,8 +293,8 @@ private slots:
         apri(da(ScreenId::Menu));
         s->carica("Dagricoltura2");
         rispondi(6);
-        clicca("CMDRISULT");
-        clicca("CmdMenù");
+        clicca("risultato");
+        clicca("menu");
         QCOMPARE(w->displayed(), ScreenId::Menu);
         QVERIFY(w->navigator.isShown(ScreenId::Questionario));
         for (int r = 0; r < 10; ++r) {
@@ -302,20 +302,20 @@ private slots:
             QCOMPARE(riga(r)->palette().color(QPalette::Base), QuestionarioScreen::grigio());
             QVERIFY(!v(r)->isChecked() && !f(r)->isChecked());
         }
-        QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
-        QCOMPARE(label("LabGiusti"), "0");
-        QCOMPARE(label("LabgiustiTOT"), "6");
-        QVERIFY(!c("CMDRISULT")->isEnabled());
+        QVERIFY(c<QLineEdit>("titolo")->text().isEmpty());
+        QCOMPARE(label("giuste"), "0");
+        QCOMPARE(label("totaleGiuste"), "6");
+        QVERIFY(!c("risultato")->isEnabled());
     }
 
     void archivioOpensTheResults() {
-        QVERIFY(!c("Cmdarchivio")->isEnabled());
+        QVERIFY(!c("archivio")->isEnabled());
         s->carica("Cindicatori");
-        QVERIFY(!c("Cmdarchivio")->isEnabled());
+        QVERIFY(!c("archivio")->isEnabled());
         rispondi(4);
-        clicca("CMDRISULT");
-        QVERIFY(c("Cmdarchivio")->isEnabled());
-        clicca("Cmdarchivio");
+        clicca("risultato");
+        QVERIFY(c("archivio")->isEnabled());
+        clicca("archivio");
         QCOMPARE(w->displayed(), ScreenId::Risultati);
         QVERIFY(!w->navigator.isShown(ScreenId::Questionario));
         QCOMPARE(w->session.provenienza, da(ScreenId::Questionario));
@@ -324,19 +324,19 @@ private slots:
             QCOMPARE(riga(r)->palette().color(QPalette::Base), QuestionarioScreen::grigio());
             QVERIFY(v(r)->isChecked() || f(r)->isChecked());
         }
-        QVERIFY(c<QLineEdit>("Text2")->text().isEmpty());
+        QVERIFY(c<QLineEdit>("titolo")->text().isEmpty());
         // Back through TORNA, the block of the last exercise is cleared with its statements,
         // Totale row included; the running totals stay.
         QTest::mouseClick(w->find<Label>(ScreenId::Risultati, "Labtorna"), Qt::LeftButton);
         QCOMPARE(w->displayed(), ScreenId::Questionario);
-        for (const char* n :
-             {"Lsbconosc", "Lgiuconosc", "Lsbcomp", "Lgiucomp", "LabSbagli", "LabGiusti"})
+        for (const char* n : {"sbagliateConoscenze", "giusteConoscenze", "sbagliateComprensione",
+                              "giusteComprensione", "sbagliate", "giuste"})
             QCOMPARE(label(n), "0");
-        QCOMPARE(label("LabgiustiTOT"), "4");
-        QCOMPARE(label("LabSBtot"), "10");
+        QCOMPARE(label("totaleGiuste"), "4");
+        QCOMPARE(label("totaleSu"), "10");
         // A new load makes Archivio wait for the next scoring.
         s->carica("Cindicatori");
-        QVERIFY(!c("Cmdarchivio")->isEnabled());
+        QVERIFY(!c("archivio")->isEnabled());
     }
 
     void textsFitTheirBoxes_data() {
@@ -362,7 +362,7 @@ private slots:
         auto restore = qScopeGuard([] { Screen::setLettering({}); });
         w->stack->resize(size);
         QCoreApplication::processEvents();
-        auto* combo = c<QComboBox>("Combo1");
+        auto* combo = c<QComboBox>("sceltaQuestionario");
         QStyleOptionComboBox option;
         option.initFrom(combo);
         option.rect = combo->rect();
@@ -373,7 +373,7 @@ private slots:
             s->carica(QString::fromUtf8(q.nome.data(), q.nome.size()));
             // Texts are fitted as they are drawn.
             s->grab();
-            auto* titolo = c<QLineEdit>("Text2");
+            auto* titolo = c<QLineEdit>("titolo");
             QVERIFY2(titolo->fontMetrics().horizontalAdvance(titolo->text()) <= titolo->width() - 8,
                      qPrintable(titolo->text()));
             for (int r = 0; r < 10; ++r)
@@ -389,7 +389,7 @@ private slots:
     }
 
     void escoEndsTheProgram() {
-        clicca("Cmduscita");
+        clicca("esci");
         QVERIFY(w->navigator.hasEnded());
         QVERIFY(!w->archive.isOpen());
     }

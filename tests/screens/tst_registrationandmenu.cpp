@@ -39,11 +39,11 @@ private slots:
         QVERIFY(w.archive.createRow("BIANCHI LUCA", 7));
         w.random.script({0.25});
         w.show(ScreenId::Registrazione);
-        QCOMPARE(items(w.find<QListWidget>(ScreenId::Registrazione, "List1")),
+        QCOMPARE(items(w.find<QListWidget>(ScreenId::Registrazione, "nomiArchivio")),
                  QStringList{"BIANCHI LUCA"});
-        type(w, "Text1", "  rossi ");
-        type(w, "Text4", "mario");
-        click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
+        type(w, "cognome", "  rossi ");
+        type(w, "nome", "mario");
+        click(w.find<CommandButton>(ScreenId::Registrazione, "registraNome"));
         QCOMPARE(w.session.nomeAlunno, "ROSSI MARIO");
         QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!w.navigator.isShown(ScreenId::Registrazione));
@@ -68,11 +68,11 @@ private slots:
             w.random.script({r});
             w.show(ScreenId::Registrazione);
             if (anonymous) {
-                click(w.find<CommandButton>(ScreenId::Registrazione, "CmdAnonimo"));
+                click(w.find<CommandButton>(ScreenId::Registrazione, "registraAnonimo"));
             } else {
-                type(w, "Text1", "Verdi");
-                type(w, "Text4", "Anna");
-                click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
+                type(w, "cognome", "Verdi");
+                type(w, "nome", "Anna");
+                click(w.find<CommandButton>(ScreenId::Registrazione, "registraNome"));
             }
             QCOMPARE(w.displayed(), ScreenId::Menu);
         }
@@ -86,13 +86,13 @@ private slots:
 
     void enterInANameBoxIsOk_data() {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("nome"); // the name typed in Text4
+        QTest::addColumn<QString>("nome"); // the name typed in the Nome box
         QTest::addColumn<bool>("registered");
-        QTest::newRow("in Nome") << "Text4"
+        QTest::newRow("in Nome") << "nome"
                                  << "Mario" << true;
-        QTest::newRow("in a second surname") << "Text2"
+        QTest::newRow("in a second surname") << "secondoCognome"
                                              << "Mario" << true;
-        QTest::newRow("with the name missing") << "Text1"
+        QTest::newRow("with the name missing") << "cognome"
                                                << "" << false;
     }
     void enterInANameBoxIsOk() {
@@ -102,8 +102,8 @@ private slots:
         TestWorld w;
         w.random.script({0.25});
         w.show(ScreenId::Registrazione);
-        type(w, "Text1", "Rossi");
-        type(w, "Text4", nome);
+        type(w, "cognome", "Rossi");
+        type(w, "nome", nome);
         QTest::keyClick(w.find<QLineEdit>(ScreenId::Registrazione, box), Qt::Key_Return);
         QCOMPARE(w.session.nomeAlunno, registered ? QString("ROSSI MARIO") : QString());
         QCOMPARE(w.archive.names().value.size(), registered ? 1 : 0);
@@ -113,9 +113,9 @@ private slots:
     void missingNameIsRefused() {
         TestWorld w;
         w.show(ScreenId::Registrazione);
-        type(w, "Text1", "Rossi");
-        type(w, "Text4", "   ");
-        click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
+        type(w, "cognome", "Rossi");
+        type(w, "nome", "   ");
+        click(w.find<CommandButton>(ScreenId::Registrazione, "registraNome"));
         QCOMPARE(w.dialogs.texts().filter("Non hai fornito").size(), 1);
         QCOMPARE(w.dialogs.texts().filter("Non hai fornito").first(),
                  "Non hai fornito il cognome e\\o il nome. Scrivi i nomi nei due spazi bianchi, "
@@ -129,9 +129,9 @@ private slots:
     void tooLongANameIsRefused() {
         TestWorld w;
         w.show(ScreenId::Registrazione);
-        type(w, "Text1", QString(45, 'a'));
-        type(w, "Text4", "Mario");
-        click(w.find<CommandButton>(ScreenId::Registrazione, "CmdOK"));
+        type(w, "cognome", QString(45, 'a'));
+        type(w, "nome", "Mario");
+        click(w.find<CommandButton>(ScreenId::Registrazione, "registraNome"));
         QCOMPARE(w.dialogs.texts().size(), 1);
         QVERIFY(w.dialogs.texts().first().startsWith("Il nome è troppo lungo"));
         QCOMPARE(w.displayed(), ScreenId::Registrazione);
@@ -142,7 +142,7 @@ private slots:
     void escoEndsTheProgram() {
         TestWorld w;
         w.show(ScreenId::Registrazione);
-        click(w.find<CommandButton>(ScreenId::Registrazione, "Cmdesco"));
+        click(w.find<CommandButton>(ScreenId::Registrazione, "esci"));
         QVERIFY(w.navigator.hasEnded());
         QVERIFY(!w.archive.isOpen());
     }
@@ -152,12 +152,12 @@ private slots:
         auto* form = w.show<RegistrazioneScreen>(ScreenId::Registrazione);
         auto at = [&](int i) {
             return form->twipsGeometry(
-                w.find<Label>(ScreenId::Registrazione, QString("Label8_%1").arg(i)));
+                w.find<Label>(ScreenId::Registrazione, QString("parola%1").arg(i)));
         };
         QCOMPARE(at(0).topLeft(), QPointF(9000, 960));
         QCOMPARE(at(8).topLeft(), QPointF(9840, 7080));
         for (int i = 0; i < 9; ++i) {
-            auto* word = w.find<Label>(ScreenId::Registrazione, QString("Label8_%1").arg(i));
+            auto* word = w.find<Label>(ScreenId::Registrazione, QString("parola%1").arg(i));
             QVERIFY2(!word->font().bold(), qPrintable(word->text()));
             QVERIFY(at(i).right() <= form->designSize().width());
             QVERIFY(QFontMetrics(word->font()).horizontalAdvance(word->text()) <= word->width());
@@ -170,10 +170,10 @@ private slots:
         TestWorld w;
         auto* form = w.show<RegistrazioneScreen>(ScreenId::Registrazione);
         for (int i = 0; i < 3; ++i)
-            form->Timer1_Timer();
-        QCOMPARE(w.find<Label>(ScreenId::Registrazione, "Label8_2")->foreColor(),
+            form->accendiParola();
+        QCOMPARE(w.find<Label>(ScreenId::Registrazione, "parola2")->foreColor(),
                  QColor::fromRgb(CreditAnimation::lit()));
-        QCOMPARE(w.find<Label>(ScreenId::Registrazione, "Label8_3")->foreColor(),
+        QCOMPARE(w.find<Label>(ScreenId::Registrazione, "parola3")->foreColor(),
                  QColor::fromRgb(CreditAnimation::dark()));
     }
 
@@ -182,20 +182,20 @@ private slots:
         for (const char* n : {"ROSSI MARIO", "Anonimo", "VERDI ANNA"})
             QVERIFY(w.archive.createRow(n, 1));
         w.show(ScreenId::Menu);
-        auto* list = w.find<QListWidget>(ScreenId::Menu, "List1");
-        auto* labNomi = w.find<Label>(ScreenId::Menu, "LabNOMI");
+        auto* list = w.find<QListWidget>(ScreenId::Menu, "nomiArchivio");
+        auto* elencoNomi = w.find<Label>(ScreenId::Menu, "elencoNomi");
         QVERIFY(list->isHidden());
-        click(labNomi);
+        click(elencoNomi);
         QCOMPARE(items(list), QStringList({"Clicca su questa riga per nascondere l'elenco!",
                                            "ROSSI MARIO", "Anonimo", "VERDI ANNA"}));
         // A name changes nothing; the first item hides the list.
         auto* menu = w.navigator.screen<MenuScreen>(ScreenId::Menu);
-        menu->List1_Click(list->item(2));
+        menu->nascondiNomi(list->item(2));
         QVERIFY(!list->isHidden());
-        menu->List1_Click(list->item(0));
+        menu->nascondiNomi(list->item(0));
         QVERIFY(list->isHidden());
-        QVERIFY(!labNomi->isHidden());
-        click(labNomi);
+        QVERIFY(!elencoNomi->isHidden());
+        click(elencoNomi);
         QCOMPARE(items(list), QStringList({"Clicca qui per nascondere l'elenco", "ROSSI MARIO",
                                            "Anonimo", "VERDI ANNA"}));
     }
@@ -204,44 +204,44 @@ private slots:
         TestWorld w;
         auto* menu = w.show<MenuScreen>(ScreenId::Menu);
         const QColor red(255, 0, 0);
-        auto* lesson = w.find<Label>(ScreenId::Menu, "Label1_3");
-        auto* shape2 = w.find<Shape>(ScreenId::Menu, "Shape2");
-        auto* shape1 = w.find<Shape>(ScreenId::Menu, "Shape1");
-        auto* labschemi = w.find<Label>(ScreenId::Menu, "Labschemi");
-        auto* labEsco = w.find<Label>(ScreenId::Menu, "LabEsco");
-        auto* cmdarchivio = w.find<CommandButton>(ScreenId::Menu, "Cmdarchivio");
-        auto* cmdInterpreta = w.find<CommandButton>(ScreenId::Menu, "CmdInterpreta");
+        auto* lesson = w.find<Label>(ScreenId::Menu, "lezione3");
+        auto* corniceLezioni = w.find<Shape>(ScreenId::Menu, "corniceLezioni");
+        auto* corniceSchema = w.find<Shape>(ScreenId::Menu, "corniceSchema");
+        auto* schema = w.find<Label>(ScreenId::Menu, "schema");
+        auto* esci = w.find<Label>(ScreenId::Menu, "esci");
+        auto* archivio = w.find<CommandButton>(ScreenId::Menu, "archivio");
+        auto* statistiche = w.find<CommandButton>(ScreenId::Menu, "statistiche");
 
-        QCOMPARE(labschemi->foreColor(), QColor(0, 0, 64)); // design colour
+        QCOMPARE(schema->foreColor(), QColor(0, 0, 64)); // design colour
         moveOver(lesson);
-        moveOver(labschemi);
-        moveOver(labEsco);
-        moveOver(cmdarchivio);
+        moveOver(schema);
+        moveOver(esci);
+        moveOver(archivio);
         QCOMPARE(lesson->backColor(), red);
-        QCOMPARE(shape2->borderColor(), red);
-        QCOMPARE(labschemi->foreColor(), red);
-        QCOMPARE(shape1->borderColor(), red);
-        QCOMPARE(labEsco->foreColor(), red);
-        QCOMPARE(cmdarchivio->backColor(), red);
+        QCOMPARE(corniceLezioni->borderColor(), red);
+        QCOMPARE(schema->foreColor(), red);
+        QCOMPARE(corniceSchema->borderColor(), red);
+        QCOMPARE(esci->foreColor(), red);
+        QCOMPARE(archivio->backColor(), red);
 
         // The picture resets only the schema group and Esco; the lesson label stays red.
-        moveOver(w.find<Picture>(ScreenId::Menu, "Image1"));
-        QCOMPARE(labschemi->foreColor(), QColor(0, 0, 128));
-        QCOMPARE(shape1->borderColor(), QColor(64, 0, 64));
-        QCOMPARE(labEsco->foreColor(), QColor(255, 224, 192));
+        moveOver(w.find<Picture>(ScreenId::Menu, "immagineMercato"));
+        QCOMPARE(schema->foreColor(), QColor(0, 0, 128));
+        QCOMPARE(corniceSchema->borderColor(), QColor(64, 0, 64));
+        QCOMPARE(esci->foreColor(), QColor(255, 224, 192));
         QCOMPARE(lesson->backColor(), red);
-        QCOMPARE(shape2->borderColor(), red);
-        QCOMPARE(cmdarchivio->backColor(), red);
+        QCOMPARE(corniceLezioni->borderColor(), red);
+        QCOMPARE(archivio->backColor(), red);
 
-        moveOver(cmdInterpreta);
+        moveOver(statistiche);
         moveOver(menu); // the bare background
         QCOMPARE(lesson->backColor(), QColor(255, 224, 192));
-        QCOMPARE(shape2->borderColor(), QPalette().color(QPalette::WindowText));
-        QCOMPARE(cmdarchivio->backColor(), QColor(192, 192, 255));
-        QCOMPARE(cmdInterpreta->backColor(), QColor(192, 192, 255));
-        QCOMPARE(w.find<CommandButton>(ScreenId::Menu, "Cmdquestionari")->backColor(),
+        QCOMPARE(corniceLezioni->borderColor(), QPalette().color(QPalette::WindowText));
+        QCOMPARE(archivio->backColor(), QColor(192, 192, 255));
+        QCOMPARE(statistiche->backColor(), QColor(192, 192, 255));
+        QCOMPARE(w.find<CommandButton>(ScreenId::Menu, "questionari")->backColor(),
                  QColor(255, 192, 255));
-        QCOMPARE(w.find<Label>(ScreenId::Menu, "Labmercato")->foreColor(), QColor(64, 0, 0));
+        QCOMPARE(w.find<Label>(ScreenId::Menu, "protagonisti")->foreColor(), QColor(64, 0, 0));
     }
 
     void verticalCreditText() { QCOMPARE(MenuScreen::verticale("AB CD"), "A\nB\n\nC\nD"); }
@@ -249,7 +249,7 @@ private slots:
     void menuEscoEndsTheProgram() {
         TestWorld w;
         w.show(ScreenId::Menu);
-        click(w.find<Label>(ScreenId::Menu, "LabEsco"));
+        click(w.find<Label>(ScreenId::Menu, "esci"));
         QVERIFY(w.navigator.hasEnded());
     }
 
@@ -258,7 +258,7 @@ private slots:
         w.stack->resize(1920, 1080);
         w.show(ScreenId::Menu);
         QApplication::processEvents();
-        auto* esco = w.find<Label>(ScreenId::Menu, "LabEsco");
+        auto* esco = w.find<Label>(ScreenId::Menu, "esci");
         // 1080 / 573 design pixels: the design area grows whole, centred across the width.
         const double s = 1080.0 / (8595.0 / 15.0);
         QVERIFY(qAbs(esco->height() - 495 / 15.0 * s) <= 1.0);

@@ -36,7 +36,7 @@ class TestSettoriScreen : public QObject {
     SettoriScreen* apriDalMenu() {
         world->session.nomeAlunno = "VERDI ANNA";
         world->show(ScreenId::Menu);
-        auto* b = world->find<CommandButton>(ScreenId::Menu, "Cmdclassificare");
+        auto* b = world->find<CommandButton>(ScreenId::Menu, "settori");
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         return gioco();
     }
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(!world->navigator.isShown(ScreenId::Settori));
         QVERIFY(!g->timer1()->isActive());
 
-        auto* b = world->find<CommandButton>(ScreenId::Menu, "Cmdclassificare");
+        auto* b = world->find<CommandButton>(ScreenId::Menu, "settori");
         click(b);
         QCOMPARE(world->displayed(), ScreenId::Settori);
         QVERIFY(g->timer1()->isActive());

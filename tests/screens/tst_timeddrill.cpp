@@ -22,8 +22,8 @@ private slots:
     void aMessageHoldsTheClock_data() {
         QTest::addColumn<ScreenId>("id");
         QTest::addColumn<QString>("apri");
-        QTest::newRow("classification") << ScreenId::Settori << "Cmdclassificare";
-        QTest::newRow("protagonists") << ScreenId::Protagonisti << "Labmercato";
+        QTest::newRow("classification") << ScreenId::Settori << "settori";
+        QTest::newRow("protagonists") << ScreenId::Protagonisti << "protagonisti";
     }
     void aMessageHoldsTheClock() {
         QFETCH(ScreenId, id);

@@ -255,7 +255,7 @@ void TestStatisticheScreen::pulsantiComuni() {
     QCOMPARE(world_->displayed(), ScreenId::Menu);
     QVERIFY(!world_->navigator.isShown(ScreenId::Statistiche));
     // The menu's exercise button brings the screen back as it was left.
-    auto* interpreta = world_->find<QAbstractButton>(ScreenId::Menu, "CmdInterpreta");
+    auto* interpreta = world_->find<QAbstractButton>(ScreenId::Menu, "statistiche");
     QVERIFY(interpreta);
     interpreta->click();
     QCOMPARE(world_->displayed(), ScreenId::Statistiche);

@@ -20,7 +20,7 @@ const Questionario* EsercizioQuestionario::perVoce(const QString& voce) {
     return nullptr;
 }
 
-std::array<int, EsercizioQuestionario::Meta> EsercizioQuestionario::ordinecasuale(Random& random) {
+std::array<int, EsercizioQuestionario::Meta> EsercizioQuestionario::ordineCasuale(Random& random) {
     std::array<int, Meta> liberi{0, 1, 2, 3, 4};
     std::array<int, Meta> ordine{};
     int restanti = Meta;
@@ -44,8 +44,8 @@ bool EsercizioQuestionario::carica(const QString& nome) {
     if (!q)
         return false;
     caricato_ = q;
-    const auto conoscenze = ordinecasuale(random_);
-    const auto comprensione = ordinecasuale(random_);
+    const auto conoscenze = ordineCasuale(random_);
+    const auto comprensione = ordineCasuale(random_);
     for (int k = 0; k < Meta; ++k) {
         ordine_[k] = conoscenze[k];
         ordine_[Meta + k] = Meta + comprensione[k];

@@ -47,7 +47,7 @@ public:
 
     // A random order of the five slots of one half: each draw picks uniformly among the slots
     // still free, so every order is equally likely and the draws always end.
-    static std::array<int, Meta> ordinecasuale(Random& random);
+    static std::array<int, Meta> ordineCasuale(Random& random);
 
     EsercizioQuestionario(Random& random, ResultsArchive& archive);
 

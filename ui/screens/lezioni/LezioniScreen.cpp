@@ -8,82 +8,74 @@
 #include "app/Session.h"
 #include "data/PagineLezione.h"
 #include "data/Testo.h"
+#include "screens/lezioni/LezioniLayout.h"
 #include "screens/questionario/QuestionarioScreen.h"
 
-namespace {
-// The paragraph margin applied to the whole text of every page.
-constexpr int MarginTwips = 100;
-} // namespace
+using lezioni_layout::at;
 
 LezioniScreen::LezioniScreen(Session& session, Navigator& navigator)
-    : Screen(screenName(ScreenId::Lezioni), "LEZIONI", QSizeF(11880, 8595))
+    : Screen(screenName(ScreenId::Lezioni), "LEZIONI", lezioni_layout::design)
     , session_(session)
     , navigator_(navigator)
     , pager_(session.paginaLezione) {
     setPicturesAtLoad(session_.data, {"sfondo-lezioni.jpg"});
     setBackColor(QColor(220, 192, 192));
 
-    labTitolo_ = place(new Label("LabTITOLO", QString(), this), 240, 480, 11415, 375);
-    labTitolo_->setTransparent(false);
-    labTitolo_->setBackColor(QColor(128, 128, 255));
-    labTitolo_->setForeColor(QColor(255, 224, 192));
-    labTitolo_->setAlignment(Qt::AlignCenter);
-    setDesignFont(labTitolo_, 12, true, "Arial");
+    titolo_ = ::place(*this, new Label({}, QString(), this), at("titolo"));
+    titolo_->setTransparent(false);
+    titolo_->setBackColor(QColor(128, 128, 255));
+    titolo_->setForeColor(QColor(255, 224, 192));
+    titolo_->setAlignment(Qt::AlignCenter);
 
-    rtbTesto_ = place(new RichTextView("RTBtesto", this), 240, 840, 5805, 6735);
-    rtbTesto_->setAccessibleName("Testo della lezione");
-    // The text grows with the screen like every other font.
-    setDesignFont(rtbTesto_, 12, false, "Arial");
+    testo_ = ::place(*this, new RichTextView({}, this), at("testo"));
+    testo_->setAccessibleName("Testo della lezione");
 
-    image1_ = place(new Picture("Image1", this), 6060, 840, 5580, 6735);
+    immagine_ = ::place(*this, new Picture({}, this), at("immagine"));
 
     ascolta_ = new Ascolta(
-        session, *this, QStringLiteral("CmdAscolta"),
-        [this] { return rtbTesto_->document()->toPlainText(); }, Ascolta::Forma::ConPausa);
-    for (auto [b, l, w] :
-         {std::tuple{ascolta_->pulsante(), 240, 1500}, std::tuple{ascolta_->pausa(), 1800, 1500},
-          std::tuple{ascolta_->stop(), 3360, 1200}}) {
-        place(b, l, 60, w, 375);
-        setDesignFont(b, 9.75, true);
-    }
+        session, *this, QStringLiteral("ascolta"),
+        [this] { return testo_->document()->toPlainText(); }, Ascolta::Forma::ConPausa);
+    ::place(*this, ascolta_->pulsante(), at("ascolta"));
+    ::place(*this, ascolta_->pausa(), at("ascoltaPausa"));
+    ::place(*this, ascolta_->stop(), at("ascoltaStop"));
     // The sentence being read stands out, and the text follows it.
-    connect(ascolta_, &Ascolta::frase, this, [this](std::optional<Lettura::Frase> frase) {
-        QList<QTextEdit::ExtraSelection> selections;
-        if (frase) {
-            QTextEdit::ExtraSelection s;
-            s.cursor = QTextCursor(rtbTesto_->document());
-            s.cursor.setPosition(frase->inizio);
-            s.cursor.setPosition(frase->inizio + frase->lunghezza, QTextCursor::KeepAnchor);
-            s.format.setBackground(QColor(255, 240, 120));
-            selections << s;
-            QTextCursor at(rtbTesto_->document());
-            at.setPosition(frase->inizio + frase->lunghezza);
-            rtbTesto_->setTextCursor(at);
-            rtbTesto_->ensureCursorVisible();
-        }
-        rtbTesto_->setExtraSelections(selections);
-    });
-    image1_->setStretch(true);
+    connect(ascolta_, &Ascolta::frase, this, &LezioniScreen::segnaFrase);
+    immagine_->setStretch(true);
 
-    auto button = [this](const char* name, const QString& caption, const QColor& back, double l,
-                         double w) {
-        auto* b = place(new CommandButton(QString::fromUtf8(name), caption, this), l, 7680, w, 375);
+    auto button = [this](const QString& caption, const QColor& back, const Spot& spot) {
+        auto* b = ::place(*this, new CommandButton({}, caption, this), spot);
         if (back.isValid())
             b->setBackColor(back);
-        setDesignFont(b, 8.25);
         return b;
     };
-    cmdIndietro_ = button("CmdINDIETRO", "Indietro", QColor(255, 224, 192), 240, 2055);
-    cmdAvanti_ = button("CmdAVANTI", "Avanti", QColor(192, 192, 255), 2280, 2045);
-    cmdDestina_ = button("CmdDestina", QString(), QColor(), 4320, 3855);
-    auto* cmdMenu = button("CmdMenù", "Menù principale", QColor(), 8160, 1815);
-    auto* cmdEsco = button("Cmdesco", "Esco", QColor(), 9960, 1695);
+    indietro_ = button("Indietro", QColor(255, 224, 192), at("indietro"));
+    avanti_ = button("Avanti", QColor(192, 192, 255), at("avanti"));
+    esercizio_ = button(QString(), QColor(), at("esercizio"));
+    auto* menu = button("Menù principale", QColor(), at("menu"));
+    auto* esci = button("Esco", QColor(), at("esci"));
 
-    connect(cmdIndietro_, &CommandButton::clicked, this, &LezioniScreen::CmdINDIETRO_Click);
-    connect(cmdAvanti_, &CommandButton::clicked, this, &LezioniScreen::CmdAVANTI_Click);
-    connect(cmdDestina_, &CommandButton::clicked, this, &LezioniScreen::CmdDestina_Click);
-    connect(cmdMenu, &CommandButton::clicked, this, &LezioniScreen::CmdMenu_Click);
-    connect(cmdEsco, &CommandButton::clicked, this, &LezioniScreen::Cmdesco_Click);
+    connect(indietro_, &CommandButton::clicked, this, &LezioniScreen::indietro);
+    connect(avanti_, &CommandButton::clicked, this, &LezioniScreen::avanti);
+    connect(esercizio_, &CommandButton::clicked, this, &LezioniScreen::apriEsercizio);
+    connect(menu, &CommandButton::clicked, this, &LezioniScreen::tornaAlMenu);
+    connect(esci, &CommandButton::clicked, this, &LezioniScreen::esci);
+}
+
+void LezioniScreen::segnaFrase(std::optional<Lettura::Frase> frase) {
+    QList<QTextEdit::ExtraSelection> selections;
+    if (frase) {
+        QTextEdit::ExtraSelection s;
+        s.cursor = QTextCursor(testo_->document());
+        s.cursor.setPosition(frase->inizio);
+        s.cursor.setPosition(frase->inizio + frase->lunghezza, QTextCursor::KeepAnchor);
+        s.format.setBackground(QColor(255, 240, 120));
+        selections << s;
+        QTextCursor at(testo_->document());
+        at.setPosition(frase->inizio + frase->lunghezza);
+        testo_->setTextCursor(at);
+        testo_->ensureCursorVisible();
+    }
+    testo_->setExtraSelections(selections);
 }
 
 void LezioniScreen::load() {
@@ -100,39 +92,39 @@ void LezioniScreen::mostraNumero(int n) {
     const PaginaLezione& page = PagineLezione[std::size_t(n - 1)];
     pagina_ = n;
     session_.provenienza = Provenienza::pagina(n);
-    cmdDestina_->setText(testo(page.destination));
-    cmdDestina_->setEnabled(page.destinationEnabled);
-    labTitolo_->setText(testo(page.title));
-    image1_->setSource(testo(page.picture));
-    image1_->setPicture(session_.data.picture(testo(page.picture)));
+    esercizio_->setText(testo(page.destination));
+    esercizio_->setEnabled(page.destinationEnabled);
+    titolo_->setText(testo(page.title));
+    immagine_->setSource(testo(page.picture));
+    immagine_->setPicture(session_.data.picture(testo(page.picture)));
     // A new page is not read on from the old one's sentence.
     if (ascolta_->lettura())
         ascolta_->lettura()->ferma();
-    rtbTesto_->loadRtf(session_.data.read(testo(page.text)));
-    rtbTesto_->setParagraphMarginTwips(MarginTwips);
+    testo_->loadRtf(session_.data.read(testo(page.text)));
+    testo_->setParagraphMarginTwips(lezioni_layout::margineTesto);
 }
 
 void LezioniScreen::aggiornaPager() {
-    cmdAvanti_->setEnabled(pager_.avantiEnabled());
-    cmdIndietro_->setEnabled(pager_.indietroEnabled());
+    avanti_->setEnabled(pager_.avantiEnabled());
+    indietro_->setEnabled(pager_.indietroEnabled());
 }
 
-void LezioniScreen::CmdAVANTI_Click() {
+void LezioniScreen::avanti() {
     const int page = pager_.avanti();
     if (page)
         mostraNumero(page);
     aggiornaPager();
 }
 
-void LezioniScreen::CmdINDIETRO_Click() {
+void LezioniScreen::indietro() {
     const int page = pager_.indietro();
     if (page)
         mostraNumero(page);
     aggiornaPager();
 }
 
-void LezioniScreen::CmdDestina_Click() {
-    const QString caption = cmdDestina_->text();
+void LezioniScreen::apriEsercizio() {
+    const QString caption = esercizio_->text();
     for (const DestinazioneLezione& d : DestinazioniLezione) {
         if (testo(d.caption) != caption)
             continue;
@@ -148,11 +140,11 @@ void LezioniScreen::CmdDestina_Click() {
     }
 }
 
-void LezioniScreen::CmdMenu_Click() {
+void LezioniScreen::tornaAlMenu() {
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Lezioni);
 }
 
-void LezioniScreen::Cmdesco_Click() {
+void LezioniScreen::esci() {
     navigator_.end();
 }

@@ -4,6 +4,9 @@
 #include "app/Screen.h"
 #include "rules/lezioni/Pager.h"
 #include "screens/Handover.h"
+#include "services/Voce.h"
+
+#include <optional>
 
 class Ascolta;
 class CommandButton;
@@ -24,30 +27,31 @@ public:
     void mostraNumero(int n);
     // The page on show, 1 to 19; 0 before any page was shown.
     int paginaMostrata() const { return pagina_; }
-    Ascolta& ascolta() const { return *ascolta_; }
 
     void mostraPagina(int numero) override;
 
 public slots:
-
-    void CmdAVANTI_Click();
-    void CmdINDIETRO_Click();
-    void CmdDestina_Click();
-    void CmdMenu_Click();
-    void Cmdesco_Click();
+    void avanti();
+    void indietro();
+    // The exercise or questionnaire that goes with the page.
+    void apriEsercizio();
+    void tornaAlMenu();
+    void esci();
 
 private:
     void aggiornaPager();
+    // Marks the sentence being read, none when the reading ends.
+    void segnaFrase(std::optional<Lettura::Frase> frase);
 
     Session& session_;
     Navigator& navigator_;
     Pager pager_;
     int pagina_ = 0;
-    Label* labTitolo_;
-    RichTextView* rtbTesto_;
-    Picture* image1_;
-    CommandButton* cmdIndietro_;
-    CommandButton* cmdAvanti_;
-    CommandButton* cmdDestina_;
+    Label* titolo_;
+    RichTextView* testo_;
+    Picture* immagine_;
+    CommandButton* indietro_;
+    CommandButton* avanti_;
+    CommandButton* esercizio_;
     Ascolta* ascolta_;
 };

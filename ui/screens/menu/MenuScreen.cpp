@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
 #include "screens/Handover.h"
+#include "screens/menu/MenuLayout.h"
 
 #include <QListWidget>
 
@@ -15,11 +16,14 @@
 namespace {
 const QColor Red(255, 0, 0);
 const QColor LessonBack(255, 224, 192);
-const QColor Shape1Rest(64, 0, 64);
-const QColor LabEscoRest(255, 224, 192);
-const QColor LabmercatoRest(64, 0, 0);
+const QColor CorniceSchemaRest(64, 0, 64);
+const QColor EsciRest(255, 224, 192);
+const QColor ProtagonistiRest(64, 0, 0);
+const QColor SchemaRest(0, 0, 128);
 const QColor PinkButton(255, 192, 255);
 const QColor BlueButton(192, 192, 255);
+
+using menu_layout::at;
 
 QColor windowText() {
     return QPalette().color(QPalette::WindowText);
@@ -27,15 +31,15 @@ QColor windowText() {
 } // namespace
 
 const std::array<MenuScreen::Lesson, 9> MenuScreen::Lessons{{
-    {"Zantoria e Lavoro", 1, 2520},
-    {"Settori dell'zantoria", 2, 3000},
-    {"Breve storia dell'zantoria", 6, 3480},
-    {"Indicatori del benessere", 8, 4440},
-    {"Agricoltura", 10, 4920},
-    {"Industria", 14, 5400},
-    {"Servizi", 17, 5880},
-    {"L'zantoria sommersa", 19, 6360},
-    {"Produttività", 7, 3960},
+    {"Zantoria e Lavoro", 1},
+    {"Settori dell'zantoria", 2},
+    {"Breve storia dell'zantoria", 6},
+    {"Indicatori del benessere", 8},
+    {"Agricoltura", 10},
+    {"Industria", 14},
+    {"Servizi", 17},
+    {"L'zantoria sommersa", 19},
+    {"Produttività", 7},
 }};
 
 QString MenuScreen::verticale(const QString& text) {
@@ -46,130 +50,132 @@ QString MenuScreen::verticale(const QString& text) {
 }
 
 MenuScreen::MenuScreen(Session& session, Navigator& navigator)
-    : Screen(screenName(ScreenId::Menu), " Menù principale", QSizeF(11880, 8595))
+    : Screen(screenName(ScreenId::Menu), " Menù principale", menu_layout::design)
     , session_(session)
     , navigator_(navigator) {
     setPicturesAtLoad(session_.data, {"sfondo-menu.jpg", "menu-mercato.jpg"});
     setBackColor(QColor(220, 192, 192));
 
-    cmdInterpreta_ = placeButton("CmdInterpreta", "Esercizio: leggere ed interpretare dati",
-                                 BlueButton, 1320, 1440, 3255, 275);
-    cmdclassificare_ =
-        placeButton("Cmdclassificare", "Esercizio: classifica le attività economiche", PinkButton,
-                    1320, 1800, 3255, 275);
+    auto button = [this](const char* caption, const QColor& back, const Spot& spot) {
+        auto* b = ::place(*this, new CommandButton({}, QString::fromUtf8(caption), this), spot);
+        b->setBackColor(back);
+        return b;
+    };
+    statistiche_ = button("Esercizio: leggere ed interpretare dati", BlueButton, at("statistiche"));
+    settori_ = button("Esercizio: classifica le attività economiche", PinkButton, at("settori"));
 
-    auto* label2 = place(new Label("Label2", "Le lezioni...", this), 1320, 2160, 3255, 255);
-    label2->setForeColor(QColor(255, 192, 128));
-    setDesignFont(label2, 12, true, "Arial");
+    aggiungiLezioni();
 
-    shape2_ = place(new Shape("Shape2", this), 1320, 2280, 3255, 4575);
-    shape2_->setBorderColor(windowText());
+    titolo_ = ::place(*this, new Label({}, QString(), this), at("titolo"));
+    titolo_->setForeColor(QColor(224, 224, 224));
+    motto_ = ::place(*this, new Label({}, QString(), this), at("motto"));
+    motto_->setForeColor(QColor(255, 255, 255));
+    for (Label* l : {titolo_, motto_}) {
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+
+    aggiungiMercato();
+
+    nomiArchivio_ = ::place(*this, new QListWidget(this), at("nomiArchivio"));
+    nomiArchivio_->setAccessibleName("Nomi presenti nell'archivio");
+    QPalette listPalette = nomiArchivio_->palette();
+    listPalette.setColor(QPalette::Base, QColor(255, 192, 192));
+    nomiArchivio_->setPalette(listPalette);
+    nomiArchivio_->addItem("Clicca su questa riga per nascondere l'elenco!");
+    connect(nomiArchivio_, &QListWidget::itemClicked, this, &MenuScreen::nascondiNomi);
+
+    questionari_ = button("Questionari", PinkButton, at("questionari"));
+    archivio_ = button("Archivio dei risultati", BlueButton, at("archivio"));
+
+    elencoNomi_ =
+        ::place(*this, new Label({}, "Elenco dei nomi presenti nell'archivio dei risultati", this),
+                at("elencoNomi"));
+    elencoNomi_->setForeColor(Qt::white);
+    elencoNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    connect(elencoNomi_, &Label::clicked, this, &MenuScreen::mostraNomi);
+
+    esci_ = ::place(*this, new Label({}, "Esco", this), at("esci"));
+    esci_->setTransparent(false);
+    esci_->setBackColor(QColor(128, 0, 0));
+    esci_->setForeColor(EsciRest);
+    esci_->setAlignment(Qt::AlignCenter);
+    connect(esci_, &Label::clicked, this, &MenuScreen::esci);
+
+    connect(questionari_, &CommandButton::clicked, this, &MenuScreen::apriQuestionari);
+    connect(statistiche_, &CommandButton::clicked, this, &MenuScreen::apriStatistiche);
+    connect(settori_, &CommandButton::clicked, this, &MenuScreen::apriSettori);
+    connect(archivio_, &CommandButton::clicked, this, &MenuScreen::apriArchivio);
+
+    leadsTo(questionari_, ScreenId::Questionario);
+    leadsTo(statistiche_, ScreenId::Statistiche);
+    leadsTo(settori_, ScreenId::Settori);
+    leadsTo(archivio_, ScreenId::Risultati);
+    leadsTo(protagonisti_, ScreenId::Protagonisti);
+    leadsTo(schema_, ScreenId::Schema);
+    for (Label* l : lezioni_)
+        leadsTo(l, ScreenId::Lezioni);
+}
+
+// The market's picture in its frame, with the way to the schema over it and the way to the
+// protagonists' exercise.
+void MenuScreen::aggiungiMercato() {
+    corniceSchema_ = ::place(*this, new Shape({}, this), at("corniceSchema"));
+    corniceSchema_->setBorderColor(CorniceSchemaRest);
+    immagineMercato_ = ::place(*this, new Picture({}, this), at("immagineMercato"));
+
+    schema_ = ::place(*this,
+                      new Label({},
+                                "vai a vedere le rappresentazioni schematiche dell'zantoria di "
+                                "mercato",
+                                this),
+                      at("schema"));
+    schema_->setForeColor(QColor(0, 0, 64));
+    schema_->setAlignment(Qt::AlignCenter);
+    connect(schema_, &Label::clicked, this, &MenuScreen::apriSchema);
+
+    protagonisti_ = ::place(
+        *this, new Label({}, "Verifica se hai capito come funziona l'zantoria di mercato", this),
+        at("protagonisti"));
+    protagonisti_->setTransparent(false);
+    protagonisti_->setBackColor(QColor(255, 192, 192));
+    protagonisti_->setForeColor(ProtagonistiRest);
+    protagonisti_->setAlignment(Qt::AlignCenter);
+    connect(protagonisti_, &Label::clicked, this, &MenuScreen::apriProtagonisti);
+}
+
+// The lessons' list under its heading, in a frame; Tab goes down it as it reads.
+void MenuScreen::aggiungiLezioni() {
+    auto* lezioni = ::place(*this, new Label({}, "Le lezioni...", this), at("lezioniLabel"));
+    lezioni->setForeColor(QColor(255, 192, 128));
+
+    corniceLezioni_ = ::place(*this, new Shape({}, this), at("corniceLezioni"));
+    corniceLezioni_->setBorderColor(windowText());
 
     for (int i = 0; i < 9; ++i) {
-        const Lesson& lesson = Lessons[i];
-        auto* l = place(
-            new Label(QStringLiteral("Label1_%1").arg(i), QString::fromUtf8(lesson.caption), this),
-            1560, lesson.top, 2775, 375);
+        auto* l = ::place(*this, new Label({}, QString::fromUtf8(Lessons[i].caption), this),
+                          menu_layout::lezione(i));
+        l->setObjectName(QStringLiteral("lezione%1").arg(i));
         l->setTransparent(false);
         l->setBackColor(LessonBack);
         const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
         l->setForeColor(darker ? QColor(192, 64, 0) : QColor(255, 128, 0));
         l->setAlignment(Qt::AlignCenter);
-        setDesignFont(l, 8.25, true);
-        connect(l, &Label::clicked, this, [this, i] { Label1_Click(i); });
-        label1_[i] = l;
+        connect(l, &Label::clicked, this, [this, i] { apriLezione(i); });
+        lezioni_[i] = l;
     }
 
-    tabInReadingOrder({label1_.begin(), label1_.end()});
-
-    label3_ = place(new Label("Label3", QString(), this), 4920, 720, 255, 5175);
-    label3_->setForeColor(QColor(224, 224, 224));
-    label4_ = place(new Label("Label4", QString(), this), 5280, 3120, 255, 4695);
-    label4_->setForeColor(QColor(255, 255, 255));
-    for (Label* l : {label3_, label4_}) {
-        l->setWordWrap(false);
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setDesignFont(l, 9.75, true, "Arial");
-    }
-
-    shape1_ = place(new Shape("Shape1", this), 5840, 1320, 3375, 4335);
-    shape1_->setBorderColor(Shape1Rest);
-    image1_ = place(new Picture("Image1", this), 5880, 1320, 3285, 4275);
-
-    labschemi_ = place(new Label("Labschemi",
-                                 "vai a vedere le rappresentazioni schematiche dell'zantoria di "
-                                 "mercato",
-                                 this),
-                       6045, 2640, 2895, 1335);
-    labschemi_->setForeColor(QColor(0, 0, 64));
-    labschemi_->setAlignment(Qt::AlignCenter);
-    setDesignFont(labschemi_, 12, true, "Arial");
-    connect(labschemi_, &Label::clicked, this, &MenuScreen::Labschemi_Click);
-
-    labmercato_ = place(
-        new Label("Labmercato", "Verifica se hai capito come funziona l'zantoria di mercato", this),
-        6000, 4560, 3015, 855);
-    labmercato_->setTransparent(false);
-    labmercato_->setBackColor(QColor(255, 192, 192));
-    labmercato_->setForeColor(LabmercatoRest);
-    labmercato_->setAlignment(Qt::AlignCenter);
-    setDesignFont(labmercato_, 9.75, true);
-    connect(labmercato_, &Label::clicked, this, &MenuScreen::Labmercato_Click);
-
-    list1_ = place(new QListWidget(this), 5760, 1320, 3495, 4515);
-    list1_->setObjectName("List1");
-    list1_->setAccessibleName("Nomi presenti nell'archivio");
-    QPalette listPalette = list1_->palette();
-    listPalette.setColor(QPalette::Base, QColor(255, 192, 192));
-    list1_->setPalette(listPalette);
-    setDesignFont(list1_, 8.25);
-    list1_->addItem("Clicca su questa riga per nascondere l'elenco!");
-    connect(list1_, &QListWidget::itemClicked, this, &MenuScreen::List1_Click);
-
-    cmdquestionari_ =
-        placeButton("Cmdquestionari", "Questionari", PinkButton, 5840, 6000, 3400, 375);
-    cmdarchivio_ =
-        placeButton("Cmdarchivio", "Archivio dei risultati", BlueButton, 5840, 6480, 3400, 375);
-
-    labNomi_ =
-        place(new Label("LabNOMI", "Elenco dei nomi presenti nell'archivio dei risultati", this),
-              10320, 6120, 1215, 855);
-    labNomi_->setForeColor(Qt::white);
-    labNomi_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setDesignFont(labNomi_, 8.25);
-    connect(labNomi_, &Label::clicked, this, &MenuScreen::LabNOMI_Click);
-
-    labEsco_ = place(new Label("LabEsco", "Esco", this), 10200, 7080, 1575, 495);
-    labEsco_->setTransparent(false);
-    labEsco_->setBackColor(QColor(128, 0, 0));
-    labEsco_->setForeColor(LabEscoRest);
-    labEsco_->setAlignment(Qt::AlignCenter);
-    setDesignFont(labEsco_, 14.25, true, "Arial");
-    connect(labEsco_, &Label::clicked, this, &MenuScreen::LabEsco_Click);
-
-    connect(cmdquestionari_, &CommandButton::clicked, this, &MenuScreen::Cmdquestionari_Click);
-    connect(cmdInterpreta_, &CommandButton::clicked, this, &MenuScreen::CmdInterpreta_Click);
-    connect(cmdclassificare_, &CommandButton::clicked, this, &MenuScreen::Cmdclassificare_Click);
-    connect(cmdarchivio_, &CommandButton::clicked, this, &MenuScreen::Cmdarchivio_Click);
-
-    leadsTo(cmdquestionari_, ScreenId::Questionario);
-    leadsTo(cmdInterpreta_, ScreenId::Statistiche);
-    leadsTo(cmdclassificare_, ScreenId::Settori);
-    leadsTo(cmdarchivio_, ScreenId::Risultati);
-    leadsTo(labmercato_, ScreenId::Protagonisti);
-    leadsTo(labschemi_, ScreenId::Schema);
-    for (Label* l : label1_)
-        leadsTo(l, ScreenId::Lezioni);
+    tabInReadingOrder({lezioni_.begin(), lezioni_.end()});
 }
 
 void MenuScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-menu.jpg");
-    image1_->setPicture(session_.data.picture("menu-mercato.jpg"));
-    list1_->hide();
-    label3_->setText(verticale("ZANTORIA PER LA SCUOLA"));
-    label3_->setAccessibleName("ZANTORIA PER LA SCUOLA");
-    label4_->setText(verticale("IMPARA GIOCANDO"));
-    label4_->setAccessibleName("IMPARA GIOCANDO");
+    immagineMercato_->setPicture(session_.data.picture("menu-mercato.jpg"));
+    nomiArchivio_->hide();
+    titolo_->setText(verticale("ZANTORIA PER LA SCUOLA"));
+    titolo_->setAccessibleName("ZANTORIA PER LA SCUOLA");
+    motto_->setText(verticale("IMPARA GIOCANDO"));
+    motto_->setAccessibleName("IMPARA GIOCANDO");
 }
 
 void MenuScreen::apri(ScreenId target, bool setTag) {
@@ -179,89 +185,89 @@ void MenuScreen::apri(ScreenId target, bool setTag) {
     navigator_.hide(ScreenId::Menu);
 }
 
-void MenuScreen::Label1_Click(int index) {
+void MenuScreen::apriLezione(int index) {
     session_.paginaLezione = Lessons[index].pagina;
     mostraLezione(navigator_, Lessons[index].pagina);
 }
 
-void MenuScreen::Cmdquestionari_Click() {
+void MenuScreen::apriQuestionari() {
     apri(ScreenId::Questionario, true);
 }
 
-void MenuScreen::CmdInterpreta_Click() {
+void MenuScreen::apriStatistiche() {
     apri(ScreenId::Statistiche, true);
 }
 
-void MenuScreen::Cmdclassificare_Click() {
+void MenuScreen::apriSettori() {
     apri(ScreenId::Settori, true);
 }
 
-void MenuScreen::Labmercato_Click() {
+void MenuScreen::apriProtagonisti() {
     // The exercise's clock runs as soon as it is shown.
     riavviaOrologio(navigator_, ScreenId::Protagonisti);
     apri(ScreenId::Protagonisti, true);
 }
 
-void MenuScreen::Labschemi_Click() {
+void MenuScreen::apriSchema() {
     apri(ScreenId::Schema, false);
 }
 
-void MenuScreen::Cmdarchivio_Click() {
+void MenuScreen::apriArchivio() {
     apriRisultati(navigator_, session_, ScreenId::Menu);
     navigator_.hide(ScreenId::Menu);
 }
 
-void MenuScreen::LabEsco_Click() {
+void MenuScreen::esci() {
     navigator_.end();
 }
 
-void MenuScreen::LabNOMI_Click() {
-    labNomi_->hide();
-    list1_->show();
-    list1_->addItems(readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+void MenuScreen::mostraNomi() {
+    elencoNomi_->hide();
+    nomiArchivio_->show();
+    nomiArchivio_->addItems(readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
 }
 
-void MenuScreen::List1_Click(QListWidgetItem* item) {
-    if (list1_->row(item) != 0)
+void MenuScreen::nascondiNomi(QListWidgetItem* item) {
+    if (nomiArchivio_->row(item) != 0)
         return;
-    list1_->hide();
-    list1_->clear();
-    list1_->addItem("Clicca qui per nascondere l'elenco");
-    labNomi_->show();
+    nomiArchivio_->hide();
+    nomiArchivio_->clear();
+    nomiArchivio_->addItem("Clicca qui per nascondere l'elenco");
+    elencoNomi_->show();
 }
 
 void MenuScreen::pointerOverControl(QWidget* control) {
     if (auto* b = qobject_cast<CommandButton*>(control);
-        b && (b == cmdquestionari_ || b == cmdInterpreta_ || b == cmdclassificare_ ||
-              b == cmdarchivio_)) {
+        b && (b == questionari_ || b == statistiche_ || b == settori_ || b == archivio_)) {
         b->setBackColor(Red);
-    } else if (auto it = std::find(label1_.begin(), label1_.end(), control); it != label1_.end()) {
+    } else if (auto it = std::find(lezioni_.begin(), lezioni_.end(), control);
+               it != lezioni_.end()) {
         (*it)->setBackColor(Red);
-        shape2_->setBorderColor(Red);
-    } else if (control == labschemi_) {
-        labschemi_->setForeColor(Red);
-        shape1_->setBorderColor(Red);
-    } else if (control == labEsco_ || control == labmercato_) {
+        corniceLezioni_->setBorderColor(Red);
+    } else if (control == schema_) {
+        schema_->setForeColor(Red);
+        corniceSchema_->setBorderColor(Red);
+    } else if (control == esci_ || control == protagonisti_) {
         static_cast<Label*>(control)->setForeColor(Red);
-    } else if (control == image1_) {
+    } else if (control == immagineMercato_) {
         resetParziale();
     }
 }
 
 void MenuScreen::resetParziale() {
-    labschemi_->setForeColor(labschemiRest());
-    labEsco_->setForeColor(LabEscoRest);
-    shape1_->setBorderColor(Shape1Rest);
-    labmercato_->setForeColor(LabmercatoRest);
+    schema_->setForeColor(SchemaRest);
+    esci_->setForeColor(EsciRest);
+    corniceSchema_->setBorderColor(CorniceSchemaRest);
+    protagonisti_->setForeColor(ProtagonistiRest);
 }
 
 void MenuScreen::pointerOverBackground() {
-    for (Label* l : label1_)
+    for (Label* l : lezioni_)
         l->setBackColor(LessonBack);
     resetParziale();
-    cmdquestionari_->setBackColor(PinkButton);
-    cmdarchivio_->setBackColor(BlueButton);
-    shape2_->setBorderColor(windowText());
-    cmdclassificare_->setBackColor(PinkButton);
-    cmdInterpreta_->setBackColor(BlueButton);
+    questionari_->setBackColor(PinkButton);
+    archivio_->setBackColor(BlueButton);
+    corniceLezioni_->setBorderColor(windowText());
+    settori_->setBackColor(PinkButton);
+    statistiche_->setBackColor(BlueButton);
 }

@@ -22,12 +22,9 @@ public:
         const char* caption;
         // The page it opens, 1 to 19.
         qint16 pagina;
-        int top;
     };
     // The lesson list, by element; from top to bottom they stand 0, 1, 2, 8, 3, 4, 5, 6, 7.
     static const std::array<Lesson, 9> Lessons;
-
-    static QColor labschemiRest() { return QColor(0, 0, 128); }
 
     MenuScreen(Session& session, Navigator& navigator);
 
@@ -39,37 +36,42 @@ public:
     static QString verticale(const QString& text);
 
 public slots:
-    void Label1_Click(int index);
-    void Cmdquestionari_Click();
-    void CmdInterpreta_Click();
-    void Cmdclassificare_Click();
-    void Labmercato_Click();
-    void Labschemi_Click();
-    void Cmdarchivio_Click();
-    void LabEsco_Click();
-    void LabNOMI_Click();
-    void List1_Click(QListWidgetItem* item);
+    // The lesson of element index of Lessons.
+    void apriLezione(int index);
+    void apriQuestionari();
+    void apriStatistiche();
+    void apriSettori();
+    void apriProtagonisti();
+    void apriSchema();
+    void apriArchivio();
+    void esci();
+    // The names in the archive, listed over the picture.
+    void mostraNomi();
+    // The list's first row hides it again; a name does nothing.
+    void nascondiNomi(QListWidgetItem* item);
 
 private:
+    void aggiungiLezioni();
+    void aggiungiMercato();
     // Hands over to an exercise or the results; nothing happens while it does not exist.
     void apri(ScreenId target, bool setTag);
     void resetParziale();
 
     Session& session_;
     Navigator& navigator_;
-    std::array<Label*, 9> label1_{};
-    CommandButton* cmdquestionari_;
-    CommandButton* cmdInterpreta_;
-    CommandButton* cmdclassificare_;
-    CommandButton* cmdarchivio_;
-    Label* labschemi_;
-    Label* labmercato_;
-    Label* labEsco_;
-    Label* labNomi_;
-    Shape* shape1_;
-    Shape* shape2_;
-    Picture* image1_;
-    Label* label3_;
-    Label* label4_;
-    QListWidget* list1_;
+    std::array<Label*, 9> lezioni_{};
+    CommandButton* questionari_;
+    CommandButton* statistiche_;
+    CommandButton* settori_;
+    CommandButton* archivio_;
+    Label* schema_;
+    Label* protagonisti_;
+    Label* esci_;
+    Label* elencoNomi_;
+    Shape* corniceSchema_;
+    Shape* corniceLezioni_;
+    Picture* immagineMercato_;
+    Label* titolo_;
+    Label* motto_;
+    QListWidget* nomiArchivio_;
 };

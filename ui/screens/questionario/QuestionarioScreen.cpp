@@ -9,6 +9,7 @@
 #include "app/Session.h"
 #include "data/Testo.h"
 #include "screens/Handover.h"
+#include "screens/questionario/QuestionarioLayout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,9 +24,8 @@ const QColor Comprensione(255, 192, 128);
 const QColor Totale(255, 255, 0);
 const QColor Intestazione(255, 255, 255);
 
-int rigaTop(int k) {
-    return 840 + 360 * k;
-}
+using questionario_layout::at;
+using questionario_layout::inRiga;
 
 void setBase(QWidget* w, const QColor& color) {
     QPalette pal = w->palette();
@@ -35,7 +35,7 @@ void setBase(QWidget* w, const QColor& color) {
 } // namespace
 
 QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
-    : Screen(screenName(ScreenId::Questionario), "questionari", QSizeF(11880, 8481))
+    : Screen(screenName(ScreenId::Questionario), "questionari", questionario_layout::design)
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.random, session.archive) {
@@ -43,159 +43,156 @@ QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
                                       "questionario-esercizio.jpg"});
     setBackColor(grigio());
 
-    // Pictures first, so that everything else lies over them.
-    image2_ = place(new Picture("Image2", this), 0, 240, 9255, 7815);
-    image2_->setStretch(true);
-    image1_ = place(new Picture("Image1", this), 5520, 5880, 3000, 2145);
+    immagineArea_ = ::place(*this, new Picture({}, this), at("immagineArea"));
+    immagineArea_->setStretch(true);
+    immagineEsercizio_ = ::place(*this, new Picture({}, this), at("immagineEsercizio"));
 
-    combo1_ = place(new QComboBox(this), 9360, 240, 2415, 315);
-    combo1_->setObjectName("Combo1");
-    combo1_->setPlaceholderText("   Scegli il questionario -------->");
+    sceltaQuestionario_ = ::place(*this, new QComboBox(this), at("sceltaQuestionario"));
+    sceltaQuestionario_->setPlaceholderText("   Scegli il questionario -------->");
     for (const Questionario& q : BancaDomande)
-        combo1_->addItem(testo(q.voce));
-    combo1_->setCurrentIndex(-1);
-    combo1_->setAccessibleName("Scegli il questionario");
-    chooseBySelection(combo1_);
+        sceltaQuestionario_->addItem(testo(q.voce));
+    sceltaQuestionario_->setCurrentIndex(-1);
+    sceltaQuestionario_->setAccessibleName("Scegli il questionario");
+    chooseBySelection(sceltaQuestionario_);
     {
-        QPalette pal = combo1_->palette();
+        QPalette pal = sceltaQuestionario_->palette();
         pal.setColor(QPalette::Base, QColor(192, 192, 255));
         pal.setColor(QPalette::Button, QColor(192, 192, 255));
-        combo1_->setPalette(pal);
+        sceltaQuestionario_->setPalette(pal);
     }
-    connect(combo1_, &QComboBox::activated, this, &QuestionarioScreen::Combo1_Click);
+    connect(sceltaQuestionario_, &QComboBox::activated, this,
+            &QuestionarioScreen::scegliQuestionario);
 
-    text2_ = place(new QLineEdit(this), 240, 360, 5295, 375);
-    text2_->setObjectName("Text2");
-    text2_->setAccessibleName("Titolo del questionario");
-    text2_->setReadOnly(true);
-    text2_->setFocusPolicy(Qt::NoFocus);
-    setBase(text2_, QColor(224, 224, 224));
-    setDesignFont(text2_, 9.75, true);
+    titolo_ = ::place(*this, new QLineEdit(this), at("titolo"));
+    titolo_->setAccessibleName("Titolo del questionario");
+    titolo_->setReadOnly(true);
+    titolo_->setFocusPolicy(Qt::NoFocus);
+    setBase(titolo_, QColor(224, 224, 224));
 
-    auto* verofalso = place(new Label("labelverofalso", "  V     F", this), 8280, 480, 855, 255);
-    verofalso->setTransparent(false);
-    verofalso->setBackColor(grigio());
-    verofalso->setWordWrap(false);
-    setDesignFont(verofalso, 8.25, true);
+    auto* veroFalso = ::place(*this, new Label({}, QString(), this), at("veroFalso"));
+    veroFalso->setTransparent(false);
+    veroFalso->setBackColor(grigio());
+    ::place(*this, new Label({}, "V", this), at("veroLabel"))->setWordWrap(false);
+    ::place(*this, new Label({}, "F", this), at("falsoLabel"))->setWordWrap(false);
 
-    for (int k = 0; k < EsercizioQuestionario::Righe; ++k) {
-        auto* text = place(new QLineEdit(this), 120, rigaTop(k), 8175, 360);
-        text->setObjectName(QStringLiteral("Text1_%1").arg(k));
-        text->setAccessibleName(QStringLiteral("Affermazione %1").arg(k + 1));
-        text->setReadOnly(true);
-        text->setFocusPolicy(Qt::NoFocus);
-        setBase(text, grigio());
-        // Black whatever the desktop's theme: a light theme text would not read on the marks.
-        QPalette textPalette = text->palette();
-        textPalette.setColor(QPalette::Text, Qt::black);
-        text->setPalette(textPalette);
-        setDesignFont(text, 8.25);
-        text1_[k] = text;
+    for (int k = 0; k < EsercizioQuestionario::Righe; ++k)
+        aggiungiRiga(k);
 
-        auto* v = place(new QCheckBox(QString::number(k + 1), this), 8280, rigaTop(k), 495, 375);
-        v->setObjectName(QStringLiteral("Check1_%1").arg(k));
-        auto* f = place(new QCheckBox(this), 8760, rigaTop(k), 375, 375);
-        f->setObjectName(QStringLiteral("Check2_%1").arg(k));
-        v->setAccessibleName(QStringLiteral("Vero, affermazione %1").arg(k + 1));
-        f->setAccessibleName(QStringLiteral("Falso, affermazione %1").arg(k + 1));
-        for (QCheckBox* box : {v, f}) {
-            QPalette pal = box->palette();
-            pal.setColor(QPalette::Window, grigio());
-            box->setPalette(pal);
-            box->setAutoFillBackground(true);
-            setDesignFont(box, 8.25, true);
-        }
-        auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta_%1").arg(k),
-                                    [this, k] { return text1_[k]->text(); });
-        ascolta->pulsante()->setText(QStringLiteral("🔊"));
-        ascolta->pulsante()->setAccessibleName(
-            QStringLiteral("Ascolta l'affermazione %1").arg(k + 1));
-        place(ascolta->pulsante(), 9150, rigaTop(k), 315, 360);
-        setDesignFont(ascolta->pulsante(), 8.25);
-        // Nothing to read until a questionnaire is chosen.
-        ascolta->pulsante()->setEnabled(false);
-        ascoltaRiga_[k] = ascolta->pulsante();
-
-        connect(v, &QCheckBox::clicked, this, [this, k] { Check1_Click(k); });
-        connect(f, &QCheckBox::clicked, this, [this, k] { Check2_Click(k); });
-        check1_[k] = v;
-        check2_[k] = f;
-    }
-
-    auto button = [this](const char* name, const char* caption, double t, double h, double points) {
-        auto* b =
-            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this),
-                  9480, t, 1935, h);
-        setDesignFont(b, points, true, "Arial");
-        return b;
+    auto button = [this](const char* caption, const Spot& spot) {
+        return ::place(*this, new CommandButton({}, QString::fromUtf8(caption), this), spot);
     };
-    cmdrisult_ = button("CMDRISULT", "RISULTATO", 4440, 1095, 12);
-    cmdarchivio_ = button("Cmdarchivio", "Archivio dei risultati", 5520, 600, 9.75);
-    auto* cmdtorno = button("Cmdtorno", "Torno", 6120, 615, 9.75);
-    auto* cmdmenu = button("CmdMenù", "Menù", 6740, 580, 9.75);
-    auto* cmduscita = button("Cmduscita", "Esco dal programma", 7320, 615, 9.75);
-    connect(cmdrisult_, &CommandButton::clicked, this, &QuestionarioScreen::CMDRISULT_Click);
-    connect(cmdarchivio_, &CommandButton::clicked, this, &QuestionarioScreen::Cmdarchivio_Click);
-    connect(cmdtorno, &CommandButton::clicked, this, &QuestionarioScreen::Cmdtorno_Click);
-    connect(cmdmenu, &CommandButton::clicked, this, &QuestionarioScreen::CmdMenu_Click);
-    connect(cmduscita, &CommandButton::clicked, this, &QuestionarioScreen::Cmduscita_Click);
+    risultato_ = button("RISULTATO", at("risultato"));
+    archivio_ = button("Archivio dei risultati", at("archivio"));
+    auto* torna = button("Torno", at("torna"));
+    auto* menu = button("Menù", at("menu"));
+    auto* esci = button("Esco dal programma", at("esci"));
+    connect(risultato_, &CommandButton::clicked, this, &QuestionarioScreen::correggi);
+    connect(archivio_, &CommandButton::clicked, this, &QuestionarioScreen::apriArchivio);
+    connect(torna, &CommandButton::clicked, this, &QuestionarioScreen::tornaIndietro);
+    connect(menu, &CommandButton::clicked, this, &QuestionarioScreen::tornaAlMenu);
+    connect(esci, &CommandButton::clicked, this, &QuestionarioScreen::esci);
 
-    auto caption = [this](const char* name, const char* text, double l, double t, double w,
-                          const QColor& color, Qt::Alignment align) {
-        auto* label =
-            place(new Label(QString::fromUtf8(name), QString::fromUtf8(text), this), l, t, w, 255);
+    aggiungiPunteggi();
+}
+
+// The block of the last scoring and the running totals, each number beside its caption.
+void QuestionarioScreen::aggiungiPunteggi() {
+    auto caption = [this](const char* text, const Spot& spot, const QColor& color,
+                          Qt::Alignment align) {
+        auto* label = ::place(*this, new Label({}, QString::fromUtf8(text), this), spot);
         label->setForeColor(color);
         label->setAlignment(align | Qt::AlignVCenter);
         label->setWordWrap(false);
-        setDesignFont(label, 8.25, true);
-        return label;
     };
-    auto number = [this](const char* name, double l, double t, const QColor& color) {
-        auto* label = place(new Label(QString::fromUtf8(name), "0", this), l, t, 375, 255);
+    auto number = [this](const Spot& spot, const QColor& color) {
+        auto* label = ::place(*this, new Label({}, "0", this), spot);
         label->setForeColor(color);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(false);
-        setDesignFont(label, 8.25, true);
         return label;
     };
 
-    // The block of the last scoring: wrong answers in the left column, right in the right.
-    caption("Label5", "Questo esercizio:", 6480, 5880, 1695, Intestazione, Qt::AlignLeft);
-    caption("Label12", "sbagliate", 6780, 6840, 735, Intestazione, Qt::AlignHCenter);
-    caption("Label13", "giuste", 7620, 6840, 735, Intestazione, Qt::AlignHCenter);
-    caption("Label1", "Conoscenze", 5520, 7080, 1215, Conoscenze, Qt::AlignRight);
-    lsbconosc_ = number("Lsbconosc", 6960, 7080, Conoscenze);
-    lgiuconosc_ = number("Lgiuconosc", 7800, 7080, Conoscenze);
-    caption("Label2", "Comprensione", 5400, 7320, 1335, Comprensione, Qt::AlignRight);
-    lsbcomp_ = number("Lsbcomp", 6960, 7320, Comprensione);
-    lgiucomp_ = number("Lgiucomp", 7800, 7320, Comprensione);
-    caption("Label4", "Totale", 6120, 7560, 615, Totale, Qt::AlignRight);
-    labSbagli_ = number("LabSbagli", 6960, 7560, Totale);
-    labGiusti_ = number("LabGiusti", 7800, 7560, Totale);
+    caption("Questo esercizio:", at("questoEsercizioLabel"), Intestazione, Qt::AlignLeft);
+    caption("sbagliate", at("sbagliateLabel"), Intestazione, Qt::AlignHCenter);
+    caption("giuste", at("giusteLabel"), Intestazione, Qt::AlignHCenter);
+    caption("Conoscenze", at("conoscenzeLabel"), Conoscenze, Qt::AlignRight);
+    sbagliateConoscenze_ = number(at("sbagliateConoscenze"), Conoscenze);
+    giusteConoscenze_ = number(at("giusteConoscenze"), Conoscenze);
+    caption("Comprensione", at("comprensioneLabel"), Comprensione, Qt::AlignRight);
+    sbagliateComprensione_ = number(at("sbagliateComprensione"), Comprensione);
+    giusteComprensione_ = number(at("giusteComprensione"), Comprensione);
+    caption("Totale", at("totaleLabel"), Totale, Qt::AlignRight);
+    sbagliate_ = number(at("sbagliate"), Totale);
+    giuste_ = number(at("giuste"), Totale);
 
-    // The running totals: right answers "su" statements scored.
-    caption("Label7", "Totali", 3120, 6480, 855, Intestazione, Qt::AlignLeft);
-    caption("Label9", "Conoscenze:", 1200, 6840, 1455, Conoscenze, Qt::AlignRight);
-    ltotgiuconosc_ = number("Ltotgiuconosc", 2880, 6840, Conoscenze);
-    caption("Label3", "su", 3240, 6840, 360, Conoscenze, Qt::AlignHCenter);
-    ltotsbconosc_ = number("Ltotsbconosc", 3600, 6840, Conoscenze);
-    caption("Label8", "Comprensione:", 1200, 7200, 1455, Comprensione, Qt::AlignRight);
-    ltotgiucomp_ = number("Ltotgiucomp", 2880, 7200, Comprensione);
-    caption("Label10", "su", 3240, 7200, 360, Comprensione, Qt::AlignHCenter);
-    ltotsbcomp_ = number("Ltotsbcomp", 3600, 7200, Comprensione);
-    caption("Label6", "Totale:", 1440, 7560, 1215, Totale, Qt::AlignRight);
-    labgiustiTOT_ = number("LabgiustiTOT", 2880, 7560, Totale);
-    caption("Label11", "su", 3240, 7560, 360, Totale, Qt::AlignHCenter);
-    labSBtot_ = number("LabSBtot", 3600, 7560, Totale);
+    caption("Totali", at("totaliLabel"), Intestazione, Qt::AlignLeft);
+    caption("Conoscenze:", at("totaliConoscenzeLabel"), Conoscenze, Qt::AlignRight);
+    totaleGiusteConoscenze_ = number(at("totaleGiusteConoscenze"), Conoscenze);
+    caption("su", at("suConoscenzeLabel"), Conoscenze, Qt::AlignHCenter);
+    totaleSuConoscenze_ = number(at("totaleSuConoscenze"), Conoscenze);
+    caption("Comprensione:", at("totaliComprensioneLabel"), Comprensione, Qt::AlignRight);
+    totaleGiusteComprensione_ = number(at("totaleGiusteComprensione"), Comprensione);
+    caption("su", at("suComprensioneLabel"), Comprensione, Qt::AlignHCenter);
+    totaleSuComprensione_ = number(at("totaleSuComprensione"), Comprensione);
+    caption("Totale:", at("totaliTotaleLabel"), Totale, Qt::AlignRight);
+    totaleGiuste_ = number(at("totaleGiuste"), Totale);
+    caption("su", at("suTotaleLabel"), Totale, Qt::AlignHCenter);
+    totaleSu_ = number(at("totaleSu"), Totale);
+}
+
+// One statement's row: the statement, its V and F boxes and its Ascolta, named with the row.
+void QuestionarioScreen::aggiungiRiga(int k) {
+    const auto inThisRow = [k](QWidget* control, const char* name) {
+        control->setObjectName(QString::fromLatin1(name) + QString::number(k));
+    };
+
+    auto* text = ::place(*this, new QLineEdit(this), inRiga(at("affermazione"), k));
+    inThisRow(text, "affermazione");
+    text->setAccessibleName(QStringLiteral("Affermazione %1").arg(k + 1));
+    text->setReadOnly(true);
+    text->setFocusPolicy(Qt::NoFocus);
+    setBase(text, grigio());
+    // Black whatever the desktop's theme: a light theme text would not read on the marks.
+    QPalette textPalette = text->palette();
+    textPalette.setColor(QPalette::Text, Qt::black);
+    text->setPalette(textPalette);
+    affermazioni_[k] = text;
+
+    auto* v = ::place(*this, new QCheckBox(QString::number(k + 1), this), inRiga(at("vero"), k));
+    inThisRow(v, "vero");
+    auto* f = ::place(*this, new QCheckBox(this), inRiga(at("falso"), k));
+    inThisRow(f, "falso");
+    v->setAccessibleName(QStringLiteral("Vero, affermazione %1").arg(k + 1));
+    f->setAccessibleName(QStringLiteral("Falso, affermazione %1").arg(k + 1));
+    for (QCheckBox* box : {v, f}) {
+        QPalette pal = box->palette();
+        pal.setColor(QPalette::Window, grigio());
+        box->setPalette(pal);
+        box->setAutoFillBackground(true);
+    }
+    auto* ascolta = new Ascolta(session_, *this, QStringLiteral("ascolta%1").arg(k),
+                                [this, k] { return affermazioni_[k]->text(); });
+    ascolta->pulsante()->setText(QStringLiteral("🔊"));
+    ascolta->pulsante()->setAccessibleName(QStringLiteral("Ascolta l'affermazione %1").arg(k + 1));
+    ::place(*this, ascolta->pulsante(), inRiga(at("ascolta"), k));
+    inThisRow(ascolta->pulsante(), "ascolta");
+    // Nothing to read until a questionnaire is chosen.
+    ascolta->pulsante()->setEnabled(false);
+    ascolta_[k] = ascolta->pulsante();
+
+    connect(v, &QCheckBox::clicked, this, [this, k] { rispondiVero(k); });
+    connect(f, &QCheckBox::clicked, this, [this, k] { rispondiFalso(k); });
+    vero_[k] = v;
+    falso_[k] = f;
 }
 
 void QuestionarioScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-questionario.jpg");
-    image2_->setPicture(session_.data.picture("questionario-area.jpg"));
-    image1_->setPicture(session_.data.picture("questionario-esercizio.jpg"));
+    immagineArea_->setPicture(session_.data.picture("questionario-area.jpg"));
+    immagineEsercizio_->setPicture(session_.data.picture("questionario-esercizio.jpg"));
     // Archivio is usable only after a scoring.
-    cmdarchivio_->setEnabled(false);
-    cmdrisult_->setEnabled(false);
+    archivio_->setEnabled(false);
+    risultato_->setEnabled(false);
 }
 
 void QuestionarioScreen::resizeEvent(QResizeEvent* event) {
@@ -212,57 +209,59 @@ void QuestionarioScreen::adattaAllaScala() {
     const QString indicatore =
         QStringLiteral("QCheckBox::indicator { width: %1px; height: %1px; }").arg(lato);
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
-        check1_[r]->setStyleSheet(indicatore);
-        check2_[r]->setStyleSheet(indicatore);
+        vero_[r]->setStyleSheet(indicatore);
+        falso_[r]->setStyleSheet(indicatore);
     }
 
     QStyleOptionComboBox option;
-    option.initFrom(combo1_);
-    option.rect = combo1_->rect();
-    const int spazio =
-        combo1_->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo1_)
-            .width();
+    option.initFrom(sceltaQuestionario_);
+    option.rect = sceltaQuestionario_->rect();
+    const int spazio = sceltaQuestionario_->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &option,
+                                            QStyle::SC_ComboBoxEditField, sceltaQuestionario_)
+                           .width();
     QFont font(QStringLiteral("Liberation Sans"));
     for (int px = qRound(8.25 * 96.0 / 72.0 * scale()); px >= 6; --px) {
         font.setPixelSize(px);
-        if (QFontMetrics(font).horizontalAdvance(combo1_->placeholderText()) <= spazio - 2)
+        if (QFontMetrics(font).horizontalAdvance(sceltaQuestionario_->placeholderText()) <=
+            spazio - 2)
             break;
     }
-    combo1_->setFont(font);
+    sceltaQuestionario_->setFont(font);
 }
 
 void QuestionarioScreen::azzeraQuestoEsercizio() {
-    for (Label* l : {lgiuconosc_, lgiucomp_, lsbconosc_, lsbcomp_, labSbagli_, labGiusti_})
+    for (Label* l : {giusteConoscenze_, giusteComprensione_, sbagliateConoscenze_,
+                     sbagliateComprensione_, sbagliate_, giuste_})
         l->setText("0");
 }
 
-void QuestionarioScreen::Combo1_Click() {
+void QuestionarioScreen::scegliQuestionario() {
     azzeraQuestoEsercizio();
-    if (const Questionario* q = EsercizioQuestionario::perVoce(combo1_->currentText()))
+    if (const Questionario* q = EsercizioQuestionario::perVoce(sceltaQuestionario_->currentText()))
         carica(testo(q->nome));
 }
 
 void QuestionarioScreen::carica(const QString& questionnaireName) {
     if (!esercizio_.carica(questionnaireName))
         return;
-    cmdarchivio_->setEnabled(false);
-    labGiusti_->setText("0");
-    labSbagli_->setText("0");
+    archivio_->setEnabled(false);
+    giuste_->setText("0");
+    sbagliate_->setText("0");
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
         coloraRiga(r, grigio());
-        text1_[r]->setText(esercizio_.riga(r));
-        text1_[r]->setCursorPosition(0);
-        ascoltaRiga_[r]->setEnabled(!esercizio_.riga(r).trimmed().isEmpty());
-        check1_[r]->setChecked(false);
-        check2_[r]->setChecked(false);
+        affermazioni_[r]->setText(esercizio_.riga(r));
+        affermazioni_[r]->setCursorPosition(0);
+        ascolta_[r]->setEnabled(!esercizio_.riga(r).trimmed().isEmpty());
+        vero_[r]->setChecked(false);
+        falso_[r]->setChecked(false);
     }
-    text2_->setText(esercizio_.titolo());
-    cmdrisult_->setEnabled(true);
+    titolo_->setText(esercizio_.titolo());
+    risultato_->setEnabled(true);
     // A screen reader reads the statement with the answer boxes it belongs to.
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
-        check1_[r]->setAccessibleDescription(esercizio_.riga(r));
-        check2_[r]->setAccessibleDescription(esercizio_.riga(r));
+        vero_[r]->setAccessibleDescription(esercizio_.riga(r));
+        falso_[r]->setAccessibleDescription(esercizio_.riga(r));
     }
 }
 
@@ -275,7 +274,8 @@ int QuestionarioScreen::rigaCorrente() const {
         focus = focus->parentWidget();
     const double middle = twipsGeometry(focus).center().y();
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r)
-        if (middle >= rigaTop(r) && middle < rigaTop(r + 1))
+        if (middle >= questionario_layout::cimaRiga(r) &&
+            middle < questionario_layout::cimaRiga(r + 1))
             return r;
     return -1;
 }
@@ -289,32 +289,32 @@ void QuestionarioScreen::keyPressEvent(QKeyEvent* event) {
         return;
     }
     // The answer the mouse would give by ticking the box, then on to the next statement.
-    QCheckBox* box = vero ? check1_[r] : check2_[r];
+    QCheckBox* box = vero ? vero_[r] : falso_[r];
     if (!box->isChecked())
         box->click();
     if (r + 1 < EsercizioQuestionario::Righe)
-        (vero ? check1_[r + 1] : check2_[r + 1])->setFocus(Qt::TabFocusReason);
+        (vero ? vero_[r + 1] : falso_[r + 1])->setFocus(Qt::TabFocusReason);
     else
-        cmdrisult_->setFocus(Qt::TabFocusReason);
+        risultato_->setFocus(Qt::TabFocusReason);
     event->accept();
 }
 
-void QuestionarioScreen::Check1_Click(int index) {
-    if (check1_[index]->isChecked())
-        check2_[index]->setChecked(false);
+void QuestionarioScreen::rispondiVero(int riga) {
+    if (vero_[riga]->isChecked())
+        falso_[riga]->setChecked(false);
 }
 
-void QuestionarioScreen::Check2_Click(int index) {
-    if (check2_[index]->isChecked())
-        check1_[index]->setChecked(false);
+void QuestionarioScreen::rispondiFalso(int riga) {
+    if (falso_[riga]->isChecked())
+        vero_[riga]->setChecked(false);
 }
 
-void QuestionarioScreen::CMDRISULT_Click() {
+void QuestionarioScreen::correggi() {
     EsercizioQuestionario::Risposte risposte;
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
-        if (check1_[r]->isChecked())
+        if (vero_[r]->isChecked())
             risposte[r] = true;
-        else if (check2_[r]->isChecked())
+        else if (falso_[r]->isChecked())
             risposte[r] = false;
     }
     if (EsercizioQuestionario::senzaRisposta(risposte) > 0) {
@@ -326,16 +326,18 @@ void QuestionarioScreen::CMDRISULT_Click() {
     const auto esito = esercizio_.correggi(risposte);
     if (!esito)
         return;
-    cmdarchivio_->setEnabled(true);
-    cmdrisult_->setEnabled(false);
+    archivio_->setEnabled(true);
+    risultato_->setEnabled(false);
 
     const int giusti = esito->giusti();
-    labGiusti_->setText(QString::number(giusti));
-    labSbagli_->setText(QString::number(EsercizioQuestionario::Righe - giusti));
-    lgiuconosc_->setText(QString::number(esito->giustiConoscenze));
-    lsbconosc_->setText(QString::number(EsercizioQuestionario::Meta - esito->giustiConoscenze));
-    lgiucomp_->setText(QString::number(esito->giustiComprensione));
-    lsbcomp_->setText(QString::number(EsercizioQuestionario::Meta - esito->giustiComprensione));
+    giuste_->setText(QString::number(giusti));
+    sbagliate_->setText(QString::number(EsercizioQuestionario::Righe - giusti));
+    giusteConoscenze_->setText(QString::number(esito->giustiConoscenze));
+    sbagliateConoscenze_->setText(
+        QString::number(EsercizioQuestionario::Meta - esito->giustiConoscenze));
+    giusteComprensione_->setText(QString::number(esito->giustiComprensione));
+    sbagliateComprensione_->setText(
+        QString::number(EsercizioQuestionario::Meta - esito->giustiComprensione));
     mostraTotali();
     // Show the pupil where the mistakes were.
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r)
@@ -347,54 +349,54 @@ void QuestionarioScreen::CMDRISULT_Click() {
 
 void QuestionarioScreen::mostraTotali() {
     const EsercizioQuestionario::Totali& t = esercizio_.totali();
-    ltotgiuconosc_->setText(QString::number(t.giustiConoscenze));
-    ltotsbconosc_->setText(QString::number(t.suConoscenze));
-    ltotgiucomp_->setText(QString::number(t.giustiComprensione));
-    ltotsbcomp_->setText(QString::number(t.suComprensione));
-    labgiustiTOT_->setText(QString::number(t.giusti()));
-    labSBtot_->setText(QString::number(t.su()));
+    totaleGiusteConoscenze_->setText(QString::number(t.giustiConoscenze));
+    totaleSuConoscenze_->setText(QString::number(t.suConoscenze));
+    totaleGiusteComprensione_->setText(QString::number(t.giustiComprensione));
+    totaleSuComprensione_->setText(QString::number(t.suComprensione));
+    totaleGiuste_->setText(QString::number(t.giusti()));
+    totaleSu_->setText(QString::number(t.su()));
 }
 
 void QuestionarioScreen::coloraRiga(int r, const QColor& back) {
-    setBase(text1_[r], back);
+    setBase(affermazioni_[r], back);
 }
 
 void QuestionarioScreen::svuotaAffermazioni() {
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
-        text1_[r]->clear();
-        ascoltaRiga_[r]->setEnabled(false);
-        check1_[r]->setAccessibleDescription(QString());
-        check2_[r]->setAccessibleDescription(QString());
+        affermazioni_[r]->clear();
+        ascolta_[r]->setEnabled(false);
+        vero_[r]->setAccessibleDescription(QString());
+        falso_[r]->setAccessibleDescription(QString());
         coloraRiga(r, grigio());
     }
-    text2_->clear();
+    titolo_->clear();
     // The whole block of the last exercise goes with its statements, so its Totale row never
     // reads 0 under scores still shown.
     azzeraQuestoEsercizio();
 }
 
-void QuestionarioScreen::Cmdarchivio_Click() {
+void QuestionarioScreen::apriArchivio() {
     svuotaAffermazioni();
     apriRisultati(navigator_, session_, ScreenId::Questionario);
     navigator_.hide(ScreenId::Questionario);
 }
 
-void QuestionarioScreen::Cmdtorno_Click() {
+void QuestionarioScreen::tornaIndietro() {
     torna(navigator_, ritorno(ScreenId::Questionario, session_.provenienza));
     navigator_.hide(ScreenId::Questionario);
 }
 
-void QuestionarioScreen::CmdMenu_Click() {
+void QuestionarioScreen::tornaAlMenu() {
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
-        check1_[r]->setChecked(false);
-        check2_[r]->setChecked(false);
+        vero_[r]->setChecked(false);
+        falso_[r]->setChecked(false);
     }
     svuotaAffermazioni();
     // The statements are gone: scoring again needs a questionnaire loaded again.
-    cmdrisult_->setEnabled(false);
+    risultato_->setEnabled(false);
     navigator_.show(ScreenId::Menu);
 }
 
-void QuestionarioScreen::Cmduscita_Click() {
+void QuestionarioScreen::esci() {
     navigator_.end();
 }

@@ -35,14 +35,16 @@ public slots:
     // Puts the six labels of the last scoring back to "0".
     void azzeraQuestoEsercizio();
 
-    void Combo1_Click();
-    void Check1_Click(int index);
-    void Check2_Click(int index);
-    void CMDRISULT_Click();
-    void Cmdarchivio_Click();
-    void Cmdtorno_Click();
-    void CmdMenu_Click();
-    void Cmduscita_Click();
+    // The questionnaire picked in the chooser.
+    void scegliQuestionario();
+    // Ticking V (or F) on a row unticks the other box of that row.
+    void rispondiVero(int riga);
+    void rispondiFalso(int riga);
+    void correggi();
+    void apriArchivio();
+    void tornaIndietro();
+    void tornaAlMenu();
+    void esci();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -50,6 +52,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void aggiungiRiga(int k);
+    void aggiungiPunteggi();
     // The statement on whose row the focus is, -1 when it is on none.
     int rigaCorrente() const;
     void svuotaAffermazioni();
@@ -61,26 +65,26 @@ private:
     Navigator& navigator_;
     EsercizioQuestionario esercizio_;
 
-    QComboBox* combo1_;
-    QLineEdit* text2_;
-    std::array<QLineEdit*, EsercizioQuestionario::Righe> text1_{};
-    std::array<QCheckBox*, EsercizioQuestionario::Righe> check1_{};
-    std::array<QCheckBox*, EsercizioQuestionario::Righe> check2_{};
-    std::array<QWidget*, EsercizioQuestionario::Righe> ascoltaRiga_{};
-    CommandButton* cmdrisult_;
-    CommandButton* cmdarchivio_;
-    Picture* image1_;
-    Picture* image2_;
-    Label* lgiuconosc_;
-    Label* lsbconosc_;
-    Label* lgiucomp_;
-    Label* lsbcomp_;
-    Label* labGiusti_;
-    Label* labSbagli_;
-    Label* ltotgiuconosc_;
-    Label* ltotsbconosc_;
-    Label* ltotgiucomp_;
-    Label* ltotsbcomp_;
-    Label* labgiustiTOT_;
-    Label* labSBtot_;
+    QComboBox* sceltaQuestionario_;
+    QLineEdit* titolo_;
+    std::array<QLineEdit*, EsercizioQuestionario::Righe> affermazioni_{};
+    std::array<QCheckBox*, EsercizioQuestionario::Righe> vero_{};
+    std::array<QCheckBox*, EsercizioQuestionario::Righe> falso_{};
+    std::array<QWidget*, EsercizioQuestionario::Righe> ascolta_{};
+    CommandButton* risultato_;
+    CommandButton* archivio_;
+    Picture* immagineEsercizio_;
+    Picture* immagineArea_;
+    Label* giusteConoscenze_;
+    Label* sbagliateConoscenze_;
+    Label* giusteComprensione_;
+    Label* sbagliateComprensione_;
+    Label* giuste_;
+    Label* sbagliate_;
+    Label* totaleGiusteConoscenze_;
+    Label* totaleSuConoscenze_;
+    Label* totaleGiusteComprensione_;
+    Label* totaleSuComprensione_;
+    Label* totaleGiuste_;
+    Label* totaleSu_;
 };

@@ -12,7 +12,7 @@ DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& pref
                                QWidget* parent)
     : QDialog(parent)
     , ascoltaSalvato_(preferenze.ascolta) {
-    setObjectName("DialogoOpzioni");
+    setObjectName("dialogoOpzioni");
     setWindowTitle(QStringLiteral("Opzioni per %1").arg(nome));
     auto* layout = new QVBoxLayout(this);
 
@@ -25,7 +25,7 @@ DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& pref
 
     ascolta_ =
         new QCheckBox(QStringLiteral("🔊 Lettura ad alta voce dei testi (pulsante Ascolta)"), this);
-    ascolta_->setObjectName("CheckAscolta");
+    ascolta_->setObjectName("ascolta");
     ascolta_->setChecked(preferenze.ascolta && voce);
     ascolta_->setEnabled(voce);
     if (!voce)
@@ -39,27 +39,27 @@ DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& pref
         QStringLiteral("Il doppio del tempo (2×)"), QStringLiteral("Senza limite di tempo")};
     for (int i = 0; i < 4; ++i) {
         tempo_[i] = new QRadioButton(voci[i], gruppo);
-        tempo_[i]->setObjectName(QStringLiteral("RadioTempo_%1").arg(i));
+        tempo_[i]->setObjectName(QStringLiteral("tempo%1").arg(i));
         tempo_[i]->setChecked(int(preferenze.tempo) == i);
         righe->addWidget(tempo_[i]);
     }
     layout->addWidget(gruppo);
 
     leggibile_ = new QCheckBox(QStringLiteral("Carattere ad alta leggibilità"), this);
-    leggibile_->setObjectName("CheckLeggibile");
+    leggibile_->setObjectName("leggibile");
     leggibile_->setChecked(preferenze.altaLeggibilita);
     layout->addWidget(leggibile_);
     grande_ = new QCheckBox(QStringLiteral("Testo più grande"), this);
-    grande_->setObjectName("CheckGrande");
+    grande_->setObjectName("grande");
     grande_->setChecked(preferenze.testoGrande);
     layout->addWidget(grande_);
 
     auto* pulsanti = new QDialogButtonBox(this);
     auto* salva = pulsanti->addButton(QStringLiteral("Salva"), QDialogButtonBox::AcceptRole);
-    salva->setObjectName("Salva");
+    salva->setObjectName("salva");
     salva->setDefault(true);
     pulsanti->addButton(QStringLiteral("Annulla"), QDialogButtonBox::RejectRole)
-        ->setObjectName("Annulla");
+        ->setObjectName("annulla");
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(pulsanti);

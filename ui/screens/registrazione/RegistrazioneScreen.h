@@ -24,16 +24,20 @@ public:
     void load() override;
 
 public slots:
-    void CmdOK_Click();
-    void CmdOpzioni_Click();
-    void CmdAnonimo_Click();
-    void Cmdesco_Click();
-    void Timer1_Timer();
+    // Registers the name written in the boxes, or tells the pupil what is wrong with it.
+    void registraNome();
+    // The options of the pupil whose name is written in the boxes.
+    void scegliOpzioni();
+    void registraAnonimo();
+    void esci();
+    // The credit animation's tick.
+    void accendiParola();
 
     // The options dialog opens modal; a test answers it here instead.
     void setApriOpzioni(std::function<bool(QDialog&)> apri) { apriOpzioni_ = std::move(apri); }
 
 private:
+    void aggiungiParti();
     void registra(const QString& nome);
     // The name the boxes compose, or empty with the user told why there is none.
     QString nomeScritto();
@@ -42,9 +46,9 @@ private:
     Session& session_;
     Navigator& navigator_;
     CreditAnimation animation_;
-    std::array<QLineEdit*, 6> text_{};
-    std::array<Label*, CreditAnimation::Words> label8_{};
-    QListWidget* list1_;
-    Label* labNomi_;
-    QTimer* timer1_;
+    // The boxes of the name, in the order of Registrazione::Boxes.
+    std::array<QLineEdit*, 6> parti_{};
+    std::array<Label*, CreditAnimation::Words> parole_{};
+    QListWidget* nomiArchivio_;
+    QTimer* creditTimer_;
 };

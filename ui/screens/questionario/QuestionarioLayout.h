@@ -1,0 +1,80 @@
+// Where the questionnaire's controls stand, in twips of its 11880 x 8481 design.
+#pragma once
+
+#include "app/Spot.h"
+
+namespace questionario_layout {
+
+inline constexpr QSizeF design{11880, 8481};
+
+inline constexpr std::array spots{
+    // The pictures first: everything else lies over them.
+    Spot{"immagineArea", {0, 240, 9255, 7815}},
+    Spot{"immagineEsercizio", {5520, 5880, 3000, 2145}},
+    // Its font is fitted to the prompt when the screen is scaled.
+    Spot{"sceltaQuestionario", {9360, 240, 2415, 315}},
+    Spot{"titolo", {240, 360, 5295, 375}, 9.75, true},
+    // The heading of the answer columns: a grey strip, its V over the V boxes and its F over the
+    // F boxes.
+    Spot{"veroFalso", {8280, 480, 855, 255}, 8.25, true},
+    Spot{"veroLabel", {8371, 480, 255, 255}, 8.25, true},
+    Spot{"falsoLabel", {8710, 480, 255, 255}, 8.25, true},
+    // The first statement's row; the others follow it down, passoRighe apart.
+    Spot{"affermazione", {120, 840, 8175, 360}, 8.25},
+    Spot{"vero", {8280, 840, 495, 375}, 8.25, true},
+    Spot{"falso", {8760, 840, 375, 375}, 8.25, true},
+    Spot{"ascolta", {9150, 840, 315, 360}, 8.25},
+    Spot{"risultato", {9480, 4440, 1935, 1095}, 12, true, "Arial"},
+    Spot{"archivio", {9480, 5520, 1935, 600}, 9.75, true, "Arial"},
+    Spot{"torna", {9480, 6120, 1935, 615}, 9.75, true, "Arial"},
+    Spot{"menu", {9480, 6740, 1935, 580}, 9.75, true, "Arial"},
+    Spot{"esci", {9480, 7320, 1935, 615}, 9.75, true, "Arial"},
+    // The block of the last scoring: wrong answers in the left column, right in the right.
+    Spot{"questoEsercizioLabel", {6480, 5880, 1695, 255}, 8.25, true},
+    Spot{"sbagliateLabel", {6780, 6840, 735, 255}, 8.25, true},
+    Spot{"giusteLabel", {7620, 6840, 735, 255}, 8.25, true},
+    Spot{"conoscenzeLabel", {5520, 7080, 1215, 255}, 8.25, true},
+    Spot{"sbagliateConoscenze", {6960, 7080, 375, 255}, 8.25, true},
+    Spot{"giusteConoscenze", {7800, 7080, 375, 255}, 8.25, true},
+    Spot{"comprensioneLabel", {5400, 7320, 1335, 255}, 8.25, true},
+    Spot{"sbagliateComprensione", {6960, 7320, 375, 255}, 8.25, true},
+    Spot{"giusteComprensione", {7800, 7320, 375, 255}, 8.25, true},
+    Spot{"totaleLabel", {6120, 7560, 615, 255}, 8.25, true},
+    Spot{"sbagliate", {6960, 7560, 375, 255}, 8.25, true},
+    Spot{"giuste", {7800, 7560, 375, 255}, 8.25, true},
+    // The running totals: right answers "su" statements scored.
+    Spot{"totaliLabel", {3120, 6480, 855, 255}, 8.25, true},
+    Spot{"totaliConoscenzeLabel", {1200, 6840, 1455, 255}, 8.25, true},
+    Spot{"totaleGiusteConoscenze", {2880, 6840, 375, 255}, 8.25, true},
+    Spot{"suConoscenzeLabel", {3240, 6840, 360, 255}, 8.25, true},
+    Spot{"totaleSuConoscenze", {3600, 6840, 375, 255}, 8.25, true},
+    Spot{"totaliComprensioneLabel", {1200, 7200, 1455, 255}, 8.25, true},
+    Spot{"totaleGiusteComprensione", {2880, 7200, 375, 255}, 8.25, true},
+    Spot{"suComprensioneLabel", {3240, 7200, 360, 255}, 8.25, true},
+    Spot{"totaleSuComprensione", {3600, 7200, 375, 255}, 8.25, true},
+    Spot{"totaliTotaleLabel", {1440, 7560, 1215, 255}, 8.25, true},
+    Spot{"totaleGiuste", {2880, 7560, 375, 255}, 8.25, true},
+    Spot{"suTotaleLabel", {3240, 7560, 360, 255}, 8.25, true},
+    Spot{"totaleSu", {3600, 7560, 375, 255}, 8.25, true},
+};
+
+consteval const Spot& at(std::string_view name) {
+    return spotOf(spots, name);
+}
+
+// From one statement's row to the next.
+inline constexpr double passoRighe = 360;
+
+// The top of row r, 0 the top row.
+inline double cimaRiga(int r) {
+    return at("affermazione").twips.top() + passoRighe * r;
+}
+
+// The spot of a row's control (affermazione, vero, falso, ascolta) in row r, 0 the top.
+inline Spot inRiga(const Spot& primaRiga, int r) {
+    Spot s = primaRiga;
+    s.twips.translate(0, passoRighe * r);
+    return s;
+}
+
+} // namespace questionario_layout

@@ -1,0 +1,50 @@
+// Where the registration screen's controls stand, in twips of its 11910 x 8595 design.
+#pragma once
+
+#include "app/Spot.h"
+
+namespace registrazione_layout {
+
+inline constexpr QSizeF design{11910, 8595};
+
+inline constexpr std::array spots{
+    Spot{"istruzioni", {960, 120, 10200, 720}, 9.75},
+    // The six boxes of the name, each under its caption; the two required ones larger.
+    Spot{"cognomeLabel", {960, 840, 2895, 255}, 9.75, true},
+    Spot{"cognome", {960, 1080, 3735, 375}, 12, true},
+    Spot{"secondoCognomeLabel", {960, 1680, 2895, 255}, 8.25},
+    Spot{"secondoCognome", {960, 1920, 3735, 285}, 8.25, true},
+    Spot{"terzoCognomeLabel", {960, 2400, 2895, 255}, 8.25},
+    Spot{"terzoCognome", {960, 2640, 3735, 285}, 8.25, true},
+    Spot{"nomeLabel", {960, 3360, 2895, 255}, 9.75, true},
+    Spot{"nome", {960, 3600, 3735, 375}, 12, true},
+    Spot{"secondoNomeLabel", {960, 4200, 2895, 255}, 8.25},
+    Spot{"secondoNome", {960, 4440, 3735, 285}, 8.25, true},
+    Spot{"terzoNomeLabel", {960, 5040, 2895, 255}, 8.25},
+    Spot{"terzoNome", {960, 5280, 3735, 285}, 8.25, true},
+    Spot{"registraNome", {960, 5880, 3735, 975}, 12, true, "Arial"},
+    Spot{"registraAnonimo", {960, 7080, 3735, 975}, 12, true, "Arial"},
+    Spot{"nomiArchivio", {4920, 960, 3615, 5880}, 8.25},
+    Spot{"opzioni", {4920, 7680, 1215, 375}, 8.25},
+    Spot{"esci", {8040, 7680, 1215, 375}, 8.25},
+    // The first credit word; the others zigzag down from it.
+    Spot{"parola", {9000, 960, 1700, 360}, 12},
+};
+
+consteval const Spot& at(std::string_view name) {
+    return spotOf(spots, name);
+}
+
+// Each credit word stands this much lower than the one before and this much to its right; the
+// odd ones stand a step further right still, out of the line through the even ones.
+inline constexpr double passoParole = 765;
+inline constexpr double derivaParole = 105;
+inline constexpr double scartoDispari = 420;
+
+inline Spot parola(int i) {
+    Spot s = at("parola");
+    s.twips.translate(i * derivaParole + (i % 2) * scartoDispari, i * passoParole);
+    return s;
+}
+
+} // namespace registrazione_layout

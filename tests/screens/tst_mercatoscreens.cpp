@@ -259,7 +259,7 @@ private slots:
         QVERIFY(!w.navigator.isShown(ScreenId::Protagonisti));
 
         // TORNA brings the exercise back running; its own Torno then returns to the results.
-        w.navigator.screen<RisultatiScreen>(ScreenId::Risultati)->Labtorna_Click();
+        w.navigator.screen<RisultatiScreen>(ScreenId::Risultati)->tornaIndietro();
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(timer->isActive());
         click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdtorno"));

@@ -2,6 +2,7 @@
 // and at full HD. It must fit in one frame (16 ms) with room to spare.
 #include "rules/schema/Schema.h"
 #include "screens/schema/SchemaBox.h"
+#include "screens/schema/SchemaLayout.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -23,18 +24,18 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv);
 
-    Schema schema;
+    Schema schema(schema_layout::rettangoliProtagonisti());
     schema.prepara();
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < Rounds; ++i)
-        schema.Cmd_Click(4);
+        schema.scegliProtagonista(4);
     const double compute = perRound(t);
     qsizetype points = 0;
     for (const Schema::Run& r : schema.runs())
         points += r.points.size();
 
-    std::printf("market panel (Cmd5): %lld runs, %lld points\n",
+    std::printf("market panel (mercato): %lld runs, %lld points\n",
                 static_cast<long long>(schema.runs().size()), static_cast<long long>(points));
     std::printf("compute: %.3f ms\n", compute);
 

@@ -12,8 +12,6 @@
 
 // A grid of the results screen and its block of the printout.
 struct SezioneRisultati {
-    std::string_view griglia;
-    std::array<int, 5> larghezze; // twips
     std::array<std::string_view, 5> intestazioni;
     // What the date column shows while the pupil is not found.
     std::string_view dataMancante;
@@ -26,30 +24,22 @@ struct SezioneRisultati {
 
 // In the order of the archive's fields, which is also the order a search fills the grids.
 inline constexpr std::array<SezioneRisultati, 4> SezioniRisultati{{
-    {"Grid1",
-     {3000, 1100, 1100, 700, 1800},
-     {"argomento", "Conoscenze", "Comprensione", "%", "Quando"},
+    {{"argomento", "Conoscenze", "Comprensione", "%", "Quando"},
      "",
      "Nome non trovato in 'QUESTIONARI'",
      "QUESTIONARI",
      "Argomenti"},
-    {"Grid3",
-     {3000, 700, 700, 700, 1700},
-     {"Argomento", "Giusti", "Errori", "%", "Quando"},
+    {{"Argomento", "Giusti", "Errori", "%", "Quando"},
      "",
      "Nome non trovato in 'Dati statistici'",
      "LETTURA E INTERPRETAZIONE DELLE TABELLE STATISTICHE",
      "Compiti"},
-    {"Grid2",
-     {3000, 700, 700, 700, 1700},
-     {"Argomento", "Giusti", "Errori", "%", "Quando"},
+    {{"Argomento", "Giusti", "Errori", "%", "Quando"},
      "0",
      "Nome non trovato in 'Classificazione'",
      "CLASSIFICAZIONE DELLE ATTIVITÀ NEI TRE SETTORI DELL'ZANTORIA",
      "Compito"},
-    {"Grid4",
-     {3000, 700, 700, 700, 1700},
-     {"Argomento", "Giusti", "Errori", "%", "Quando"},
+    {{"Argomento", "Giusti", "Errori", "%", "Quando"},
      "0",
      "Nome non trovato in 'Zantoria di mercato'",
      "I PROTAGONISTI DELL'ZANTORIA DI MERCATO",

@@ -79,13 +79,13 @@ struct World : TestWorld {
         apriRisultati(navigator, session, ScreenId::Menu);
         navigator.hide(ScreenId::Menu);
         stack->show();
-        QTest::mouseClick(find<Label>(ScreenId::Risultati, "LabCLASSE"), Qt::LeftButton);
+        QTest::mouseClick(find<Label>(ScreenId::Risultati, "classe"), Qt::LeftButton);
     }
     ClasseScreen* classe() { return navigator.screen<ClasseScreen>(ScreenId::Classe); }
     void clic(const char* label) {
         QTest::mouseClick(find<Label>(ScreenId::Classe, QString::fromUtf8(label)), Qt::LeftButton);
     }
-    QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "TabellaCLASSE"); }
+    QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "tabella"); }
     QString cella(int row, int column, int role = Qt::DisplayRole) {
         return tabella()->model()->index(row, column).data(role).toString();
     }
@@ -106,7 +106,7 @@ private slots:
     void showsTheLocalClassWithBandsAndSummary() {
         World w;
         QCOMPARE(w.displayed(), ScreenId::Classe);
-        QVERIFY(w.find<Label>(ScreenId::Classe, "LabFONTE")->text().contains("questo computer"));
+        QVERIFY(w.find<Label>(ScreenId::Classe, "fonte")->text().contains("questo computer"));
         QTableView* t = w.tabella();
         QVERIFY(t);
         QCOMPARE(t->model()->rowCount(), 3 + ModelloClasse::RigheRiepilogo);
@@ -156,7 +156,7 @@ private slots:
         // The summary rows stay last.
         QCOMPARE(w.cella(3, 0), "Alunni che l'hanno svolto");
 
-        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "filtro"), "ver");
         QCOMPARE(w.nomi(), QStringList({Verdi}));
         QCOMPARE(w.cella(1, Classificazione), "1");
         QCOMPARE(w.cella(2, Classificazione), "20");
@@ -177,21 +177,21 @@ private slots:
         QVERIFY(w.archive.record("NUOVO ALUNNO", {{"lavoro%", 50}}, {"lavorodata"}));
 
         w.dialogs.fileAnswers = {export_, foreign};
-        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "apri"), Qt::LeftButton);
         QCOMPARE(w.classe()->fileMostrato(), export_);
-        const Label* fonte = w.find<Label>(ScreenId::Classe, "LabFONTE");
+        const Label* fonte = w.find<Label>(ScreenId::Classe, "fonte");
         QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella disco, 3 alunni");
         QCOMPARE(fonte->toolTip(), QDir::toNativeSeparators(export_));
-        QCOMPARE(w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->text(), "disco");
+        QCOMPARE(w.find<QLineEdit>(ScreenId::Classe, "nomeClasse")->text(), "disco");
         QCOMPARE(w.nomi().size(), 3);
 
-        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabAPRI"), Qt::LeftButton);
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "apri"), Qt::LeftButton);
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(w.dialogs.messages.at(0).text.contains("altro.sqlite"));
         QCOMPARE(w.classe()->fileMostrato(), export_);
         QCOMPARE(w.nomi().size(), 3);
 
-        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "LabLOCALE"), Qt::LeftButton);
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "questoComputer"), Qt::LeftButton);
         QCOMPARE(w.nomi().size(), 4);
     }
 
@@ -204,14 +204,14 @@ private slots:
         QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, cella.center());
         QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, cella.center());
         QCOMPARE(w.displayed(), ScreenId::Risultati);
-        QCOMPARE(w.find<Label>(ScreenId::Risultati, "LabNOME")->text(), Verdi);
+        QCOMPARE(w.find<Label>(ScreenId::Risultati, "nomeAlunno")->text(), Verdi);
         QCOMPARE(w.dialogs.messages.size(), 0);
 
-        QTest::mouseClick(w.find<Label>(ScreenId::Risultati, "LabCLASSE"), Qt::LeftButton);
+        QTest::mouseClick(w.find<Label>(ScreenId::Risultati, "classe"), Qt::LeftButton);
         // A summary row opens nobody.
         w.classe()->apriAlunno(3);
         QCOMPARE(w.displayed(), ScreenId::Classe);
-        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "Labtorna"), Qt::LeftButton);
+        QTest::mouseClick(w.find<Label>(ScreenId::Classe, "torna"), Qt::LeftButton);
         QCOMPARE(w.displayed(), ScreenId::Risultati);
     }
 
@@ -221,9 +221,9 @@ private slots:
         auto stampante = std::make_unique<FakeStampante>();
         FakeStampante* stampe = stampante.get();
         w.classe()->setStampante(std::move(stampante));
-        w.find<QLineEdit>(ScreenId::Classe, "TextCLASSE")->setText("3B");
+        w.find<QLineEdit>(ScreenId::Classe, "nomeClasse")->setText("3B");
         w.tabella()->sortByColumn(Classificazione, Qt::AscendingOrder);
-        w.clic("LabSTAMPA");
+        w.clic("stampa");
         QCOMPARE(stampe->nomi, QStringList{"Classe 3B 04-03-2026"});
         QCOMPARE(stampe->orientamenti.value(0), QPageLayout::Landscape);
         QList<int> attesi = w.classe()->modello()->righe();
@@ -235,7 +235,7 @@ private slots:
         stampe->funziona = false;
         w.dialogs.answer = true;
         w.dialogs.fileAnswers = {w.dir.filePath("stampa.pdf")};
-        w.clic("LabSTAMPA");
+        w.clic("stampa");
         QCOMPARE(w.dialogs.questions.size(), 1);
         QVERIFY(contenuto(w.dir.filePath("stampa.pdf")).startsWith("%PDF-"));
         // On paper the extra-time mark is a star.
@@ -251,12 +251,12 @@ private slots:
         }
         QCOMPARE(w.dialogs.fileStarts.last(), QDir::home().filePath("Classe 3B 04-03-2026.pdf"));
 
-        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ver");
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "filtro"), "ver");
         w.dialogs.clear();
         w.dialogs.fileAnswers = {w.dir.filePath("classe"), w.dir.filePath("classe")};
-        w.clic("LabPDF");
+        w.clic("salvaPdf");
         QVERIFY(contenuto(w.dir.filePath("classe.pdf")).startsWith("%PDF-"));
-        w.clic("LabCSV");
+        w.clic("salvaCsv");
         const QByteArray csv = contenuto(w.dir.filePath("classe.csv"));
         QCOMPARE(csv, w.classe()->modello()->classe().csv(w.classe()->modello()->righe()));
         QVERIFY(csv.contains(Verdi.toUtf8()) && !csv.contains(Rossi.toUtf8()));
@@ -266,7 +266,7 @@ private slots:
 
         w.dialogs.clear();
         w.dialogs.fileAnswers = {w.dir.filePath("manca/classe.csv")};
-        w.clic("LabCSV");
+        w.clic("salvaCsv");
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(w.dialogs.messages.at(0).text.startsWith("Non riesco a scrivere il file"));
         QCOMPARE(w.dialogs.messages.at(0).icon, Dialogs::Icon::Warning);
@@ -275,18 +275,17 @@ private slots:
     // The charts follow the chosen exercise and the pupils on show.
     void chartsFollowTheExerciseAndTheFilter() {
         World w;
-        w.find<QTabWidget>(ScreenId::Classe, "SchedeCLASSE")->setCurrentIndex(1);
-        w.find<QComboBox>(ScreenId::Classe, "ComboESERCIZIO")->setCurrentIndex(Classificazione - 1);
-        auto* distribuzione = w.find<ChartView>(ScreenId::Classe, "GraficoDISTRIBUZIONE");
+        w.find<QTabWidget>(ScreenId::Classe, "schede")->setCurrentIndex(1);
+        w.find<QComboBox>(ScreenId::Classe, "esercizio")->setCurrentIndex(Classificazione - 1);
+        auto* distribuzione = w.find<ChartView>(ScreenId::Classe, "distribuzione");
         QVERIFY(distribuzione);
         QCOMPARE(distribuzione->data().title, "Classificazione");
         QCOMPARE(distribuzione->data().series.value(0),
                  (QList<double>{0, 0, 1, 0, 0, 0, 0, 0, 0, 1}));
-        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "TextFILTRO"), "ross");
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "filtro"), "ross");
         QCOMPARE(distribuzione->data().series.value(0),
                  (QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
-        QCOMPARE(w.find<ChartView>(ScreenId::Classe, "GraficoCONOSCENZE")->data().labels.size(),
-                 10);
+        QCOMPARE(w.find<ChartView>(ScreenId::Classe, "conoscenze")->data().labels.size(), 10);
     }
 
     // With a class server the screen reads what the program's archive reads, and says so.
@@ -312,7 +311,7 @@ private slots:
         Session session(server, w.archive, w.random, w.today, w.dialogs, w.data);
         ClasseScreen screen(session, w.navigator);
         screen.shown();
-        QCOMPARE(screen.findChild<Label*>("LabFONTE")->text(), detto);
+        QCOMPARE(screen.findChild<Label*>("fonte")->text(), detto);
         QCOMPARE(screen.modello()->nome(0), QString("ALUNNO DEL SERVER"));
         QCOMPARE(screen.modello()->alunniMostrati(), 1);
     }

@@ -33,24 +33,24 @@ private slots:
     void schemaCycleIsDrawnAndSurvivesResize() {
         TestWorld w;
         auto* s = w.show<SchemaScreen>(ScreenId::Schema);
-        auto* box = w.find<SchemaBox>(ScreenId::Schema, "Picture1");
+        auto* box = w.find<SchemaBox>(ScreenId::Schema, "riquadro");
         QVERIFY(box);
-        auto* avanti = w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI");
+        auto* avanti = w.find<CommandButton>(ScreenId::Schema, "avanti");
         QVERIFY(!avanti->isEnabled());
-        QCOMPARE(w.find<Label>(ScreenId::Schema, "Label1")->text(), QString());
+        QCOMPARE(w.find<Label>(ScreenId::Schema, "salari")->text(), QString());
         // The fixed grey arrow is there from the start.
         QCOMPARE(inBox(box, {7560, 2700}), QColor(0xC0, 0xC0, 0xC0));
         QCOMPARE(inBox(box, {1327.5, 3000}), QColor(0x50, 0, 0));
 
-        click(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO"));
-        QVERIFY(!w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO")->isEnabled());
+        click(w.find<CommandButton>(ScreenId::Schema, "cicloPrincipale"));
+        QVERIFY(!w.find<CommandButton>(ScreenId::Schema, "cicloPrincipale")->isEnabled());
         for (int i = 0; i < 9; ++i)
             click(avanti);
         QVERIFY(!avanti->isEnabled());
-        QVERIFY(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO")->isEnabled());
-        QCOMPARE(w.find<Label>(ScreenId::Schema, "Label1")->text(),
+        QVERIFY(w.find<CommandButton>(ScreenId::Schema, "cicloPrincipale")->isEnabled());
+        QCOMPARE(w.find<Label>(ScreenId::Schema, "salari")->text(),
                  QString("Essi pagano l'acquisto del lavoro, versando un salario ai dipendenti."));
-        auto* image9 = w.find<Picture>(ScreenId::Schema, "Image9");
+        auto* image9 = w.find<Picture>(ScreenId::Schema, "freccia9");
         QVERIFY(image9->isVisible());
         QCOMPARE(box->childTwips(image9).topLeft(), QPointF(6400, 3815));
 
@@ -67,29 +67,29 @@ private slots:
     void protagonistPanelLocksTheButtons() {
         TestWorld w;
         w.show<SchemaScreen>(ScreenId::Schema);
-        auto* box = w.find<SchemaBox>(ScreenId::Schema, "Picture1");
-        auto* timer = w.find<QTimer>(ScreenId::Schema, "Timer1");
+        auto* box = w.find<SchemaBox>(ScreenId::Schema, "riquadro");
+        auto* timer = w.find<QTimer>(ScreenId::Schema, "sblocco");
         QVERIFY(!timer->isActive());
-        click(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO"));
-        click(w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI"));
+        click(w.find<CommandButton>(ScreenId::Schema, "cicloPrincipale"));
+        click(w.find<CommandButton>(ScreenId::Schema, "avanti"));
 
-        click(w.find<CommandButton>(ScreenId::Schema, "Cmd7"));
-        auto* testo = w.find<RichTextView>(ScreenId::Schema, "RichTextBox1");
+        click(w.find<CommandButton>(ScreenId::Schema, "stato"));
+        auto* testo = w.find<RichTextView>(ScreenId::Schema, "testo");
         QVERIFY(testo->isVisible());
         QVERIFY(testo->toPlainText().contains("Stato"));
-        QVERIFY(!w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI")->isEnabled());
-        for (int i = 1; i <= 8; ++i)
-            QVERIFY(!w.find<CommandButton>(ScreenId::Schema, QStringLiteral("Cmd%1").arg(i))
-                         ->isEnabled());
+        QVERIFY(!w.find<CommandButton>(ScreenId::Schema, "avanti")->isEnabled());
+        for (const char* protagonista : {"imprenditori", "materiali", "dipendenti", "merci",
+                                         "mercato", "finanza", "stato", "consumatori"})
+            QVERIFY(!w.find<CommandButton>(ScreenId::Schema, protagonista)->isEnabled());
         QVERIFY(timer->isActive());
         QCOMPARE(timer->interval(), 3000);
         // auno's line is gone; the State's flow S4 is there.
         QCOMPARE(inBox(box, {1327.5, 3000}), QColor(0x50, 0, 0));
         QCOMPARE(inBox(box, {4370, 2500}), QColor(150, 200, 255));
 
-        w.navigator.screen<SchemaScreen>(ScreenId::Schema)->Timer1_Timer();
+        w.navigator.screen<SchemaScreen>(ScreenId::Schema)->sbloccaProtagonisti();
         QVERIFY(!timer->isActive());
-        click(w.find<CommandButton>(ScreenId::Schema, "Cmd8"));
+        click(w.find<CommandButton>(ScreenId::Schema, "consumatori"));
         QCOMPARE(inBox(box, {4370, 2500}), QColor(0x50, 0, 0));
         for (auto* image : box->findChildren<Picture*>())
             QVERIFY(!image->isVisible());
@@ -98,25 +98,25 @@ private slots:
         QScrollBar* scroll = testo->verticalScrollBar();
         QVERIFY(scroll->maximum() > 0);
         scroll->setValue(scroll->maximum());
-        w.navigator.screen<SchemaScreen>(ScreenId::Schema)->Timer1_Timer();
-        click(w.find<CommandButton>(ScreenId::Schema, "Cmd8"));
+        w.navigator.screen<SchemaScreen>(ScreenId::Schema)->sbloccaProtagonisti();
+        click(w.find<CommandButton>(ScreenId::Schema, "consumatori"));
         QCOMPARE(scroll->value(), 0);
     }
 
     void schemaTellsItsStepInWords() {
         TestWorld w;
         w.show<SchemaScreen>(ScreenId::Schema);
-        auto* box = w.find<SchemaBox>(ScreenId::Schema, "Picture1");
+        auto* box = w.find<SchemaBox>(ScreenId::Schema, "riquadro");
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
         auto description = [iface] { return iface->text(QAccessible::Description); };
         QCOMPARE(iface->text(QAccessible::Name), "Schema dell'zantoria di mercato");
         QVERIFY(description().startsWith("Nessun flusso mostrato"));
 
-        click(w.find<CommandButton>(ScreenId::Schema, "CmdTUTTO"));
-        auto* avanti = w.find<CommandButton>(ScreenId::Schema, "CmdAVANTI");
+        click(w.find<CommandButton>(ScreenId::Schema, "cicloPrincipale"));
+        auto* avanti = w.find<CommandButton>(ScreenId::Schema, "avanti");
         // Each step tells the text its own label shows, steps 6 and 7 the same label's.
-        const char* etichette[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
-                                   "Label7", "Label7", "Label8", "Label8"};
+        const char* etichette[] = {"salari",    "acquisti",  "produzione", "vendita", "profitto",
+                                   "risparmio", "risparmio", "tasse",      "tasse"};
         for (int passo = 1; passo <= 9; ++passo) {
             click(avanti);
             const QString testo =
@@ -126,7 +126,7 @@ private slots:
                      QStringLiteral("Ciclo principale, passo %1 di 9: %2").arg(passo).arg(testo));
         }
 
-        click(w.find<CommandButton>(ScreenId::Schema, "Cmd7"));
+        click(w.find<CommandButton>(ScreenId::Schema, "stato"));
         QCOMPARE(description(), "Flussi del protagonista: LO STATO");
     }
 
@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(w.displayed(), ScreenId::Schema);
         QCOMPARE(w.session.provenienza, da(ScreenId::Menu));
 
-        click(w.find<CommandButton>(ScreenId::Schema, "Cmdverifica"));
+        click(w.find<CommandButton>(ScreenId::Schema, "verifica"));
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(!w.navigator.isShown(ScreenId::Schema));
         QCOMPARE(w.session.provenienza, da(ScreenId::Schema));
@@ -149,10 +149,10 @@ private slots:
         QCOMPARE(w.displayed(), ScreenId::Schema);
         QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "Timer1")->isActive());
 
-        click(w.find<CommandButton>(ScreenId::Schema, "Command1"));
+        click(w.find<CommandButton>(ScreenId::Schema, "menu"));
         QCOMPARE(w.displayed(), ScreenId::Menu);
         w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriSchema();
-        click(w.find<CommandButton>(ScreenId::Schema, "Cmdesco"));
+        click(w.find<CommandButton>(ScreenId::Schema, "esci"));
         QVERIFY(w.navigator.hasEnded());
     }
 
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(!w.navigator.isShown(ScreenId::Protagonisti));
 
         // TORNA brings the exercise back running; its own Torno then returns to the results.
-        w.navigator.screen<RisultatiScreen>(ScreenId::Risultati)->Labtorna_Click();
+        w.navigator.screen<RisultatiScreen>(ScreenId::Risultati)->tornaIndietro();
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(timer->isActive());
         click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdtorno"));

@@ -327,7 +327,7 @@ private slots:
         QVERIFY(c<QLineEdit>("titolo")->text().isEmpty());
         // Back through TORNA, the block of the last exercise is cleared with its statements,
         // Totale row included; the running totals stay.
-        QTest::mouseClick(w->find<Label>(ScreenId::Risultati, "Labtorna"), Qt::LeftButton);
+        QTest::mouseClick(w->find<Label>(ScreenId::Risultati, "torna"), Qt::LeftButton);
         QCOMPARE(w->displayed(), ScreenId::Questionario);
         for (const char* n : {"sbagliateConoscenze", "giusteConoscenze", "sbagliateComprensione",
                               "giusteComprensione", "sbagliate", "giuste"})

@@ -30,7 +30,8 @@ const QString Bianchi = QStringLiteral("BIANCHI ANNA");
 const QStringList NotFound{
     "Nome non trovato in 'QUESTIONARI'", "Nome non trovato in 'Dati statistici'",
     "Nome non trovato in 'Classificazione'", "Nome non trovato in 'Zantoria di mercato'"};
-const QStringList GridsInOrder{"Grid1", "Grid3", "Grid2", "Grid4"};
+const QStringList GridsInOrder{"grigliaQuestionari", "grigliaStatistiche", "grigliaSettori",
+                               "grigliaProtagonisti"};
 
 QStringList notFoundMessages(const RecordingDialogs& d) {
     QStringList out;
@@ -87,9 +88,9 @@ struct World : TestWorld {
     TextGrid* grid(const QString& name) { return find<TextGrid>(ScreenId::Risultati, name); }
     Label* label(const QString& name) { return find<Label>(ScreenId::Risultati, name); }
     void cerca(const QString& cognome, const QString& nome) {
-        find<QLineEdit>(ScreenId::Risultati, "Text2")->setText(cognome);
-        find<QLineEdit>(ScreenId::Risultati, "Text1")->setText(nome);
-        QTest::mouseClick(label("LabCERCA"), Qt::LeftButton);
+        find<QLineEdit>(ScreenId::Risultati, "cognome")->setText(cognome);
+        find<QLineEdit>(ScreenId::Risultati, "nome")->setText(nome);
+        QTest::mouseClick(label("cerca"), Qt::LeftButton);
     }
     QString stampato() {
         return stampe.isEmpty() ? QString() : stampe.last().value(1).value(0).testo;
@@ -131,7 +132,7 @@ private slots:
         store.local = &w.archive;
         QVERIFY(w.archive.createRow(Rossi, 1));
         w.apri();
-        QCOMPARE(w.label("LabNOME")->text(), band);
+        QCOMPARE(w.label("nomeAlunno")->text(), band);
     }
 
     void pupilWithoutResultsShowsZerosAndNoMessage() {
@@ -141,9 +142,9 @@ private slots:
         QCOMPARE(w.displayed(), ScreenId::Risultati);
         QCOMPARE(w.navigator.displayed()->caption(),
                  QString("Risultati conseguiti nelle esercitazioni"));
-        QCOMPARE(w.label("LabNOME")->text(), Rossi);
+        QCOMPARE(w.label("nomeAlunno")->text(), Rossi);
         QCOMPARE(notFoundMessages(w.dialogs), QStringList());
-        QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
+        QCOMPARE(w.risultati->risultati().tipoNome, QString("mionome"));
 
         const QList<int> rows{12, 3, 2, 2};
         for (int g = 0; g < 4; ++g) {
@@ -157,15 +158,16 @@ private slots:
                 QCOMPARE(grid->cellText(r, 4), QString());
             }
         }
-        TextGrid* g1 = w.grid("Grid1");
-        QCOMPARE(g1->cellText(0, 1), QString("Conoscenze"));
-        QCOMPARE(g1->cellText(11, 0), QString("TOTALI relativi all'ultima esercitazione"));
-        QCOMPARE(QList<int>({g1->colWidth(0), g1->colWidth(1), g1->colWidth(4)}),
+        TextGrid* questionari = w.grid("grigliaQuestionari");
+        QCOMPARE(questionari->cellText(0, 1), QString("Conoscenze"));
+        QCOMPARE(questionari->cellText(11, 0), QString("TOTALI relativi all'ultima esercitazione"));
+        QCOMPARE(QList<int>({questionari->colWidth(0), questionari->colWidth(1),
+                             questionari->colWidth(4)}),
                  QList<int>({3000, 1100, 1800}));
-        TextGrid* g2 = w.grid("Grid2");
-        QCOMPARE(g2->cellText(0, 2), QString("Errori"));
-        QCOMPARE(g2->cellText(1, 0), QString("Classificazione delle attività"));
-        QCOMPARE(g2->colWidth(4), 1700);
+        TextGrid* settori = w.grid("grigliaSettori");
+        QCOMPARE(settori->cellText(0, 2), QString("Errori"));
+        QCOMPARE(settori->cellText(1, 0), QString("Classificazione delle attività"));
+        QCOMPARE(settori->colWidth(4), 1700);
     }
 
     void resultsGoToTheirCells() {
@@ -180,23 +182,24 @@ private slots:
         QVERIFY(w.archive.record(Rossi, {{"classigiu", 9}, {"classi%", 90}}, {"classidata"}));
         QVERIFY(w.archive.record(Rossi, {{"sistemasb", 3}}, {}));
         w.apri();
-        TextGrid* g1 = w.grid("Grid1");
-        QCOMPARE(QStringList({g1->cellText(7, 1), g1->cellText(7, 2), g1->cellText(7, 3),
-                              g1->cellText(7, 4)}),
+        TextGrid* questionari = w.grid("grigliaQuestionari");
+        QCOMPARE(QStringList({questionari->cellText(7, 1), questionari->cellText(7, 2),
+                              questionari->cellText(7, 3), questionari->cellText(7, 4)}),
                  QStringList({"6", "4", "50", "04/03/26"}));
-        QCOMPARE(g1->cellText(6, 1), QString("0"));
-        QCOMPARE(g1->cellText(11, 3), QString("80"));
-        TextGrid* g3 = w.grid("Grid3");
-        QCOMPARE(g3->cellText(1, 1), QString("0"));
-        QCOMPARE(QStringList({g3->cellText(2, 1), g3->cellText(2, 2), g3->cellText(2, 3),
-                              g3->cellText(2, 4)}),
+        QCOMPARE(questionari->cellText(6, 1), QString("0"));
+        QCOMPARE(questionari->cellText(11, 3), QString("80"));
+        TextGrid* statistiche = w.grid("grigliaStatistiche");
+        QCOMPARE(statistiche->cellText(1, 1), QString("0"));
+        QCOMPARE(QStringList({statistiche->cellText(2, 1), statistiche->cellText(2, 2),
+                              statistiche->cellText(2, 3), statistiche->cellText(2, 4)}),
                  QStringList({"2", "1", "0", "04/03/26"}));
-        TextGrid* g2 = w.grid("Grid2");
-        QCOMPARE(QStringList({g2->cellText(1, 1), g2->cellText(1, 2), g2->cellText(1, 3)}),
+        TextGrid* settori = w.grid("grigliaSettori");
+        QCOMPARE(QStringList(
+                     {settori->cellText(1, 1), settori->cellText(1, 2), settori->cellText(1, 3)}),
                  QStringList({"9", "0", "90"}));
-        TextGrid* g4 = w.grid("Grid4");
-        QCOMPARE(g4->cellText(1, 2), QString("3"));
-        QCOMPARE(g4->cellText(1, 4), QString());
+        TextGrid* protagonisti = w.grid("grigliaProtagonisti");
+        QCOMPARE(protagonisti->cellText(1, 2), QString("3"));
+        QCOMPARE(protagonisti->cellText(1, 4), QString());
     }
 
     // A drill's result obtained with extra time is marked on screen and on paper; another
@@ -210,33 +213,33 @@ private slots:
         QVERIFY(w.session.preferenze.segnaRisultato(Rossi, EsercizioATempo::Protagonisti,
                                                     TempoDisteso::UnoEMezzo));
         w.apri();
-        QCOMPARE(w.grid("Grid4")->cellText(1, 4), QString("04/03/26 ⏱ 1,5×"));
-        QCOMPARE(w.grid("Grid2")->cellText(1, 4), QString("04/03/26"));
-        QVERIFY(!w.grid("Grid4")->toolTip().isEmpty());
-        QVERIFY(w.grid("Grid2")->toolTip().isEmpty());
-        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.grid("grigliaProtagonisti")->cellText(1, 4), QString("04/03/26 ⏱ 1,5×"));
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 4), QString("04/03/26"));
+        QVERIFY(!w.grid("grigliaProtagonisti")->toolTip().isEmpty());
+        QVERIFY(w.grid("grigliaSettori")->toolTip().isEmpty());
+        QTest::mouseClick(w.label("stampa"), Qt::LeftButton);
         QCOMPARE(w.stampe.last().at(50).value(0).testo,
                  QString("(risultato ottenuto con tempo disteso 1,5×)"));
 
         w.cerca("bianchi", "anna");
-        QCOMPARE(w.grid("Grid4")->cellText(1, 4), QString("04/03/26"));
-        QVERIFY(w.grid("Grid4")->toolTip().isEmpty());
+        QCOMPARE(w.grid("grigliaProtagonisti")->cellText(1, 4), QString("04/03/26"));
+        QVERIFY(w.grid("grigliaProtagonisti")->toolTip().isEmpty());
     }
 
     void missingPupilShowsTheFourMessagesAndNotFoundValues() {
         World w;
         w.apri();
         QCOMPARE(notFoundMessages(w.dialogs), NotFound);
-        QCOMPARE(w.label("LabNOME")->text(), QString());
-        QCOMPARE(w.risultati->risultati().TipoNome, QString());
+        QCOMPARE(w.label("nomeAlunno")->text(), QString());
+        QCOMPARE(w.risultati->risultati().tipoNome, QString());
         // The date cell of a missing pupil differs by grid.
-        QCOMPARE(w.grid("Grid1")->cellText(5, 4), QString());
-        QCOMPARE(w.grid("Grid3")->cellText(2, 4), QString());
-        QCOMPARE(w.grid("Grid2")->cellText(1, 4), QString("0"));
-        QCOMPARE(w.grid("Grid4")->cellText(1, 4), QString("0"));
-        QCOMPARE(w.grid("Grid1")->cellText(5, 2), QString("0"));
+        QCOMPARE(w.grid("grigliaQuestionari")->cellText(5, 4), QString());
+        QCOMPARE(w.grid("grigliaStatistiche")->cellText(2, 4), QString());
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 4), QString("0"));
+        QCOMPARE(w.grid("grigliaProtagonisti")->cellText(1, 4), QString("0"));
+        QCOMPARE(w.grid("grigliaQuestionari")->cellText(5, 2), QString("0"));
         // Headers and labels are written also when the pupil is missing.
-        QCOMPARE(w.grid("Grid4")->cellText(1, 0),
+        QCOMPARE(w.grid("grigliaProtagonisti")->cellText(1, 0),
                  QString("Individuazione del ruolo dei protagonisti"));
     }
 
@@ -377,20 +380,20 @@ private slots:
         QVERIFY(w.archive.record(stored, {{"classigiu", 7}}, {"classidata"}));
         w.apri();
         w.cerca(cognome, nome);
-        QCOMPARE(w.find<QLineEdit>(ScreenId::Risultati, "Text2")->text(), QString());
-        QCOMPARE(w.find<QLineEdit>(ScreenId::Risultati, "Text1")->text(), QString());
-        QCOMPARE(w.risultati->risultati().NomeCercato,
+        QCOMPARE(w.find<QLineEdit>(ScreenId::Risultati, "cognome")->text(), QString());
+        QCOMPARE(w.find<QLineEdit>(ScreenId::Risultati, "nome")->text(), QString());
+        QCOMPARE(w.risultati->risultati().nomeCercato,
                  found ? stored : Risultati::chiave(cognome, nome));
         if (found) {
             QCOMPARE(notFoundMessages(w.dialogs), QStringList());
-            QCOMPARE(w.label("LabNOME")->text(), stored);
-            QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("7"));
-            QCOMPARE(w.risultati->risultati().TipoNome, QString("nomebis"));
+            QCOMPARE(w.label("nomeAlunno")->text(), stored);
+            QCOMPARE(w.grid("grigliaSettori")->cellText(1, 1), QString("7"));
+            QCOMPARE(w.risultati->risultati().tipoNome, QString("nomebis"));
         } else {
             QCOMPARE(notFoundMessages(w.dialogs), NotFound);
-            QCOMPARE(w.label("LabNOME")->text(), QString());
-            QCOMPARE(w.grid("Grid2")->cellText(1, 4), QString("0"));
-            QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
+            QCOMPARE(w.label("nomeAlunno")->text(), QString());
+            QCOMPARE(w.grid("grigliaSettori")->cellText(1, 4), QString("0"));
+            QCOMPARE(w.risultati->risultati().tipoNome, QString("mionome"));
         }
     }
 
@@ -401,9 +404,9 @@ private slots:
         w.dialogs.clear();
         w.cerca("  ", "");
         QCOMPARE(w.dialogs.texts(), QStringList{"Non hai scritto alcun nome.."});
-        QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("5"));
-        QCOMPARE(w.label("LabNOME")->text(), Rossi);
-        QCOMPARE(w.risultati->risultati().NomeCercato, QString());
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 1), QString("5"));
+        QCOMPARE(w.label("nomeAlunno")->text(), Rossi);
+        QCOMPARE(w.risultati->risultati().nomeCercato, QString());
     }
 
     // Which pupil each print shows after refresh, searches that succeed and that fail.
@@ -412,36 +415,36 @@ private slots:
         QVERIFY(w.archive.record(Rossi, {{"lavorocon", 8}}, {"lavorodata"}));
         QVERIFY(w.archive.record(Bianchi, {{"lavorocon", 3}}, {"lavorodata"}));
         w.apri();
-        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QTest::mouseClick(w.label("stampa"), Qt::LeftButton);
         QCOMPARE(w.stampato(), Rossi);
         QCOMPARE(w.stampe.last().size(), 51);
         QCOMPARE(w.stampe.last().at(6).at(1).testo, QString(" 8 "));
 
         w.cerca("bianchi", "anna");
-        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QTest::mouseClick(w.label("stampa"), Qt::LeftButton);
         QCOMPARE(w.stampato(), Bianchi);
         QCOMPARE(w.stampe.last().at(6).at(1).testo, QString(" 3 "));
 
-        // A failed search keeps TipoNome "nomebis" with the new key: the pupil is missing.
+        // A failed search keeps tipoNome "nomebis" with the new key: the pupil is missing.
         w.cerca("verdi", "");
-        QCOMPARE(w.risultati->risultati().TipoNome, QString("nomebis"));
+        QCOMPARE(w.risultati->risultati().tipoNome, QString("nomebis"));
         w.dialogs.clear();
-        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QTest::mouseClick(w.label("stampa"), Qt::LeftButton);
         QCOMPARE(w.dialogs.texts(), QStringList{"Nome non trovato nell'archivio"});
         QCOMPARE(w.stampe.size(), 2);
 
         // The refresh brings back the current pupil; a failed search right after keeps it.
         apriRisultati(w.navigator, w.session, ScreenId::Menu);
         w.cerca("verdi", "");
-        QCOMPARE(w.risultati->risultati().TipoNome, QString("mionome"));
-        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QCOMPARE(w.risultati->risultati().tipoNome, QString("mionome"));
+        QTest::mouseClick(w.label("stampa"), Qt::LeftButton);
         QCOMPARE(w.stampato(), Rossi);
     }
 
     void printingBeforeAnyFillPrintsTheCurrentPupil() {
         World w;
         QVERIFY(w.archive.createRow(Rossi, 1));
-        w.risultati->LabSTAMPA_Click();
+        w.risultati->stampa();
         QCOMPARE(w.stampato(), Rossi);
     }
 
@@ -463,7 +466,7 @@ private slots:
         World w;
         w.apri();
         w.session.provenienza = came;
-        QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
+        QTest::mouseClick(w.label("torna"), Qt::LeftButton);
         QCOMPARE(w.displayed(), expected);
         QVERIFY(!w.navigator.isShown(ScreenId::Risultati));
         QCOMPARE(w.session.provenienza, da(ScreenId::Risultati));
@@ -476,7 +479,7 @@ private slots:
                                    [&mercato] { return mercato = new FakeMercato; });
         w.apri();
         w.session.provenienza = da(ScreenId::Protagonisti);
-        QTest::mouseClick(w.label("Labtorna"), Qt::LeftButton);
+        QTest::mouseClick(w.label("torna"), Qt::LeftButton);
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(mercato && mercato->clockRunning);
     }
@@ -485,13 +488,13 @@ private slots:
         World w;
         w.apri();
         w.session.provenienza = da(ScreenId::Statistiche);
-        QTest::mouseClick(w.label("Labmenù"), Qt::LeftButton);
+        QTest::mouseClick(w.label("menu"), Qt::LeftButton);
         QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!w.navigator.isShown(ScreenId::Risultati));
         QCOMPARE(w.session.provenienza, da(ScreenId::Statistiche));
 
         w.apri();
-        QTest::mouseClick(w.label("Labesci"), Qt::LeftButton);
+        QTest::mouseClick(w.label("esci"), Qt::LeftButton);
         QVERIFY(w.navigator.hasEnded());
     }
 
@@ -500,7 +503,7 @@ private slots:
         w.apri();
         w.dialogs.clear();
         // The "?" takes the pointer over its whole box, though the export label overlaps it.
-        Label* aiuto = w.label("Labaiuto");
+        Label* aiuto = w.label("aiuto");
         const QRect box = aiuto->geometry();
         for (const QPoint& p : {box.center(), box.topLeft(), box.bottomRight()})
             QCOMPARE(w.risultati->childAt(p), aiuto);
@@ -523,13 +526,13 @@ private slots:
         QTemporaryDir disk;
         w.dialogs.clear();
         w.dialogs.folderAnswers = {QString()}; // cancelled: nothing happens
-        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QTest::mouseClick(w.label("esporta"), Qt::LeftButton);
         QVERIFY(w.dialogs.messages.isEmpty());
         QVERIFY(!QFile::exists(disk.filePath("exportzantoria.sqlite")));
 
         w.dialogs.folderAnswers = {disk.path(), disk.path()};
-        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
-        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QTest::mouseClick(w.label("esporta"), Qt::LeftButton);
+        QTest::mouseClick(w.label("esporta"), Qt::LeftButton);
         QCOMPARE(w.dialogs.folderStarts.size(), 3);
         QCOMPARE(w.dialogs.folderStarts.at(2), disk.path());
         QCOMPARE(w.dialogs.texts().size(), 2);
@@ -542,7 +545,7 @@ private slots:
     void searchFrameIsAnOval() {
         World w;
         w.apri();
-        auto* shape = w.risultati->findChild<Shape*>("Shape1");
+        auto* shape = w.risultati->findChild<Shape*>("ovale");
         QVERIFY(shape);
         QImage img(shape->size(), QImage::Format_ARGB32_Premultiplied);
         img.fill(Qt::transparent);
@@ -578,7 +581,7 @@ private slots:
             QCOMPARE(buttons.size(), 1);
             QTest::mouseClick(buttons.first(), Qt::LeftButton);
         });
-        QTest::mouseClick(w.label("LabEXPORT"), Qt::LeftButton);
+        QTest::mouseClick(w.label("esporta"), Qt::LeftButton);
         QVERIFY(sawDialog);
         QCOMPARE(w.dialogs.texts(),
                  QStringList({"Esportazione annullata: il disco è rimasto com'era."}));
@@ -589,8 +592,7 @@ private slots:
     void mouseOverHighlightsAndTheBackgroundRestores() {
         World w;
         w.apri();
-        const QStringList names{"Labtorna",  "Labesci",   "LabCERCA",
-                                "LabSTAMPA", "LabEXPORT", "Labmenù"};
+        const QStringList names{"torna", "esci", "cerca", "stampa", "esporta", "menu"};
         auto move = [](QWidget* widget, QPoint pos) {
             QMouseEvent e(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
@@ -602,19 +604,19 @@ private slots:
             QCOMPARE(w.label(n)->foreColor(), QColor(255, 0, 0));
 
         // The strip under them restores only printing and export.
-        move(w.label("Label5"), QPoint(w.label("Label5")->width() - 5, 5));
-        QCOMPARE(w.label("LabSTAMPA")->foreColor(), QColor(0xC0, 0xC0, 0x00));
-        QCOMPARE(w.label("LabEXPORT")->foreColor(), QColor(0xC0, 0xC0, 0x00));
-        QCOMPARE(w.label("Labtorna")->foreColor(), QColor(255, 0, 0));
+        move(w.label("barra"), QPoint(w.label("barra")->width() - 5, 5));
+        QCOMPARE(w.label("stampa")->foreColor(), QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(w.label("esporta")->foreColor(), QColor(0xC0, 0xC0, 0x00));
+        QCOMPARE(w.label("torna")->foreColor(), QColor(255, 0, 0));
 
         w.navigator.displayed()->pointerOverBackground();
-        QCOMPARE(w.label("Labtorna")->foreColor(), QColor(0xFF, 0xC0, 0xFF));
-        QCOMPARE(w.label("Labesci")->foreColor(), QColor(0xFF, 0xC0, 0xFF));
-        QCOMPARE(w.label("LabCERCA")->foreColor(), QColor(0xC0, 0xC0, 0xC0));
-        QCOMPARE(w.label("Labmenù")->foreColor(), QColor(0xFF, 0x80, 0xFF));
+        QCOMPARE(w.label("torna")->foreColor(), QColor(0xFF, 0xC0, 0xFF));
+        QCOMPARE(w.label("esci")->foreColor(), QColor(0xFF, 0xC0, 0xFF));
+        QCOMPARE(w.label("cerca")->foreColor(), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(w.label("menu")->foreColor(), QColor(0xFF, 0x80, 0xFF));
         // Help has no highlight.
-        move(w.label("Labaiuto"), QPoint(2, 2));
-        QCOMPARE(w.label("Labaiuto")->foreColor(), QColor(Qt::black));
+        move(w.label("aiuto"), QPoint(2, 2));
+        QCOMPARE(w.label("aiuto")->foreColor(), QColor(Qt::black));
     }
 };
 

@@ -10,6 +10,18 @@ struct Attesa {
     int punti;
 };
 
+// The protagonists as the screen lays them out, which the expected flows below are measured from.
+const std::array<QRectF, Schema::Protagonisti> Protagonisti{{
+    {360, 480, 1935, 735},
+    {4320, 480, 1695, 855},
+    {360, 5880, 1935, 855},
+    {4320, 5880, 1695, 855},
+    {6600, 3240, 1935, 855},
+    {1560, 3240, 1335, 855},
+    {3480, 3240, 1335, 855},
+    {6480, 480, 2175, 2055},
+}};
+
 bool vicino(QPointF a, QPointF b) {
     return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6;
 }
@@ -53,35 +65,35 @@ void TestSchema::steps_data() {
     QTest::addColumn<QList<Attesa>>("runs");
 
     const Rgb lilla = rgb(200, 200, 255), rosso = rgb(255, 0, 0), azzurro = rgb(150, 150, 255);
-    QTest::newRow("auno") << &Schema::auno << 4 << lilla
-                          << QList<Attesa>{{{1327.5, 847.5}, {1327.5, 5779.5}, 4933}};
-    QTest::newRow("bdue") << &Schema::bdue << 4 << lilla
-                          << QList<Attesa>{{{2295, 847.5}, {4320, 847.5}, 2026}};
-    QTest::newRow("ctre") << &Schema::ctre << 4 << rgb(220, 150, 150)
-                          << QList<Attesa>{{{2295, 6307.5}, {4120, 6307.5}, 1826},
-                                           {{5167.5, 1335}, {5167.5, 5730}, 4396}};
-    QTest::newRow("dquattro") << &Schema::dquattro << 4 << rgb(220, 150, 150)
-                              << QList<Attesa>{{{5167.5, 1335}, {5167.5, 5730}, 4396}};
-    QTest::newRow("ecinque") << &Schema::ecinque << 3 << rgb(255, 150, 255)
-                             << QList<Attesa>{{{6016, 5878.8}, {7405, 4212}, 1390}};
-    QTest::newRow("fsei") << &Schema::fsei << 3 << lilla
-                          << QList<Attesa>{{{7099, 3259.55}, {2450, 1167.5}, 4650}};
-    QTest::newRow("gsette") << &Schema::gsette << 4 << rgb(255, 180, 160)
-                            << QList<Attesa>{{{1845, 5880}, {1845, 3800}, 2081}};
-    QTest::newRow("hotto") << &Schema::hotto << 4 << rgb(255, 180, 160)
-                           << QList<Attesa>{{{1830, 3240}, {1830, 1300}, 1941},
-                                            {{2895, 3867.5}, {6395, 3867.5}, 3501}};
-    QTest::newRow("inove") << &Schema::inove << 2 << rosso
-                           << QList<Attesa>{{{2895, 3667.5}, {3445, 3667.5}, 551},
-                                            {{2176, 1216.25}, {3775, 3215}, 1600},
-                                            {{2296, 5878.8}, {3795, 4080}, 1500},
-                                            {{6600, 3667.5}, {4800, 3667.5}, 1801}};
-    QTest::newRow("ldieci") << &Schema::ldieci << 2 << azzurro
-                            << QList<Attesa>{{{3480, 3567.5}, {2930, 3567.5}, 551},
-                                             {{3579, 3238.75}, {1599, 763.75}, 1981},
-                                             {{3579, 4096.2}, {2080, 5895}, 1500},
-                                             {{4800, 3540}, {6600, 3540}, 1801},
-                                             {{4816, 3239.4}, {6415, 2280}, 1600}};
+    QTest::newRow("passoSalari") << &Schema::passoSalari << 4 << lilla
+                                 << QList<Attesa>{{{1327.5, 847.5}, {1327.5, 5779.5}, 4933}};
+    QTest::newRow("passoAcquisti") << &Schema::passoAcquisti << 4 << lilla
+                                   << QList<Attesa>{{{2295, 847.5}, {4320, 847.5}, 2026}};
+    QTest::newRow("passoProduzione") << &Schema::passoProduzione << 4 << rgb(220, 150, 150)
+                                     << QList<Attesa>{{{2295, 6307.5}, {4120, 6307.5}, 1826},
+                                                      {{5167.5, 1335}, {5167.5, 5730}, 4396}};
+    QTest::newRow("passoMacchinari") << &Schema::passoMacchinari << 4 << rgb(220, 150, 150)
+                                     << QList<Attesa>{{{5167.5, 1335}, {5167.5, 5730}, 4396}};
+    QTest::newRow("passoVendita") << &Schema::passoVendita << 3 << rgb(255, 150, 255)
+                                  << QList<Attesa>{{{6016, 5878.8}, {7405, 4212}, 1390}};
+    QTest::newRow("passoProfitto") << &Schema::passoProfitto << 3 << lilla
+                                   << QList<Attesa>{{{7099, 3259.55}, {2450, 1167.5}, 4650}};
+    QTest::newRow("passoRisparmio") << &Schema::passoRisparmio << 4 << rgb(255, 180, 160)
+                                    << QList<Attesa>{{{1845, 5880}, {1845, 3800}, 2081}};
+    QTest::newRow("passoPrestiti") << &Schema::passoPrestiti << 4 << rgb(255, 180, 160)
+                                   << QList<Attesa>{{{1830, 3240}, {1830, 1300}, 1941},
+                                                    {{2895, 3867.5}, {6395, 3867.5}, 3501}};
+    QTest::newRow("passoTasse") << &Schema::passoTasse << 2 << rosso
+                                << QList<Attesa>{{{2895, 3667.5}, {3445, 3667.5}, 551},
+                                                 {{2176, 1216.25}, {3775, 3215}, 1600},
+                                                 {{2296, 5878.8}, {3795, 4080}, 1500},
+                                                 {{6600, 3667.5}, {4800, 3667.5}, 1801}};
+    QTest::newRow("passoServizi") << &Schema::passoServizi << 2 << azzurro
+                                  << QList<Attesa>{{{3480, 3567.5}, {2930, 3567.5}, 551},
+                                                   {{3579, 3238.75}, {1599, 763.75}, 1981},
+                                                   {{3579, 4096.2}, {2080, 5895}, 1500},
+                                                   {{4800, 3540}, {6600, 3540}, 1801},
+                                                   {{4816, 3239.4}, {6415, 2280}, 1600}};
 }
 
 void TestSchema::steps() {
@@ -90,7 +102,7 @@ void TestSchema::steps() {
     QFETCH(Rgb, colour);
     QFETCH(QList<Attesa>, runs);
 
-    Schema s;
+    Schema s(Protagonisti);
     (s.*step)();
     QCOMPARE(s.runs().size(), runs.size());
     QCOMPARE(s.pen(), pen);
@@ -101,9 +113,9 @@ void TestSchema::steps() {
                  qPrintable(QStringLiteral("run %1: %2").arg(i).arg(descrivi(r))));
         QCOMPARE(r.pen, pen);
     }
-    // Each step draws in one colour; ctre's first flow, to the new goods, has its own.
+    // Each step draws in one colour; passoProduzione's first flow, to the new goods, has its own.
     for (qsizetype i = 0; i < runs.size(); ++i) {
-        const bool lavoro = QTest::currentDataTag() == QByteArray("ctre") && i == 0;
+        const bool lavoro = QTest::currentDataTag() == QByteArray("passoProduzione") && i == 0;
         QCOMPARE(s.runs().at(i).colour, lavoro ? rgb(250, 220, 200) : colour);
     }
 }
@@ -122,7 +134,7 @@ void TestSchema::stateFlows_data() {
 void TestSchema::stateFlows() {
     QFETCH(int, flow);
     QFETCH(Attesa, run);
-    Schema s;
+    Schema s(Protagonisti);
     s.flussoStato(flow);
     QCOMPARE(s.runs().size(), 1);
     const Schema::Run& r = s.runs().first();
@@ -138,15 +150,16 @@ void TestSchema::arrows_data() {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QPointF>("position");
 
-    QTest::newRow("auno") << -1 << 1 << "afrecciagiu.jpg" << QPointF(1252.5, 5730);
-    QTest::newRow("bdue") << -1 << 2 << "afrecciades.jpg" << QPointF(4170, 797.5);
-    QTest::newRow("ctre") << -1 << 3 << "afrecciades.jpg" << QPointF(4170, 6237.5);
-    QTest::newRow("ctre second") << -1 << 4 << "afrecciagiu.jpg" << QPointF(5097.5, 5730);
-    QTest::newRow("ecinque") << -1 << 5 << "afrecciasin.jpg" << QPointF(7350, 4095);
-    QTest::newRow("fsei") << -1 << 6 << "afrecciagiu.jpg" << QPointF(2295, 1080);
-    QTest::newRow("gsette") << -1 << 7 << "afrecciasu.jpg" << QPointF(1770, 4095);
-    QTest::newRow("hotto") << -1 << 8 << "afrecciasu.jpg" << QPointF(1760, 1215);
-    QTest::newRow("hotto second") << -1 << 9 << "afrecciades.jpg" << QPointF(6400, 3815);
+    QTest::newRow("passoSalari") << -1 << 1 << "afrecciagiu.jpg" << QPointF(1252.5, 5730);
+    QTest::newRow("passoAcquisti") << -1 << 2 << "afrecciades.jpg" << QPointF(4170, 797.5);
+    QTest::newRow("passoProduzione") << -1 << 3 << "afrecciades.jpg" << QPointF(4170, 6237.5);
+    QTest::newRow("passoProduzione second")
+        << -1 << 4 << "afrecciagiu.jpg" << QPointF(5097.5, 5730);
+    QTest::newRow("passoVendita") << -1 << 5 << "afrecciasin.jpg" << QPointF(7350, 4095);
+    QTest::newRow("passoProfitto") << -1 << 6 << "afrecciagiu.jpg" << QPointF(2295, 1080);
+    QTest::newRow("passoRisparmio") << -1 << 7 << "afrecciasu.jpg" << QPointF(1770, 4095);
+    QTest::newRow("passoPrestiti") << -1 << 8 << "afrecciasu.jpg" << QPointF(1760, 1215);
+    QTest::newRow("passoPrestiti second") << -1 << 9 << "afrecciades.jpg" << QPointF(6400, 3815);
     QTest::newRow("finanza again") << 5 << 1 << "afrecciades.jpg" << QPointF(6400, 3815);
     QTest::newRow("S1") << 6 << 1 << "afrecciades.jpg" << QPointF(2295, 6080);
     QTest::newRow("S2") << 6 << 2 << "afrecciades.jpg" << QPointF(6400, 3808);
@@ -162,14 +175,14 @@ void TestSchema::arrows() {
     QFETCH(QString, picture);
     QFETCH(QPointF, position);
 
-    Schema s;
+    Schema s(Protagonisti);
     s.prepara();
     if (panel < 0) {
-        s.CmdTUTTO_Click();
+        s.iniziaCiclo();
         for (int i = 0; i < 9; ++i)
-            s.CmdAVANTI_Click();
+            s.avanti();
     } else {
-        s.Cmd_Click(panel);
+        s.scegliProtagonista(panel);
     }
     const Schema::Arrow& a = s.arrows().at(image - 1);
     QVERIFY(a.visible);
@@ -178,16 +191,17 @@ void TestSchema::arrows() {
 }
 
 void TestSchema::cycleDrawsNineStepsNeverDquattro() {
-    Schema s;
+    Schema s(Protagonisti);
     s.prepara();
-    QVERIFY(s.tuttoEnabled());
+    QVERIFY(s.cicloEnabled());
     QVERIFY(!s.avantiEnabled());
-    s.CmdTUTTO_Click();
-    QVERIFY(!s.tuttoEnabled());
+    s.iniziaCiclo();
+    QVERIFY(!s.cicloEnabled());
     QVERIFY(s.avantiEnabled());
 
-    // Runs added by each press: auno 1, bdue 1, ctre 2, ecinque 1, fsei 1, gsette 1, hotto 2,
-    // inove 4, ldieci 5; dquattro would repeat ctre's second flow.
+    // Runs added by each press: salari 1, acquisti 1, produzione 2, vendita 1, profitto 1,
+    // risparmio 1, prestiti 2, tasse 4, servizi 5; passoMacchinari would repeat passoProduzione's
+    // second flow.
     const QList<int> added{1, 1, 2, 1, 1, 1, 2, 4, 5};
     const QList<Rgb> colours{rgb(200, 200, 255), rgb(200, 200, 255), rgb(220, 150, 150),
                              rgb(255, 150, 255), rgb(200, 200, 255), rgb(255, 180, 160),
@@ -195,66 +209,67 @@ void TestSchema::cycleDrawsNineStepsNeverDquattro() {
     qsizetype before = 0;
     for (int press = 1; press <= 9; ++press) {
         QVERIFY2(s.avantiEnabled(), qPrintable(QString::number(press)));
-        s.CmdAVANTI_Click();
+        s.avanti();
         QCOMPARE(s.passo(), press);
         QCOMPARE(s.runs().size() - before, added[press - 1]);
         QCOMPARE(s.runs().last().colour, colours[press - 1]);
         before = s.runs().size();
     }
     QVERIFY(!s.avantiEnabled());
-    QVERIFY(s.tuttoEnabled());
+    QVERIFY(s.cicloEnabled());
     QVERIFY(!s.richTextVisible());
-    // Every step's label stays, the State's last text in Label8; Label3 is ctre's, not dquattro's.
-    QVERIFY(s.etichetta(Schema::L3).startsWith("Grazie al lavoro"));
-    QVERIFY(s.etichetta(Schema::L8).endsWith("eroga servizi."));
-    QVERIFY(s.etichetta(Schema::L7).startsWith("I servizi finanziari raccolgono"));
+    // Every step's text stays, the State's last one in Tasse; Produzione is passoProduzione's,
+    // not passoMacchinari's.
+    QVERIFY(s.etichetta(Schema::Produzione).startsWith("Grazie al lavoro"));
+    QVERIFY(s.etichetta(Schema::Tasse).endsWith("eroga servizi."));
+    QVERIFY(s.etichetta(Schema::Risparmio).startsWith("I servizi finanziari raccolgono"));
     for (const Schema::Arrow& a : s.arrows())
         QVERIFY(a.visible);
 
     // A new cycle starts on an empty box and empty labels.
-    s.CmdTUTTO_Click();
+    s.iniziaCiclo();
     QVERIFY(s.runs().isEmpty());
     QCOMPARE(s.passo(), 0);
-    QVERIFY(s.etichetta(Schema::L1).isEmpty());
+    QVERIFY(s.etichetta(Schema::Salari).isEmpty());
     for (const Schema::Arrow& a : s.arrows())
         QVERIFY(!a.visible);
 }
 
 void TestSchema::protagonistDuringCycleEndsIt() {
-    Schema s;
+    Schema s(Protagonisti);
     s.prepara();
-    s.CmdTUTTO_Click();
-    s.CmdAVANTI_Click();
-    s.CmdAVANTI_Click();
-    s.CmdAVANTI_Click();
-    s.Cmd_Click(1); // the materials
+    s.iniziaCiclo();
+    s.avanti();
+    s.avanti();
+    s.avanti();
+    s.scegliProtagonista(1); // the materials
     QVERIFY(!s.avantiEnabled());
-    QVERIFY(s.tuttoEnabled());
+    QVERIFY(s.cicloEnabled());
     QVERIFY(s.richTextVisible());
     QCOMPARE(s.richTextProtagonist(), 1);
     QCOMPARE(Schema::testo(1), QString("a-materiali.rtf"));
     // The box was cleared before the panel: exactly the panel's six steps, seven runs.
     QCOMPARE(s.runs().size(), 7);
-    QVERIFY(!s.arrows()[6].visible); // gsette's arrow is not part of it
+    QVERIFY(!s.arrows()[6].visible); // passoRisparmio's arrow is not part of it
 
     // The cycle button starts again from step one; the first Avanti hides the text.
-    s.CmdTUTTO_Click();
+    s.iniziaCiclo();
     QVERIFY(s.richTextVisible());
-    s.CmdAVANTI_Click();
+    s.avanti();
     QCOMPARE(s.passo(), 1);
     QVERIFY(!s.richTextVisible());
     QCOMPARE(s.runs().size(), 1);
 }
 
 void TestSchema::buttonsLockedUntilTimer() {
-    Schema s;
+    Schema s(Protagonisti);
     s.prepara();
     QVERIFY(s.protagonistsEnabled());
     QVERIFY(!s.timerEnabled());
-    s.Cmd_Click(4);
+    s.scegliProtagonista(4);
     QVERIFY(!s.protagonistsEnabled());
     QVERIFY(s.timerEnabled());
-    s.Timer1_Timer();
+    s.sbloccaProtagonisti();
     QVERIFY(s.protagonistsEnabled());
     QVERIFY(!s.timerEnabled());
 }
@@ -265,22 +280,20 @@ void TestSchema::panels_data() {
     QTest::addColumn<QList<int>>("arrows"); // visible images, 1-based
     QTest::addColumn<QList<int>>("pens");   // pen of each run, in order
 
-    QTest::newRow("Cmd1 imprenditore") << 0 << 11 << QList<int>{1, 2, 3, 4, 5, 6, 8, 9}
-                                       << QList<int>{4, 4, 4, 4, 4, 3, 3, 4, 4, 4, 4};
-    QTest::newRow("Cmd2 materiali")
-        << 1 << 7 << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{4, 4, 4, 4, 4, 3, 3};
-    QTest::newRow("Cmd3 dipendenti")
-        << 2 << 10 << QList<int>{1, 3, 4, 5, 6, 7} << QList<int>{4, 4, 4, 4, 3, 3, 4, 4, 4, 4};
-    QTest::newRow("Cmd4 merce") << 3 << 8 << QList<int>{1, 3, 4, 5, 6}
-                                << QList<int>{4, 4, 4, 4, 3, 3, 3, 3};
-    QTest::newRow("Cmd5 mercato") << 4 << 18 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
-                                  << QList<int>{4, 4, 4, 4, 3, 3, 4, 4, 4,
-                                                2, 2, 2, 2, 2, 2, 2, 2, 2};
-    QTest::newRow("Cmd6 finanza") << 5 << 6 << QList<int>{1, 7, 8, 9}
-                                  << QList<int>{4, 4, 4, 4, 2, 2};
-    QTest::newRow("Cmd7 stato") << 6 << 15 << QList<int>{1, 2, 3, 4, 5, 6}
-                                << QList<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4};
-    QTest::newRow("Cmd8 consumatori") << 7 << 0 << QList<int>{} << QList<int>{};
+    QTest::newRow("imprenditore") << 0 << 11 << QList<int>{1, 2, 3, 4, 5, 6, 8, 9}
+                                  << QList<int>{4, 4, 4, 4, 4, 3, 3, 4, 4, 4, 4};
+    QTest::newRow("materiali") << 1 << 7 << QList<int>{1, 2, 3, 4, 5, 6}
+                               << QList<int>{4, 4, 4, 4, 4, 3, 3};
+    QTest::newRow("dipendenti") << 2 << 10 << QList<int>{1, 3, 4, 5, 6, 7}
+                                << QList<int>{4, 4, 4, 4, 3, 3, 4, 4, 4, 4};
+    QTest::newRow("merce") << 3 << 8 << QList<int>{1, 3, 4, 5, 6}
+                           << QList<int>{4, 4, 4, 4, 3, 3, 3, 3};
+    QTest::newRow("mercato") << 4 << 18 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                             << QList<int>{4, 4, 4, 4, 3, 3, 4, 4, 4, 2, 2, 2, 2, 2, 2, 2, 2, 2};
+    QTest::newRow("finanza") << 5 << 6 << QList<int>{1, 7, 8, 9} << QList<int>{4, 4, 4, 4, 2, 2};
+    QTest::newRow("stato") << 6 << 15 << QList<int>{1, 2, 3, 4, 5, 6}
+                           << QList<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4};
+    QTest::newRow("consumatori") << 7 << 0 << QList<int>{} << QList<int>{};
 }
 
 void TestSchema::panels() {
@@ -289,13 +302,13 @@ void TestSchema::panels() {
     QFETCH(QList<int>, arrows);
     QFETCH(QList<int>, pens);
 
-    Schema s;
+    Schema s(Protagonisti);
     s.prepara();
     // Leftovers of a full cycle must not survive into the panel.
-    s.CmdTUTTO_Click();
+    s.iniziaCiclo();
     for (int i = 0; i < 9; ++i)
-        s.CmdAVANTI_Click();
-    s.Cmd_Click(index);
+        s.avanti();
+    s.scegliProtagonista(index);
 
     QCOMPARE(s.runs().size(), runs);
     QList<int> visibili;
@@ -312,11 +325,11 @@ void TestSchema::panels() {
 }
 
 void TestSchema::flowsFollowTheButtons() {
-    // The flows are read from the buttons, not fixed: a moved entrepreneur moves auno.
-    auto buttons = Schema::layout();
+    // The flows are read from the buttons, not fixed: a moved entrepreneur moves passoSalari.
+    auto buttons = Protagonisti;
     buttons[0].moveLeft(1000);
     Schema s(buttons);
-    s.auno();
+    s.passoSalari();
     QCOMPARE(s.runs().first().points.first(), QPointF(1000 + 1935 / 2.0, 847.5));
     QCOMPARE(s.arrows()[0].position, QPointF(1000 + 1935 / 2.0 - 75, 5730));
 }

@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(world->session.provenienza, da(ScreenId::Settori));
         QVERIFY(!g->timer1()->isActive());
         QCOMPARE(g->gioco().stato(), Classificazione::Stato::Fuori);
-        click(world->find<Label>(ScreenId::Risultati, "Labtorna"));
+        click(world->find<Label>(ScreenId::Risultati, "torna"));
 
         QCOMPARE(world->displayed(), ScreenId::Settori);
         QCOMPARE(world->session.provenienza, da(ScreenId::Risultati));

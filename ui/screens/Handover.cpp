@@ -28,6 +28,6 @@ void riavviaOrologio(Navigator& navigator, ScreenId id) {
 
 void apriRisultati(Navigator& navigator, Session& session, ScreenId from) {
     session.provenienza = Provenienza::schermata(from);
-    navigator.screen<RisultatiScreen>(ScreenId::Risultati)->CMDAGGIORNA_Click();
+    navigator.screen<RisultatiScreen>(ScreenId::Risultati)->aggiorna();
     navigator.show(ScreenId::Risultati);
 }

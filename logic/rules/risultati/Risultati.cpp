@@ -11,8 +11,7 @@
 namespace {
 Risultati::Griglia griglia(std::size_t sezione) {
     const SezioneRisultati& s = SezioniRisultati[sezione];
-    Risultati::Griglia g{testo(s.griglia),      s.larghezze,       {}, {}, {},
-                         testo(s.dataMancante), testo(s.messaggio)};
+    Risultati::Griglia g{{}, {}, {}, testo(s.dataMancante), testo(s.messaggio)};
     for (std::string_view intestazione : s.intestazioni)
         g.intestazioni << testo(intestazione);
     for (std::size_t i = 0; i < GruppiEsercizi.size(); ++i) {
@@ -111,7 +110,7 @@ Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& 
         return r;
     }
     r.trovato = true;
-    TipoNome = tipo;
+    tipoNome = tipo;
     for (int i = 0; i < griglia.campi.size(); ++i) {
         for (int c = 1; c <= 4; ++c)
             r.celle[i + 1][c] = testoCella(row->at(griglia.campi[i][c - 1]), c);
@@ -120,5 +119,5 @@ Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& 
 }
 
 QString Risultati::nomeDaStampare(const QString& nomeAlunno) const {
-    return TipoNome == QLatin1String("nomebis") ? NomeCercato : nomeAlunno;
+    return tipoNome == QLatin1String("nomebis") ? nomeCercato : nomeAlunno;
 }

@@ -14,11 +14,9 @@
 
 class Risultati {
 public:
-    // One grid: its size, headers, row labels and, per data row, the archive positions of the
-    // four fields shown in columns 1 to 4.
+    // One grid: its headers, row labels and, per data row, the archive positions of the four
+    // fields shown in columns 1 to 4.
     struct Griglia {
-        QString nome;
-        std::array<int, 5> larghezze;
         QStringList intestazioni;
         QStringList etichette;
         QList<std::array<int, 4>> campi;
@@ -27,7 +25,8 @@ public:
         QString messaggio;
         int righe() const { return static_cast<int>(etichette.size()) + 1; }
     };
-    // The grids in the order a refresh or a search fills them: Grid1, Grid3, Grid2, Grid4.
+    // The grids in the order a refresh or a search fills them: the questionnaires, the
+    // statistical tables, the sectors and the protagonists.
     static const std::array<Griglia, 4>& griglie();
 
     // A stored value as a grid cell: plain decimal number, short date, and for a missing value
@@ -50,7 +49,7 @@ public:
     explicit Risultati(ResultsArchive& archive);
 
     // Fills one grid for a key; a missing pupil gets the not-found values (the screen then
-    // shows the grid's message). tipo is what TipoNome becomes when the pupil is found. The
+    // shows the grid's message). tipo is what tipoNome becomes when the pupil is found. The
     // first grid of griglie() starts a refresh.
     Riempimento riempi(const Griglia& griglia, const QString& key, const QString& tipo);
 
@@ -64,11 +63,11 @@ public:
     // name matches.
     QString nomeInArchivio(const QString& key) const;
 
-    // The name printing looks up, by TipoNome.
+    // The name printing looks up, by tipoNome.
     QString nomeDaStampare(const QString& nomeAlunno) const;
 
-    QString NomeCercato;
-    QString TipoNome;
+    QString nomeCercato;
+    QString tipoNome;
 
 private:
     ResultsArchive& archive_;

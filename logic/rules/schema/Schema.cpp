@@ -18,26 +18,6 @@ const char* const Destra = "afrecciades.jpg";
 const char* const Sinistra = "afrecciasin.jpg";
 } // namespace
 
-const std::array<QRectF, Schema::Protagonisti>& Schema::layout() {
-    static const std::array<QRectF, Protagonisti> buttons{{
-        {360, 480, 1935, 735},
-        {4320, 480, 1695, 855},
-        {360, 5880, 1935, 855},
-        {4320, 5880, 1695, 855},
-        {6600, 3240, 1935, 855},
-        {1560, 3240, 1335, 855},
-        {3480, 3240, 1335, 855},
-        {6480, 480, 2175, 2055},
-    }};
-    return buttons;
-}
-
-QPointF Schema::parcheggio(int image) {
-    static const std::array<double, Frecce> lefts{120,  600,  1200, 1800, 2400,
-                                                  3000, 3360, 3720, 4080};
-    return {lefts.at(image), 7200};
-}
-
 QString Schema::testo(int protagonist) {
     static const std::array<const char*, Protagonisti> files{
         "a-imprenditore.rtf", "a-materiali.rtf", "a-dipendenti.rtf", "a-merce.rtf",
@@ -45,14 +25,12 @@ QString Schema::testo(int protagonist) {
     return QString::fromLatin1(files.at(protagonist));
 }
 
-Schema::Schema(const std::array<QRectF, Protagonisti>& buttons)
-    : b_(buttons) {
-    for (int i = 0; i < Frecce; ++i)
-        arrows_[i].position = parcheggio(i);
-}
+Schema::Schema(const std::array<QRectF, Protagonisti>& protagonisti)
+    : b_(protagonisti) {}
 
 Schema::Etichetta Schema::etichettaDelPasso(int passo) {
-    static constexpr std::array<Etichetta, Passi> etichette{L1, L2, L3, L4, L5, L7, L7, L8, L8};
+    static constexpr std::array<Etichetta, Passi> etichette{
+        Salari, Acquisti, Produzione, Vendita, Profitto, Risparmio, Risparmio, Tasse, Tasse};
     return etichette.at(static_cast<size_t>(qBound(1, passo, Passi) - 1));
 }
 
@@ -66,51 +44,51 @@ void Schema::prepara() {
     ++revision_;
 }
 
-void Schema::CmdTUTTO_Click() {
+void Schema::iniziaCiclo() {
     passo_ = 0;
     avantiEnabled_ = true;
-    tuttoEnabled_ = false;
+    cicloEnabled_ = false;
     pulisci();
     for (Arrow& a : arrows_)
         a.visible = false;
     labels_.fill(QString());
 }
 
-void Schema::CmdAVANTI_Click() {
+void Schema::avanti() {
     richTextVisible_ = false;
     pen_ = 4;
     ++passo_;
     if (passo_ > 8) {
-        tuttoEnabled_ = true;
+        cicloEnabled_ = true;
         avantiEnabled_ = false;
     }
     switch (passo_) {
     case 1:
-        auno();
+        passoSalari();
         break;
     case 2:
-        bdue();
+        passoAcquisti();
         break;
     case 3:
-        ctre();
+        passoProduzione();
         break;
     case 4:
-        ecinque();
+        passoVendita();
         break;
     case 5:
-        fsei();
+        passoProfitto();
         break;
     case 6:
-        gsette();
+        passoRisparmio();
         break;
     case 7:
-        hotto();
+        passoPrestiti();
         break;
     case 8:
-        inove();
+        passoTasse();
         break;
     case 9:
-        ldieci();
+        passoServizi();
         break;
     default:
         break;
@@ -118,46 +96,50 @@ void Schema::CmdAVANTI_Click() {
     ++revision_;
 }
 
-void Schema::Cmd_Click(int index) {
+void Schema::scegliProtagonista(int index) {
     if (index < 0 || index >= Protagonisti)
         return;
     protagonistsEnabled_ = false;
     timerEnabled_ = true;
-    Preparatutto();
+    preparaPannello();
     richText_ = index;
     switch (index + 1) {
     case 1:
-        auno(), bdue(), ctre(), dquattro(), ecinque(), fsei(), hotto();
-        flussoInove('b');
-        flussoLdieci('b');
+        passoSalari(), passoAcquisti(), passoProduzione(), passoMacchinari(), passoVendita(),
+            passoProfitto(), passoPrestiti();
+        flussoTasse('b');
+        flussoServizi('b');
         break;
     case 2:
-        auno(), bdue(), ctre(), dquattro(), ecinque(), fsei();
+        passoSalari(), passoAcquisti(), passoProduzione(), passoMacchinari(), passoVendita(),
+            passoProfitto();
         break;
     case 3:
-        auno(), ctre(), dquattro(), ecinque(), fsei(), gsette();
-        flussoInove('c');
-        flussoLdieci('c');
+        passoSalari(), passoProduzione(), passoMacchinari(), passoVendita(), passoProfitto(),
+            passoRisparmio();
+        flussoTasse('c');
+        flussoServizi('c');
         pen_ = 4;
-        flussoLdieci('e');
+        flussoServizi('e');
         break;
     case 4:
-        auno(), ctre(), dquattro(), ecinque(), fsei();
-        flussoInove('d');
-        flussoLdieci('d');
+        passoSalari(), passoProduzione(), passoMacchinari(), passoVendita(), passoProfitto();
+        flussoTasse('d');
+        flussoServizi('d');
         break;
     case 5:
-        auno(), bdue(), ctre(), ecinque(), fsei(), gsette(), hotto(), inove(), ldieci();
+        passoSalari(), passoAcquisti(), passoProduzione(), passoVendita(), passoProfitto(),
+            passoRisparmio(), passoPrestiti(), passoTasse(), passoServizi();
         break;
     case 6:
-        gsette(), hotto();
-        secondoHotto(1);
+        passoRisparmio(), passoPrestiti();
+        flussoInvestimenti(1);
         pen_ = 2;
-        flussoInove('a');
-        flussoLdieci('a');
+        flussoTasse('a');
+        flussoServizi('a');
         break;
     case 7:
-        inove(), ldieci();
+        passoTasse(), passoServizi();
         pen_ = 4;
         for (int s = 1; s <= 6; ++s)
             flussoStato(s);
@@ -168,102 +150,104 @@ void Schema::Cmd_Click(int index) {
     ++revision_;
 }
 
-void Schema::Timer1_Timer() {
+void Schema::sbloccaProtagonisti() {
     protagonistsEnabled_ = true;
     timerEnabled_ = false;
 }
 
-void Schema::Preparatutto() {
+void Schema::preparaPannello() {
     for (Arrow& a : arrows_)
         a.visible = false;
-    tuttoEnabled_ = true;
+    cicloEnabled_ = true;
     avantiEnabled_ = false;
     richTextVisible_ = true;
     pulisci();
 }
 
-void Schema::auno() {
+void Schema::passoSalari() {
     pen_ = 4;
-    setEtichetta(L1, "Essi pagano l'acquisto del lavoro, versando un salario ai dipendenti.");
+    setEtichetta(Salari, "Essi pagano l'acquisto del lavoro, versando un salario ai dipendenti.");
     verticale(MX(1), MY(1), T(3) - 100, Lilla);
     freccia(1, Giu, MX(1) - 75, T(3) - 150);
 }
 
-void Schema::bdue() {
+void Schema::passoAcquisti() {
     pen_ = 4;
-    setEtichetta(L2,
+    setEtichetta(Acquisti,
                  " Un'altra parte del capitale viene spesa per acquistare tutto ciò che serve per "
                  "produrre la merce o il servizio");
     orizzontale(MY(1), R(1), L(2), Lilla);
     freccia(2, Destra, L(2) - 150, MY(1) - 50);
 }
 
-void Schema::ctre() {
+void Schema::passoProduzione() {
     pen_ = 4;
     orizzontale(MY(3), R(3), L(4) - 200, Pesca);
     freccia(3, Destra, L(4) - 150, MY(4) - 70);
-    setEtichetta(L3,
+    setEtichetta(Produzione,
                  "Grazie al lavoro dei dipendenti, ai materiali, ai macchinari, all'energia, si "
                  "crea una merce o un servizio che ha un valore aggiunto rispetto alle spese");
     verticale(MX(2), D(2), T(4) - 150, Rosa);
     freccia(4, Giu, MX(4) - 70, T(4) - 150);
 }
 
-void Schema::dquattro() {
+void Schema::passoMacchinari() {
     pen_ = 4;
-    setEtichetta(L3,
+    setEtichetta(Produzione,
                  "Utilizzando macchinari e materie prime, si crea una merce o un servizio che ha "
                  "un valore aggiunto dal lavoro.");
     verticale(MX(2), D(2), T(4) - 150, Rosa);
     freccia(4, Giu, MX(4) - 70, T(4) - 150);
 }
 
-void Schema::ecinque() {
+void Schema::passoVendita() {
     pen_ = 3;
     obliqua({R(4), T(4)}, 1390, 1, -1.2, Fucsia);
     freccia(5, Sinistra, L(5) + 750, D(5));
-    setEtichetta(L4, "Le merci ed i servizi prodotti vengono venduti sul mercato, ad un prezzo "
-                     "superiore al costo di produzione: la differenza è il PROFITTO");
+    setEtichetta(Vendita,
+                 "Le merci ed i servizi prodotti vengono venduti sul mercato, ad un prezzo "
+                 "superiore al costo di produzione: la differenza è il PROFITTO");
 }
 
-void Schema::fsei() {
+void Schema::passoProfitto() {
     pen_ = 3;
     obliqua({L(5) + 500, T(5) + 20}, 4650, -1, -0.45, Lilla);
-    setEtichetta(L5, "All'imprenditore torna il profitto che viene investito in nuove attività "
-                     "econ. e in parte da lui speso in qualità di consumatore");
+    setEtichetta(Profitto,
+                 "All'imprenditore torna il profitto che viene investito in nuove attività "
+                 "econ. e in parte da lui speso in qualità di consumatore");
     freccia(6, Giu, R(1), T(1) + 600);
 }
 
-void Schema::gsette() {
+void Schema::passoRisparmio() {
     pen_ = 4;
-    setEtichetta(L7, "I servizi finanziari raccolgono i risparmi dei cittadini");
+    setEtichetta(Risparmio, "I servizi finanziari raccolgono i risparmi dei cittadini");
     verticale(R(3) - 450, T(3), 3800, Salmone);
     freccia(7, Su, R(3) - 450 - 75, D(6));
 }
 
-void Schema::hotto() {
+void Schema::passoPrestiti() {
     pen_ = 4;
-    setEtichetta(L7,
+    setEtichetta(Risparmio,
                  "I servizi finanziari raccolgono i risparmi dei cittadini. Il denaro è prestato "
                  "agli imprenditori o investito in attività.");
     verticale(L(6) + 270, T(6), 1300, Salmone);
     freccia(8, Su, L(6) + 200, D(1));
-    secondoHotto(9);
+    flussoInvestimenti(9);
 }
 
-void Schema::secondoHotto(int image) {
+void Schema::flussoInvestimenti(int image) {
     orizzontale(MY(6) + 200, R(6), R(6) + 3500, Salmone);
     freccia(image, Destra, L(5) - 200, D(5) - 280);
 }
 
-void Schema::inove() {
+void Schema::passoTasse() {
     pen_ = 2;
-    setEtichetta(L8, "Lo STATO riscuote le tasse dai cittadini e dalle attività.");
+    setEtichetta(Tasse, "Lo STATO riscuote le tasse dai cittadini e dalle attività.");
     for (char flow : {'a', 'b', 'c', 'd'})
-        flussoInove(flow);
+        flussoTasse(flow);
 }
 
-void Schema::flussoInove(char flow) {
+void Schema::flussoTasse(char flow) {
     switch (flow) {
     case 'a':
         orizzontale(MY(6), R(6), R(6) + 550, Rosso);
@@ -282,15 +266,15 @@ void Schema::flussoInove(char flow) {
     }
 }
 
-void Schema::ldieci() {
+void Schema::passoServizi() {
     pen_ = 2;
-    setEtichetta(L8, "Lo STATO riscuote le tasse dai cittadini e dalle attività. Con i soldi "
-                     "mantiene l'amministrazione ed eroga servizi.");
+    setEtichetta(Tasse, "Lo STATO riscuote le tasse dai cittadini e dalle attività. Con i soldi "
+                        "mantiene l'amministrazione ed eroga servizi.");
     for (char flow : {'a', 'b', 'c', 'd', 'e'})
-        flussoLdieci(flow);
+        flussoServizi(flow);
 }
 
-void Schema::flussoLdieci(char flow) {
+void Schema::flussoServizi(char flow) {
     switch (flow) {
     case 'a':
         orizzontale(T(7) + H(6) / 2 - 100, L(7), L(7) - 550, Azzurro);

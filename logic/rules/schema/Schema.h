@@ -1,7 +1,7 @@
 // The market schema's rules: the flows between the protagonists, computed as data from the
-// buttons' geometry (runs of points with a colour and a pen width, arrows with a picture and a
-// place), the main cycle step by step, the protagonists' panels and the lock of their buttons.
-// The screen only shows this state.
+// protagonists' rectangles the screen lays out (runs of points with a colour and a pen width,
+// arrows with a picture and a place), the main cycle step by step, the protagonists' panels and the
+// lock of their buttons. The screen only shows this state.
 #pragma once
 
 #include "rules/Rgb.h"
@@ -27,45 +27,43 @@ public:
         QPointF position;
     };
 
-    // The step labels of the right column, in their order: Label1 to Label5, Label7, Label8.
-    enum Etichetta { L1, L2, L3, L4, L5, L7, L8, Etichette };
+    // The texts of the main cycle's steps, each shown in its own place beside the box.
+    enum Etichetta { Salari, Acquisti, Produzione, Vendita, Profitto, Risparmio, Tasse, Etichette };
 
+    // The protagonists, in the order of their panels: the entrepreneurs, materials, employees,
+    // goods, market, finance, State and consumers.
     static constexpr int Protagonisti = 8;
     static constexpr int Passi = 9; // of the main cycle
     static constexpr int Frecce = 9;
-    // The buttons Cmd1 to Cmd8 as laid out in the box (twips, the box's own coordinates).
-    static const std::array<QRectF, Protagonisti>& layout();
-    // Where Image1 to Image9 wait while hidden.
-    static QPointF parcheggio(int image);
-    // The rich text of each protagonist button.
+    // The rich text of each protagonist.
     static QString testo(int protagonist);
-    // The label that step 1 to Passi of the main cycle writes.
+    // The text that step 1 to Passi of the main cycle writes.
     static Etichetta etichettaDelPasso(int passo);
 
-    // The geometry of Cmd1 to Cmd8, read when a flow is drawn.
-    explicit Schema(const std::array<QRectF, Protagonisti>& buttons = layout());
-    void setButtons(const std::array<QRectF, Protagonisti>& buttons) { b_ = buttons; }
+    // The protagonists' rectangles in the box, which the flows start and end at.
+    explicit Schema(const std::array<QRectF, Protagonisti>& protagonisti);
 
-    // Handlers.
     void prepara();
-    void CmdTUTTO_Click();
-    void CmdAVANTI_Click();
-    void Cmd_Click(int index); // 0 for Cmd1 ... 7 for Cmd8
-    void Timer1_Timer();
+    // Clears the box for the main cycle, which Avanti then draws a step at a time.
+    void iniziaCiclo();
+    void avanti();
+    // Draws a protagonist's flows (0 to Protagonisti - 1) beside its text, and locks the
+    // protagonists until they are unlocked.
+    void scegliProtagonista(int index);
+    void sbloccaProtagonisti();
 
-    // The ten steps; each sets its pen, draws its flows, shows its arrows and sets its label.
-    void auno();
-    void bdue();
-    void ctre();
-    void dquattro();
-    void ecinque();
-    void fsei();
-    void gsette();
-    void hotto();
-    void inove();
-    void ldieci();
-    // Resets the box for a protagonist's panel.
-    void Preparatutto();
+    // The ten steps; each sets its pen, draws its flows, shows its arrows and sets its text.
+    void passoSalari();
+    void passoAcquisti();
+    void passoProduzione();
+    // Production told by its machines and materials; the main cycle leaves it out.
+    void passoMacchinari();
+    void passoVendita();
+    void passoProfitto();
+    void passoRisparmio();
+    void passoPrestiti();
+    void passoTasse();
+    void passoServizi();
 
     // What there is to show.
     const QList<Run>& runs() const { return runs_; }
@@ -73,7 +71,7 @@ public:
     QString etichetta(Etichetta e) const { return labels_[e]; }
     int passo() const { return passo_; }
     int pen() const { return pen_; }
-    bool tuttoEnabled() const { return tuttoEnabled_; }
+    bool cicloEnabled() const { return cicloEnabled_; }
     bool avantiEnabled() const { return avantiEnabled_; }
     bool richTextVisible() const { return richTextVisible_; }
     // The protagonist whose text the rich-text box shows, -1 before any.
@@ -85,13 +83,15 @@ public:
 
     // The single flows, for the panels that repeat them: each keeps its step's colour and
     // geometry and takes the current pen.
-    void flussoInove(char flow);
-    void flussoLdieci(char flow);
-    void secondoHotto(int image);
+    void flussoTasse(char flow);
+    void flussoServizi(char flow);
+    void flussoInvestimenti(int image);
     void flussoStato(int flow); // S1 to S6
 
 private:
-    // B is the protagonist button number 1 to 8, as the layout names them.
+    // Clears the box for a protagonist's panel.
+    void preparaPannello();
+    // b is the protagonist's number, 1 to Protagonisti.
     double L(int b) const { return b_[b - 1].left(); }
     double T(int b) const { return b_[b - 1].top(); }
     double W(int b) const { return b_[b - 1].width(); }
@@ -116,7 +116,7 @@ private:
     std::array<QString, Etichette> labels_{};
     int passo_ = 0;
     int pen_ = 1;
-    bool tuttoEnabled_ = true;
+    bool cicloEnabled_ = true;
     bool avantiEnabled_ = false;
     bool richTextVisible_ = false;
     int richText_ = -1;

@@ -7,6 +7,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/Export.h"
+#include "screens/classe/ClasseLayout.h"
 #include "screens/classe/ModelloClasse.h"
 #include "screens/classe/ReportClasse.h"
 #include "screens/risultati/RisultatiScreen.h"
@@ -36,55 +37,75 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     , navigator_(navigator)
     , modello_(new ModelloClasse(this))
     , stampante_(std::make_unique<StampantePredefinita>()) {
+    using classe_layout::at;
     setBackColor(QColor(220, 192, 192));
 
-    auto label = [this](const char* name, const char* caption, double l, double t, double w,
-                        double h) {
-        return place(new Label(QString::fromUtf8(name), QString::fromUtf8(caption), this), l, t, w,
-                     h);
+    auto label = [this](const char* caption, const Spot& spot, const QColor& fore) {
+        auto* l = ::place(*this, new Label(QString(), QString::fromUtf8(caption), this), spot);
+        l->setForeColor(fore);
+        return l;
     };
 
-    auto* titolo = label("LabTITOLO", "Risultati di tutta la classe", 0, 100, 11895, 375);
+    auto* titolo = label("Risultati di tutta la classe", at("titolo"), Oliva);
     titolo->setTransparent(false);
     titolo->setBackColor(Notte);
-    titolo->setForeColor(Oliva);
     titolo->setAlignment(Qt::AlignCenter);
-    setDesignFont(titolo, 14.25, true, "Arial");
 
-    labFonte_ = label("LabFONTE", "", 240, 600, 7800, 300);
-    labFonte_->setForeColor(Notte);
-    setDesignFont(labFonte_, 8.25, true);
-    auto* classe = label("LabNOMECLASSE", "Classe:", 8200, 600, 800, 300);
-    classe->setForeColor(Notte);
-    setDesignFont(classe, 8.25, true);
-    nomeClasse_ = place(new QLineEdit(this), 9000, 560, 2640, 330);
-    nomeClasse_->setObjectName("TextCLASSE");
+    fonte_ = label("", at("fonte"), Notte);
+    label("Classe:", at("etichettaClasse"), Notte);
+    nomeClasse_ = ::place(*this, new QLineEdit(this), at("nomeClasse"));
     nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
     nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
-    setDesignFont(nomeClasse_, 8.25);
 
-    auto* cerca = label("LabFILTRO", "Cerca un nome:", 240, 1000, 1500, 300);
-    cerca->setForeColor(Notte);
-    setDesignFont(cerca, 8.25, true);
-    filtro_ = place(new QLineEdit(this), 1800, 960, 3600, 330);
-    filtro_->setObjectName("TextFILTRO");
+    label("Cerca un nome:", at("etichettaFiltro"), Notte);
+    filtro_ = ::place(*this, new QLineEdit(this), at("filtro"));
     filtro_->setClearButtonEnabled(true);
     filtro_->setAccessibleName("Cerca un nome");
-    setDesignFont(filtro_, 8.25);
     connect(filtro_, &QLineEdit::textChanged, modello_, &ModelloClasse::setFiltro);
 
-    auto* legenda = label("LabLEGENDA",
-                          "Arancio: sotto il 50%   Giallo: dal 50 al 79%   Azzurro: dall'80%   "
-                          "⏱ tempo disteso   (doppio clic su un alunno: i suoi risultati)",
-                          5600, 900, 6100, 420);
-    legenda->setForeColor(Notte);
-    setDesignFont(legenda, 8.25);
+    label("Arancio: sotto il 50%   Giallo: dal 50 al 79%   Azzurro: dall'80%   ⏱ tempo disteso   "
+          "(doppio clic su un alunno: i suoi risultati)",
+          at("legenda"), Notte);
 
-    schede_ = place(new QTabWidget(this), 240, 1380, 11400, 6900);
-    schede_->setObjectName("SchedeCLASSE");
-    setDesignFont(schede_, 8.25);
+    schede_ = ::place(*this, new QTabWidget(this), at("schede"));
+    schede_->addTab(creaTabella(), QStringLiteral("Tabella"));
+    // The table gets its width from the tabs, after the screen has been laid out.
+    areaTabella_ = tabella_->viewport();
+    areaTabella_->installEventFilter(this);
+    schede_->addTab(creaGrafici(), QStringLiteral("Grafici"));
+    connect(esercizio_, &QComboBox::currentIndexChanged, this, &ClasseScreen::aggiornaGrafici);
+    connect(schede_, &QTabWidget::currentChanged, this, &ClasseScreen::aggiornaGrafici);
+    connect(modello_, &QAbstractItemModel::modelReset, this, &ClasseScreen::aggiornaGrafici);
+    connect(modello_, &QAbstractItemModel::layoutChanged, this, &ClasseScreen::aggiornaGrafici);
+
+    barra_ = ::place(*this, new Label(QString(), QString(), this), at("barra"));
+    barra_->setTransparent(false);
+    barra_->setBackColor(Notte);
+
+    auto bottone = [&](const char* caption, const Spot& spot, const QColor& fore) {
+        Label* l = label(caption, spot, fore);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
+    apri_ = bottone("APRI un file", at("apri"), Oliva);
+    apri_->setToolTip(QStringLiteral("Apri un file di esportazione della classe"));
+    connect(apri_, &Label::clicked, this, &ClasseScreen::apriFile);
+    questoComputer_ = bottone("Questo computer", at("questoComputer"), Oliva);
+    questoComputer_->setToolTip(QStringLiteral("Mostra l'archivio di questo computer"));
+    connect(questoComputer_, &Label::clicked, this, &ClasseScreen::mostraQuestoComputer);
+    stampa_ = bottone("STAMPA", at("stampa"), Oliva);
+    connect(stampa_, &Label::clicked, this, &ClasseScreen::stampa);
+    salvaPdf_ = bottone("Salva PDF", at("salvaPdf"), Oliva);
+    connect(salvaPdf_, &Label::clicked, this, &ClasseScreen::salvaPdf);
+    salvaCsv_ = bottone("Salva CSV", at("salvaCsv"), Oliva);
+    connect(salvaCsv_, &Label::clicked, this, &ClasseScreen::salvaCsv);
+    torna_ = bottone("TORNA", at("torna"), TornaRest);
+    connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
+}
+
+QTableView* ClasseScreen::creaTabella() {
     tabella_ = new QTableView;
-    tabella_->setObjectName("TabellaCLASSE");
+    tabella_->setObjectName("tabella");
     tabella_->setAccessibleName("Risultati di tutta la classe");
     tabella_->setModel(modello_);
     tabella_->setSortingEnabled(true);
@@ -103,18 +124,17 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
         Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
     connect(tabella_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { apriAlunno(index.row()); });
-    schede_->addTab(tabella_, QStringLiteral("Tabella"));
-    // The table gets its width from the tabs, after the screen has been laid out.
-    areaTabella_ = tabella_->viewport();
-    areaTabella_->installEventFilter(this);
+    return tabella_;
+}
 
+QWidget* ClasseScreen::creaGrafici() {
     auto* grafici = new QWidget;
-    grafici->setObjectName("PaginaGRAFICI");
+    grafici->setObjectName("paginaGrafici");
     auto* colonna = new QVBoxLayout(grafici);
     auto* scelta = new QHBoxLayout;
     scelta->addWidget(new QLabel(QStringLiteral("Alunni per punteggio (%) nell'esercizio:")));
     esercizio_ = new QComboBox;
-    esercizio_->setObjectName("ComboESERCIZIO");
+    esercizio_->setObjectName("esercizio");
     esercizio_->setAccessibleName(
         QStringLiteral("Esercizio del grafico degli alunni per punteggio"));
     for (int c = 0; c < Classe::colonne(); ++c)
@@ -123,46 +143,15 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     scelta->addStretch(1);
     colonna->addLayout(scelta);
     auto* affiancati = new QHBoxLayout;
-    distribuzione_ = new ChartView(QStringLiteral("GraficoDISTRIBUZIONE"));
-    conoscenze_ = new ChartView(QStringLiteral("GraficoCONOSCENZE"));
+    distribuzione_ = new ChartView(QStringLiteral("distribuzione"));
+    conoscenze_ = new ChartView(QStringLiteral("conoscenze"));
     distribuzione_->setAccessibleName(QStringLiteral("Alunni per punteggio nell'esercizio scelto"));
     conoscenze_->setAccessibleName(
         QStringLiteral("Conoscenze e comprensione della classe nei questionari"));
     affiancati->addWidget(distribuzione_, 1);
     affiancati->addWidget(conoscenze_, 1);
     colonna->addLayout(affiancati, 1);
-    schede_->addTab(grafici, QStringLiteral("Grafici"));
-    connect(esercizio_, &QComboBox::currentIndexChanged, this, &ClasseScreen::aggiornaGrafici);
-    connect(schede_, &QTabWidget::currentChanged, this, &ClasseScreen::aggiornaGrafici);
-    connect(modello_, &QAbstractItemModel::modelReset, this, &ClasseScreen::aggiornaGrafici);
-    connect(modello_, &QAbstractItemModel::layoutChanged, this, &ClasseScreen::aggiornaGrafici);
-
-    barra_ = label("Label5", "", 0, 8400, 12015, 375);
-    barra_->setTransparent(false);
-    barra_->setBackColor(Notte);
-
-    auto bottone = [&](const char* name, const char* caption, double left, double width,
-                       const QColor& fore) {
-        Label* l = label(name, caption, left, 8400, width, 375);
-        l->setForeColor(fore);
-        l->setAlignment(Qt::AlignCenter);
-        setDesignFont(l, 9.75, true, "Arial");
-        return l;
-    };
-    labApri_ = bottone("LabAPRI", "APRI un file", 120, 2100, Oliva);
-    labApri_->setToolTip(QStringLiteral("Apri un file di esportazione della classe"));
-    connect(labApri_, &Label::clicked, this, &ClasseScreen::LabAPRI_Click);
-    labLocale_ = bottone("LabLOCALE", "Questo computer", 2280, 2200, Oliva);
-    labLocale_->setToolTip(QStringLiteral("Mostra l'archivio di questo computer"));
-    connect(labLocale_, &Label::clicked, this, &ClasseScreen::LabLOCALE_Click);
-    labStampa_ = bottone("LabSTAMPA", "STAMPA", 4560, 1400, Oliva);
-    connect(labStampa_, &Label::clicked, this, &ClasseScreen::LabSTAMPA_Click);
-    labPdf_ = bottone("LabPDF", "Salva PDF", 6040, 1500, Oliva);
-    connect(labPdf_, &Label::clicked, this, &ClasseScreen::LabPDF_Click);
-    labCsv_ = bottone("LabCSV", "Salva CSV", 7620, 1500, Oliva);
-    connect(labCsv_, &Label::clicked, this, &ClasseScreen::LabCSV_Click);
-    labTorna_ = bottone("Labtorna", "TORNA", 9480, 1695, TornaRest);
-    connect(labTorna_, &Label::clicked, this, &ClasseScreen::Labtorna_Click);
+    return grafici;
 }
 
 void ClasseScreen::shown() {
@@ -196,14 +185,14 @@ void ClasseScreen::mostraArchivio() {
 
 void ClasseScreen::mostraFonte(const QString& fonte, const QString& file) {
     const qsizetype n = modello_->classe().alunni().size();
-    labFonte_->setText(
+    fonte_->setText(
         QStringLiteral("Fonte: %1, %2")
             .arg(fonte, n == 1 ? QStringLiteral("1 alunno") : QStringLiteral("%1 alunni").arg(n)));
     // A lab's paths are long: the whole one on hover.
-    labFonte_->setToolTip(QDir::toNativeSeparators(file));
+    fonte_->setToolTip(QDir::toNativeSeparators(file));
 }
 
-void ClasseScreen::LabAPRI_Click() {
+void ClasseScreen::apriFile() {
     const QString start =
         !file_.isEmpty() ? file_ : Export::startFolder(QDir::homePath(), QDir::home().dirName());
     const QString path = session_.dialogs.chooseOpenFile(
@@ -262,7 +251,7 @@ void ClasseScreen::dimensionaColonne() {
     tabella_->horizontalHeader()->setFixedHeight(QFontMetrics(small).height() * 2 + 8);
 }
 
-void ClasseScreen::LabLOCALE_Click() {
+void ClasseScreen::mostraQuestoComputer() {
     file_.clear();
     mostraArchivio();
 }
@@ -282,7 +271,7 @@ QString ClasseScreen::proposta(const QString& estensione) const {
     return QDir::home().filePath(file);
 }
 
-void ClasseScreen::LabSTAMPA_Click() {
+void ClasseScreen::stampa() {
     StampaRisultati::stampaOppureSalva(report(), *stampante_, session_.dialogs);
 }
 
@@ -303,14 +292,14 @@ void ClasseScreen::salva(const QString& titolo, const QString& suffisso, const Q
             Dialogs::Icon::Warning);
 }
 
-void ClasseScreen::LabPDF_Click() {
+void ClasseScreen::salvaPdf() {
     salva(QStringLiteral("Salva il report della classe in un file PDF"), QStringLiteral(".pdf"),
           QStringLiteral("Documenti PDF (*.pdf)"),
           QStringLiteral("Il report della classe è stato salvato nel file %1"),
           [this](const QString& path) { return StampaRisultati::salvaPdf(report(), path); });
 }
 
-void ClasseScreen::LabCSV_Click() {
+void ClasseScreen::salvaCsv() {
     salva(QStringLiteral("Salva la tabella della classe in un file CSV"), QStringLiteral(".csv"),
           QStringLiteral("Fogli di calcolo CSV (*.csv)"),
           QStringLiteral("La tabella della classe è stata salvata nel file %1"),
@@ -340,24 +329,24 @@ void ClasseScreen::apriAlunno(int row) {
     navigator_.hide(ScreenId::Classe);
 }
 
-void ClasseScreen::Labtorna_Click() {
+void ClasseScreen::tornaAiRisultati() {
     navigator_.show(ScreenId::Risultati);
     navigator_.hide(ScreenId::Classe);
 }
 
 void ClasseScreen::pointerOverControl(QWidget* control) {
-    if (control == labApri_ || control == labLocale_ || control == labStampa_ ||
-        control == labPdf_ || control == labCsv_ || control == labTorna_)
+    if (control == apri_ || control == questoComputer_ || control == stampa_ ||
+        control == salvaPdf_ || control == salvaCsv_ || control == torna_)
         static_cast<Label*>(control)->setForeColor(Red);
     else if (control == barra_)
         pointerOverBackground();
 }
 
 void ClasseScreen::pointerOverBackground() {
-    labApri_->setForeColor(Oliva);
-    labLocale_->setForeColor(Oliva);
-    labStampa_->setForeColor(Oliva);
-    labPdf_->setForeColor(Oliva);
-    labCsv_->setForeColor(Oliva);
-    labTorna_->setForeColor(TornaRest);
+    apri_->setForeColor(Oliva);
+    questoComputer_->setForeColor(Oliva);
+    stampa_->setForeColor(Oliva);
+    salvaPdf_->setForeColor(Oliva);
+    salvaCsv_->setForeColor(Oliva);
+    torna_->setForeColor(TornaRest);
 }

@@ -36,12 +36,13 @@ public:
     ReportClasse report() const;
 
 public slots:
-    void LabAPRI_Click();
-    void LabLOCALE_Click();
-    void LabSTAMPA_Click();
-    void LabPDF_Click();
-    void LabCSV_Click();
-    void Labtorna_Click();
+    // Shows an export file gathered from the class's computers.
+    void apriFile();
+    void mostraQuestoComputer();
+    void stampa();
+    void salvaPdf();
+    void salvaCsv();
+    void tornaAiRisultati();
     void apriAlunno(int row);
 
 protected:
@@ -49,6 +50,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pages of the tabs.
+    QTableView* creaTabella();
+    QWidget* creaGrafici();
     void mostraArchivio();
     void mostraFonte(const QString& fonte, const QString& file);
     // Fits every column in the table's width, the headers on three lines.
@@ -75,12 +79,12 @@ private:
     ChartView* distribuzione_;
     ChartView* conoscenze_;
     std::unique_ptr<Stampante> stampante_;
-    Label* labFonte_;
-    Label* labApri_;
-    Label* labLocale_;
-    Label* labStampa_;
-    Label* labPdf_;
-    Label* labCsv_;
-    Label* labTorna_;
+    Label* fonte_;
+    Label* apri_;
+    Label* questoComputer_;
+    Label* stampa_;
+    Label* salvaPdf_;
+    Label* salvaCsv_;
+    Label* torna_;
     Label* barra_;
 };

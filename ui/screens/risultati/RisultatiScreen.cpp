@@ -10,6 +10,7 @@
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "screens/Handover.h"
+#include "screens/risultati/RisultatiLayout.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -105,128 +106,99 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     , navigator_(navigator)
     , risultati_(session.archive)
     , stampante_(std::make_unique<StampantePredefinita>()) {
+    using risultati_layout::at;
     setPicturesAtLoad(session_.data, {"sfondo-risultati.jpg", "risultati-torna.jpg"});
     setBackColor(QColor(220, 192, 192));
 
-    auto label = [this](const char* name, const char* caption, double l, double t, double w,
-                        double h) {
-        return place(new Label(QString::fromUtf8(name), QString::fromUtf8(caption), this), l, t, w,
-                     h);
-    };
-    auto style = [this](Label* l, const QColor& fore, double points, const char* family,
+    auto label = [this](const char* caption, const Spot& spot, const QColor& fore,
                         bool centred = true) {
+        auto* l = ::place(*this, new Label(QString(), QString::fromUtf8(caption), this), spot);
         l->setForeColor(fore);
         if (centred)
             l->setAlignment(Qt::AlignCenter);
-        setDesignFont(l, points, true, QString::fromLatin1(family));
+        return l;
+    };
+    auto fondo = [](Label* l, const QColor& back) {
+        l->setTransparent(false);
+        l->setBackColor(back);
+        return l;
     };
 
-    labNome_ = label("LabNOME", "", 0, 100, 11895, 375);
-    labNome_->setTransparent(false);
-    labNome_->setBackColor(Notte);
-    style(labNome_, Oliva, 14.25, "Arial");
+    nomeAlunno_ = fondo(label("", at("nomeAlunno"), Oliva), Notte);
 
-    struct Titolo {
-        const char* name;
-        const char* caption;
-        double top, width;
+    const char* const titoli[] = {
+        "Questionari",
+        "Lettura e interpretazione delle tabelle statistiche",
+        "Classificazione delle attività nei tre settori",
+        "Protagonisti dell'zantoria di mercato",
     };
-    const Titolo titoli[] = {
-        {"Label1", "Questionari", 600, 1095},
-        {"Label4", "Lettura e interpretazione delle tabelle statistiche", 4200, 5295},
-        {"Label3", "Classificazione delle attività nei tre settori", 5760, 4455},
-        {"Label6", "Protagonisti dell'zantoria di mercato", 7080, 3735},
-    };
-    const double gridTops[] = {840, 4440, 6000, 7320};
-    const double gridHeights[] = {3105, 1065, 855, 855};
-    for (int i = 0; i < 4; ++i) {
-        style(label(titoli[i].name, titoli[i].caption, 240, titoli[i].top, titoli[i].width, 255),
-              Lilla, 8.25, "MS Sans Serif", false);
-        auto* grid = place(new TextGrid(Risultati::griglie()[i].nome, this), 240, gridTops[i], 8175,
-                           gridHeights[i]);
-        setDesignFont(grid, 8.25);
-        grid->setAccessibleName(QString::fromUtf8(titoli[i].caption));
-        grids_[i] = grid;
+    static_assert(std::size(titoli) == risultati_layout::griglie.size());
+    for (std::size_t i = 0; i < griglie_.size(); ++i) {
+        label(titoli[i], *risultati_layout::titoli[i], Lilla, false);
+        auto* grid = ::place(*this, new TextGrid(QString(), this), *risultati_layout::griglie[i]);
+        grid->setAccessibleName(QString::fromUtf8(titoli[i]));
+        griglie_[i] = grid;
     }
 
-    cmdAggiorna_ =
-        place(new CommandButton("CMDAGGIORNA", "AGGIORNA I RISULTATI", this), 9600, 480, 2055, 495);
-    cmdAggiorna_->hide();
-    connect(cmdAggiorna_, &CommandButton::clicked, this, &RisultatiScreen::CMDAGGIORNA_Click);
+    aggiorna_ =
+        ::place(*this, new CommandButton(QString(), "AGGIORNA I RISULTATI", this), at("aggiorna"));
+    aggiorna_->hide();
+    connect(aggiorna_, &CommandButton::clicked, this, &RisultatiScreen::aggiorna);
 
-    shape1_ = place(new Shape("Shape1", this), 9060, 720, 2655, 4815);
-    shape1_->setOval(true);
-    style(label("Label2", "Cerca i RISULTATI di...", 9240, 960, 2295, 375), Lilla, 8.25,
-          "MS Sans Serif");
-    style(label("Label9", "Qui sotto scrivi il COGNOME", 9120, 1680, 2535, 495), Lilla, 8.25,
-          "MS Sans Serif");
-    style(label("Label8", " e qui il NOME", 9240, 3240, 2295, 255), Lilla, 8.25, "MS Sans Serif");
+    ovale_ = ::place(*this, new Shape(QString(), this), at("ovale"));
+    ovale_->setOval(true);
+    label("Cerca i RISULTATI di...", at("titoloRicerca"), Lilla);
+    label("Qui sotto scrivi il COGNOME", at("suggerimentoCognome"), Lilla);
+    label(" e qui il NOME", at("suggerimentoNome"), Lilla);
 
-    auto textBox = [this](const char* name, double top) {
-        auto* t = place(new QLineEdit(this), 9360, top, 2055, 375);
-        t->setObjectName(QString::fromLatin1(name));
+    auto casella = [this](const Spot& spot, const char* accessibleName) {
+        auto* t = ::place(*this, new QLineEdit(this), spot);
         QPalette pal = t->palette();
         pal.setColor(QPalette::Base, Blu);
         pal.setColor(QPalette::Text, Lilla);
         t->setPalette(pal);
-        setDesignFont(t, 9.75, true);
+        t->setAccessibleName(QString::fromUtf8(accessibleName));
         return t;
     };
-    text2_ = textBox("Text2", 2040);
-    text2_->setAccessibleName("Cognome da cercare");
-    text1_ = textBox("Text1", 3600);
-    text1_->setAccessibleName("Nome da cercare");
+    cognome_ = casella(at("cognome"), "Cognome da cercare");
+    nome_ = casella(at("nome"), "Nome da cercare");
 
-    labCerca_ = label("LabCERCA", "       OK,         ho fatto.", 9360, 4560, 2055, 735);
-    labCerca_->setTransparent(false);
-    labCerca_->setBackColor(Blu);
-    style(labCerca_, Lilla, 14.25, "Arial");
-    connect(labCerca_, &Label::clicked, this, &RisultatiScreen::LabCERCA_Click);
+    cerca_ = fondo(label("       OK,         ho fatto.", at("cerca"), Lilla), Blu);
+    connect(cerca_, &Label::clicked, this, &RisultatiScreen::cerca);
 
-    image2_ = place(new Picture("Image2", this), 9360, 6000, 2055, 1500);
-    labTorna_ = label("Labtorna", "TORNA", 9360, 6000, 2055, 1455);
-    style(labTorna_, TornaRest, 12, "Arial");
-    connect(labTorna_, &Label::clicked, this, &RisultatiScreen::Labtorna_Click);
+    immagineTorna_ = ::place(*this, new Picture(QString(), this), at("immagineTorna"));
+    torna_ = label("TORNA", at("torna"), TornaRest);
+    connect(torna_, &Label::clicked, this, &RisultatiScreen::tornaIndietro);
 
-    labMenu_ = label("Labmenù", "Menù", 9240, 7920, 2175, 375);
-    style(labMenu_, MenuRest, 12, "Arial");
-    connect(labMenu_, &Label::clicked, this, &RisultatiScreen::Labmenu_Click);
+    menu_ = label("Menù", at("menu"), MenuRest);
+    connect(menu_, &Label::clicked, this, &RisultatiScreen::tornaAlMenu);
 
-    label5_ = label("Label5", "", 0, 8400, 12015, 375);
-    label5_->setTransparent(false);
-    label5_->setBackColor(Notte);
+    barra_ = fondo(::place(*this, new Label(QString(), QString(), this), at("barra")), Notte);
 
-    labAiuto_ = label("Labaiuto", "?", 240, 8400, 375, 375);
-    labAiuto_->setTransparent(false);
-    labAiuto_->setBackColor(Oliva);
-    style(labAiuto_, Qt::black, 13.5, "MS Sans Serif");
-    labAiuto_->setCursor(Qt::WhatsThisCursor);
-    connect(labAiuto_, &Label::clicked, this, &RisultatiScreen::Labaiuto_Click);
+    aiuto_ = fondo(label("?", at("aiuto"), Qt::black), Oliva);
+    aiuto_->setCursor(Qt::WhatsThisCursor);
+    connect(aiuto_, &Label::clicked, this, &RisultatiScreen::aiuto);
 
-    labExport_ = label("LabEXPORT", "ESPORTA i risultati su floppy", 360, 8400, 3495, 375);
-    style(labExport_, Oliva, 9.75, "Arial");
-    connect(labExport_, &Label::clicked, this, &RisultatiScreen::LabEXPORT_Click);
+    esporta_ = label("ESPORTA i risultati su floppy", at("esporta"), Oliva);
+    connect(esporta_, &Label::clicked, this, &RisultatiScreen::esporta);
     // The export label overlaps the "?"; the "?" stays on top so its whole box takes the pointer.
-    labAiuto_->raise();
+    aiuto_->raise();
 
-    labStampa_ = label("LabSTAMPA", "STAMPA i risultati", 5280, 8400, 1935, 375);
-    style(labStampa_, Oliva, 9.75, "Arial");
-    connect(labStampa_, &Label::clicked, this, &RisultatiScreen::LabSTAMPA_Click);
+    stampa_ = label("STAMPA i risultati", at("stampa"), Oliva);
+    connect(stampa_, &Label::clicked, this, &RisultatiScreen::stampa);
 
-    labClasse_ = label("LabCLASSE", "Vedi tutta la classe", 7260, 8400, 2160, 375);
-    style(labClasse_, Oliva, 9.75, "Arial");
-    connect(labClasse_, &Label::clicked, this, &RisultatiScreen::LabCLASSE_Click);
+    classe_ = label("Vedi tutta la classe", at("classe"), Oliva);
+    connect(classe_, &Label::clicked, this, &RisultatiScreen::vediClasse);
 
-    labEsci_ = label("Labesci", "Esco", 9480, 8400, 1695, 540);
-    style(labEsci_, TornaRest, 9.75, "Arial");
-    connect(labEsci_, &Label::clicked, this, &RisultatiScreen::Labesci_Click);
+    esci_ = label("Esco", at("esci"), TornaRest);
+    connect(esci_, &Label::clicked, this, &RisultatiScreen::esci);
 }
 
 RisultatiScreen::~RisultatiScreen() = default;
 
 void RisultatiScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-risultati.jpg");
-    image2_->setPicture(session_.data.picture("risultati-torna.jpg"));
+    immagineTorna_->setPicture(session_.data.picture("risultati-torna.jpg"));
 }
 
 void RisultatiScreen::setStampante(std::unique_ptr<Stampante> stampante) {
@@ -235,8 +207,8 @@ void RisultatiScreen::setStampante(std::unique_ptr<Stampante> stampante) {
 
 void RisultatiScreen::riempi(int griglia, const QString& key, const QString& tipo) {
     const Risultati::Griglia& forma = Risultati::griglie()[griglia];
-    TextGrid* grid = grids_[griglia];
-    labNome_->setText(QString());
+    TextGrid* grid = griglie_[griglia];
+    nomeAlunno_->setText(QString());
     Risultati::Riempimento r = risultati_.riempi(forma, key, tipo);
     if (!r.lettura.ok()) {
         if (r.daDire)
@@ -251,93 +223,60 @@ void RisultatiScreen::riempi(int griglia, const QString& key, const QString& tip
     grid->setCols(5);
     grid->setRows(forma.righe());
     for (int c = 0; c < 5; ++c)
-        grid->setColWidth(c, forma.larghezze[c]);
+        grid->setColWidth(c, risultati_layout::colonne[griglia][c]);
     for (int row = 0; row < r.celle.size(); ++row) {
         for (int c = 0; c < 5; ++c)
             grid->setCellText(row, c, r.celle[row][c]);
     }
     if (r.trovato)
-        labNome_->setText(key);
+        nomeAlunno_->setText(key);
     // A lab that records on a class server must know whose results it sees.
     switch (session_.archive.source()) {
     case ResultsArchive::Source::File:
         break;
     case ResultsArchive::Source::Server:
-        labNome_->setText(labNome_->text() + QStringLiteral("  (archivio della classe)"));
+        nomeAlunno_->setText(nomeAlunno_->text() + QStringLiteral("  (archivio della classe)"));
         break;
     case ResultsArchive::Source::FileServerDown:
-        labNome_->setText(
-            labNome_->text() +
+        nomeAlunno_->setText(
+            nomeAlunno_->text() +
             QStringLiteral("  (archivio di questo computer: il server non risponde)"));
         break;
     }
 }
 
-void RisultatiScreen::Questionari() {
-    riempi(0, session_.nomeAlunno, QStringLiteral("mionome"));
+void RisultatiScreen::riempiGriglie(const QString& key, const QString& tipo) {
+    for (int i = 0; i < int(griglie_.size()); ++i)
+        riempi(i, key, tipo);
 }
 
-void RisultatiScreen::RicercaQUEST() {
-    riempi(0, risultati_.NomeCercato, QStringLiteral("nomebis"));
+void RisultatiScreen::aggiorna() {
+    risultati_.nomeCercato.clear();
+    nomeAlunno_->setText(session_.nomeAlunno);
+    riempiGriglie(session_.nomeAlunno, QStringLiteral("mionome"));
 }
 
-void RisultatiScreen::Geodati() {
-    riempi(1, session_.nomeAlunno, QStringLiteral("mionome"));
-}
-
-void RisultatiScreen::ricercaGEODATI() {
-    riempi(1, risultati_.NomeCercato, QStringLiteral("nomebis"));
-}
-
-void RisultatiScreen::Classifica() {
-    riempi(2, session_.nomeAlunno, QStringLiteral("mionome"));
-}
-
-void RisultatiScreen::RicercaCLASSI() {
-    riempi(2, risultati_.NomeCercato, QStringLiteral("nomebis"));
-}
-
-void RisultatiScreen::Mercato() {
-    riempi(3, session_.nomeAlunno, QStringLiteral("mionome"));
-}
-
-void RisultatiScreen::ricercaMERC() {
-    riempi(3, risultati_.NomeCercato, QStringLiteral("nomebis"));
-}
-
-void RisultatiScreen::CMDAGGIORNA_Click() {
-    risultati_.NomeCercato.clear();
-    labNome_->setText(session_.nomeAlunno);
-    Questionari();
-    Geodati();
-    Classifica();
-    Mercato();
-}
-
-void RisultatiScreen::LabCERCA_Click() {
-    const QString key = Risultati::chiave(text2_->text(), text1_->text());
+void RisultatiScreen::cerca() {
+    const QString key = Risultati::chiave(cognome_->text(), nome_->text());
     if (key.isEmpty()) {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
-    text2_->clear();
-    text1_->clear();
+    cognome_->clear();
+    nome_->clear();
     mostraAlunno(risultati_.nomeInArchivio(key));
 }
 
 void RisultatiScreen::mostraAlunno(const QString& nome) {
-    risultati_.NomeCercato = nome;
-    RicercaQUEST();
-    ricercaGEODATI();
-    RicercaCLASSI();
-    ricercaMERC();
+    risultati_.nomeCercato = nome;
+    riempiGriglie(nome, QStringLiteral("nomebis"));
 }
 
-void RisultatiScreen::Labaiuto_Click() {
+void RisultatiScreen::aiuto() {
     session_.dialogs.message(testoAiuto());
 }
 
-void RisultatiScreen::LabSTAMPA_Click() {
+void RisultatiScreen::stampa() {
     const QString nome = risultati_.nomeDaStampare(session_.nomeAlunno);
     const ResultsArchive::Read<std::optional<ArchiveRow>> read = session_.archive.row(nome);
     if (!read.ok()) {
@@ -354,7 +293,7 @@ void RisultatiScreen::LabSTAMPA_Click() {
         *stampante_, session_.dialogs);
 }
 
-void RisultatiScreen::LabEXPORT_Click() {
+void RisultatiScreen::esporta() {
     const QString start = !cartellaEsportazione_.isEmpty()
                               ? cartellaEsportazione_
                               : Export::startFolder(QDir::homePath(), QDir::home().dirName());
@@ -370,12 +309,12 @@ void RisultatiScreen::LabEXPORT_Click() {
                                                                     : Dialogs::Icon::Warning);
 }
 
-void RisultatiScreen::LabCLASSE_Click() {
+void RisultatiScreen::vediClasse() {
     navigator_.show(ScreenId::Classe);
     navigator_.hide(ScreenId::Risultati);
 }
 
-void RisultatiScreen::Labtorna_Click() {
+void RisultatiScreen::tornaIndietro() {
     const Provenienza verso = ritorno(ScreenId::Risultati, session_.provenienza);
     torna(navigator_, verso);
     // The protagonists exercise stopped its clock when it sent the pupil here.
@@ -385,34 +324,33 @@ void RisultatiScreen::Labtorna_Click() {
     session_.provenienza = Provenienza::schermata(ScreenId::Risultati);
 }
 
-void RisultatiScreen::Labmenu_Click() {
+void RisultatiScreen::tornaAlMenu() {
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Risultati);
 }
 
-void RisultatiScreen::Labesci_Click() {
+void RisultatiScreen::esci() {
     navigator_.end();
 }
 
-void RisultatiScreen::restStampaExport() {
-    labStampa_->setForeColor(Oliva);
-    labExport_->setForeColor(Oliva);
-    labClasse_->setForeColor(Oliva);
+void RisultatiScreen::barraARiposo() {
+    stampa_->setForeColor(Oliva);
+    esporta_->setForeColor(Oliva);
+    classe_->setForeColor(Oliva);
 }
 
 void RisultatiScreen::pointerOverControl(QWidget* control) {
-    if (control == labTorna_ || control == labEsci_ || control == labCerca_ ||
-        control == labStampa_ || control == labExport_ || control == labMenu_ ||
-        control == labClasse_)
+    if (control == torna_ || control == esci_ || control == cerca_ || control == stampa_ ||
+        control == esporta_ || control == menu_ || control == classe_)
         static_cast<Label*>(control)->setForeColor(Red);
-    else if (control == label5_)
-        restStampaExport();
+    else if (control == barra_)
+        barraARiposo();
 }
 
 void RisultatiScreen::pointerOverBackground() {
-    labTorna_->setForeColor(TornaRest);
-    labEsci_->setForeColor(TornaRest);
-    labCerca_->setForeColor(CercaRest);
-    restStampaExport();
-    labMenu_->setForeColor(MenuRest);
+    torna_->setForeColor(TornaRest);
+    esci_->setForeColor(TornaRest);
+    cerca_->setForeColor(CercaRest);
+    barraARiposo();
+    menu_->setForeColor(MenuRest);
 }

@@ -36,28 +36,23 @@ public:
     void mostraAlunno(const QString& nome);
 
 public slots:
-    void CMDAGGIORNA_Click();
-    void LabCERCA_Click();
-    void Labaiuto_Click();
-    void LabSTAMPA_Click();
-    void LabEXPORT_Click();
-    void LabCLASSE_Click();
-    void Labtorna_Click();
-    void Labmenu_Click();
-    void Labesci_Click();
+    // Shows the registered pupil's own results.
+    void aggiorna();
+    void cerca();
+    void aiuto();
+    void stampa();
+    void esporta();
+    void vediClasse();
+    // Back to where the pupil came from.
+    void tornaIndietro();
+    void tornaAlMenu();
+    void esci();
 
 private:
-    // The eight fills: one grid, for the current pupil or the searched one.
-    void Questionari();
-    void RicercaQUEST();
-    void Geodati();
-    void ricercaGEODATI();
-    void Classifica();
-    void RicercaCLASSI();
-    void Mercato();
-    void ricercaMERC();
+    // Fills every grid for a key, tipo as in Risultati::riempi.
+    void riempiGriglie(const QString& key, const QString& tipo);
     void riempi(int griglia, const QString& key, const QString& tipo);
-    void restStampaExport();
+    void barraARiposo();
 
     Session& session_;
     Navigator& navigator_;
@@ -66,20 +61,20 @@ private:
     // The folder of the last export in this run, where the chooser opens next time.
     QString cartellaEsportazione_;
 
-    Label* labNome_;
-    std::array<TextGrid*, 4> grids_{}; // in fill order: Grid1, Grid3, Grid2, Grid4
-    CommandButton* cmdAggiorna_;
-    Shape* shape1_;
-    QLineEdit* text1_;
-    QLineEdit* text2_;
-    Label* labCerca_;
-    Picture* image2_;
-    Label* labTorna_;
-    Label* labMenu_;
-    Label* label5_;
-    Label* labAiuto_;
-    Label* labExport_;
-    Label* labStampa_;
-    Label* labClasse_;
-    Label* labEsci_;
+    Label* nomeAlunno_;
+    std::array<TextGrid*, 4> griglie_{}; // in Risultati::griglie()'s order
+    CommandButton* aggiorna_;
+    Shape* ovale_;
+    QLineEdit* cognome_;
+    QLineEdit* nome_;
+    Label* cerca_;
+    Picture* immagineTorna_;
+    Label* torna_;
+    Label* menu_;
+    Label* barra_;
+    Label* aiuto_;
+    Label* esporta_;
+    Label* stampa_;
+    Label* classe_;
+    Label* esci_;
 };

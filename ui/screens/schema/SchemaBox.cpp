@@ -8,11 +8,10 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;
 }
 
-SchemaBox::SchemaBox(const QString& name, const Schema& schema, QSizeF designTwips, QWidget* parent)
+SchemaBox::SchemaBox(const Schema& schema, QSizeF designTwips, QWidget* parent)
     : QWidget(parent)
     , schema_(schema)
     , design_(designTwips) {
-    setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

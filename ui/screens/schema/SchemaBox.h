@@ -3,6 +3,8 @@
 // every repaint and resize.
 #pragma once
 
+#include "app/Spot.h"
+
 #include <QHash>
 #include <QRectF>
 #include <QWidget>
@@ -12,12 +14,17 @@ class Schema;
 class SchemaBox : public QWidget {
     Q_OBJECT
 public:
-    SchemaBox(const QString& name, const Schema& schema, QSizeF designTwips,
-              QWidget* parent = nullptr);
+    SchemaBox(const Schema& schema, QSizeF designTwips, QWidget* parent = nullptr);
     ~SchemaBox() override;
 
     // Puts a child at a rectangle in the box's twips; a font size in points, 0 for none.
     void placeChild(QWidget* widget, const QRectF& twips, double points = 0, bool bold = false);
+    // Puts a child at its spot in the box, named after it.
+    template <class W> W* place(W* widget, const Spot& spot) {
+        widget->setObjectName(QString::fromLatin1(spot.name.data(), qsizetype(spot.name.size())));
+        placeChild(widget, spot.twips, spot.points, spot.bold);
+        return widget;
+    }
     void moveChild(QWidget* widget, QPointF topLeft);
     QRectF childTwips(QWidget* widget) const { return children_.value(widget).twips; }
 

@@ -25,23 +25,17 @@ public:
     const Schema& schema() const { return schema_; }
 
 public slots:
-    void CmdTUTTO_Click();
-    void CmdAVANTI_Click();
-    void Cmd1_Click() { protagonista(0); }
-    void Cmd2_Click() { protagonista(1); }
-    void Cmd3_Click() { protagonista(2); }
-    void Cmd4_Click() { protagonista(3); }
-    void Cmd5_Click() { protagonista(4); }
-    void Cmd6_Click() { protagonista(5); }
-    void Cmd7_Click() { protagonista(6); }
-    void Cmd8_Click() { protagonista(7); }
-    void Timer1_Timer();
-    void Cmdverifica_Click();
-    void Command1_Click();
-    void Cmdesco_Click();
+    void iniziaCiclo();
+    void avanti();
+    void scegliProtagonista(int index);
+    // The protagonists answer clicks again, a while after one was chosen.
+    void sbloccaProtagonisti();
+    // On to the protagonists exercise, which proves the pupil understood.
+    void verifica();
+    void tornaAlMenu();
+    void esci();
 
 private:
-    void protagonista(int index);
     // Shows the schema's state on the controls.
     void mostra();
     // The schema's current step in words, for assistive technology.
@@ -50,14 +44,14 @@ private:
     Session& session_;
     Navigator& navigator_;
     Schema schema_;
-    SchemaBox* picture1_;
-    std::array<CommandButton*, Schema::Protagonisti> cmd_{};
-    std::array<Picture*, Schema::Frecce> image_{};
-    std::array<Label*, Schema::Etichette> label_{};
-    RichTextView* richTextBox1_;
-    CommandButton* cmdTutto_;
-    CommandButton* cmdAvanti_;
-    QTimer* timer1_;
+    SchemaBox* riquadro_;
+    std::array<CommandButton*, Schema::Protagonisti> protagonisti_{};
+    std::array<Picture*, Schema::Frecce> frecce_{};
+    std::array<Label*, Schema::Etichette> etichette_{};
+    RichTextView* testo_;
+    CommandButton* cicloPrincipale_;
+    CommandButton* avanti_;
+    QTimer* sblocco_;
     int shownRevision_ = -1;
     int shownText_ = -1;
 };

@@ -54,7 +54,6 @@ public:
 
     int numero() const { return numero_; }
     int precedente() const { return precedente_; }
-    int scelta() const { return scelta_; }
     int giuste() const { return giuste_; }
     int sbagliate() const { return sbagliate_; }
     // The time gone on the statement, and that shown by the red bar (none while nothing is).

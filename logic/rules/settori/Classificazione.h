@@ -59,7 +59,6 @@ public:
     TempoTrascorso trascorso() const { return orologio_.trascorso(); }
     std::optional<TempoTrascorso> barra() const { return orologio_.barra(); }
     TempoDisteso tempo() const { return orologio_.tempo(); }
-    bool inAttesa() const { return fase_ == Fase::Attesa; }
 
     bool orologioAttivo() const { return orologio_.attivo(); }
     bool stopVisibile() const { return orologio_.stopVisibile(); }
@@ -69,6 +68,7 @@ public:
 
 private:
     enum class Fase { Attesa, Avviata };
+    bool inAttesa() const { return fase_ == Fase::Attesa; }
 
     // The clock set for the pupil and started on a new item.
     void nuovaVoce();

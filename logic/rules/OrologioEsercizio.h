@@ -1,40 +1,58 @@
-// The clock of a timed drill: the moving end of the time bar, one step a tick until it passes
-// its end (a time-out, whose cost each drill decides), whether the clock runs, and the STOP and
-// GO pictures that pause and resume it. A pupil with extra time gets a slower bar, or none.
+// The clock of a timed drill: the time gone on the item on show, one tick at a time until it
+// passes the item's time (a time-out, whose cost each drill decides), whether the clock runs, and
+// the STOP and GO pictures that pause and resume it. A pupil with extra time gets a slower clock,
+// or none. The clock counts ticks, not the bar that shows them: each screen draws its own bar.
 #pragma once
 
 #include "archive/PreferenzeAlunno.h"
 
 #include <QtGlobal>
 
+#include <optional>
+
+// Time gone on an item, in ticks at the usual pace, kept as an exact fraction: with extra time a
+// tick counts for less than one.
+struct TempoTrascorso {
+    qint64 parti = 0;
+    qint64 partiPerTick = 1;
+
+    double tick() const { return double(parti) / double(partiPerTick); }
+    // The time gone on something that moves perTick whole units a tick at the usual pace,
+    // rounded down, as such a thing only moves in whole units.
+    qint64 scala(qint64 perTick) const {
+        const qint64 n = parti * perTick;
+        return n / partiPerTick - (n % partiPerTick < 0 ? 1 : 0);
+    }
+};
+
 class OrologioEsercizio {
 public:
     enum class Tick { Fermo, Avanza, Scaduto };
 
-    constexpr OrologioEsercizio(qint16 inizio, qint16 fine, qint16 passo)
-        : inizio_(inizio)
-        , fine_(fine)
-        , passo_(passo)
-        , parti_(inizio * 2) {}
+    // durata: the time of an item, in fractions of a tick at the usual pace, frazioni to a tick.
+    constexpr OrologioEsercizio(int durata, int frazioni = 1)
+        : durata_(durata)
+        , frazioni_(frazioni) {}
 
-    // One tick: nothing while stopped or without a limit; else a step, drawn while the bar is
-    // not past its end.
+    // One tick: nothing while stopped or without a limit; else a tick's time gone, shown while
+    // the item's time has not run out.
     Tick tick() {
         if (!attivo_ || tempo_ == TempoDisteso::SenzaLimite)
             return Tick::Fermo;
-        // Counted in parts of a twip, so 1.5 times the time is exact in whole ticks.
-        parti_ += 2 * passo_;
-        if (parti_ > fine_ * parti())
+        // A fraction of a tick is counted in as many parts as the item has halves of the usual
+        // time, so 1.5 times the time is exact in whole ticks.
+        parti_ += 2 * frazioni_;
+        if (parti_ > qint64(durata_) * mezzi())
             return Tick::Scaduto;
-        barra_ = posizione();
+        barra_ = trascorso();
         return Tick::Avanza;
     }
 
-    // The time each item gets; the bar keeps its place.
+    // The time each item gets; the time gone keeps its share of a tick.
     void setTempo(TempoDisteso tempo) {
-        const qint16 at = posizione();
+        const qint64 prima = mezzi();
         tempo_ = tempo;
-        setPosizione(at);
+        parti_ = TempoTrascorso{parti_ * mezzi(), prima}.scala(1);
     }
     TempoDisteso tempo() const { return tempo_; }
 
@@ -42,16 +60,17 @@ public:
     void ferma() { attivo_ = false; }
     bool attivo() const { return attivo_; }
 
-    // The bar back at its start, nothing drawn.
+    // Back at the start of the item, nothing shown.
     void riparti() {
-        setPosizione(inizio_);
-        barra_ = 0;
+        setTrascorso(0);
+        barra_.reset();
     }
-    void cancellaBarra() { barra_ = 0; }
-    void setPosizione(qint16 posizione) { parti_ = posizione * parti(); }
-    qint16 posizione() const { return static_cast<qint16>(parti_ / parti()); }
-    // The drawn bar's moving end, 0 while nothing is drawn.
-    qint16 barra() const { return barra_; }
+    void cancellaBarra() { barra_.reset(); }
+    // The time gone, in fractions of a tick; below 0 the clock stands before the item's start.
+    void setTrascorso(int frazioni) { parti_ = qint64(frazioni) * mezzi(); }
+    TempoTrascorso trascorso() const { return {parti_, qint64(frazioni_) * mezzi()}; }
+    // The time gone at the last tick that showed it, none since the bar was last cleared.
+    std::optional<TempoTrascorso> barra() const { return barra_; }
 
     // STOP: the clock stands still and GO is offered.
     void pausa() {
@@ -75,16 +94,14 @@ public:
     bool goVisibile() const { return go_; }
 
 private:
-    qint16 inizio_;
-    qint16 fine_;
-    qint16 passo_;
-    // How many parts of a twip the position is counted in: the time per item in halves of
-    // the usual one (a bar without a limit never moves).
-    int parti() const { return qMax(mezziDiTempo(tempo_), 1); }
+    // The time per item in halves of the usual one (a clock without a limit never moves).
+    int mezzi() const { return qMax(mezziDiTempo(tempo_), 1); }
 
+    int durata_;
+    int frazioni_;
     TempoDisteso tempo_ = TempoDisteso::Normale;
-    int parti_;
-    qint16 barra_ = 0;
+    qint64 parti_ = 0;
+    std::optional<TempoTrascorso> barra_;
     bool attivo_ = false;
     bool stop_ = false;
     bool go_ = false;

@@ -29,8 +29,8 @@ struct Lettore {
 const Lettore Lettori[] = {
     {ScreenId::Lezioni, "ascolta", "testo"},
     {ScreenId::Questionario, "ascolta3", "affermazione3"},
-    {ScreenId::Settori, "CmdAscolta", "Labtesto"},
-    {ScreenId::Protagonisti, "CmdAscolta", "LabTesto"},
+    {ScreenId::Settori, "ascolta", "mestiere"},
+    {ScreenId::Protagonisti, "ascolta", "affermazione"},
     {ScreenId::Statistiche, "CmdAscolta", "Labdomanda"},
 };
 
@@ -167,34 +167,34 @@ private slots:
     void readingLeavesTheDrillsClockAndScore() {
         w->random.script({0.1, 0.6, 0.3, 0.8, 0.2, 0.7});
         auto* g = w->show<SettoriScreen>(ScreenId::Settori);
-        g->Label4_Click();
+        g->inizia();
         for (int i = 0; i < 10; ++i)
-            g->Timer1_Timer();
-        const qint16 prima = g->gioco().posTempo();
-        const QString labtesto = w->find<Label>(ScreenId::Settori, "Labtesto")->text();
-        click(w->find<QWidget>(ScreenId::Settori, "CmdAscolta"));
+            g->tick();
+        const double prima = g->gioco().trascorso().tick();
+        const QString mestiere = w->find<Label>(ScreenId::Settori, "mestiere")->text();
+        click(w->find<QWidget>(ScreenId::Settori, "ascolta"));
         voce.finisci();
-        QCOMPARE(g->gioco().posTempo(), prima);
-        QVERIFY(g->timer1()->isActive());
+        QCOMPARE(g->gioco().trascorso().tick(), prima);
+        QVERIFY(g->clock()->isActive());
         for (int i = 0; i < 10; ++i)
-            g->Timer1_Timer();
-        QCOMPARE(g->gioco().posTempo(), prima + 10 * 50);
+            g->tick();
+        QCOMPARE(g->gioco().trascorso().tick(), prima + 10);
         QCOMPARE(g->gioco().giuste(), 0);
         QCOMPARE(g->gioco().sbagliate(), 0);
-        QCOMPARE(w->find<Label>(ScreenId::Settori, "Labtesto")->text(), labtesto);
+        QCOMPARE(w->find<Label>(ScreenId::Settori, "mestiere")->text(), mestiere);
         QVERIFY(!w->archive.row("ROSSI MARIO").value);
 
         auto* m = w->show<ProtagonistiScreen>(ScreenId::Protagonisti);
-        m->Label4_Click();
+        m->inizia();
         for (int i = 0; i < 5; ++i)
-            m->Timer1_Timer();
-        const qint16 posizione = m->esercizio().posTempo();
-        click(w->find<QWidget>(ScreenId::Protagonisti, "CmdAscolta"));
+            m->tick();
+        const double trascorso = m->esercizio().trascorso().tick();
+        click(w->find<QWidget>(ScreenId::Protagonisti, "ascolta"));
         voce.finisci();
-        QCOMPARE(m->esercizio().posTempo(), posizione);
-        QVERIFY(m->timer1()->isActive());
-        m->Timer1_Timer();
-        QCOMPARE(m->esercizio().posTempo(), posizione + 40);
+        QCOMPARE(m->esercizio().trascorso().tick(), trascorso);
+        QVERIFY(m->clock()->isActive());
+        m->tick();
+        QCOMPARE(m->esercizio().trascorso().tick(), trascorso + 1);
         QCOMPARE(m->esercizio().giuste() + m->esercizio().sbagliate(), 0);
     }
 };

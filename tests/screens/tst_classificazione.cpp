@@ -46,13 +46,13 @@ class TestClassificazione : public QObject {
 
     std::unique_ptr<Classificazione> giocoAvviato() {
         auto g = nuovoGioco();
-        g->Label4_Click();
+        g->inizia();
         return g;
     }
 
     void ticks(Classificazione& g, int n) {
         for (int i = 0; i < n; ++i)
-            g.Timer1_Timer();
+            g.passaTempo();
     }
 
 private slots:
@@ -90,16 +90,16 @@ private slots:
         auto g = giocoAvviato();
         QCOMPARE(g->numero(), 17);
         QCOMPARE(g->testo(), "È un infermiere");
-        g->Image_Click(3);
+        g->scegliSettore(3);
         // Two draws of 17 again are thrown away.
         QCOMPARE(g->numero(), 4);
         QCOMPARE(g->precedente(), 4);
         QCOMPARE(random.draws(), 4);
-        g->Image_Click(1);
+        g->scegliSettore(1);
         QCOMPARE(g->numero(), 80);
         // Once item 80 is on show, item 17 may come back.
         random.script({voce(80), voce(17)});
-        g->Image_Click(3);
+        g->scegliSettore(3);
         QCOMPARE(g->numero(), 17);
     }
 
@@ -108,25 +108,24 @@ private slots:
         auto g = giocoAvviato();
         QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
         for (int tick = 1; tick <= 75; ++tick) {
-            g->Timer1_Timer();
-            QCOMPARE(g->posTempo(), 6650 + 50 * tick);
-            QCOMPARE(g->barra(), g->posTempo());
+            g->passaTempo();
+            QCOMPARE(g->trascorso().tick(), double(tick));
+            QCOMPARE(g->barra()->tick(), double(tick));
         }
-        QCOMPARE(g->posTempo(), 10400);
         QCOMPARE(g->sbagliate(), 0);
         QCOMPARE(g->numero(), 10);
 
-        g->Timer1_Timer();
+        g->passaTempo();
         QCOMPARE(g->sbagliate(), 1);
         QCOMPARE(g->giuste(), 0);
         QCOMPARE(g->numero(), 33);
-        QCOMPARE(g->posTempo(), 6650);
-        QCOMPARE(g->barra(), 0);
-        QVERIFY(g->timerAbilitato());
+        QCOMPARE(g->trascorso().tick(), 0.0);
+        QVERIFY(!g->barra());
+        QVERIFY(g->orologioAttivo());
 
         // The bar starts again from its beginning.
-        g->Timer1_Timer();
-        QCOMPARE(g->barra(), 6700);
+        g->passaTempo();
+        QCOMPARE(g->barra()->tick(), 1.0);
     }
 
     // Extra time stretches each item by its factor, the bar moving by the same share; without a
@@ -134,11 +133,12 @@ private slots:
     void extraTimeStretchesEveryItem_data() {
         QTest::addColumn<TempoDisteso>("tempo");
         QTest::addColumn<int>("tickScaduto"); // 0: never
-        QTest::addColumn<int>("dopoDieci");   // the bar after ten ticks
-        QTest::newRow("normale") << TempoDisteso::Normale << 76 << 7150;
-        QTest::newRow("1,5×") << TempoDisteso::UnoEMezzo << 113 << 6983;
-        QTest::newRow("2×") << TempoDisteso::Doppio << 151 << 6900;
-        QTest::newRow("senza limite") << TempoDisteso::SenzaLimite << 0 << 0;
+        // The bar after ten ticks, on a scale that moves 50 whole units a tick; -1: no bar.
+        QTest::addColumn<int>("dopoDieci");
+        QTest::newRow("normale") << TempoDisteso::Normale << 76 << 500;
+        QTest::newRow("1,5×") << TempoDisteso::UnoEMezzo << 113 << 333;
+        QTest::newRow("2×") << TempoDisteso::Doppio << 151 << 250;
+        QTest::newRow("senza limite") << TempoDisteso::SenzaLimite << 0 << -1;
     }
     void extraTimeStretchesEveryItem() {
         QFETCH(TempoDisteso, tempo);
@@ -151,14 +151,14 @@ private slots:
         auto g = giocoAvviato();
         QCOMPARE(g->tempo(), tempo);
         ticks(*g, 10);
-        QCOMPARE(int(g->barra()), dopoDieci);
+        QCOMPARE(g->barra() ? int(g->barra()->scala(50)) : -1, dopoDieci);
         const int limite = tickScaduto ? tickScaduto : 1000;
         ticks(*g, limite - 11);
         QCOMPARE(g->sbagliate(), 0);
-        g->Timer1_Timer();
+        g->passaTempo();
         QCOMPARE(g->sbagliate(), tickScaduto ? 1 : 0);
 
-        g->Image_Click(1);
+        g->scegliSettore(1);
         QCOMPARE(preferenze->tempoDelRisultato(nome, EsercizioATempo::Classificazione), tempo);
         QCOMPARE(preferenze->conTempoDisteso(nome, EsercizioATempo::Protagonisti), false);
     }
@@ -170,14 +170,14 @@ private slots:
         QVERIFY(preferenze->scrivi(nome, p));
         random.script({voce(10), voce(33), voce(10), voce(33)});
         auto g = giocoAvviato();
-        g->Image_Click(1);
+        g->scegliSettore(1);
         QVERIFY(preferenze->conTempoDisteso(nome, EsercizioATempo::Classificazione));
         QVERIFY(preferenze->scrivi(nome, PreferenzeAlunno{}));
         // The item on show was given the extra time; the next one is not.
-        g->Image_Click(1);
+        g->scegliSettore(1);
         QVERIFY(preferenze->conTempoDisteso(nome, EsercizioATempo::Classificazione));
         QCOMPARE(g->tempo(), TempoDisteso::Normale);
-        g->Image_Click(1);
+        g->scegliSettore(1);
         QVERIFY(!preferenze->conTempoDisteso(nome, EsercizioATempo::Classificazione));
     }
 
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(archive->row(nome).value->field("classidata").toDate(), QDate(2026, 12, 12));
 
         QCOMPARE(g->numero(), 50);
-        g->Image_Click(Mestieri::Voci[49].settore);
+        g->scegliSettore(Mestieri::Voci[49].settore);
         QCOMPARE(campo("classigiu"), 1);
         QCOMPARE(campo("classi%"), 50);
         ticks(*g, 76);
@@ -211,26 +211,26 @@ private slots:
         auto g = nuovoGioco();
         QCOMPARE(g->stato(), Classificazione::Stato::Attesa);
         QCOMPARE(g->numero(), 5);
-        QVERIFY(g->promptVisibile());
+        QVERIFY(g->avvioVisibile());
         QVERIFY(!g->stopVisibile());
         QVERIFY(!g->goVisibile());
-        QVERIFY(!g->immaginiAbilitate());
-        QVERIFY(g->timerAbilitato());
+        QVERIFY(!g->settoriAbilitati());
+        QVERIFY(g->orologioAttivo());
         ticks(*g, 1000);
-        g->Image_Click(2);
-        g->ImageSTOP_Click();
-        QCOMPARE(g->posTempo(), 6650);
-        QCOMPARE(g->barra(), 0);
+        g->scegliSettore(2);
+        g->pausa();
+        QCOMPARE(g->trascorso().tick(), 0.0);
+        QVERIFY(!g->barra());
         QCOMPARE(g->numero(), 5);
         QCOMPARE(g->giuste() + g->sbagliate(), 0);
         QVERIFY(!archive->row(nome).value.has_value());
 
-        g->Label4_Click();
-        QVERIFY(!g->promptVisibile());
+        g->inizia();
+        QVERIFY(!g->avvioVisibile());
         QVERIFY(g->stopVisibile());
-        QVERIFY(g->immaginiAbilitate());
-        g->Timer1_Timer();
-        QCOMPARE(g->barra(), 6700);
+        QVERIFY(g->settoriAbilitati());
+        g->passaTempo();
+        QCOMPARE(g->barra()->tick(), 1.0);
     }
 
     void clickWhilePausedScoresAndResumes() {
@@ -238,33 +238,33 @@ private slots:
         random.script({voce(secondario), voce(70)});
         auto g = giocoAvviato();
         ticks(*g, 20);
-        g->ImageSTOP_Click();
+        g->pausa();
         QCOMPARE(g->stato(), Classificazione::Stato::Pausa);
         QVERIFY(g->goVisibile());
         QVERIFY(!g->stopVisibile());
-        QVERIFY(!g->timerAbilitato());
+        QVERIFY(!g->orologioAttivo());
         ticks(*g, 100);
-        QCOMPARE(g->posTempo(), 6650 + 20 * 50);
-        QCOMPARE(g->barra(), g->posTempo());
+        QCOMPARE(g->trascorso().tick(), 20.0);
+        QCOMPARE(g->barra()->tick(), 20.0);
 
-        g->Image_Click(2);
+        g->scegliSettore(2);
         QCOMPARE(g->giuste(), 1);
         QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
         QVERIFY(g->stopVisibile());
         QVERIFY(!g->goVisibile());
-        QVERIFY(g->timerAbilitato());
-        QCOMPARE(g->posTempo(), 6650);
-        QCOMPARE(g->barra(), 0);
+        QVERIFY(g->orologioAttivo());
+        QCOMPARE(g->trascorso().tick(), 0.0);
+        QVERIFY(!g->barra());
         QCOMPARE(g->numero(), 70);
         QCOMPARE(archive->row(nome).value->field("classi%").toInt(), 100);
 
         // STOP then GO resumes where the bar was.
         ticks(*g, 3);
-        g->ImageSTOP_Click();
-        g->ImageGO_Click();
-        QVERIFY(g->timerAbilitato());
-        g->Timer1_Timer();
-        QCOMPARE(g->posTempo(), 6650 + 4 * 50);
+        g->pausa();
+        g->via();
+        QVERIFY(g->orologioAttivo());
+        g->passaTempo();
+        QCOMPARE(g->trascorso().tick(), 4.0);
     }
 
     void recordsRunningTotalsAfterEveryClick_data() {
@@ -290,7 +290,7 @@ private slots:
         auto g = giocoAvviato();
         for (int i = 0; i < giuste + sbagliate; ++i) {
             const int giusto = g->rispostaGiusta();
-            g->Image_Click(i < giuste ? giusto : sbagliato(giusto));
+            g->scegliSettore(i < giuste ? giusto : sbagliato(giusto));
         }
         QCOMPARE(g->giuste(), giuste);
         QCOMPARE(g->sbagliate(), sbagliate);
@@ -306,35 +306,35 @@ private slots:
     void leavingAndComingBackDrawsANewItemAndKeepsCounters() {
         random.script({voce(8), voce(8), voce(9), voce(9), voce(30)});
         auto g = giocoAvviato();
-        g->Image_Click(2); // item 8 is secondary: right
-        ticks(*g, 76);     // item 9 times out
+        g->scegliSettore(2); // item 8 is secondary: right
+        ticks(*g, 76);       // item 9 times out
         QCOMPARE(g->numero(), 30);
         ticks(*g, 12);
 
         g->fermaGioco();
         QCOMPARE(g->stato(), Classificazione::Stato::Fuori);
-        QVERIFY(!g->timerAbilitato());
+        QVERIFY(!g->orologioAttivo());
         QVERIFY(g->stopVisibile());
         QVERIFY(!g->goVisibile());
-        QCOMPARE(g->posTempo(), 6650);
-        QCOMPARE(g->barra(), 0);
+        QCOMPARE(g->trascorso().tick(), 0.0);
+        QVERIFY(!g->barra());
 
         random.script({voce(30), voce(61)});
         g->riprendi();
         QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
         QCOMPARE(g->numero(), 61);
-        QVERIFY(g->timerAbilitato());
+        QVERIFY(g->orologioAttivo());
         QCOMPARE(g->giuste(), 1);
         QCOMPARE(g->sbagliate(), 1);
-        g->Timer1_Timer();
-        QCOMPARE(g->barra(), 6700);
+        g->passaTempo();
+        QCOMPARE(g->barra()->tick(), 1.0);
 
         // Leaving while paused comes back running too.
-        g->ImageSTOP_Click();
+        g->pausa();
         g->fermaGioco();
         g->riprendi();
         QCOMPARE(g->stato(), Classificazione::Stato::InCorso);
-        QVERIFY(g->timerAbilitato());
+        QVERIFY(g->orologioAttivo());
     }
 
     void leavingBeforeTheStartKeepsTheClockOffUntilTheFirstAnswer() {
@@ -344,18 +344,18 @@ private slots:
         g->riprendi();
         QCOMPARE(g->stato(), Classificazione::Stato::Attesa);
         QCOMPARE(g->numero(), 12);
-        QVERIFY(g->promptVisibile());
+        QVERIFY(g->avvioVisibile());
         QVERIFY(g->stopVisibile());
-        QVERIFY(!g->timerAbilitato());
+        QVERIFY(!g->orologioAttivo());
 
-        g->Label4_Click();
+        g->inizia();
         ticks(*g, 10);
-        QCOMPARE(g->barra(), 0);
-        g->Image_Click(1);
+        QVERIFY(!g->barra());
+        g->scegliSettore(1);
         QCOMPARE(g->giuste(), 1);
-        QVERIFY(g->timerAbilitato());
-        g->Timer1_Timer();
-        QCOMPARE(g->barra(), 6700);
+        QVERIFY(g->orologioAttivo());
+        g->passaTempo();
+        QCOMPARE(g->barra()->tick(), 1.0);
     }
 
     void withoutAPupilNothingIsRecordedAndTheItemStays() {
@@ -363,11 +363,11 @@ private slots:
         random.script({voce(3), voce(44)});
         auto g = giocoAvviato();
         ticks(*g, 5);
-        g->Image_Click(1);
+        g->scegliSettore(1);
         QCOMPARE(g->giuste(), 1);
         QCOMPARE(g->numero(), 3);
-        QCOMPARE(g->posTempo(), 6650);
-        QVERIFY(g->timerAbilitato());
+        QCOMPARE(g->trascorso().tick(), 0.0);
+        QVERIFY(g->orologioAttivo());
         QVERIFY(archive->names().value.isEmpty());
         ticks(*g, 76);
         QCOMPARE(g->numero(), 44);

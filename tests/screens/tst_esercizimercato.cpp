@@ -30,7 +30,7 @@ class TestEsercizioMercato : public QObject {
     std::unique_ptr<EsercizioMercato> avviato() {
         auto e = std::make_unique<EsercizioMercato>(random_, *archive_, *preferenze_, nome_);
         e->prepara();
-        e->Label4_Click();
+        e->inizia();
         return e;
     }
     static int giusta(const EsercizioMercato& e) { return e.risposte()[e.numero()] - 1; }
@@ -81,16 +81,16 @@ private slots:
         EsercizioMercato e(random_, *archive_, *preferenze_, nome_);
         e.prepara();
         QCOMPARE(e.testo(), QString("Raccoglie i risparmi dei cittadini e delle società"));
-        QVERIFY(!e.protagonistsEnabled());
-        QVERIFY(e.label4Visible());
-        QVERIFY(!e.goVisible() && !e.stopVisible());
+        QVERIFY(!e.protagonistiAbilitati());
+        QVERIFY(e.avvioVisibile());
+        QVERIFY(!e.goVisibile() && !e.stopVisibile());
         e.riavviaOrologio(); // the main menu starts the clock, which idles until the start
         for (int i = 0; i < 200; ++i)
-            e.Timer1_Timer();
-        e.Label1_Click(0);
+            e.passaTempo();
+        e.scegliProtagonista(0);
         QCOMPARE(e.sbagliate(), 0);
         QCOMPARE(e.giuste(), 0);
-        QCOMPARE(e.barra(), 0.0);
+        QVERIFY(!e.barra());
         QCOMPARE(random_.draws(), draws);
     }
 
@@ -109,7 +109,7 @@ private slots:
         auto e = avviato();
         QCOMPARE(e->numero(), shown[0]);
         QCOMPARE(e->testo(), e->testi()[shown[0]]);
-        e->Label1_Click(sbagliata(*e));
+        e->scegliProtagonista(sbagliata(*e));
         QCOMPARE(e->numero(), shown[1]);
         QCOMPARE(e->precedente(), shown[1]);
         QCOMPARE(e->testo(), e->testi()[shown[1]]);
@@ -117,23 +117,21 @@ private slots:
 
     void clockTimesOutOnTick148() {
         auto e = avviato();
-        QVERIFY(e->timerEnabled());
-        QCOMPARE(e->posTempo(), 1550);
+        QVERIFY(e->orologioAttivo());
+        QCOMPARE(e->trascorso().tick(), 0.0);
         for (int tick = 1; tick <= 147; ++tick) {
-            e->Timer1_Timer();
-            QCOMPARE(e->barra(), 1550.0 + 40 * tick);
+            e->passaTempo();
+            QCOMPARE(e->barra()->tick(), double(tick));
         }
-        QCOMPARE(e->barra(), 7430.0);
         QCOMPARE(e->sbagliate(), 0);
         const int prima = e->numero();
-        e->Timer1_Timer();
+        e->passaTempo();
         QCOMPARE(e->sbagliate(), 1);
-        QCOMPARE(e->labSB(), QString("1"));
-        QCOMPARE(e->barra(), 0.0);
+        QVERIFY(!e->barra());
         // A new statement with the clock restarted.
         QVERIFY(e->numero() != prima);
-        QCOMPARE(e->posTempo(), 1550);
-        QVERIFY(e->timerEnabled());
+        QCOMPARE(e->trascorso().tick(), 0.0);
+        QVERIFY(e->orologioAttivo());
         QCOMPARE(campo("sistemasb").toInt(), 1);
     }
 
@@ -142,11 +140,11 @@ private slots:
         QVERIFY(preferenze_->scrivi(nome_, {true, TempoDisteso::Doppio, false, false}));
         auto e = avviato();
         for (int tick = 1; tick <= 295; ++tick)
-            e->Timer1_Timer();
-        QCOMPARE(e->barra(), 7450.0);
+            e->passaTempo();
+        QCOMPARE(e->barra()->tick(), 147.5);
         QCOMPARE(e->sbagliate(), 0);
         QVERIFY(!preferenze_->conTempoDisteso(nome_, EsercizioATempo::Protagonisti));
-        e->Timer1_Timer();
+        e->passaTempo();
         QCOMPARE(e->sbagliate(), 1);
         QCOMPARE(campo("sistemasb").toInt(), 1);
         QCOMPARE(preferenze_->tempoDelRisultato(nome_, EsercizioATempo::Protagonisti),
@@ -156,10 +154,10 @@ private slots:
 
     void timeOutRecordedAtOnceWithARightAnswer() {
         auto e = avviato();
-        e->Label1_Click(giusta(*e));
+        e->scegliProtagonista(giusta(*e));
         QCOMPARE(campo("sistemagiu").toInt(), 1);
         for (int tick = 1; tick <= 148; ++tick)
-            e->Timer1_Timer();
+            e->passaTempo();
         QCOMPARE(campo("sistemagiu").toInt(), 1);
         QCOMPARE(campo("sistemasb").toInt(), 1);
         QCOMPARE(campo("sistema%").toInt(), 50);
@@ -172,16 +170,16 @@ private slots:
             archive_->record(nome_, {{"sistemagiu", 9}, {"sistemasb", 1}, {"sistema%", 90}}, {}));
         auto e = avviato();
         for (int i = 1; i <= 5; ++i) {
-            e->Label1_Click(sbagliata(*e));
-            QCOMPARE(e->labSB(), QString::number(i));
-            QCOMPARE(e->labGiu(), QString("0"));
+            e->scegliProtagonista(sbagliata(*e));
+            QCOMPARE(e->sbagliate(), i);
+            QCOMPARE(e->giuste(), 0);
             QCOMPARE(campo("sistemagiu").toInt(), 0);
             QCOMPARE(campo("sistemasb").toInt(), i);
             QCOMPARE(campo("sistema%").toInt(), 0);
             QCOMPARE(campo("sistemadata").toString(), QString("2026-12-12"));
         }
-        e->Label1_Click(giusta(*e));
-        QCOMPARE(e->labGiu(), QString("1"));
+        e->scegliProtagonista(giusta(*e));
+        QCOMPARE(e->giuste(), 1);
         QCOMPARE(campo("sistemagiu").toInt(), 1);
         QCOMPARE(campo("sistemasb").toInt(), 5);
         QCOMPARE(campo("sistema%").toInt(), 16);
@@ -201,9 +199,9 @@ private slots:
         QFETCH(int, percent);
         auto e = avviato();
         for (int i = 0; i < wrong; ++i)
-            e->Label1_Click(sbagliata(*e));
+            e->scegliProtagonista(sbagliata(*e));
         for (int i = 0; i < right; ++i)
-            e->Label1_Click(giusta(*e));
+            e->scegliProtagonista(giusta(*e));
         QCOMPARE(campo("sistemagiu").toInt(), right);
         QCOMPARE(campo("sistemasb").toInt(), wrong);
         QCOMPARE(campo("sistema%").toInt(), percent);
@@ -211,60 +209,61 @@ private slots:
 
     void pauseAndResume() {
         auto e = avviato();
-        QVERIFY(e->stopVisible() && !e->goVisible());
-        e->Timer1_Timer();
-        e->ImageSTOP_Click();
-        QVERIFY(e->goVisible() && !e->stopVisible());
-        QVERIFY(!e->timerEnabled());
-        e->Timer1_Timer(); // a stray tick while paused changes nothing
-        QCOMPARE(e->posTempo(), 1590);
-        e->ImageGO_Click();
-        QVERIFY(e->timerEnabled());
-        QVERIFY(e->stopVisible() && !e->goVisible());
-        e->Timer1_Timer();
-        QCOMPARE(e->posTempo(), 1630);
+        QVERIFY(e->stopVisibile() && !e->goVisibile());
+        e->passaTempo();
+        e->pausa();
+        QVERIFY(e->goVisibile() && !e->stopVisibile());
+        QVERIFY(!e->orologioAttivo());
+        e->passaTempo(); // a stray tick while paused changes nothing
+        QCOMPARE(e->trascorso().tick(), 1.0);
+        e->via();
+        QVERIFY(e->orologioAttivo());
+        QVERIFY(e->stopVisibile() && !e->goVisibile());
+        e->passaTempo();
+        QCOMPARE(e->trascorso().tick(), 2.0);
 
         // A protagonist clicked while paused scores and restarts the clock.
-        e->ImageSTOP_Click();
-        e->Label1_Click(giusta(*e));
+        e->pausa();
+        e->scegliProtagonista(giusta(*e));
         QCOMPARE(e->giuste(), 1);
-        QVERIFY(e->timerEnabled());
-        QVERIFY(e->stopVisible() && !e->goVisible());
-        QCOMPARE(e->posTempo(), 1550);
+        QVERIFY(e->orologioAttivo());
+        QVERIFY(e->stopVisibile() && !e->goVisibile());
+        QCOMPARE(e->trascorso().tick(), 0.0);
     }
 
     void holdingAProtagonistShowsItsBackground() {
         auto e = avviato();
-        e->Label1_MouseDown(3);
-        QVERIFY(e->protagonistOpaque(3));
-        QVERIFY(!e->protagonistOpaque(2));
-        e->Label1_MouseUp(3);
-        QVERIFY(!e->protagonistOpaque(3));
+        e->premiProtagonista(3);
+        QVERIFY(e->protagonistaPremuto(3));
+        QVERIFY(!e->protagonistaPremuto(2));
+        e->rilasciaProtagonista(3);
+        QVERIFY(!e->protagonistaPremuto(3));
     }
 
     void leavingResetsAndKeepsTheProtagonistsUsable() {
         EsercizioMercato e(random_, *archive_, *preferenze_, nome_);
         e.prepara();
-        e.Naviga(); // left before the start prompt was ever clicked
-        QVERIFY(!e.label4Visible());
-        QVERIFY(!e.timerEnabled());
-        QVERIFY(e.stopVisible());
+        e.lascia(); // left before the start prompt was ever clicked
+        QVERIFY(!e.avvioVisibile());
+        QVERIFY(!e.orologioAttivo());
+        QVERIFY(e.stopVisibile());
         QVERIFY(e.numero() >= 1 && e.numero() <= 47);
         QCOMPARE(e.testo(), e.testi()[e.numero()]);
-        QVERIFY(e.protagonistsEnabled());
-        e.Label1_Click(giusta(e));
+        QVERIFY(e.protagonistiAbilitati());
+        e.scegliProtagonista(giusta(e));
         QCOMPARE(e.giuste(), 1);
-        QVERIFY(e.timerEnabled());
+        QVERIFY(e.orologioAttivo());
     }
 
     void noNameWritesNothingAndKeepsTheStatement() {
         nome_.clear();
         auto e = avviato();
         const int numero = e->numero();
-        e->Label1_Click(giusta(*e));
+        e->scegliProtagonista(giusta(*e));
         QCOMPARE(e->giuste(), 1);
-        QVERIFY(!e->timerEnabled());
-        QCOMPARE(e->posTempo(), 1300);
+        QVERIFY(!e->orologioAttivo());
+        // The clock stands a little before the start, as it does after every answer.
+        QCOMPARE(e->trascorso().tick(), -6.25);
         QCOMPARE(e->numero(), numero);
         QVERIFY(archive_->names().value.isEmpty());
     }

@@ -60,7 +60,7 @@ private slots:
             s = w.show(ScreenId(screen));
         }
         if (started) {
-            auto* prompt = s->findChild<Label*>("Label4");
+            auto* prompt = s->findChild<Label*>("avvio");
             QVERIFY(prompt && prompt->isVisible());
             QTest::keyClick(prompt, Qt::Key_Return);
             QVERIFY(!prompt->isVisible());

@@ -142,12 +142,12 @@ private slots:
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(!w.navigator.isShown(ScreenId::Schema));
         QCOMPARE(w.session.provenienza, da(ScreenId::Schema));
-        QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "Timer1")->isActive());
+        QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "clock")->isActive());
 
         // Torno leads back to the schema, the clock stopped.
-        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdtorno"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "torno"));
         QCOMPARE(w.displayed(), ScreenId::Schema);
-        QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "Timer1")->isActive());
+        QVERIFY(!w.find<QTimer>(ScreenId::Protagonisti, "clock")->isActive());
 
         click(w.find<CommandButton>(ScreenId::Schema, "menu"));
         QCOMPARE(w.displayed(), ScreenId::Menu);
@@ -165,54 +165,54 @@ private slots:
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QCOMPARE(w.session.provenienza, da(ScreenId::Menu));
         auto* m = w.navigator.screen<ProtagonistiScreen>(ScreenId::Protagonisti);
-        auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "Timer1");
+        auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "clock");
         QVERIFY(timer->isActive());
-        auto* testo = w.find<Label>(ScreenId::Protagonisti, "LabTesto");
+        auto* testo = w.find<Label>(ScreenId::Protagonisti, "affermazione");
         QCOMPARE(testo->text(), QString("Raccoglie i risparmi dei cittadini e delle società"));
-        auto* label = w.find<Label>(ScreenId::Protagonisti, "Label1_3");
+        auto* label = w.find<Label>(ScreenId::Protagonisti, "imprenditore");
         QVERIFY(!label->isEnabled());
-        QVERIFY(!w.find<Picture>(ScreenId::Protagonisti, "ImageSTOP")->isVisible());
+        QVERIFY(!w.find<Picture>(ScreenId::Protagonisti, "stop")->isVisible());
 
-        click(w.find<Label>(ScreenId::Protagonisti, "Label4"));
-        QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "Label4")->isVisible());
-        QVERIFY(w.find<Picture>(ScreenId::Protagonisti, "ImageSTOP")->isVisible());
+        click(w.find<Label>(ScreenId::Protagonisti, "avvio"));
+        QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "avvio")->isVisible());
+        QVERIFY(w.find<Picture>(ScreenId::Protagonisti, "stop")->isVisible());
         QCOMPARE(m->esercizio().numero(), 43);
         QCOMPARE(testo->text(), QString("Ha molti dipendenti, che paga con le tasse riscosse"));
 
         // The time bar is painted red under the statement.
         for (int i = 0; i < 50; ++i)
-            m->Timer1_Timer();
+            m->tick();
         QCOMPARE(onScreen(m, {2500, 4300}), QColor(255, 0, 0));
         QVERIFY(onScreen(m, {4000, 4300}) != QColor(255, 0, 0));
 
         // Held down, the label shows its background; released on it, it answers (Stato: right).
-        auto* stato = w.find<Label>(ScreenId::Protagonisti, "Label1_7");
+        auto* stato = w.find<Label>(ScreenId::Protagonisti, "stato");
         QVERIFY(stato->isEnabled());
         QTest::mousePress(stato, Qt::LeftButton, {}, stato->rect().center());
         QVERIFY(stato->autoFillBackground());
         QTest::mouseRelease(stato, Qt::LeftButton, {}, stato->rect().center());
         QVERIFY(!stato->autoFillBackground());
-        QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "Labgiu")->text(), QString("1"));
+        QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "giuste")->text(), QString("1"));
         QCOMPARE(w.archive.row("ROSSI MARIO").value->field("sistemagiu").toInt(), 1);
         QVERIFY(onScreen(m, {2500, 4300}) != QColor(255, 0, 0));
 
         // Pause and resume.
-        click(w.find<Picture>(ScreenId::Protagonisti, "ImageSTOP"));
+        click(w.find<Picture>(ScreenId::Protagonisti, "stop"));
         QVERIFY(!timer->isActive());
-        QVERIFY(w.find<Picture>(ScreenId::Protagonisti, "ImageGO")->isVisible());
-        click(w.find<Picture>(ScreenId::Protagonisti, "ImageGO"));
+        QVERIFY(w.find<Picture>(ScreenId::Protagonisti, "via")->isVisible());
+        click(w.find<Picture>(ScreenId::Protagonisti, "via"));
         QVERIFY(timer->isActive());
 
         // Menù resets: a new statement, the clock stopped; the menu brings it back running.
         const QString prima = testo->text();
-        click(w.find<CommandButton>(ScreenId::Protagonisti, "CmdMenù"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "menu"));
         QCOMPARE(w.displayed(), ScreenId::Menu);
         QVERIFY(!timer->isActive());
         QVERIFY(testo->text() != prima);
         w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
         QVERIFY(timer->isActive());
         QVERIFY(stato->isEnabled());
-        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdesco"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "esci"));
         QVERIFY(w.navigator.hasEnded());
     }
 
@@ -221,28 +221,28 @@ private slots:
         TestWorld w;
         w.show(ScreenId::Protagonisti);
         w.show(ScreenId::Settori);
-        const QCursor mano = w.find<Label>(ScreenId::Protagonisti, "Label4")->cursor();
-        const QCursor gioco = w.find<Label>(ScreenId::Settori, "Label4")->cursor();
+        const QCursor mano = w.find<Label>(ScreenId::Protagonisti, "avvio")->cursor();
+        const QCursor gioco = w.find<Label>(ScreenId::Settori, "avvio")->cursor();
         QCOMPARE(mano.shape(), Qt::BitmapCursor);
         QCOMPARE(mano.hotSpot(), gioco.hotSpot());
         QCOMPARE(mano.pixmap().toImage(), gioco.pixmap().toImage());
         const QImage image1 =
-            w.find<Picture>(ScreenId::Protagonisti, "Image1")->picture().toImage();
+            w.find<Picture>(ScreenId::Protagonisti, "decorazione")->picture().toImage();
         QVERIFY(!image1.isNull());
-        QCOMPARE(image1, w.find<Picture>(ScreenId::Settori, "Image4")->picture().toImage());
+        QCOMPARE(image1, w.find<Picture>(ScreenId::Settori, "decorazione")->picture().toImage());
     }
 
     void leftBeforeStartingStillAnswers() {
         TestWorld w;
         w.show(ScreenId::Menu);
         w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
-        click(w.find<CommandButton>(ScreenId::Protagonisti, "CmdMenù"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "menu"));
         w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
-        QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "Label4")->isVisible());
-        QVERIFY(w.find<Label>(ScreenId::Protagonisti, "Label1_0")->isEnabled());
-        click(w.find<Label>(ScreenId::Protagonisti, "Label1_0"));
-        QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "LabSB")->text().toInt() +
-                     w.find<Label>(ScreenId::Protagonisti, "Labgiu")->text().toInt(),
+        QVERIFY(!w.find<Label>(ScreenId::Protagonisti, "avvio")->isVisible());
+        QVERIFY(w.find<Label>(ScreenId::Protagonisti, "consumatore")->isEnabled());
+        click(w.find<Label>(ScreenId::Protagonisti, "consumatore"));
+        QCOMPARE(w.find<Label>(ScreenId::Protagonisti, "sbagliate")->text().toInt() +
+                     w.find<Label>(ScreenId::Protagonisti, "giuste")->text().toInt(),
                  1);
     }
 
@@ -251,8 +251,8 @@ private slots:
         w.random.script({0.9, 0.1});
         w.show(ScreenId::Menu);
         w.navigator.screen<MenuScreen>(ScreenId::Menu)->apriProtagonisti();
-        auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "Timer1");
-        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdarchivio"));
+        auto* timer = w.find<QTimer>(ScreenId::Protagonisti, "clock");
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "archivio"));
         QVERIFY(!timer->isActive());
         QCOMPARE(w.displayed(), ScreenId::Risultati);
         QCOMPARE(w.session.provenienza, da(ScreenId::Protagonisti));
@@ -262,7 +262,7 @@ private slots:
         w.navigator.screen<RisultatiScreen>(ScreenId::Risultati)->tornaIndietro();
         QCOMPARE(w.displayed(), ScreenId::Protagonisti);
         QVERIFY(timer->isActive());
-        click(w.find<CommandButton>(ScreenId::Protagonisti, "Cmdtorno"));
+        click(w.find<CommandButton>(ScreenId::Protagonisti, "torno"));
         QCOMPARE(w.displayed(), ScreenId::Risultati);
         QVERIFY(!timer->isActive());
     }

@@ -56,55 +56,55 @@ private slots:
         QCOMPARE(world->session.provenienza, da(ScreenId::Menu));
         QCOMPARE(g->caption(),
                  "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.");
-        QCOMPARE(find<Label>("Labtesto")->text(), "Minatore");
-        auto* prompt = find<Label>("Label4");
+        QCOMPARE(find<Label>("mestiere")->text(), "Minatore");
+        auto* prompt = find<Label>("avvio");
         QVERIFY(prompt->isVisible());
         QCOMPARE(prompt->text(), "Se hai capito cosa devi fare e sei pronto... clicca QUI...");
-        QVERIFY(!find<Picture>("ImageSTOP")->isVisible());
-        QVERIFY(!find<Picture>("ImageGO")->isVisible());
-        for (const char* name : {"Image1", "Image2", "Image3"})
+        QVERIFY(!find<Picture>("stop")->isVisible());
+        QVERIFY(!find<Picture>("via")->isVisible());
+        for (const char* name : {"primario", "secondario", "terziario"})
             QVERIFY(!find<Picture>(name)->isEnabled());
-        QCOMPARE(find<CommandButton>("Cmdmenù")->text(), "Menù principale");
-        QCOMPARE(find<CommandButton>("Cmdmenù")->backColor(), QColor(0xC0, 0xC0, 0xFF));
-        QCOMPARE(find<CommandButton>("Cmsesco")->text(), "Esco");
-        QCOMPARE(g->timer1()->interval(), 150);
+        QCOMPARE(find<CommandButton>("menu")->text(), "Menù principale");
+        QCOMPARE(find<CommandButton>("menu")->backColor(), QColor(0xC0, 0xC0, 0xFF));
+        QCOMPARE(find<CommandButton>("esci")->text(), "Esco");
+        QCOMPARE(g->clock()->interval(), 150);
 
         // However long the pupil waits, and wherever it clicks, the game does not start.
         for (int i = 0; i < 200; ++i)
-            g->Timer1_Timer();
-        click(find<Picture>("Image1"));
-        QCOMPARE(g->gioco().barra(), 0);
-        QCOMPARE(find<Label>("LabSB")->text(), "0");
-        QCOMPARE(find<Label>("LabGIU")->text(), "0");
-        QCOMPARE(find<Label>("Labtesto")->text(), "Minatore");
+            g->tick();
+        click(find<Picture>("primario"));
+        QVERIFY(!g->gioco().barra());
+        QCOMPARE(find<Label>("sbagliate")->text(), "0");
+        QCOMPARE(find<Label>("giuste")->text(), "0");
+        QCOMPARE(find<Label>("mestiere")->text(), "Minatore");
     }
 
     void playsThroughTheControls() {
         auto* g = apriDalMenu();
-        click(find<Label>("Label4"));
-        QVERIFY(!find<Label>("Label4")->isVisible());
-        QVERIFY(find<Picture>("ImageSTOP")->isVisible());
-        QVERIFY(g->timer1()->isActive());
+        click(find<Label>("avvio"));
+        QVERIFY(!find<Label>("avvio")->isVisible());
+        QVERIFY(find<Picture>("stop")->isVisible());
+        QVERIFY(g->clock()->isActive());
 
         // The pointer over a sector lights it alone; the background puts all back.
-        moveOver(find<Picture>("Image2"));
-        QCOMPARE(find<Picture>("Image1")->source(), "aprim_a.jpg");
-        QCOMPARE(find<Picture>("Image2")->source(), "asec_b.jpg");
-        QCOMPARE(find<Picture>("Image3")->source(), "ater_a.jpg");
-        moveOver(find<Picture>("Image3"));
-        QCOMPARE(find<Picture>("Image2")->source(), "asec_a.jpg");
-        QCOMPARE(find<Picture>("Image3")->source(), "ater_b.jpg");
+        moveOver(find<Picture>("secondario"));
+        QCOMPARE(find<Picture>("primario")->source(), "aprim_a.jpg");
+        QCOMPARE(find<Picture>("secondario")->source(), "asec_b.jpg");
+        QCOMPARE(find<Picture>("terziario")->source(), "ater_a.jpg");
+        moveOver(find<Picture>("terziario"));
+        QCOMPARE(find<Picture>("secondario")->source(), "asec_a.jpg");
+        QCOMPARE(find<Picture>("terziario")->source(), "ater_b.jpg");
         g->pointerOverBackground();
-        QCOMPARE(find<Picture>("Image3")->source(), "ater_a.jpg");
+        QCOMPARE(find<Picture>("terziario")->source(), "ater_a.jpg");
 
         // "Minatore" is primary: a right answer; item 9 is secondary: a wrong one.
-        moveOver(find<Picture>("Image1"));
-        click(find<Picture>("Image1"));
-        QCOMPARE(find<Picture>("Image1")->source(), "aprim_a.jpg");
-        QCOMPARE(find<Label>("LabGIU")->text(), "1");
-        QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
-        click(find<Picture>("Image3"));
-        QCOMPARE(find<Label>("LabSB")->text(), "1");
+        moveOver(find<Picture>("primario"));
+        click(find<Picture>("primario"));
+        QCOMPARE(find<Picture>("primario")->source(), "aprim_a.jpg");
+        QCOMPARE(find<Label>("giuste")->text(), "1");
+        QCOMPARE(find<Label>("mestiere")->text(), "Produttore di mattonelle");
+        click(find<Picture>("terziario"));
+        QCOMPARE(find<Label>("sbagliate")->text(), "1");
         const auto row = world->archive.row("VERDI ANNA").value;
         QVERIFY(row);
         QCOMPARE(row->field("classigiu").toInt(), 1);
@@ -113,48 +113,48 @@ private slots:
         QCOMPARE(row->field("classidata").toDate(), world->today.date());
 
         // STOP shows GO and stops the clock; GO starts it again.
-        click(find<Picture>("ImageSTOP"));
-        QVERIFY(find<Picture>("ImageGO")->isVisible());
-        QVERIFY(!find<Picture>("ImageSTOP")->isVisible());
-        QVERIFY(!g->timer1()->isActive());
-        click(find<Picture>("ImageGO"));
-        QVERIFY(find<Picture>("ImageSTOP")->isVisible());
-        QVERIFY(g->timer1()->isActive());
+        click(find<Picture>("stop"));
+        QVERIFY(find<Picture>("via")->isVisible());
+        QVERIFY(!find<Picture>("stop")->isVisible());
+        QVERIFY(!g->clock()->isActive());
+        click(find<Picture>("via"));
+        QVERIFY(find<Picture>("stop")->isVisible());
+        QVERIFY(g->clock()->isActive());
     }
 
     void playsFromTheKeyboard() {
         auto* g = apriDalMenu();
         // The sector keys wait for the start, which Space gives on the prompt.
         QTest::keyClick(g, Qt::Key_1);
-        QCOMPARE(find<Label>("LabGIU")->text(), "0");
-        QCOMPARE(find<Label>("Label4")->focusPolicy(), Qt::StrongFocus);
-        QTest::keyClick(find<Label>("Label4"), Qt::Key_Space);
-        QVERIFY(g->timer1()->isActive());
+        QCOMPARE(find<Label>("giuste")->text(), "0");
+        QCOMPARE(find<Label>("avvio")->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(find<Label>("avvio"), Qt::Key_Space);
+        QVERIFY(g->clock()->isActive());
 
         // The time bar tells how much of the item's time has gone: 38 steps of 50 in 3750.
-        auto* barra = g->findChild<QProgressBar*>("BarraTempo");
+        auto* barra = g->findChild<QProgressBar*>("barraTempo");
         QVERIFY(barra);
         for (int i = 0; i < 38; ++i)
-            g->Timer1_Timer();
+            g->tick();
         QCOMPARE(barra->value(), 51);
 
         QTest::keyClick(g, Qt::Key_1, Qt::KeypadModifier);
-        QCOMPARE(find<Label>("LabGIU")->text(), "1");
-        QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
+        QCOMPARE(find<Label>("giuste")->text(), "1");
+        QCOMPARE(find<Label>("mestiere")->text(), "Produttore di mattonelle");
         QCOMPARE(barra->value(), 0);
         QTest::keyClick(g, Qt::Key_3);
-        QCOMPARE(find<Label>("LabSB")->text(), "1");
+        QCOMPARE(find<Label>("sbagliate")->text(), "1");
         QCOMPARE(world->archive.row("VERDI ANNA").value->field("classigiu").toInt(), 1);
     }
 
     void timeOutShowsTheNextItem() {
         auto* g = apriDalMenu();
-        click(find<Label>("Label4"));
+        click(find<Label>("avvio"));
         for (int i = 0; i < 76; ++i)
-            g->Timer1_Timer();
-        QCOMPARE(find<Label>("LabSB")->text(), "1");
-        QCOMPARE(find<Label>("Labtesto")->text(), "Produttore di mattonelle");
-        QVERIFY(g->timer1()->isActive());
+            g->tick();
+        QCOMPARE(find<Label>("sbagliate")->text(), "1");
+        QCOMPARE(find<Label>("mestiere")->text(), "Produttore di mattonelle");
+        QVERIFY(g->clock()->isActive());
         QCOMPARE(world->archive.row("VERDI ANNA").value->field("classisb").toInt(), 1);
     }
 
@@ -162,19 +162,19 @@ private slots:
         auto* g = apriDalMenu();
         QPixmap deco(205, 142);
         deco.fill(Qt::darkYellow);
-        find<Picture>("Image4")->setPicture(deco);
-        click(find<Label>("Label4"));
+        find<Picture>("decorazione")->setPicture(deco);
+        click(find<Label>("avvio"));
         for (int i = 0; i < 38; ++i)
-            g->Timer1_Timer();
-        QCOMPARE(g->gioco().barra(), 6650 + 38 * 50);
+            g->tick();
+        QCOMPARE(g->gioco().barra()->tick(), 38.0);
         const QPoint dentro = g->twipsTransform().map(QPointF(7000, 6800)).toPoint();
         const QPoint oltre = g->twipsTransform().map(QPointF(9500, 6800)).toPoint();
         // Where the decorative picture above reaches into the bar's frame.
-        const QPoint sottoImage4 = g->twipsTransform().map(QPointF(8500, 6780)).toPoint();
+        const QPoint sottoDecorazione = g->twipsTransform().map(QPointF(8500, 6780)).toPoint();
         for (int volta = 0; volta < 2; ++volta) {
             const QImage image = g->grab().toImage();
             QCOMPARE(image.pixelColor(dentro), QColor(255, 0, 0));
-            QCOMPARE(image.pixelColor(sottoImage4), QColor(255, 0, 0));
+            QCOMPARE(image.pixelColor(sottoDecorazione), QColor(255, 0, 0));
             QVERIFY(image.pixelColor(oltre) != QColor(255, 0, 0));
         }
         // Larger window: the bar scales with the layout.
@@ -182,40 +182,40 @@ private slots:
         const QPoint grande = g->twipsTransform().map(QPointF(8000, 6800)).toPoint();
         QCOMPARE(g->grab().toImage().pixelColor(grande), QColor(255, 0, 0));
 
-        click(find<Picture>("Image2"));
+        click(find<Picture>("secondario"));
         QVERIFY(g->grab().toImage().pixelColor(grande) != QColor(255, 0, 0));
     }
 
     void archivioAndBackThroughTheResultsScreen() {
         auto* g = apriDalMenu();
-        click(find<Label>("Label4"));
-        click(find<Picture>("Image1"));
+        click(find<Label>("avvio"));
+        click(find<Picture>("primario"));
         for (int i = 0; i < 10; ++i)
-            g->Timer1_Timer();
-        const QString prima = find<Label>("Labtesto")->text();
+            g->tick();
+        const QString prima = find<Label>("mestiere")->text();
 
-        click(find<CommandButton>("Cmdarchivio"));
+        click(find<CommandButton>("archivio"));
         QCOMPARE(world->displayed(), ScreenId::Risultati);
         QVERIFY(!world->navigator.isShown(ScreenId::Settori));
         QCOMPARE(world->session.provenienza, da(ScreenId::Settori));
-        QVERIFY(!g->timer1()->isActive());
+        QVERIFY(!g->clock()->isActive());
         QCOMPARE(g->gioco().stato(), Classificazione::Stato::Fuori);
         click(world->find<Label>(ScreenId::Risultati, "torna"));
 
         QCOMPARE(world->displayed(), ScreenId::Settori);
         QCOMPARE(world->session.provenienza, da(ScreenId::Risultati));
-        QVERIFY(find<Label>("Labtesto")->text() != prima);
-        QVERIFY(g->timer1()->isActive());
+        QVERIFY(find<Label>("mestiere")->text() != prima);
+        QVERIFY(g->clock()->isActive());
         QCOMPARE(g->gioco().stato(), Classificazione::Stato::InCorso);
-        QCOMPARE(find<Label>("LabGIU")->text(), "1");
+        QCOMPARE(find<Label>("giuste")->text(), "1");
 
         // Torno leads back to the results screen; the counters wait for the next visit.
-        click(find<CommandButton>("Cmdtorno"));
+        click(find<CommandButton>("torno"));
         QCOMPARE(world->displayed(), ScreenId::Risultati);
-        QVERIFY(!g->timer1()->isActive());
+        QVERIFY(!g->clock()->isActive());
         world->navigator.show(ScreenId::Settori);
-        click(find<Picture>("Image3"));
-        QCOMPARE(find<Label>("LabGIU")->text(), "2");
+        click(find<Picture>("terziario"));
+        QCOMPARE(find<Label>("giuste")->text(), "2");
         QCOMPARE(world->archive.row("VERDI ANNA").value->field("classigiu").toInt(), 2);
     }
 
@@ -232,12 +232,12 @@ private slots:
         QFETCH(Provenienza, came);
         QFETCH(ScreenId, target);
         auto* g = apriDalMenu();
-        click(find<Label>("Label4"));
+        click(find<Label>("avvio"));
         world->session.provenienza = came;
-        click(find<CommandButton>("Cmdtorno"));
+        click(find<CommandButton>("torno"));
         QCOMPARE(world->displayed(), target);
         QVERIFY(!world->navigator.isShown(ScreenId::Settori));
-        QVERIFY(!g->timer1()->isActive());
+        QVERIFY(!g->clock()->isActive());
         QCOMPARE(world->session.provenienza, came);
         if (came == lezione("Settori4"))
             QCOMPARE(world->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->paginaMostrata(),
@@ -246,17 +246,17 @@ private slots:
 
     void menuAndEsco() {
         auto* g = apriDalMenu();
-        click(find<Label>("Label4"));
-        click(find<CommandButton>("Cmdmenù"));
+        click(find<Label>("avvio"));
+        click(find<CommandButton>("menu"));
         QCOMPARE(world->displayed(), ScreenId::Menu);
         QVERIFY(!world->navigator.isShown(ScreenId::Settori));
-        QVERIFY(!g->timer1()->isActive());
+        QVERIFY(!g->clock()->isActive());
 
         auto* b = world->find<CommandButton>(ScreenId::Menu, "settori");
         click(b);
         QCOMPARE(world->displayed(), ScreenId::Settori);
-        QVERIFY(g->timer1()->isActive());
-        click(find<CommandButton>("Cmsesco"));
+        QVERIFY(g->clock()->isActive());
+        click(find<CommandButton>("esci"));
         QVERIFY(world->navigator.hasEnded());
         QVERIFY(!world->archive.isOpen());
     }

@@ -11,11 +11,11 @@ class TestTimedDrill : public QObject {
     Q_OBJECT
 
     // The drill's clock position and wrong answers, which a counted tick would change.
-    static std::pair<int, int> orologio(TimedDrill* drill) {
+    static std::pair<double, int> orologio(TimedDrill* drill) {
         if (auto* c = qobject_cast<SettoriScreen*>(drill))
-            return {c->gioco().posTempo(), c->gioco().sbagliate()};
+            return {c->gioco().trascorso().tick(), c->gioco().sbagliate()};
         const auto& m = qobject_cast<ProtagonistiScreen*>(drill)->esercizio();
-        return {m.posTempo(), m.sbagliate()};
+        return {m.trascorso().tick(), m.sbagliate()};
     }
 
 private slots:
@@ -35,21 +35,21 @@ private slots:
         QTest::mouseClick(w.find<QWidget>(ScreenId::Menu, apri), Qt::LeftButton);
         auto* drill = w.navigator.screen<TimedDrill>(id);
         QCOMPARE(w.displayed(), id);
-        QTest::mouseClick(w.find<Label>(id, "Label4"), Qt::LeftButton);
-        drill->Timer1_Timer();
+        QTest::mouseClick(w.find<Label>(id, "avvio"), Qt::LeftButton);
+        drill->tick();
         const auto prima = orologio(drill);
 
         // Longer than the whole bar: counted, these ticks would score a time-out.
         w.dialogs.whileShown = [drill] {
             for (int i = 0; i < 200; ++i)
-                drill->Timer1_Timer();
+                drill->tick();
         };
         w.dialogs.message("Un messaggio qualsiasi.", Dialogs::Icon::Warning, {});
         QCOMPARE(orologio(drill), prima);
-        QVERIFY(drill->timer1()->isActive());
+        QVERIFY(drill->clock()->isActive());
 
         w.dialogs.whileShown = nullptr;
-        drill->Timer1_Timer();
+        drill->tick();
         QVERIFY(orologio(drill).first > prima.first);
         QCOMPARE(orologio(drill).second, prima.second);
     }

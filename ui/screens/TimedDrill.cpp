@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Services.h"
+#include "app/Spot.h"
 
 #include <QPainter>
 #include <QProgressBar>
@@ -14,7 +15,6 @@ class BarraTempo : public QProgressBar {
 public:
     explicit BarraTempo(QWidget* parent)
         : QProgressBar(parent) {
-        setObjectName("BarraTempo");
         setAccessibleName("Tempo trascorso");
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
@@ -31,60 +31,63 @@ TimedDrill::TimedDrill(const QString& name, const QString& caption, QSizeF desig
                        Dialogs& dialogs, int intervalMs)
     : Screen(name, caption, designTwips)
     , dialogs_(dialogs)
-    , timer1_(new QTimer(this)) {
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(intervalMs);
-    connect(timer1_, &QTimer::timeout, this, &TimedDrill::Timer1_Timer);
+    , clock_(new QTimer(this)) {
+    clock_->setObjectName("clock");
+    clock_->setInterval(intervalMs);
+    connect(clock_, &QTimer::timeout, this, &TimedDrill::tick);
 }
 
-void TimedDrill::Timer1_Timer() {
+void TimedDrill::tick() {
     if (dialogs_.isShowing())
         return;
-    tick();
+    passaTempo();
 }
 
-void TimedDrill::placeStopGo(double left, double top, double width, double height) {
-    imageGO_ = place(new Picture("ImageGO", this), left, top, width, height);
-    imageSTOP_ = place(new Picture("ImageSTOP", this), left, top, width, height);
-    imageGO_->setAccessibleName("Via, riprendi");
-    imageSTOP_->setAccessibleName("Stop, fermati");
-    connect(imageGO_, &Picture::clicked, this, &TimedDrill::ImageGO_Click);
-    connect(imageSTOP_, &Picture::clicked, this, &TimedDrill::ImageSTOP_Click);
+void TimedDrill::placeStopGo(const Spot& stop, const Spot& via) {
+    via_ = ::place(*this, new Picture({}, this), via);
+    stop_ = ::place(*this, new Picture({}, this), stop);
+    via_->setAccessibleName("Via, riprendi");
+    stop_->setAccessibleName("Stop, fermati");
+    connect(via_, &Picture::clicked, this, &TimedDrill::via);
+    connect(stop_, &Picture::clicked, this, &TimedDrill::pausa);
 }
 
 void TimedDrill::loadStopGo(DataFolder& folder) {
-    imageSTOP_->setPicture(folder.picture("stop.jpg"));
-    imageGO_->setPicture(folder.picture("via.jpg"));
+    stop_->setPicture(folder.picture("stop.jpg"));
+    via_->setPicture(folder.picture("via.jpg"));
 }
 
 void TimedDrill::showStopGo(bool stop, bool go) {
-    imageSTOP_->setVisible(stop);
-    imageGO_->setVisible(go);
+    stop_->setVisible(stop);
+    via_->setVisible(go);
 }
 
 void TimedDrill::runClock(bool running) {
-    if (running == timer1_->isActive())
+    if (running == clock_->isActive())
         return;
     if (running)
-        timer1_->start();
+        clock_->start();
     else
-        timer1_->stop();
+        clock_->stop();
 }
 
-void TimedDrill::drawTimeBar(QPainter& painter, double start, double end, double line,
-                             double penPixels) {
+void TimedDrill::drawTimeBar(QPainter& painter, const TimeBar& bar,
+                             const std::optional<TempoTrascorso>& gone) {
+    if (!gone)
+        return;
     painter.setPen(
-        QPen(QColor(0xFF, 0, 0), penPixels * TwipsPerPixel, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(start, line), QPointF(end, line));
+        QPen(QColor(0xFF, 0, 0), bar.penPixels * TwipsPerPixel, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(bar.start, bar.line), QPointF(bar.end(*gone), bar.line));
 }
 
-void TimedDrill::placeTimeBar(double left, double top, double width, double height) {
-    barraTempo_ = place(new BarraTempo(this), left, top, width, height);
+void TimedDrill::placeTimeBar(const Spot& spot) {
+    barraTempo_ = ::place(*this, new BarraTempo(this), spot);
 }
 
-void TimedDrill::showTime(double start, double full, double end) {
+void TimedDrill::showTime(const TimeBar& bar, const std::optional<TempoTrascorso>& gone) {
     if (!barraTempo_)
         return;
-    const double gone = end > start ? (end - start) / (full - start) : 0.0;
-    barraTempo_->setValue(qBound(0, qRound(gone * 100), 100));
+    const double end = gone ? bar.end(*gone) : 0.0;
+    const double share = end > bar.start ? (end - bar.start) / (bar.full - bar.start) : 0.0;
+    barraTempo_->setValue(qBound(0, qRound(share * 100), 100));
 }

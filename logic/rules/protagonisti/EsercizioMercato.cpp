@@ -15,78 +15,78 @@ EsercizioMercato::EsercizioMercato(Random& random, ResultsArchive& archive,
     , nomeAlunno_(nomeAlunno) {}
 
 void EsercizioMercato::prepara() {
-    attesa_ = QStringLiteral("qwerty");
+    fase_ = Fase::Attesa;
     orologio_.nascondiStopGo();
     orologio_.ferma();
     testo_ = QString::fromUtf8(Affermazioni[Esempio - 1].testo);
 }
 
-void EsercizioMercato::Label4_Click() {
-    attesa_.clear();
-    orologio_.setPosizione(Inizio);
+void EsercizioMercato::inizia() {
+    fase_ = Fase::Avviato;
+    orologio_.setTrascorso(0);
     scelta_ = 0;
-    opaque_.fill(false);
-    label4Visible_ = false;
+    premuti_.fill(false);
+    avvioVisibile_ = false;
     orologio_.offriStop();
-    Preparatutto();
+    nuovaAffermazione();
 }
 
-void EsercizioMercato::Label1_MouseDown(int index) {
-    opaque_.at(index) = true;
+void EsercizioMercato::premiProtagonista(int index) {
+    premuti_.at(index) = true;
 }
 
-void EsercizioMercato::Label1_MouseUp(int index) {
-    opaque_.at(index) = false;
+void EsercizioMercato::rilasciaProtagonista(int index) {
+    premuti_.at(index) = false;
 }
 
-void EsercizioMercato::Label1_Click(int index) {
-    if (!protagonistsEnabled() || index < 0 || index >= Protagonisti)
+void EsercizioMercato::scegliProtagonista(int index) {
+    if (!protagonistiAbilitati() || index < 0 || index >= Protagonisti)
         return;
     orologio_.ferma();
     orologio_.cancellaBarra();
-    orologio_.setPosizione(1300);
+    orologio_.setTrascorso(DopoRisposta);
     scelta_ = index;
-    Correzione();
+    correggi();
 }
 
-void EsercizioMercato::ImageSTOP_Click() {
+void EsercizioMercato::pausa() {
     orologio_.pausa();
 }
 
-void EsercizioMercato::ImageGO_Click() {
+void EsercizioMercato::via() {
     orologio_.riprendi();
 }
 
-void EsercizioMercato::Timer1_Timer() {
+void EsercizioMercato::passaTempo() {
     if (!avviato() || orologio_.tick() != OrologioEsercizio::Tick::Scaduto)
         return;
     orologio_.ferma();
     ++sbagliate_;
-    Registra();
+    registra();
     orologio_.cancellaBarra();
 }
 
-void EsercizioMercato::Naviga() {
-    attesa_.clear();
-    orologio_.setPosizione(Inizio);
+void EsercizioMercato::lascia() {
+    fase_ = Fase::Avviato;
+    orologio_.setTrascorso(0);
     scelta_ = 0;
     orologio_.offriStop();
-    opaque_.fill(false);
-    label4Visible_ = false;
-    Preparatutto();
+    premuti_.fill(false);
+    avvioVisibile_ = false;
+    nuovaAffermazione();
     orologio_.ferma();
 }
 
-void EsercizioMercato::Preparatutto() {
+void EsercizioMercato::nuovaAffermazione() {
     for (int i = 1; i < Slot; ++i) {
         const bool filled = i <= static_cast<int>(Affermazioni.size());
         testi_[i] = filled ? QString::fromUtf8(Affermazioni[i - 1].testo) : QString();
         risposte_[i] = filled ? Affermazioni[i - 1].risposta : 0;
     }
-    disegna();
+    estrai();
 }
 
-void EsercizioMercato::disegna() {
+void EsercizioMercato::estrai() {
     const int count = static_cast<int>(Affermazioni.size());
     do
         numero_ = random_.upTo(count);
@@ -98,16 +98,16 @@ void EsercizioMercato::disegna() {
     orologio_.avvia();
 }
 
-void EsercizioMercato::Correzione() {
+void EsercizioMercato::correggi() {
     if (risposte_[numero_] == scelta_ + 1)
         ++giuste_;
     else
         ++sbagliate_;
     orologio_.offriStop();
-    Registra();
+    registra();
 }
 
-void EsercizioMercato::Registra() {
+void EsercizioMercato::registra() {
     // Recorded from the first answer, so a run of wrong answers replaces an older, better score.
     if (nomeAlunno_.isEmpty())
         return;
@@ -117,5 +117,5 @@ void EsercizioMercato::Registra() {
         nomeAlunno_, campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
         {campi.data});
     (void)preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Protagonisti, orologio_.tempo());
-    Preparatutto();
+    nuovaAffermazione();
 }

@@ -1,6 +1,6 @@
-// The protagonists exercise: a statement drawn at random, a time bar that grows every 150 ms,
+// The protagonists exercise: a statement drawn at random, a clock that ticks every 150 ms,
 // the pupil's click scored against the statement's protagonist, and the running totals written
-// to the archive once the pupil has a right answer. The screen only shows this state.
+// to the archive after every answer and time-out. The screen only shows this state.
 #pragma once
 
 #include "rules/OrologioEsercizio.h"
@@ -17,11 +17,9 @@ class EsercizioMercato {
 public:
     static constexpr int Protagonisti = 8;
     static constexpr int Slot = 101;
-    // The time bar: where it starts and how far it may grow, its line, and its step per tick.
-    static constexpr qint16 Inizio = 1550;
-    static constexpr qint16 Fine = 7460;
-    static constexpr qint16 Passo = 40;
-    static constexpr double Riga = 4300;
+    // A statement's time, in quarters of a tick of the clock: 147 and 3/4 ticks, so the 148th
+    // tick times out.
+    static constexpr int QuartiPerAffermazione = 591;
     static constexpr int Intervallo = 150; // ms
     // What the statement box shows before the first draw: statement 14, as an example.
     static constexpr int Esempio = 14;
@@ -31,53 +29,59 @@ public:
     EsercizioMercato(Random& random, ResultsArchive& archive, PreferenzeAlunni& preferenze,
                      const QString& nomeAlunno);
 
-    // Handlers.
+    // The example behind the start prompt, when the screen is first used.
     void prepara();
-    void Label4_Click(); // the start prompt
-    void Label1_Click(int index);
-    void Label1_MouseDown(int index);
-    void Label1_MouseUp(int index);
-    void ImageSTOP_Click();
-    void ImageGO_Click();
-    void Timer1_Timer();
-    // Put the exercise on a fresh statement, clock stopped, before leaving by a button.
-    void Naviga();
+    // The pupil clicked the start prompt.
+    void inizia();
+    // The pupil chose protagonist index (0 to 7) for the statement on show.
+    void scegliProtagonista(int index);
+    // The pupil holds a protagonist down, and lets it go.
+    void premiProtagonista(int index);
+    void rilasciaProtagonista(int index);
+    // STOP and GO.
+    void pausa();
+    void via();
+    // A tick of the clock.
+    void passaTempo();
+    // The pupil leaves by a button: a fresh statement waits, the clock stopped.
+    void lascia();
     // The main menu and the results screen start the clock when they hand over.
     void riavviaOrologio() { orologio_.avvia(); }
 
-    void Preparatutto();
-    void Correzione();
-    void Registra();
-
-    // The statement table as filled by Preparatutto (slots 0 to 100; 48 to 50 empty).
+    // The statement table as filled for each statement (slots 0 to 100; 48 to 50 empty).
     const std::array<QString, Slot>& testi() const { return testi_; }
     const std::array<qint16, Slot>& risposte() const { return risposte_; }
 
     int numero() const { return numero_; }
     int precedente() const { return precedente_; }
-    int scelta() const { return scelta_; }
     int giuste() const { return giuste_; }
     int sbagliate() const { return sbagliate_; }
-    qint16 posTempo() const { return orologio_.posizione(); }
+    // The time gone on the statement, and that shown by the red bar (none while nothing is).
+    TempoTrascorso trascorso() const { return orologio_.trascorso(); }
+    std::optional<TempoTrascorso> barra() const { return orologio_.barra(); }
     TempoDisteso tempo() const { return orologio_.tempo(); }
-    QString attesa() const { return attesa_; }
-    bool avviato() const { return attesa_ != QLatin1String("qwerty"); }
+    bool avviato() const { return fase_ == Fase::Avviato; }
 
     QString testo() const { return testo_; }
-    QString labGiu() const { return QString::number(giuste_); }
-    QString labSB() const { return QString::number(sbagliate_); }
-    bool timerEnabled() const { return orologio_.attivo(); }
-    bool goVisible() const { return orologio_.goVisibile(); }
-    bool stopVisible() const { return orologio_.stopVisibile(); }
-    bool label4Visible() const { return label4Visible_; }
+    bool orologioAttivo() const { return orologio_.attivo(); }
+    bool goVisibile() const { return orologio_.goVisibile(); }
+    bool stopVisibile() const { return orologio_.stopVisibile(); }
+    bool avvioVisibile() const { return avvioVisibile_; }
     // The protagonists answer whenever the exercise has started.
-    bool protagonistsEnabled() const { return avviato(); }
-    bool protagonistOpaque(int index) const { return opaque_.at(index); }
-    // The drawn time bar's moving end, 0 while nothing is drawn.
-    double barra() const { return orologio_.barra(); }
+    bool protagonistiAbilitati() const { return avviato(); }
+    bool protagonistaPremuto(int index) const { return premuti_.at(index); }
 
 private:
-    void disegna();
+    enum class Fase { Attesa, Avviato };
+    // Where an answer puts the clock, in quarters of a tick: before the start, until the next
+    // statement starts it again (none follows without a pupil).
+    static constexpr int DopoRisposta = -25;
+
+    // Fills the statement table and draws the next statement.
+    void nuovaAffermazione();
+    void estrai();
+    void correggi();
+    void registra();
 
     Random& random_;
     ResultsArchive& archive_;
@@ -91,9 +95,9 @@ private:
     int scelta_ = 0;
     int giuste_ = 0;
     int sbagliate_ = 0;
-    OrologioEsercizio orologio_{Inizio, Fine, Passo};
-    QString attesa_ = QStringLiteral("qwerty");
+    OrologioEsercizio orologio_{QuartiPerAffermazione, 4};
+    Fase fase_ = Fase::Attesa;
     QString testo_;
-    bool label4Visible_ = true;
-    std::array<bool, Protagonisti> opaque_{};
+    bool avvioVisibile_ = true;
+    std::array<bool, Protagonisti> premuti_{};
 };

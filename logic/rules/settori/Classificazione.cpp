@@ -16,57 +16,57 @@ Classificazione::Classificazione(Random& random, ResultsArchive& archive,
 
 void Classificazione::prepara() {
     giuste_ = 0;
-    immagini_ = false;
+    settoriAbilitati_ = false;
     orologio_.nascondiStopGo();
-    orologio_.setPosizione(InizioBarra);
-    attesa_ = QStringLiteral("qwerty");
+    orologio_.setTrascorso(0);
+    fase_ = Fase::Attesa;
     // The first item already stands behind the start prompt; the clock ticks but does nothing.
-    TestieRisposte();
+    nuovaVoce();
 }
 
 void Classificazione::riprendi() {
     fuori_ = false;
     if (!inAttesa())
-        TestieRisposte();
+        nuovaVoce();
 }
 
-void Classificazione::Label4_Click() {
-    if (!prompt_)
+void Classificazione::inizia() {
+    if (!avvioVisibile_)
         return;
-    prompt_ = false;
-    attesa_.clear();
-    immagini_ = true;
+    avvioVisibile_ = false;
+    fase_ = Fase::Avviata;
+    settoriAbilitati_ = true;
     orologio_.offriStop();
 }
 
-void Classificazione::Image_Click(int settore) {
-    if (!immagini_ || settore < 1 || settore > 3)
+void Classificazione::scegliSettore(int settore) {
+    if (!settoriAbilitati_ || settore < 1 || settore > 3)
         return;
     orologio_.riparti();
     settore_ = settore;
-    RISultato();
+    correggi();
 }
 
-void Classificazione::ImageSTOP_Click() {
+void Classificazione::pausa() {
     if (orologio_.stopVisibile())
         orologio_.pausa();
 }
 
-void Classificazione::ImageGO_Click() {
+void Classificazione::via() {
     if (orologio_.goVisibile())
         orologio_.riprendi();
 }
 
-void Classificazione::Timer1_Timer() {
+void Classificazione::passaTempo() {
     if (inAttesa() || orologio_.tick() != OrologioEsercizio::Tick::Scaduto)
         return;
-    orologio_.setPosizione(InizioBarra);
+    orologio_.setTrascorso(0);
     orologio_.ferma();
     ++sbagliate_;
     // Recorded at once, or a pupil who lets the last items run out would keep a better score.
     registra();
-    cancellaDisegni();
-    TestieRisposte();
+    orologio_.cancellaBarra();
+    nuovaVoce();
 }
 
 void Classificazione::fermaGioco() {
@@ -97,13 +97,13 @@ int Classificazione::rispostaGiusta() const {
     return Mestieri::Voci[numero_ - 1].settore;
 }
 
-void Classificazione::TestieRisposte() {
+void Classificazione::nuovaVoce() {
     orologio_.setTempo(preferenze_.leggi(nomeAlunno_).tempo);
     orologio_.avvia();
-    Casuale();
+    estrai();
 }
 
-void Classificazione::Casuale() {
+void Classificazione::estrai() {
     // A generator stuck on one value (a scripted one) must not hang the game: after many
     // equal draws the next item in the table is taken instead.
     for (int tentativi = 0;; ++tentativi) {
@@ -118,7 +118,7 @@ void Classificazione::Casuale() {
     precedente_ = numero_;
 }
 
-void Classificazione::RISultato() {
+void Classificazione::correggi() {
     if (settore_ == rispostaGiusta())
         ++giuste_;
     else
@@ -128,7 +128,7 @@ void Classificazione::RISultato() {
 
     // Without a registered pupil there is no row to write to, and the item stays on show.
     if (registra())
-        TestieRisposte();
+        nuovaVoce();
 }
 
 bool Classificazione::registra() {

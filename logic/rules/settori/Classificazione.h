@@ -1,6 +1,6 @@
 // The rules of the sector classification game, apart from its widgets: one item at a time,
-// drawn at random but never the one just shown; a clock that grows the time bar and counts a
-// wrong answer when the bar is full; the scoring of a click, recorded after every answer; the
+// drawn at random but never the one just shown; a clock that counts a wrong answer when the
+// item's time runs out; the scoring of a click, recorded after every answer; the
 // start prompt, the pause, and the stop when the pupil leaves the screen.
 #pragma once
 
@@ -14,12 +14,8 @@ class ResultsArchive;
 
 class Classificazione {
 public:
-    // The moving end of the time bar, in twips: it starts here, grows by one step a tick and
-    // times out past the end, on the 76th tick.
-    static constexpr qint16 InizioBarra = 6650;
-    static constexpr qint16 FineBarra = 10400;
-    static constexpr qint16 Passo = 50;
-    static constexpr int AltezzaBarra = 6800;
+    // An item's time, in ticks of the clock: the 76th tick times out.
+    static constexpr int TickPerVoce = 75;
     static constexpr int IntervalloMs = 150;
 
     enum class Stato {
@@ -34,16 +30,20 @@ public:
     Classificazione(Random& random, ResultsArchive& archive, PreferenzeAlunni& preferenze,
                     const QString& nomeAlunno);
 
-    // The screen's events, by the controls that raise them.
+    // The first item behind the start prompt, when the screen is first used.
     void prepara();
+    // The screen is shown again: a new item, unless the pupil has not started yet.
     void riprendi();
-    void Label4_Click();
-    // A click on a sector picture: 1 primary, 2 secondary, 3 tertiary. Ignored while the
-    // pictures are disabled.
-    void Image_Click(int settore);
-    void ImageSTOP_Click();
-    void ImageGO_Click();
-    void Timer1_Timer();
+    // The pupil clicked the start prompt.
+    void inizia();
+    // The pupil chose a sector: 1 primary, 2 secondary, 3 tertiary. Ignored while the sectors
+    // cannot be chosen.
+    void scegliSettore(int settore);
+    // STOP and GO.
+    void pausa();
+    void via();
+    // A tick of the clock.
+    void passaTempo();
     // What every navigation button does before it leaves the screen.
     void fermaGioco();
 
@@ -55,25 +55,27 @@ public:
     int rispostaGiusta() const;
     int giuste() const { return giuste_; }
     qint16 sbagliate() const { return sbagliate_; }
-    qint16 posTempo() const { return orologio_.posizione(); }
+    // The time gone on the item, and that shown by the red bar (none since it was cleared).
+    TempoTrascorso trascorso() const { return orologio_.trascorso(); }
+    std::optional<TempoTrascorso> barra() const { return orologio_.barra(); }
     TempoDisteso tempo() const { return orologio_.tempo(); }
-    bool inAttesa() const { return attesa_ == QLatin1String("qwerty"); }
 
-    bool timerAbilitato() const { return orologio_.attivo(); }
+    bool orologioAttivo() const { return orologio_.attivo(); }
     bool stopVisibile() const { return orologio_.stopVisibile(); }
     bool goVisibile() const { return orologio_.goVisibile(); }
-    bool immaginiAbilitate() const { return immagini_; }
-    bool promptVisibile() const { return prompt_; }
-    // The moving end of the red bar drawn since the drawings were last cleared; 0 when none.
-    qint16 barra() const { return orologio_.barra(); }
+    bool settoriAbilitati() const { return settoriAbilitati_; }
+    bool avvioVisibile() const { return avvioVisibile_; }
 
 private:
-    void TestieRisposte();
-    void Casuale();
-    void RISultato();
+    enum class Fase { Attesa, Avviata };
+    bool inAttesa() const { return fase_ == Fase::Attesa; }
+
+    // The clock set for the pupil and started on a new item.
+    void nuovaVoce();
+    void estrai();
+    void correggi();
     // Writes the running totals; false when there is no pupil to write them for.
     bool registra();
-    void cancellaDisegni() { orologio_.cancellaBarra(); }
 
     Random& random_;
     ResultsArchive& archive_;
@@ -85,10 +87,10 @@ private:
     int settore_ = 0;
     int giuste_ = 0;
     qint16 sbagliate_ = 0;
-    OrologioEsercizio orologio_{InizioBarra, FineBarra, Passo};
-    QString attesa_;
+    OrologioEsercizio orologio_{TickPerVoce};
+    Fase fase_ = Fase::Avviata;
     bool fuori_ = false;
 
-    bool immagini_ = false;
-    bool prompt_ = true;
+    bool settoriAbilitati_ = false;
+    bool avvioVisibile_ = true;
 };

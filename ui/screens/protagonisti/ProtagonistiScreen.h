@@ -25,19 +25,21 @@ public:
 public slots:
     // The main menu and the results screen's TORNA call this when they bring the screen back.
     void riavviaOrologio() override;
-    void Label4_Click();
-    void Label1_Click(int index);
-    void Label1_MouseDown(int index);
-    void Label1_MouseUp(int index);
-    void ImageSTOP_Click() override;
-    void ImageGO_Click() override;
-    void Cmdarchivio_Click();
-    void CmdMenu_Click();
-    void Cmdtorno_Click();
-    void Cmdesco_Click();
+    void inizia();
+    // index: the protagonist, 0 to 7.
+    void scegliProtagonista(int index);
+    void premiProtagonista(int index);
+    void rilasciaProtagonista(int index);
+    void pausa() override;
+    void via() override;
+    void apriArchivio();
+    void tornaAlMenu();
+    // Back where the pupil came from.
+    void tornaIndietro();
+    void esci();
 
 protected:
-    void tick() override;
+    void passaTempo() override;
     void paintTwips(QPainter& painter) override;
 
 private:
@@ -47,10 +49,10 @@ private:
     Session& session_;
     Navigator& navigator_;
     EsercizioMercato esercizio_;
-    Label* labTesto_;
-    Label* label4_;
-    Label* labSB_;
-    Label* labgiu_;
-    Picture* image1_;
-    std::array<Label*, EsercizioMercato::Protagonisti> label1_{};
+    Label* affermazione_;
+    Label* avvio_;
+    Label* sbagliate_;
+    Label* giuste_;
+    Picture* decorazione_;
+    std::array<Label*, EsercizioMercato::Protagonisti> protagonisti_{};
 };

@@ -6,6 +6,7 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "screens/Handover.h"
+#include "screens/settori/SettoriLayout.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -19,129 +20,106 @@ const char* const SettoreEvidenziato[3] = {"aprim_b.jpg", "asec_b.jpg", "ater_b.
 const char* const NomeSettore[3] = {"1: settore primario", "2: settore secondario",
                                     "3: settore terziario"};
 
-// The pen the bar is drawn with: 7 pixels of the design display.
-constexpr double PennaPixel = 7.0;
-
 } // namespace
 
 SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)
     : TimedDrill(screenName(ScreenId::Settori),
                  "Esercizio. Classificazione dei mestieri nei tre settori dell'zantoria.",
-                 QSizeF(11880, 8595), session.dialogs, Classificazione::IntervalloMs)
+                 settori_layout::design, session.dialogs, Classificazione::IntervalloMs)
     , session_(session)
     , navigator_(navigator)
     , gioco_(session.random, session.archive, session.preferenze, session.nomeAlunno) {
+    using settori_layout::at;
     setPicturesAtLoad(session_.data,
                       {"sfondo-schemi.jpg", "classificare-deco1.jpg", "classificare-deco2.jpg",
                        "stop.jpg", "via.jpg", "aprim_a.jpg", "asec_a.jpg", "ater_a.jpg"});
     setBackColor(QColor(0xDC, 0xC0, 0xC0));
-
-    auto label = [this](const char* name, const char* caption, double l, double t, double w,
-                        double h) {
-        return place(new Label(QString::fromUtf8(name), QString::fromUtf8(caption), this), l, t, w,
-                     h);
+    auto label = [this](const char* caption, const Spot& spot) {
+        return ::place(*this, new Label({}, QString::fromUtf8(caption), this), spot);
     };
 
-    label4_ = label("Label4", "Se hai capito cosa devi fare e sei pronto... clicca QUI...", 360,
-                    360, 11295, 375);
-    label4_->setTransparent(false);
-    label4_->setBackColor(QColor(0xDC, 0x80, 0x80));
-    label4_->setForeColor(QColor(0xFF, 0xC0, 0x80));
-    label4_->setAlignment(Qt::AlignCenter);
-    label4_->setCursor(manoVersoSinistra());
-    setDesignFont(label4_, 14.25, true, "Arial");
-    connect(label4_, &Label::clicked, this, &SettoriScreen::Label4_Click);
+    avvio_ = label("Se hai capito cosa devi fare e sei pronto... clicca QUI...", at("avvio"));
+    avvio_->setTransparent(false);
+    avvio_->setBackColor(QColor(0xDC, 0x80, 0x80));
+    avvio_->setForeColor(QColor(0xFF, 0xC0, 0x80));
+    avvio_->setAlignment(Qt::AlignCenter);
+    avvio_->setCursor(manoVersoSinistra());
+    connect(avvio_, &Label::clicked, this, &SettoriScreen::inizia);
 
-    labtesto_ = label("Labtesto", "Label3", 360, 960, 5730, 1695);
-    labtesto_->setTransparent(false);
-    labtesto_->setBackColor(QColor(0xF0, 0xF0, 0xF0));
-    labtesto_->setForeColor(QColor(0x80, 0x40, 0x00));
-    labtesto_->setAlignment(Qt::AlignCenter);
-    setDesignFont(labtesto_, 15.75, true, "Arial");
+    mestiere_ = label("Label3", at("mestiere"));
+    mestiere_->setTransparent(false);
+    mestiere_->setBackColor(QColor(0xF0, 0xF0, 0xF0));
+    mestiere_->setForeColor(QColor(0x80, 0x40, 0x00));
+    mestiere_->setAlignment(Qt::AlignCenter);
 
-    image5_ = place(new Picture("Image5", this), 360, 2640, 5730, 4260);
+    decorazioneMestiere_ = ::place(*this, new Picture({}, this), at("decorazioneMestiere"));
 
-    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
-                                [this] { return labtesto_->text(); });
-    // In the text's box, under the text, which stands in its middle.
-    place(ascolta->pulsante(), 420, 2250, 1400, 360);
-    setDesignFont(ascolta->pulsante(), 9.75, true);
+    auto* ascolta = new Ascolta(session, *this, QStringLiteral("ascolta"),
+                                [this] { return mestiere_->text(); });
+    ::place(*this, ascolta->pulsante(), at("ascolta"));
 
-    const QRectF settori[3] = {QRectF(6600, 960, 1380, 1395), QRectF(6600, 2940, 1350, 1425),
-                               QRectF(6600, 4965, 1395, 1365)};
+    const Spot settori[3] = {at("primario"), at("secondario"), at("terziario")};
     for (int i = 0; i < 3; ++i) {
-        auto* image = new Picture(QStringLiteral("Image%1").arg(i + 1), this);
-        placeWidget(image, settori[i]);
+        auto* image = ::place(*this, new Picture({}, this), settori[i]);
         image->setStretch(false);
         image->setCursor(Qt::PointingHandCursor);
         image->setAccessibleName(QString::fromUtf8(NomeSettore[i]));
-        connect(image, &Picture::clicked, this, [this, i] { immagineClick(i + 1); });
+        connect(image, &Picture::clicked, this, [this, i] { scegliSettore(i + 1); });
         settori_[i] = image;
     }
 
-    auto* label1 = label("Label1",
-                         "A quale settore appartiene l'attività o il mestiere che viene "
-                         "segnalato a sinistra?",
-                         9000, 1080, 2775, 1215);
-    label1->setForeColor(QColor(0xFF, 0xC0, 0xC0));
-    auto* label2 = label("Label2",
-                         "Per rispondere, clicca su una delle tre attività... (attenzione al "
-                         "tempo che passa...)",
-                         9000, 2400, 2775, 1215);
-    label2->setForeColor(QColor(0xFF, 0xE0, 0xC0));
-    for (Label* l : {label1, label2}) {
+    auto* domanda = label("A quale settore appartiene l'attività o il mestiere che viene "
+                          "segnalato a sinistra?",
+                          at("domanda"));
+    domanda->setForeColor(QColor(0xFF, 0xC0, 0xC0));
+    auto* istruzioni = label("Per rispondere, clicca su una delle tre attività... (attenzione al "
+                             "tempo che passa...)",
+                             at("istruzioni"));
+    istruzioni->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    for (Label* l : {domanda, istruzioni})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        setDesignFont(l, 12, true, "Arial");
-    }
 
-    placeStopGo(10080, 3840, 480, 480);
-    for (Picture* p : {imageGO_, imageSTOP_}) {
+    placeStopGo(at("stop"), at("via"));
+    for (Picture* p : {via_, stop_}) {
         p->setStretch(false);
         p->setCursor(Qt::PointingHandCursor);
     }
 
-    image4_ = place(new Picture("Image4", this), 8400, 4680, 3075, 2130);
-    image4_->setStretch(false);
+    decorazione_ = ::place(*this, new Picture({}, this), at("decorazione"));
+    decorazione_->setStretch(false);
 
-    auto* label3 = label("Label3", "Risultato", 8160, 6000, 1335, 375);
-    label3->setForeColor(QColor(0xFF, 0xE0, 0xC0));
-    label3->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    labSB_ = label("LabSB", "0", 9840, 6000, 375, 375);
-    labSB_->setForeColor(QColor(0xFF, 0x00, 0x00));
-    labGIU_ = label("LabGIU", "0", 10680, 6000, 375, 375);
-    labGIU_->setForeColor(QColor(0xFF, 0xE0, 0xC0));
-    for (Label* l : {labSB_, labGIU_})
+    auto* risultato = label("Risultato", at("risultato"));
+    risultato->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    risultato->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    sbagliate_ = label("0", at("sbagliate"));
+    sbagliate_->setForeColor(QColor(0xFF, 0x00, 0x00));
+    giuste_ = label("0", at("giuste"));
+    giuste_->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    for (Label* l : {sbagliate_, giuste_})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    for (Label* l : {label3, labSB_, labGIU_})
-        setDesignFont(l, 8.25, true);
 
-    shape1_ = place(new Shape("Shape1", this), 6600, 6720, 3855, 200);
-    placeTimeBar(6600, 6720, 3855, 200);
+    corniceTempo_ = ::place(*this, new Shape({}, this), at("corniceTempo"));
+    placeTimeBar(at("barraTempo"));
 
-    auto button = [this](const char* name, const char* caption, const QColor& back, double l,
-                         double w) {
-        auto* b =
-            place(new CommandButton(QString::fromUtf8(name), QString::fromUtf8(caption), this), l,
-                  7320, w, 375);
+    auto button = [this](const char* caption, const QColor& back, const Spot& spot) {
+        auto* b = ::place(*this, new CommandButton({}, QString::fromUtf8(caption), this), spot);
         b->setBackColor(back);
-        setDesignFont(b, 8.25);
         return b;
     };
-    auto* cmdmenu = button("Cmdmenù", "Menù principale", QColor(0xC0, 0xC0, 0xFF), 360, 5775);
-    auto* cmdarchivio =
-        button("Cmdarchivio", "Archivio dei risultati", QColor(0xFF, 0xC0, 0xC0), 6360, 1935);
-    auto* cmdtorno = button("Cmdtorno", "Torno", QColor(0xFF, 0xE0, 0xB0), 8520, 1565);
-    auto* cmsesco = button("Cmsesco", "Esco", QColor(0xFF, 0xE0, 0xC0), 10080, 1575);
-    connect(cmdmenu, &CommandButton::clicked, this, &SettoriScreen::Cmdmenu_Click);
-    connect(cmdarchivio, &CommandButton::clicked, this, &SettoriScreen::Cmdarchivio_Click);
-    connect(cmdtorno, &CommandButton::clicked, this, &SettoriScreen::Cmdtorno_Click);
-    connect(cmsesco, &CommandButton::clicked, this, &SettoriScreen::Cmsesco_Click);
+    connect(button("Menù principale", QColor(0xC0, 0xC0, 0xFF), at("menu")),
+            &CommandButton::clicked, this, &SettoriScreen::tornaAlMenu);
+    connect(button("Archivio dei risultati", QColor(0xFF, 0xC0, 0xC0), at("archivio")),
+            &CommandButton::clicked, this, &SettoriScreen::apriArchivio);
+    connect(button("Torno", QColor(0xFF, 0xE0, 0xB0), at("torno")), &CommandButton::clicked, this,
+            &SettoriScreen::tornaIndietro);
+    connect(button("Esco", QColor(0xFF, 0xE0, 0xC0), at("esci")), &CommandButton::clicked, this,
+            &SettoriScreen::esci);
 }
 
 void SettoriScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-schemi.jpg");
-    image4_->setPicture(session_.data.picture("classificare-deco1.jpg"));
-    image5_->setPicture(session_.data.picture("classificare-deco2.jpg"));
+    decorazione_->setPicture(session_.data.picture("classificare-deco1.jpg"));
+    decorazioneMestiere_->setPicture(session_.data.picture("classificare-deco2.jpg"));
     loadStopGo(session_.data);
     for (int i = 0; i < 3; ++i)
         mostraSettore(i, false);
@@ -164,16 +142,16 @@ void SettoriScreen::mostraSettore(int i, bool evidenziato) {
 }
 
 void SettoriScreen::aggiorna() {
-    labtesto_->setText(gioco_.testo());
-    labSB_->setText(QString::number(gioco_.sbagliate()));
-    labGIU_->setText(QString::number(gioco_.giuste()));
-    label4_->setVisible(gioco_.promptVisibile());
-    label4_->setEnabled(gioco_.promptVisibile());
+    mestiere_->setText(gioco_.testo());
+    sbagliate_->setText(QString::number(gioco_.sbagliate()));
+    giuste_->setText(QString::number(gioco_.giuste()));
+    avvio_->setVisible(gioco_.avvioVisibile());
+    avvio_->setEnabled(gioco_.avvioVisibile());
     for (Picture* image : settori_)
-        image->setEnabled(gioco_.immaginiAbilitate());
+        image->setEnabled(gioco_.settoriAbilitati());
     showStopGo(gioco_.stopVisibile(), gioco_.goVisibile());
-    runClock(gioco_.timerAbilitato());
-    showTime(Classificazione::InizioBarra, Classificazione::FineBarra, gioco_.barra());
+    runClock(gioco_.orologioAttivo());
+    showTime(settori_layout::barra, gioco_.barra());
     update();
 }
 
@@ -182,69 +160,69 @@ void SettoriScreen::keyPressEvent(QKeyEvent* event) {
     const int settore = event->key() - Qt::Key_0;
     if (settore >= 1 && settore <= 3 &&
         !(event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
-        immagineClick(settore);
+        scegliSettore(settore);
         event->accept();
         return;
     }
     TimedDrill::keyPressEvent(event);
 }
 
-void SettoriScreen::Label4_Click() {
-    gioco_.Label4_Click();
+void SettoriScreen::inizia() {
+    gioco_.inizia();
     aggiorna();
 }
 
-void SettoriScreen::immagineClick(int settore) {
-    if (!gioco_.immaginiAbilitate())
+void SettoriScreen::scegliSettore(int settore) {
+    if (!gioco_.settoriAbilitati() || settore < 1 || settore > 3)
         return;
     mostraSettore(settore - 1, false);
-    gioco_.Image_Click(settore);
+    gioco_.scegliSettore(settore);
     aggiorna();
 }
 
-void SettoriScreen::ImageSTOP_Click() {
-    gioco_.ImageSTOP_Click();
+void SettoriScreen::pausa() {
+    gioco_.pausa();
     aggiorna();
 }
 
-void SettoriScreen::ImageGO_Click() {
-    gioco_.ImageGO_Click();
+void SettoriScreen::via() {
+    gioco_.via();
     aggiorna();
 }
 
-void SettoriScreen::tick() {
-    gioco_.Timer1_Timer();
+void SettoriScreen::passaTempo() {
+    gioco_.passaTempo();
     aggiorna();
 }
 
-void SettoriScreen::Cmdarchivio_Click() {
+void SettoriScreen::apriArchivio() {
     gioco_.fermaGioco();
     aggiorna();
     apriRisultati(navigator_, session_, ScreenId::Settori);
     navigator_.hide(ScreenId::Settori);
 }
 
-void SettoriScreen::Cmdmenu_Click() {
+void SettoriScreen::tornaAlMenu() {
     gioco_.fermaGioco();
     aggiorna();
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Settori);
 }
 
-void SettoriScreen::Cmdtorno_Click() {
+void SettoriScreen::tornaIndietro() {
     gioco_.fermaGioco();
     aggiorna();
     torna(navigator_, ritorno(ScreenId::Settori, session_.provenienza));
     navigator_.hide(ScreenId::Settori);
 }
 
-void SettoriScreen::Cmsesco_Click() {
+void SettoriScreen::esci() {
     navigator_.end();
 }
 
 void SettoriScreen::pointerOverControl(QWidget* control) {
     const auto it = std::find(settori_.begin(), settori_.end(), control);
-    if (it == settori_.end() || !gioco_.immaginiAbilitate())
+    if (it == settori_.end() || !gioco_.settoriAbilitati())
         return;
     const int evidenziato = int(it - settori_.begin());
     for (int i = 0; i < 3; ++i)
@@ -260,14 +238,10 @@ void SettoriScreen::resizeEvent(QResizeEvent* event) {
     Screen::resizeEvent(event);
     // The decorative picture reaches down into the frame of the time bar; the bar is drawn
     // on the screen itself, under the controls, so the picture leaves the frame uncovered.
-    const QRect frame = shape1_->geometry().translated(-image4_->pos());
-    image4_->setMask(QRegion(image4_->rect()).subtracted(QRegion(frame)));
+    const QRect frame = corniceTempo_->geometry().translated(-decorazione_->pos());
+    decorazione_->setMask(QRegion(decorazione_->rect()).subtracted(QRegion(frame)));
 }
 
 void SettoriScreen::paintTwips(QPainter& painter) {
-    const qint16 fine = gioco_.barra();
-    if (fine <= 0)
-        return;
-    drawTimeBar(painter, Classificazione::InizioBarra, fine, Classificazione::AltezzaBarra,
-                PennaPixel);
+    drawTimeBar(painter, settori_layout::barra, gioco_.barra());
 }

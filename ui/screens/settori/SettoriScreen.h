@@ -28,25 +28,24 @@ public:
     void pointerOverControl(QWidget* control) override;
 
 public slots:
-    void Label4_Click();
-    void Image1_Click() { immagineClick(1); }
-    void Image2_Click() { immagineClick(2); }
-    void Image3_Click() { immagineClick(3); }
-    void ImageSTOP_Click() override;
-    void ImageGO_Click() override;
-    void Cmdarchivio_Click();
-    void Cmdmenu_Click();
-    void Cmdtorno_Click();
-    void Cmsesco_Click();
+    void inizia();
+    // 1 primary, 2 secondary, 3 tertiary.
+    void scegliSettore(int settore);
+    void pausa() override;
+    void via() override;
+    void apriArchivio();
+    void tornaAlMenu();
+    // Back where the pupil came from.
+    void tornaIndietro();
+    void esci();
 
 protected:
-    void tick() override;
+    void passaTempo() override;
     void paintTwips(QPainter& painter) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void immagineClick(int settore);
     // Puts sector picture i (0 to 2) in its normal or highlighted version.
     void mostraSettore(int i, bool evidenziato);
     // Brings every control in line with the game after a handler ran.
@@ -56,12 +55,12 @@ private:
     Navigator& navigator_;
     Classificazione gioco_;
 
-    Label* label4_;
-    Label* labtesto_;
+    Label* avvio_;
+    Label* mestiere_;
     std::array<Picture*, 3> settori_{};
-    Picture* image4_;
-    Picture* image5_;
-    Label* labSB_;
-    Label* labGIU_;
-    Shape* shape1_;
+    Picture* decorazione_;
+    Picture* decorazioneMestiere_;
+    Label* sbagliate_;
+    Label* giuste_;
+    Shape* corniceTempo_;
 };

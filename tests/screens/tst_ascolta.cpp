@@ -31,7 +31,7 @@ const Lettore Lettori[] = {
     {ScreenId::Questionario, "CmdAscolta_3", "Text1_3"},
     {ScreenId::Settori, "CmdAscolta", "Labtesto"},
     {ScreenId::Protagonisti, "CmdAscolta", "LabTesto"},
-    {ScreenId::Statistiche, "CmdAscolta", "Labdomanda"},
+    {ScreenId::Statistiche, "ascolta", "domanda"},
 };
 
 QString testoDi(QWidget* w) {

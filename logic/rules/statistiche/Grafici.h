@@ -11,15 +11,12 @@ class Grafici {
 public:
     // A table is loaded: its first graph is on show.
     void carica(int numTabella);
-    // The graph button: the next graph of the same table, back to the first after the last.
-    void cmdgrafo_Click();
+    // The next graph of the same table, back to the first after the last.
+    void altroGrafico();
 
     ChartData grafico() const;
-    bool cmdgrafoAbilitato() const;
-
-    int numTabella() const { return numTabella_; }
-    int graficoCorrente() const { return graficoCorrente_; }
-    int descrittoreCorrente() const { return descrittoreCorrente_; }
+    // More than one graph to step through.
+    bool haAltriGrafici() const;
 
 private:
     int numTabella_ = 1;

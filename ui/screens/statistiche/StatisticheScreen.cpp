@@ -59,11 +59,6 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
     griglia_->setAccessibleName("Tabella dei dati");
     connect(griglia_, &TextGrid::clicked, this, &StatisticheScreen::scegliCella);
 
-    auto pulsante = [this](const Spot& spot, const QString& testo, QColor back) {
-        auto* b = ::place(*this, new CommandButton(QString(), testo, this), spot);
-        b->setBackColor(back);
-        return b;
-    };
     domandaSeguente_ = pulsante(at("domandaSeguente"), "DOMANDA SEGUENTE", QColor(192, 255, 192));
     connect(domandaSeguente_, &CommandButton::clicked, this, &StatisticheScreen::avanti);
     altriGrafici_ = pulsante(at("altriGrafici"),
@@ -71,40 +66,13 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
                              QColor(255, 255, 192));
     connect(altriGrafici_, &CommandButton::clicked, this, &StatisticheScreen::altroGrafico);
 
-    auto* sceltaEsercizio = ::place(*this, new QGroupBox(QStringLiteral("Esercizio nr.:"), this),
-                                    at("sceltaEsercizio"));
-    for (int i = 0; i < int(esercizi_.size()); ++i) {
-        Spot spot = at("esercizio");
-        spot.twips.translate(
-            (i % statistiche_layout::EserciziPerRiga) * statistiche_layout::EsercizioPasso.x(),
-            (i / statistiche_layout::EserciziPerRiga) * statistiche_layout::EsercizioPasso.y());
-        auto* l = etichetta(spot, QString::number(i + 1), Qt::black,
-                            i == 0 ? Scelto : palette().color(QPalette::Button));
-        l->setObjectName(QStringLiteral("esercizio%1").arg(i + 1));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setCursor(Qt::PointingHandCursor);
-        l->setAccessibleName(QStringLiteral("Esercizio nr. %1").arg(i + 1));
-        connect(l, &Label::clicked, this, [this, i] { scegliEsercizio(i); });
-        esercizi_[size_t(i)] = l;
-    }
-
+    QWidget* sceltaEsercizio = mettiSceltaEsercizio();
     ::place(*this, esito_, at("esito"));
     esito_->setStretch(true);
     esito_->hide();
 
-    etichetta(at("pannelloDomanda"), QString(), Qt::black, Pannello);
-    const QColor rossoScuro(160, 0, 0);
-    Label* contatore[] = {
-        etichetta(at("domandaNr"), "Domanda Nr.", Qt::black),
-        numeroDomanda_ = etichetta(at("numeroDomanda"), "1", rossoScuro),
-        etichetta(at("su"), "su", Qt::black),
-        totaleDomande_ = etichetta(at("totaleDomande"), "10", rossoScuro),
-    };
-    for (Label* l : contatore)
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    domanda_ = etichetta(at("domanda"), "Label1", QColor(0, 0, 128), Pannello);
+    mettiContatore();
+    domanda_ = etichetta(at("domanda"), QString(), QColor(0, 0, 128), Pannello);
     auto* ascolta =
         new Ascolta(session, *this, QStringLiteral("ascolta"), [this] { return domanda_->text(); });
     ::place(*this, ascolta->pulsante(), at("ascolta"));
@@ -124,7 +92,62 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
     connect(rispostaNo_, &Label::clicked, this, &StatisticheScreen::rispondiNo);
     etichetta(at("oppure"), "  Oppure, quando è il caso, CLICCA su sì o no   ", QColor(0, 64, 0));
 
-    auto* calcolatrice =
+    QWidget* calcolatrice = mettiCalcolatrice();
+    mettiPunteggi();
+
+    connect(pulsante(at("menu"), "MENÙ principale", QColor(192, 192, 255)), &CommandButton::clicked,
+            this, &StatisticheScreen::tornaAlMenu);
+    connect(pulsante(at("archivio"), "Archivio", QColor(192, 192, 255)), &CommandButton::clicked,
+            this, &StatisticheScreen::apriArchivio);
+    connect(pulsante(at("esci"), "ESCO", QColor(255, 192, 192)), &CommandButton::clicked, this,
+            &StatisticheScreen::esci);
+
+    sceltaEsercizio->lower();
+    calcolatrice->lower();
+    decoro_->lower();
+    esito_->raise();
+
+    esitoTimer_->setObjectName("esitoTimer");
+    esitoTimer_->setInterval(1000);
+    connect(esitoTimer_, &QTimer::timeout, this, &StatisticheScreen::scattoImmagine);
+}
+
+QWidget* StatisticheScreen::mettiSceltaEsercizio() {
+    auto* riquadro = ::place(*this, new QGroupBox(QStringLiteral("Esercizio nr.:"), this),
+                             at("sceltaEsercizio"));
+    for (int i = 0; i < int(esercizi_.size()); ++i) {
+        Spot spot = at("esercizio");
+        spot.twips.translate(
+            (i % statistiche_layout::EserciziPerRiga) * statistiche_layout::EsercizioPasso.x(),
+            (i / statistiche_layout::EserciziPerRiga) * statistiche_layout::EsercizioPasso.y());
+        auto* l = etichetta(spot, QString::number(i + 1), Qt::black,
+                            i == 0 ? Scelto : palette().color(QPalette::Button));
+        l->setObjectName(QStringLiteral("esercizio%1").arg(i + 1));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setAccessibleName(QStringLiteral("Esercizio nr. %1").arg(i + 1));
+        connect(l, &Label::clicked, this, [this, i] { scegliEsercizio(i); });
+        esercizi_[size_t(i)] = l;
+    }
+    return riquadro;
+}
+
+void StatisticheScreen::mettiContatore() {
+    etichetta(at("pannelloDomanda"), QString(), Qt::black, Pannello);
+    const QColor rossoScuro(160, 0, 0);
+    Label* contatore[] = {
+        etichetta(at("domandaNr"), "Domanda Nr.", Qt::black),
+        numeroDomanda_ = etichetta(at("numeroDomanda"), "1", rossoScuro),
+        etichetta(at("su"), "su", Qt::black),
+        totaleDomande_ = etichetta(at("totaleDomande"), "10", rossoScuro),
+    };
+    for (Label* l : contatore)
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QWidget* StatisticheScreen::mettiCalcolatrice() {
+    auto* riquadro =
         ::place(*this, new QGroupBox(QStringLiteral("CALCOLATRICE"), this), at("calcolatrice"));
     display_ = etichetta(at("display"), "0", Qt::black, QColor(255, 255, 0));
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -132,8 +155,7 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
     QList<QWidget*> tasti;
     auto tasto = [this, &tasti](const Spot& spot, const QString& testo,
                                 const char* detto = nullptr) {
-        auto* b = ::place(*this, new CommandButton(QString(), testo, this), spot);
-        b->setBackColor(palette().color(QPalette::Button));
+        auto* b = pulsante(spot, testo, palette().color(QPalette::Button));
         if (detto)
             b->setAccessibleName(QString::fromUtf8(detto));
         tasti << b;
@@ -170,8 +192,11 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
     connect(tasto(at("tastoPercento"), "%", "per cento"), &CommandButton::clicked, this,
             &StatisticheScreen::premiPercento);
     tabInReadingOrder(tasti);
+    return riquadro;
+}
 
-    // The score panel: a row per kind, wrong answers then right ones.
+// A row per kind of question, wrong answers then right ones.
+void StatisticheScreen::mettiPunteggi() {
     const QColor bluScuro(0, 0, 96);
     etichetta(at("letturaDati"), "Lettura dati", bluScuro);
     etichetta(at("interpretazioni"), "Interpretazioni", bluScuro);
@@ -189,22 +214,12 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
     sbagliateInterpretazione_ =
         punteggio(at("sbagliateInterpretazione"), rosso, "Risposte sbagliate");
     giusteInterpretazione_ = punteggio(at("giusteInterpretazione"), verde, "Risposte giuste");
+}
 
-    connect(pulsante(at("menu"), "MENÙ principale", QColor(192, 192, 255)), &CommandButton::clicked,
-            this, &StatisticheScreen::tornaAlMenu);
-    connect(pulsante(at("archivio"), "Archivio", QColor(192, 192, 255)), &CommandButton::clicked,
-            this, &StatisticheScreen::apriArchivio);
-    connect(pulsante(at("esci"), "ESCO", QColor(255, 192, 192)), &CommandButton::clicked, this,
-            &StatisticheScreen::esci);
-
-    sceltaEsercizio->lower();
-    calcolatrice->lower();
-    decoro_->lower();
-    esito_->raise();
-
-    esitoTimer_->setObjectName("esitoTimer");
-    esitoTimer_->setInterval(1000);
-    connect(esitoTimer_, &QTimer::timeout, this, &StatisticheScreen::scattoImmagine);
+CommandButton* StatisticheScreen::pulsante(const Spot& spot, const QString& testo, QColor back) {
+    auto* b = ::place(*this, new CommandButton(QString(), testo, this), spot);
+    b->setBackColor(back);
+    return b;
 }
 
 Label* StatisticheScreen::etichetta(const Spot& spot, const QString& testo, QColor fore,

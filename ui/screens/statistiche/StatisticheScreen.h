@@ -58,6 +58,12 @@ private:
     void mostraGrafico();
     void aggiorna();
     void mostraImmagine(const QString& file);
+    // The parts of the screen, each made where its place in the layout table says.
+    QWidget* mettiSceltaEsercizio();
+    void mettiContatore();
+    QWidget* mettiCalcolatrice();
+    void mettiPunteggi();
+    CommandButton* pulsante(const Spot& spot, const QString& testo, QColor back);
     Label* etichetta(const Spot& spot, const QString& testo, QColor fore, QColor back = {});
 
     Session& session_;

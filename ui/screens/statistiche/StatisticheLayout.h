@@ -30,9 +30,10 @@ inline constexpr std::array spots{
     Spot{"esercizio", {9780, 780, 420, 540}, 12, true, "Arial"},
     // The feedback picture takes its picture's size, within ImmagineMassima.
     Spot{"esito", {9960, 2280, 0, 0}},
-    // "Domanda Nr. <numero> su <totale>" on one panel.
+    // "Domanda Nr. <numero> su <totale>" on one panel; the words' boxes leave a gap before the
+    // numbers for a wider lettering.
     Spot{"pannelloDomanda", {9480, 3480, 2535, 350}, 8.25, true},
-    Spot{"domandaNr", {9572, 3480, 1228, 350}, 8.25, true},
+    Spot{"domandaNr", {9572, 3480, 1110, 350}, 8.25, true},
     Spot{"numeroDomanda", {10800, 3480, 540, 350}, 8.25, true},
     Spot{"su", {11040, 3480, 480, 350}, 8.25, true},
     Spot{"totaleDomande", {11520, 3480, 480, 350}, 8.25, true},

@@ -26,7 +26,7 @@ class Esercizio {
 public:
     static constexpr int SlotDomande = 31; // slots 0 to 30, slot 0 unused
 
-    // RispostaMancante: the button was pressed before an answer was chosen.
+    // RispostaMancante: the next question was asked for before an answer was chosen.
     enum class Esito { NessunaRisposta, RispostaMancante, Giusta, Sbagliata };
 
     Esercizio(ResultsArchive& archive, const QString& nomeAlunno);

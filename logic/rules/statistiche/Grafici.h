@@ -1,4 +1,4 @@
-// The graphs of the table on show and the button that steps through them: one column per graph
+// The graphs of the table on show and the way through them: one column per graph
 // (tables 1, 4, 5, 6, 7), one chart of three columns (tables 2 and 3), one descriptor per graph
 // (table 8).
 #pragma once

@@ -1,5 +1,5 @@
-// The eight statistical tables of the statistics exercise, with the grid settings, the chart
-// settings and the questions of each. Pure data: the screen's loaders read it.
+// The eight statistical tables of the statistics exercise, with what their grid shows, their chart
+// settings and their questions. Pure data: the screen's loaders read it.
 #pragma once
 
 #include <array>
@@ -18,13 +18,7 @@ enum class TipoGrafico { Torta = 2, Barre = 4 };
 struct Colonna {
     const char* titolo; // row 0
     const char* unita;  // row 1; null where the table writes nothing
-    int larghezza;      // twips
     Allineamento allineamento;
-};
-
-struct AltezzaRiga {
-    int riga;
-    int altezza; // twips
 };
 
 struct Riga {
@@ -43,8 +37,6 @@ struct Tabella {
     const char* procedura;
     int righeGriglia;
     int colonneGriglia;
-    AltezzaRiga altezze[2];
-    int numAltezze;
     Colonna colonne[5];
     // Table 8 has no units row: its data rows start at grid row 1.
     bool rigaUnita;
@@ -72,12 +64,10 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .procedura = "suppoppil",
         .righeGriglia = 12,
         .colonneGriglia = 4,
-        .altezze = {{0, 250}, {1, 220}},
-        .numAltezze = 2,
-        .colonne = {{"PAESI", nullptr, 1100, Allineamento::Sinistra},
-                    {"SUPERFICIE", "Kmq         ", 1200, Allineamento::Destra},
-                    {"ABITANTI   ", "", 1200, Allineamento::Destra},
-                    {"PIL\\Ab      ", "Dollari     ", 1120, Allineamento::Destra}},
+        .colonne = {{"PAESI", nullptr, Allineamento::Sinistra},
+                    {"SUPERFICIE", "Kmq         ", Allineamento::Destra},
+                    {"ABITANTI   ", "", Allineamento::Destra},
+                    {"PIL\\Ab      ", "Dollari     ", Allineamento::Destra}},
         .rigaUnita = true,
         .formato = FormatoValori::Migliaia,
         .numRighe = 10,
@@ -120,12 +110,10 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .procedura = "popattocc",
         .righeGriglia = 8,
         .colonneGriglia = 4,
-        .altezze = {{1, 220}},
-        .numAltezze = 1,
-        .colonne = {{"PAESI", nullptr, 1100, Allineamento::Sinistra},
-                    {"Agricoltura", "%", 1200, Allineamento::Centro},
-                    {"Industria", "%", 1200, Allineamento::Centro},
-                    {"Servizi", "%", 1100, Allineamento::Centro}},
+        .colonne = {{"PAESI", nullptr, Allineamento::Sinistra},
+                    {"Agricoltura", "%", Allineamento::Centro},
+                    {"Industria", "%", Allineamento::Centro},
+                    {"Servizi", "%", Allineamento::Centro}},
         .rigaUnita = true,
         .formato = FormatoValori::Decimale,
         .numRighe = 6,
@@ -173,12 +161,10 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .procedura = "popattsto",
         .righeGriglia = 8,
         .colonneGriglia = 4,
-        .altezze = {{1, 220}},
-        .numAltezze = 1,
-        .colonne = {{"ANNI", nullptr, 1100, Allineamento::Centro},
-                    {"Agricoltura", "%", 1200, Allineamento::Centro},
-                    {"Industria", "%", 1200, Allineamento::Centro},
-                    {"Servizi", "%", 1100, Allineamento::Centro}},
+        .colonne = {{"ANNI", nullptr, Allineamento::Centro},
+                    {"Agricoltura", "%", Allineamento::Centro},
+                    {"Industria", "%", Allineamento::Centro},
+                    {"Servizi", "%", Allineamento::Centro}},
         .rigaUnita = true,
         .formato = FormatoValori::Decimale,
         .numRighe = 6,
@@ -220,11 +206,9 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .procedura = "usosuolo",
         .righeGriglia = 6,
         .colonneGriglia = 3,
-        .altezze = {{1, 220}},
-        .numAltezze = 1,
-        .colonne = {{"Tipo d'uso", nullptr, 1100, Allineamento::NonImpostato},
-                    {"Paese AAA", "%", 1200, Allineamento::NonImpostato},
-                    {"Paese BBB", "%", 1200, Allineamento::NonImpostato}},
+        .colonne = {{"Tipo d'uso", nullptr, Allineamento::NonImpostato},
+                    {"Paese AAA", "%", Allineamento::NonImpostato},
+                    {"Paese BBB", "%", Allineamento::NonImpostato}},
         .rigaUnita = true,
         .formato = FormatoValori::Decimale,
         .numRighe = 4,
@@ -259,12 +243,10 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .procedura = "corvandia1",
         .righeGriglia = 10,
         .colonneGriglia = 4,
-        .altezze = {{0, 500}},
-        .numAltezze = 1,
-        .colonne = {{"PAESI", nullptr, 1100, Allineamento::Sinistra},
-                    {"Incremento demografico", "% annuo", 1200, Allineamento::Centro},
-                    {"Mortalità infantile", "su 1000 nati", 1200, Allineamento::Centro},
-                    {"Speranza di vita", "anni", 1100, Allineamento::Centro}},
+        .colonne = {{"PAESI", nullptr, Allineamento::Sinistra},
+                    {"Incremento demografico", "% annuo", Allineamento::Centro},
+                    {"Mortalità infantile", "su 1000 nati", Allineamento::Centro},
+                    {"Speranza di vita", "anni", Allineamento::Centro}},
         .rigaUnita = true,
         .formato = FormatoValori::Decimale,
         .numRighe = 8,
@@ -306,12 +288,10 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
         .procedura = "servizi",
         .righeGriglia = 11,
         .colonneGriglia = 4,
-        .altezze = {{1, 250}},
-        .numAltezze = 1,
-        .colonne = {{"PAESI", nullptr, 1300, Allineamento::NonImpostato},
-                    {"Medici", "per 1000 ab", 1120, Allineamento::NonImpostato},
-                    {"Quotidiani", "per 1000 ab", 1120, Allineamento::NonImpostato},
-                    {"Automobili", "Ab per auto", 1120, Allineamento::NonImpostato}},
+        .colonne = {{"PAESI", nullptr, Allineamento::NonImpostato},
+                    {"Medici", "per 1000 ab", Allineamento::NonImpostato},
+                    {"Quotidiani", "per 1000 ab", Allineamento::NonImpostato},
+                    {"Automobili", "Ab per auto", Allineamento::NonImpostato}},
         .rigaUnita = true,
         .formato = FormatoValori::Decimale,
         .numRighe = 9,
@@ -352,13 +332,11 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
     Tabella{.procedura = "commercio",
             .righeGriglia = 9,
             .colonneGriglia = 5,
-            .altezze = {{1, 500}},
-            .numAltezze = 1,
-            .colonne = {{"STATI", nullptr, 1300, Allineamento::Sinistra},
-                        {"IMPORT", "materie prime", 800, Allineamento::Centro},
-                        {"AZIONI...", "manu fatti", 800, Allineamento::Centro},
-                        {"ESPORT", "materie prime", 840, Allineamento::Centro},
-                        {"AZIONI....", "manu fatti", 800, Allineamento::Centro}},
+            .colonne = {{"STATI", nullptr, Allineamento::Sinistra},
+                        {"IMPORT", "materie prime", Allineamento::Centro},
+                        {"AZIONI...", "manu fatti", Allineamento::Centro},
+                        {"ESPORT", "materie prime", Allineamento::Centro},
+                        {"AZIONI....", "manu fatti", Allineamento::Centro}},
             .rigaUnita = true,
             .formato = FormatoValori::Decimale,
             .numRighe = 7,
@@ -406,13 +384,11 @@ inline constexpr std::array<Tabella, NumeroTabelle> Tabelle = {
     Tabella{.procedura = "verifica",
             .righeGriglia = 12,
             .colonneGriglia = 5,
-            .altezze = {{0, 250}, {1, 250}},
-            .numAltezze = 2,
-            .colonne = {{"DESCRITTORI", nullptr, 1800, Allineamento::Sinistra},
-                        {"AAA", nullptr, 700, Allineamento::Centro},
-                        {"BBB", nullptr, 700, Allineamento::Centro},
-                        {"CCC", nullptr, 700, Allineamento::Centro},
-                        {"DDD", nullptr, 700, Allineamento::NonImpostato}},
+            .colonne = {{"DESCRITTORI", nullptr, Allineamento::Sinistra},
+                        {"AAA", nullptr, Allineamento::Centro},
+                        {"BBB", nullptr, Allineamento::Centro},
+                        {"CCC", nullptr, Allineamento::Centro},
+                        {"DDD", nullptr, Allineamento::NonImpostato}},
             .rigaUnita = false,
             .formato = FormatoValori::Decimale,
             .numRighe = 11,

@@ -31,7 +31,7 @@ const Lettore Lettori[] = {
     {ScreenId::Questionario, "ascolta3", "affermazione3"},
     {ScreenId::Settori, "ascolta", "mestiere"},
     {ScreenId::Protagonisti, "ascolta", "affermazione"},
-    {ScreenId::Statistiche, "CmdAscolta", "Labdomanda"},
+    {ScreenId::Statistiche, "ascolta", "domanda"},
 };
 
 QString testoDi(QWidget* w) {

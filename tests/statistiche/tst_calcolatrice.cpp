@@ -22,16 +22,16 @@ QList<Calcolatrice::Avviso> premi(Calcolatrice& c, const QString& tasti) {
     QList<Calcolatrice::Avviso> avvisi;
     for (const QChar k : tasti) {
         if (k.isDigit())
-            c.Number_Click(k.digitValue());
+            c.premiCifra(k.digitValue());
         else if (k == '.')
-            c.Decimal_Click();
+            c.premiVirgola();
         else if (k == '%')
-            c.Percent_Click();
+            c.premiPercento();
         else if (k == 'C')
-            c.Cancel_Click();
+            c.cancellaTutto();
         else if (k == 'E')
-            c.CancelEntry_Click();
-        else if (const auto a = c.Operator_Click(QString(k)); a != Calcolatrice::Avviso::Nessuno)
+            c.cancellaNumero();
+        else if (const auto a = c.premiOperazione(QString(k)); a != Calcolatrice::Avviso::Nessuno)
             avvisi.append(a);
     }
     return avvisi;
@@ -105,17 +105,17 @@ void TestCalcolatrice::sequenze() {
     QFETCH(QString, display);
     Calcolatrice c;
     QVERIFY(premi(c, tasti).isEmpty());
-    QCOMPARE(c.Readout(), display);
+    QCOMPARE(c.display(), display);
 }
 
 void TestCalcolatrice::divisionePerZero() {
     Calcolatrice c;
     QCOMPARE(premi(c, "9/0="), QList{Calcolatrice::Avviso::DivisionePerZero});
-    QCOMPARE(c.Readout(), QStringLiteral("9,"));
+    QCOMPARE(c.display(), QStringLiteral("9,"));
     QCOMPARE(c.operazioneSospesa(), QStringLiteral("="));
     // The calculator goes on working.
     premi(c, "4+1=");
-    QCOMPARE(c.Readout(), QStringLiteral("5"));
+    QCOMPARE(c.display(), QStringLiteral("5"));
 }
 
 // Percent twice after an operator leaves three operands: operators then only change the pending
@@ -124,14 +124,14 @@ void TestCalcolatrice::operandiOltreDue() {
     Calcolatrice c;
     premi(c, "200X%%");
     QCOMPARE(c.numOperandi(), 3);
-    QCOMPARE(c.Readout(), QStringLiteral("0,02"));
+    QCOMPARE(c.display(), QStringLiteral("0,02"));
     premi(c, "+");
-    QCOMPARE(c.Readout(), QStringLiteral("0,02"));
+    QCOMPARE(c.display(), QStringLiteral("0,02"));
     QCOMPARE(c.operazioneSospesa(), QStringLiteral("+"));
     premi(c, "5=");
-    QCOMPARE(c.Readout(), QStringLiteral("5,"));
+    QCOMPARE(c.display(), QStringLiteral("5,"));
     premi(c, "C5+3=");
-    QCOMPARE(c.Readout(), QStringLiteral("8"));
+    QCOMPARE(c.display(), QStringLiteral("8"));
 }
 
 void TestCalcolatrice::letturaTesti_data() {

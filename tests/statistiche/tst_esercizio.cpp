@@ -49,31 +49,31 @@ void TestEsercizio::cleanup() {
 
 void TestEsercizio::rispondi(Esercizio& e, const QString& risposta) {
     if (risposta == QStringLiteral("sì"))
-        e.LabSI_Click();
+        e.rispondiSi();
     else if (risposta == QStringLiteral("no"))
-        e.LabNO_Click();
+        e.rispondiNo();
     else
-        e.cellaCliccata(risposta);
+        e.scegliCella(risposta);
 }
 
 void TestEsercizio::arrivaA(Esercizio& e, int k) {
     while (e.numDomanda() < k) {
         rispondi(e, e.soluzione(e.numDomanda()));
-        QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+        QCOMPARE(e.avanti(), Esercizio::Esito::Giusta);
     }
 }
 
 void TestEsercizio::primaRispostaRegistrata() {
     Esercizio e(*archive_, nome_);
     e.prepara();
-    QCOMPARE(e.Labdomanda(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
-    e.cellaCliccata(QStringLiteral("Russia"));
-    QCOMPARE(e.Labrisp(), QStringLiteral("Russia"));
-    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    QCOMPARE(e.domandaInCorso(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
+    e.scegliCella(QStringLiteral("Russia"));
+    QCOMPARE(e.risposta(), QStringLiteral("Russia"));
+    QCOMPARE(e.avanti(), Esercizio::Esito::Giusta);
     QCOMPARE(e.lettura().giuste, 1);
     QCOMPARE(e.lettura().sbagliate(), 0);
-    QCOMPARE(e.Label8(), QStringLiteral("2"));
-    QCOMPARE(e.Labrisp(), QString());
+    QCOMPARE(e.testoNumeroDomanda(), QStringLiteral("2"));
+    QCOMPARE(e.risposta(), QString());
 
     const auto row = archive_->row(nome_).value;
     QVERIFY(row);
@@ -120,13 +120,13 @@ void TestEsercizio::giudizio() {
 
     Esercizio e(*archive_, nome_);
     e.prepara();
-    e.sceltaEsercizio(tabella - 1);
+    e.scegliEsercizio(tabella - 1);
     arrivaA(e, domanda);
     const Punteggio primaL = e.lettura();
     const Punteggio primaI = e.interpretazione();
     rispondi(e, risposta);
-    QCOMPARE(e.Labrisp(), risposta);
-    QCOMPARE(e.CMDdomanda_Click(), giusta ? Esercizio::Esito::Giusta : Esercizio::Esito::Sbagliata);
+    QCOMPARE(e.risposta(), risposta);
+    QCOMPARE(e.avanti(), giusta ? Esercizio::Esito::Giusta : Esercizio::Esito::Sbagliata);
     const Punteggio& contato = lettura ? e.lettura() : e.interpretazione();
     const Punteggio& prima = lettura ? primaL : primaI;
     QCOMPARE(contato.risposte, prima.risposte + 1);
@@ -138,7 +138,7 @@ void TestEsercizio::giudizio() {
 void TestEsercizio::rispostaMancante() {
     Esercizio e(*archive_, nome_);
     e.prepara();
-    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::RispostaMancante);
+    QCOMPARE(e.avanti(), Esercizio::Esito::RispostaMancante);
     QCOMPARE(e.numDomanda(), 1);
     QCOMPARE(e.lettura().risposte, 0);
     QVERIFY(archive_->row(nome_).value->field("geodaticondata").isNull());
@@ -151,16 +151,16 @@ void TestEsercizio::domandeSiNo() {
     e.prepara();
     QVERIFY(e.grigliaAbilitata());
     QVERIFY(!e.siNoAbilitati());
-    e.LabSI_Click();
-    QCOMPARE(e.Labrisp(), QString());
+    e.rispondiSi();
+    QCOMPARE(e.risposta(), QString());
     arrivaA(e, 9);
     QVERIFY(!e.grigliaAbilitata());
     QVERIFY(e.siNoAbilitati());
-    e.cellaCliccata(QStringLiteral("Russia"));
-    QCOMPARE(e.Labrisp(), QString());
-    e.LabNO_Click();
-    QCOMPARE(e.Labrisp(), QStringLiteral("no"));
-    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    e.scegliCella(QStringLiteral("Russia"));
+    QCOMPARE(e.risposta(), QString());
+    e.rispondiNo();
+    QCOMPARE(e.risposta(), QStringLiteral("no"));
+    QCOMPARE(e.avanti(), Esercizio::Esito::Giusta);
     QVERIFY(!e.grigliaAbilitata());
     QVERIFY(e.siNoAbilitati());
 }
@@ -168,17 +168,17 @@ void TestEsercizio::domandeSiNo() {
 void TestEsercizio::tabellaVerifica() {
     Esercizio e(*archive_, nome_);
     e.prepara();
-    e.sceltaEsercizio(7);
+    e.scegliEsercizio(7);
     QVERIFY(!e.grigliaAbilitata());
     QVERIFY(e.siNoAbilitati());
-    QCOMPARE(e.Label2(), QStringLiteral("14"));
-    QCOMPARE(e.Labinfo(),
+    QCOMPARE(e.testoTotaleDomande(), QStringLiteral("14"));
+    QCOMPARE(e.istruzioni(),
              QStringLiteral("  Per rispondere, OSSERVA la TABELLA, e CLICCA sulla CELLA giusta"));
     // Any other table gives the grid back and disables "sì"/"no".
-    e.sceltaEsercizio(3);
+    e.scegliEsercizio(3);
     QVERIFY(e.grigliaAbilitata());
     QVERIFY(!e.siNoAbilitati());
-    QCOMPARE(e.Labdomanda(),
+    QCOMPARE(e.domandaInCorso(),
              QStringLiteral("Quale paese usa di più il suolo per le coltivazioni? (L)"));
 }
 
@@ -186,40 +186,40 @@ void TestEsercizio::fineDelleDomande() {
     Esercizio e(*archive_, nome_);
     e.prepara();
     arrivaA(e, 10);
-    e.LabNO_Click();
-    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    e.rispondiNo();
+    QCOMPARE(e.avanti(), Esercizio::Esito::Giusta);
     QVERIFY(!e.domandaAbilitata());
-    QCOMPARE(e.Labdomanda(), QString());
-    QCOMPARE(e.Labrisp(), QString());
-    QCOMPARE(e.Labinfo(), QString());
-    QCOMPARE(e.Label8(), QStringLiteral("10"));
-    QCOMPARE(e.Label2(), QStringLiteral("10"));
+    QCOMPARE(e.domandaInCorso(), QString());
+    QCOMPARE(e.risposta(), QString());
+    QCOMPARE(e.istruzioni(), QString());
+    QCOMPARE(e.testoNumeroDomanda(), QStringLiteral("10"));
+    QCOMPARE(e.testoTotaleDomande(), QStringLiteral("10"));
     QCOMPARE(e.numDomanda(), 1);
     QCOMPARE(e.lettura().giuste, 6);
     QCOMPARE(e.interpretazione().giuste, 4);
 
     // Picking the same exercise starts its questions again.
-    e.sceltaEsercizio(0);
+    e.scegliEsercizio(0);
     QVERIFY(e.domandaAbilitata());
-    QCOMPARE(e.Labdomanda(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
-    QCOMPARE(e.Label8(), QStringLiteral("1"));
+    QCOMPARE(e.domandaInCorso(), QStringLiteral("Quale paese ha la MAGGIORE superficie? (L)"));
+    QCOMPARE(e.testoNumeroDomanda(), QStringLiteral("1"));
 }
 
 // Answers on table 1 and then on table 2 add into the same counters and archive fields.
 void TestEsercizio::punteggiTraTabelle() {
     Esercizio e(*archive_, nome_);
     e.prepara();
-    e.cellaCliccata(QStringLiteral("Russia"));
-    e.CMDdomanda_Click();
-    e.cellaCliccata(QStringLiteral("Russia"));
-    e.CMDdomanda_Click();
-    e.sceltaEsercizio(1);
+    e.scegliCella(QStringLiteral("Russia"));
+    e.avanti();
+    e.scegliCella(QStringLiteral("Russia"));
+    e.avanti();
+    e.scegliEsercizio(1);
     QCOMPARE(e.lettura().risposte, 2);
-    e.cellaCliccata(QStringLiteral("USA"));
-    e.CMDdomanda_Click();
+    e.scegliCella(QStringLiteral("USA"));
+    e.avanti();
     arrivaA(e, 3);
-    e.cellaCliccata(QStringLiteral("ITALIA"));
-    e.CMDdomanda_Click();
+    e.scegliCella(QStringLiteral("ITALIA"));
+    e.avanti();
 
     QCOMPARE(e.lettura().giuste, 3);
     QCOMPARE(e.lettura().sbagliate(), 1);
@@ -238,8 +238,8 @@ void TestEsercizio::senzaNome() {
     const QString vuoto;
     Esercizio e(*archive_, vuoto);
     e.prepara();
-    e.cellaCliccata(QStringLiteral("Russia"));
-    QCOMPARE(e.CMDdomanda_Click(), Esercizio::Esito::Giusta);
+    e.scegliCella(QStringLiteral("Russia"));
+    QCOMPARE(e.avanti(), Esercizio::Esito::Giusta);
     QCOMPARE(e.lettura().giuste, 1);
     QCOMPARE(archive_->names().value, QStringList{nome_});
     QVERIFY(archive_->row(nome_).value->field("geodaticongiu").isNull());

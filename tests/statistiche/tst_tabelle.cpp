@@ -181,8 +181,8 @@ void TestTabelle::primoGrafico() {
     // Whatever graph another table had on show, a table starts at its first.
     Grafici g;
     g.carica(5);
-    g.cmdgrafo_Click();
-    g.cmdgrafo_Click();
+    g.altroGrafico();
+    g.altroGrafico();
     g.carica(tabella);
     const ChartData d = g.grafico();
     QCOMPARE(d.title, titolo);
@@ -244,13 +244,13 @@ void TestTabelle::cicloGrafici() {
 
     Grafici g;
     g.carica(tabella);
-    QCOMPARE(g.cmdgrafoAbilitato(), titoli.size() > 1);
+    QCOMPARE(g.haAltriGrafici(), titoli.size() > 1);
     QStringList visti;
     ChartData ultimo;
     for (int i = 0; i < titoli.size(); ++i) {
         ultimo = g.grafico();
         visti << ultimo.title;
-        g.cmdgrafo_Click();
+        g.altroGrafico();
     }
     QCOMPARE(visti, titoli);
     QCOMPARE(ultimo.series.first(), ultimaSerie);

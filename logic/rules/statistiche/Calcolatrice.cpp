@@ -42,66 +42,66 @@ Calcolatrice::Calcolatrice() {
 }
 
 void Calcolatrice::azzera() {
-    readout_ = QStringLiteral("0");
+    display_ = QStringLiteral("0");
     virgolaInserita_ = false;
     numOperandi_ = 0;
     ultimoTasto_ = Nessuno;
     operazioneSospesa_ = QStringLiteral(" ");
 }
 
-void Calcolatrice::Cancel_Click() {
+void Calcolatrice::cancellaTutto() {
     azzera();
     operando1_ = Operando{true, 0, QString()};
     operando2_ = QStringLiteral("0");
 }
 
-void Calcolatrice::CancelEntry_Click() {
-    readout_ = QStringLiteral("0");
+void Calcolatrice::cancellaNumero() {
+    display_ = QStringLiteral("0");
     virgolaInserita_ = false;
     ultimoTasto_ = CE;
 }
 
-void Calcolatrice::Number_Click(int cifra) {
+void Calcolatrice::premiCifra(int cifra) {
     if (ultimoTasto_ != Num) {
-        readout_ = Virgola;
+        display_ = Virgola;
         virgolaInserita_ = false;
     }
     if (virgolaInserita_)
-        readout_ += QString::number(cifra);
+        display_ += QString::number(cifra);
     else
-        readout_ = readout_.section(Virgola, 0, 0) + QString::number(cifra) + Virgola;
+        display_ = display_.section(Virgola, 0, 0) + QString::number(cifra) + Virgola;
     if (ultimoTasto_ == Neg)
-        readout_.prepend(QLatin1Char('-'));
+        display_.prepend(QLatin1Char('-'));
     ultimoTasto_ = Num;
 }
 
-void Calcolatrice::Decimal_Click() {
+void Calcolatrice::premiVirgola() {
     if (ultimoTasto_ == Neg)
-        readout_ = QStringLiteral("-,");
+        display_ = QStringLiteral("-,");
     else if (ultimoTasto_ != Num)
-        readout_ = Virgola;
+        display_ = Virgola;
     virgolaInserita_ = true;
     ultimoTasto_ = Num;
 }
 
-Calcolatrice::Avviso Calcolatrice::Operator_Click(const QString& tasto) {
+Calcolatrice::Avviso Calcolatrice::premiOperazione(const QString& tasto) {
     Avviso avviso = Avviso::Nessuno;
-    letturaPrecedente_ = readout_;
+    letturaPrecedente_ = display_;
     if (ultimoTasto_ == Num)
         ++numOperandi_;
     const bool meno = tasto == QLatin1String("-");
     switch (numOperandi_) {
     case 0:
         if (meno && ultimoTasto_ != Neg) {
-            readout_.prepend(QLatin1Char('-'));
+            display_.prepend(QLatin1Char('-'));
             ultimoTasto_ = Neg;
         }
         break;
     case 1:
-        operando1_ = Operando{false, 0, readout_};
+        operando1_ = Operando{false, 0, display_};
         // A minus with nothing typed yet is the sign of the second operand.
         if (meno && ultimoTasto_ != Num && operazioneSospesa_ != QLatin1String("=")) {
-            readout_ = QStringLiteral("-");
+            display_ = QStringLiteral("-");
             ultimoTasto_ = Neg;
         }
         break;
@@ -124,7 +124,7 @@ Calcolatrice::Avviso Calcolatrice::Operator_Click(const QString& tasto) {
         } else if (op == QLatin1String("=")) {
             operando1_ = Operando{false, 0, operando2_};
         }
-        readout_ = operando1_.comeTesto();
+        display_ = operando1_.comeTesto();
         numOperandi_ = 1;
         break;
     }
@@ -138,8 +138,8 @@ Calcolatrice::Avviso Calcolatrice::Operator_Click(const QString& tasto) {
     return avviso;
 }
 
-void Calcolatrice::Percent_Click() {
-    readout_ = testoDaNumero(numeroDaTesto(readout_) / 100);
+void Calcolatrice::premiPercento() {
+    display_ = testoDaNumero(numeroDaTesto(display_) / 100);
     ultimoTasto_ = Op;
     operazioneSospesa_ = QStringLiteral("%");
     ++numOperandi_;

@@ -18,15 +18,15 @@ public:
 
     Calcolatrice();
 
-    QString Readout() const { return readout_; }
+    QString display() const { return display_; }
 
-    void Cancel_Click();
-    void CancelEntry_Click();
-    void Number_Click(int cifra);
-    void Decimal_Click();
+    void cancellaTutto();
+    void cancellaNumero();
+    void premiCifra(int cifra);
+    void premiVirgola();
     // "+", "-", "X", "/" or "=". A division by zero keeps the first operand.
-    Avviso Operator_Click(const QString& tasto);
-    void Percent_Click();
+    Avviso premiOperazione(const QString& tasto);
+    void premiPercento();
 
     int numOperandi() const { return numOperandi_; }
     QString operazioneSospesa() const { return operazioneSospesa_; }
@@ -42,7 +42,7 @@ private:
     };
     void azzera();
 
-    QString readout_;
+    QString display_;
     Operando operando1_;
     QString operando2_;
     bool virgolaInserita_ = false;

@@ -26,12 +26,12 @@ void Esercizio::prepara() {
     carica(1);
 }
 
-void Esercizio::sceltaEsercizio(int indice) {
+void Esercizio::scegliEsercizio(int indice) {
     numTabella_ = indice + 1;
-    grid_ = true;
-    siNo_ = true;
+    grigliaAbilitata_ = true;
+    siNoAbilitati_ = true;
     carica(numTabella_);
-    cmdDomanda_ = true;
+    domandaAbilitata_ = true;
 }
 
 void Esercizio::carica(int numTabella) {
@@ -39,9 +39,9 @@ void Esercizio::carica(int numTabella) {
     numDomanda_ = 1;
     // Tables 1 to 7 start with a question answered in the grid, table 8 with "sì" or "no".
     if (t.rigaUnita)
-        siNo_ = false;
+        siNoAbilitati_ = false;
     else
-        grid_ = false;
+        grigliaAbilitata_ = false;
     totDomande_ = t.totDomande;
     for (int k = 1; k <= totDomande_; ++k) {
         domande_[static_cast<size_t>(k)] = testo(t.domande[k - 1].testo);
@@ -51,38 +51,38 @@ void Esercizio::carica(int numTabella) {
         domande_[static_cast<size_t>(totDomande_ + 1)].clear();
         soluzioni_[static_cast<size_t>(totDomande_ + 1)].clear();
     }
-    label2_ = QString::number(totDomande_);
-    label8_ = QString::number(numDomanda_);
-    labdomanda_ = domande_[1];
-    labinfo_ = testo(t.info);
-    labrisp_.clear();
+    testoTotaleDomande_ = QString::number(totDomande_);
+    testoNumeroDomanda_ = QString::number(numDomanda_);
+    domandaInCorso_ = domande_[1];
+    istruzioni_ = testo(t.info);
+    risposta_.clear();
 }
 
-void Esercizio::cellaCliccata(const QString& testoCella) {
-    if (grid_)
-        labrisp_ = testoCella;
+void Esercizio::scegliCella(const QString& testoCella) {
+    if (grigliaAbilitata_)
+        risposta_ = testoCella;
 }
 
-void Esercizio::LabSI_Click() {
-    if (siNo_)
-        labrisp_ = Si;
+void Esercizio::rispondiSi() {
+    if (siNoAbilitati_)
+        risposta_ = Si;
 }
 
-void Esercizio::LabNO_Click() {
-    if (siNo_)
-        labrisp_ = No;
+void Esercizio::rispondiNo() {
+    if (siNoAbilitati_)
+        risposta_ = No;
 }
 
-Esercizio::Esito Esercizio::CMDdomanda_Click() {
-    if (!cmdDomanda_)
+Esercizio::Esito Esercizio::avanti() {
+    if (!domandaAbilitata_)
         return Esito::NessunaRisposta;
-    if (labrisp_.isEmpty())
+    if (risposta_.isEmpty())
         return Esito::RispostaMancante;
-    grid_ = true;
-    siNo_ = true;
+    grigliaAbilitata_ = true;
+    siNoAbilitati_ = true;
 
     const size_t k = static_cast<size_t>(numDomanda_);
-    const bool giusta = labrisp_ == soluzioni_[k];
+    const bool giusta = risposta_ == soluzioni_[k];
     Punteggio& p = tipoDomanda(domande_[k]) == Tipo::Lettura ? lettura_ : interpretazione_;
     if (giusta)
         ++p.giuste;
@@ -90,20 +90,20 @@ Esercizio::Esito Esercizio::CMDdomanda_Click() {
 
     numDomanda_ += 1;
     const size_t next = k + 1;
-    labdomanda_ = domande_[next];
-    labrisp_.clear();
-    label2_ = QString::number(totDomande_);
-    label8_ = QString::number(numDomanda_);
+    domandaInCorso_ = domande_[next];
+    risposta_.clear();
+    testoTotaleDomande_ = QString::number(totDomande_);
+    testoNumeroDomanda_ = QString::number(numDomanda_);
     if (soluzioni_[next] != No && soluzioni_[next] != Si)
-        siNo_ = false;
+        siNoAbilitati_ = false;
     else
-        grid_ = false;
+        grigliaAbilitata_ = false;
     if (numDomanda_ == totDomande_ + 1) {
-        label8_ = QString::number(totDomande_);
-        cmdDomanda_ = false;
-        labdomanda_.clear();
-        labrisp_.clear();
-        labinfo_.clear();
+        testoNumeroDomanda_ = QString::number(totDomande_);
+        domandaAbilitata_ = false;
+        domandaInCorso_.clear();
+        risposta_.clear();
+        istruzioni_.clear();
         numDomanda_ = 1;
     }
     registra();

@@ -26,7 +26,7 @@ class Esercizio {
 public:
     static constexpr int SlotDomande = 31; // slots 0 to 30, slot 0 unused
 
-    // RispostaMancante: the button was pressed before an answer was chosen.
+    // RispostaMancante: the next question was asked for before an answer was chosen.
     enum class Esito { NessunaRisposta, RispostaMancante, Giusta, Sbagliata };
 
     Esercizio(ResultsArchive& archive, const QString& nomeAlunno);
@@ -34,13 +34,13 @@ public:
     // The screen's load: table 1 with the grid enabled.
     void prepara();
     // The exercise chooser, index 0 to 7: the table is loaded and its questions start again.
-    void sceltaEsercizio(int indice);
-    // A clicked cell or the caption of "sì"/"no"; ignored while that control is disabled.
-    void cellaCliccata(const QString& testoCella);
-    void LabSI_Click();
-    void LabNO_Click();
+    void scegliEsercizio(int indice);
+    // The answer is a clicked cell, or "sì" or "no"; each ignored while its control is disabled.
+    void scegliCella(const QString& testoCella);
+    void rispondiSi();
+    void rispondiNo();
     // Judges the chosen answer, moves to the next question and records both scores.
-    Esito CMDdomanda_Click();
+    Esito avanti();
 
     int numTabella() const { return numTabella_; }
     int numDomanda() const { return numDomanda_; }
@@ -48,18 +48,18 @@ public:
     QString domanda(int k) const { return domande_.at(static_cast<size_t>(k)); }
     QString soluzione(int k) const { return soluzioni_.at(static_cast<size_t>(k)); }
 
-    // Captions of the screen's labels.
-    QString Labdomanda() const { return labdomanda_; }
-    QString Labrisp() const { return labrisp_; }
-    QString Labinfo() const { return labinfo_; }
-    QString Label8() const { return label8_; }
-    QString Label2() const { return label2_; }
+    // What the screen shows: the question, the answer chosen, how to answer, "question n of m".
+    QString domandaInCorso() const { return domandaInCorso_; }
+    QString risposta() const { return risposta_; }
+    QString istruzioni() const { return istruzioni_; }
+    QString testoNumeroDomanda() const { return testoNumeroDomanda_; }
+    QString testoTotaleDomande() const { return testoTotaleDomande_; }
     const Punteggio& lettura() const { return lettura_; }
     const Punteggio& interpretazione() const { return interpretazione_; }
 
-    bool grigliaAbilitata() const { return grid_; }
-    bool siNoAbilitati() const { return siNo_; }
-    bool domandaAbilitata() const { return cmdDomanda_; }
+    bool grigliaAbilitata() const { return grigliaAbilitata_; }
+    bool siNoAbilitati() const { return siNoAbilitati_; }
+    bool domandaAbilitata() const { return domandaAbilitata_; }
 
 private:
     void carica(int numTabella);
@@ -75,17 +75,17 @@ private:
     std::array<QString, SlotDomande> domande_;
     std::array<QString, SlotDomande> soluzioni_;
 
-    QString labdomanda_;
-    QString labrisp_;
-    QString labinfo_;
-    QString label8_ = QStringLiteral("1");
-    QString label2_ = QStringLiteral("10");
+    QString domandaInCorso_;
+    QString risposta_;
+    QString istruzioni_;
+    QString testoNumeroDomanda_ = QStringLiteral("1");
+    QString testoTotaleDomande_ = QStringLiteral("10");
     Punteggio lettura_;
     Punteggio interpretazione_;
 
-    bool grid_ = true;
-    bool siNo_ = true;
-    bool cmdDomanda_ = true;
+    bool grigliaAbilitata_ = true;
+    bool siNoAbilitati_ = true;
+    bool domandaAbilitata_ = true;
 };
 
 // Ticks of the feedback picture's timer since it last stopped.

@@ -15,12 +15,12 @@ void Grafici::carica(int numTabella) {
     descrittoreCorrente_ = 1;
 }
 
-bool Grafici::cmdgrafoAbilitato() const {
+bool Grafici::haAltriGrafici() const {
     return tabella(numTabella_).numSerie == 1;
 }
 
-void Grafici::cmdgrafo_Click() {
-    if (!cmdgrafoAbilitato())
+void Grafici::altroGrafico() {
+    if (!haAltriGrafici())
         return;
     if (numTabella_ == TabellaVerifica) {
         if (++descrittoreCorrente_ > tabella(numTabella_).numRighe)

@@ -1,4 +1,4 @@
-// The graphs of the table on show and the button that steps through them: one column per graph
+// The graphs of the table on show and the way through them: one column per graph
 // (tables 1, 4, 5, 6, 7), one chart of three columns (tables 2 and 3), one descriptor per graph
 // (table 8).
 #pragma once
@@ -11,15 +11,12 @@ class Grafici {
 public:
     // A table is loaded: its first graph is on show.
     void carica(int numTabella);
-    // The graph button: the next graph of the same table, back to the first after the last.
-    void cmdgrafo_Click();
+    // The next graph of the same table, back to the first after the last.
+    void altroGrafico();
 
     ChartData grafico() const;
-    bool cmdgrafoAbilitato() const;
-
-    int numTabella() const { return numTabella_; }
-    int graficoCorrente() const { return graficoCorrente_; }
-    int descrittoreCorrente() const { return descrittoreCorrente_; }
+    // More than one graph to step through.
+    bool haAltriGrafici() const;
 
 private:
     int numTabella_ = 1;

@@ -10,6 +10,7 @@
 #include "app/TextGrid.h"
 #include "rules/statistiche/TestiTabella.h"
 #include "screens/Handover.h"
+#include "screens/statistiche/StatisticheLayout.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,11 +22,8 @@ namespace {
 const QColor Scelto(255, 192, 128);
 const QColor Sfondo(206, 220, 236);
 const QColor Pannello(236, 242, 250);
-constexpr double CalcLeft = 960;
-constexpr double CalcTop = 5520;
-// Room the feedback picture may take next to the chooser, above the question counter.
-constexpr double ImmagineMaxW = 2040;
-constexpr double ImmagineMaxH = 1170;
+
+using statistiche_layout::at;
 
 TextGrid::Align allineamento(Allineamento a) {
     switch (a) {
@@ -45,271 +43,250 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , esercizio_(session.archive, session.nomeAlunno)
-    , graph1_(new ChartView("Graph1", this))
-    , grid1_(new TextGrid("Grid1", this))
-    , image1_(new Picture("Image1", this))
-    , timer1_(new QTimer(this)) {
+    , grafico_(new ChartView(QString(), this))
+    , griglia_(new TextGrid(QString(), this))
+    , esito_(new Picture(QString(), this))
+    , esitoTimer_(new QTimer(this)) {
     setPicturesAtLoad(session_.data, {"sfondo-geoda.jpg", "geoda-decoro.jpg"});
     setBackColor(Sfondo);
 
-    image2_ = place(new Picture("Image2", this), 9720, 4020, 2220, 2760);
-    image2_->setStretch(false);
+    decoro_ = ::place(*this, new Picture(QString(), this), at("decoro"));
+    decoro_->setStretch(false);
 
-    place(graph1_, 0, 0, 4650, 4180);
-    graph1_->setAccessibleName("Grafico della tabella");
-    place(grid1_, 4680, 0, 4815, 3615);
-    grid1_->setAccessibleName("Tabella dei dati");
-    // Small type, so that the longest names fit their columns' widths.
-    setDesignFont(grid1_, 7.5);
-    connect(grid1_, &TextGrid::clicked, this, &StatisticheScreen::Grid1_Click);
+    ::place(*this, grafico_, at("grafico"));
+    grafico_->setAccessibleName("Grafico della tabella");
+    ::place(*this, griglia_, at("griglia"));
+    griglia_->setAccessibleName("Tabella dei dati");
+    connect(griglia_, &TextGrid::clicked, this, &StatisticheScreen::scegliCella);
 
-    auto button = [this](const char* name, const QString& caption, QRectF r, QColor back) {
-        auto* b =
-            place(new CommandButton(name, caption, this), r.x(), r.y(), r.width(), r.height());
-        b->setBackColor(back);
-        setDesignFont(b, 8.25, true);
-        return b;
-    };
-    cmdDomanda_ =
-        button("CMDdomanda", "DOMANDA SEGUENTE", {4680, 3480, 4815, 345}, QColor(192, 255, 192));
-    connect(cmdDomanda_, &CommandButton::clicked, this, &StatisticheScreen::CMDdomanda_Click);
-    cmdgrafo_ =
-        button("cmdgrafo", "CLICCA qui per vedere altri grafici relativi alla stessa tabella",
-               {4680, 3840, 4815, 360}, QColor(255, 255, 192));
-    setDesignFont(cmdgrafo_, 7.5);
-    connect(cmdgrafo_, &CommandButton::clicked, this, &StatisticheScreen::cmdgrafo_Click);
+    domandaSeguente_ = pulsante(at("domandaSeguente"), "DOMANDA SEGUENTE", QColor(192, 255, 192));
+    connect(domandaSeguente_, &CommandButton::clicked, this, &StatisticheScreen::avanti);
+    altriGrafici_ = pulsante(at("altriGrafici"),
+                             "CLICCA qui per vedere altri grafici relativi alla stessa tabella",
+                             QColor(255, 255, 192));
+    connect(altriGrafici_, &CommandButton::clicked, this, &StatisticheScreen::altroGrafico);
 
-    auto* frame1 =
-        place(new QGroupBox(QStringLiteral("Esercizio nr.:"), this), 9600, 360, 2295, 1935);
-    frame1->setObjectName("Frame1");
-    setDesignFont(frame1, 9.75, true);
-    for (int i = 0; i < 8; ++i) {
-        auto* l = place(new Label(QStringLiteral("Label1_%1").arg(i), QString::number(i + 1), this),
-                        9600 + 180 + (i % 4) * 510, 360 + 420 + (i / 4) * 690, 420, 540);
-        l->setTransparent(false);
-        l->setBackColor(i == 0 ? Scelto : palette().color(QPalette::Button));
+    QWidget* sceltaEsercizio = mettiSceltaEsercizio();
+    ::place(*this, esito_, at("esito"));
+    esito_->setStretch(true);
+    esito_->hide();
+
+    mettiContatore();
+    domanda_ = etichetta(at("domanda"), QString(), QColor(0, 0, 128), Pannello);
+    auto* ascolta =
+        new Ascolta(session, *this, QStringLiteral("ascolta"), [this] { return domanda_->text(); });
+    ::place(*this, ascolta->pulsante(), at("ascolta"));
+    risposta_ = etichetta(at("risposta"), QString(), QColor(128, 0, 0), Qt::white);
+    risposta_->setAlignment(Qt::AlignCenter);
+    risposta_->setFrameShape(QFrame::Box);
+    istruzioni_ = etichetta(at("istruzioni"), QString(), QColor(0, 64, 0));
+
+    rispostaSi_ = etichetta(at("rispostaSi"), "sì", Qt::black, QColor(255, 255, 192));
+    rispostaNo_ = etichetta(at("rispostaNo"), "no", Qt::black, QColor(255, 255, 192));
+    for (Label* l : {rispostaSi_, rispostaNo_}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setCursor(Qt::PointingHandCursor);
+    }
+    connect(rispostaSi_, &Label::clicked, this, &StatisticheScreen::rispondiSi);
+    connect(rispostaNo_, &Label::clicked, this, &StatisticheScreen::rispondiNo);
+    etichetta(at("oppure"), "  Oppure, quando è il caso, CLICCA su sì o no   ", QColor(0, 64, 0));
+
+    QWidget* calcolatrice = mettiCalcolatrice();
+    mettiPunteggi();
+
+    connect(pulsante(at("menu"), "MENÙ principale", QColor(192, 192, 255)), &CommandButton::clicked,
+            this, &StatisticheScreen::tornaAlMenu);
+    connect(pulsante(at("archivio"), "Archivio", QColor(192, 192, 255)), &CommandButton::clicked,
+            this, &StatisticheScreen::apriArchivio);
+    connect(pulsante(at("esci"), "ESCO", QColor(255, 192, 192)), &CommandButton::clicked, this,
+            &StatisticheScreen::esci);
+
+    sceltaEsercizio->lower();
+    calcolatrice->lower();
+    decoro_->lower();
+    esito_->raise();
+
+    esitoTimer_->setObjectName("esitoTimer");
+    esitoTimer_->setInterval(1000);
+    connect(esitoTimer_, &QTimer::timeout, this, &StatisticheScreen::scattoImmagine);
+}
+
+QWidget* StatisticheScreen::mettiSceltaEsercizio() {
+    auto* riquadro = ::place(*this, new QGroupBox(QStringLiteral("Esercizio nr.:"), this),
+                             at("sceltaEsercizio"));
+    for (int i = 0; i < int(esercizi_.size()); ++i) {
+        Spot spot = at("esercizio");
+        spot.twips.translate(
+            (i % statistiche_layout::EserciziPerRiga) * statistiche_layout::EsercizioPasso.x(),
+            (i / statistiche_layout::EserciziPerRiga) * statistiche_layout::EsercizioPasso.y());
+        auto* l = etichetta(spot, QString::number(i + 1), Qt::black,
+                            i == 0 ? Scelto : palette().color(QPalette::Button));
+        l->setObjectName(QStringLiteral("esercizio%1").arg(i + 1));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setCursor(Qt::PointingHandCursor);
         l->setAccessibleName(QStringLiteral("Esercizio nr. %1").arg(i + 1));
-        setDesignFont(l, 12, true, "Arial");
-        connect(l, &Label::clicked, this, [this, i] { Label1_Click(i); });
-        label1_[i] = l;
+        connect(l, &Label::clicked, this, [this, i] { scegliEsercizio(i); });
+        esercizi_[size_t(i)] = l;
     }
+    return riquadro;
+}
 
-    place(image1_, 9960, 2280, 0, 0);
-    image1_->setStretch(true);
-    image1_->hide();
-
-    auto* label7 =
-        place(new Label("Label7", "  Domanda Nr.          su", this), 9480, 3480, 2535, 350);
-    label7->setTransparent(false);
-    label7->setBackColor(Pannello);
-    label7->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setDesignFont(label7, 8.25, true);
-    label8_ = place(new Label("Label8", "1", this), 10800, 3480, 540, 350);
-    label2_ = place(new Label("Label2", "10", this), 11520, 3480, 480, 350);
-    for (Label* l : {label8_, label2_}) {
-        l->setForeColor(QColor(160, 0, 0));
+void StatisticheScreen::mettiContatore() {
+    etichetta(at("pannelloDomanda"), QString(), Qt::black, Pannello);
+    const QColor rossoScuro(160, 0, 0);
+    Label* contatore[] = {
+        etichetta(at("domandaNr"), "Domanda Nr.", Qt::black),
+        numeroDomanda_ = etichetta(at("numeroDomanda"), "1", rossoScuro),
+        etichetta(at("su"), "su", Qt::black),
+        totaleDomande_ = etichetta(at("totaleDomande"), "10", rossoScuro),
+    };
+    for (Label* l : contatore)
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        setDesignFont(l, 8.25, true);
-    }
+}
 
-    labdomanda_ = place(new Label("Labdomanda", "Label1", this), 120, 4200, 6735, 615);
-    labdomanda_->setTransparent(false);
-    labdomanda_->setBackColor(Pannello);
-    labdomanda_->setForeColor(QColor(0, 0, 128));
-    setDesignFont(labdomanda_, 9.75, true);
-    auto* ascolta = new Ascolta(session, *this, QStringLiteral("CmdAscolta"),
-                                [this] { return labdomanda_->text(); });
-    // Below the question and its hint, where nothing else stands.
-    place(ascolta->pulsante(), 5280, 5600, 1500, 375);
-    setDesignFont(ascolta->pulsante(), 9.75, true);
-    labrisp_ = place(new Label("Labrisp", QString(), this), 6840, 4200, 2655, 615);
-    labrisp_->setTransparent(false);
-    labrisp_->setBackColor(Qt::white);
-    labrisp_->setForeColor(QColor(128, 0, 0));
-    labrisp_->setAlignment(Qt::AlignCenter);
-    labrisp_->setFrameShape(QFrame::Box);
-    setDesignFont(labrisp_, 12, true);
-    labinfo_ = place(new Label("Labinfo", QString(), this), 0, 4800, 9495, 255);
-    labinfo_->setForeColor(QColor(0, 64, 0));
-    setDesignFont(labinfo_, 8.25, true);
-
-    labSI_ = place(new Label("LabSI", "sì", this), 6840, 5040, 1335, 495);
-    labNO_ = place(new Label("LabNO", "no", this), 8160, 5040, 1335, 495);
-    for (Label* l : {labSI_, labNO_}) {
-        l->setTransparent(false);
-        l->setBackColor(QColor(255, 255, 192));
-        l->setAlignment(Qt::AlignCenter);
-        l->setFrameShape(QFrame::Box);
-        l->setCursor(Qt::PointingHandCursor);
-        setDesignFont(l, 14.25, true, "Arial");
-    }
-    connect(labSI_, &Label::clicked, this, &StatisticheScreen::LabSI_Click);
-    connect(labNO_, &Label::clicked, this, &StatisticheScreen::LabNO_Click);
-    auto* label5 =
-        place(new Label("Label5", "  Oppure, quando è il caso, CLICCA su sì o no   ", this), 0,
-              5160, 6855, 375);
-    label5->setForeColor(QColor(0, 64, 0));
-    setDesignFont(label5, 8.25, true);
-
-    // The calculator; its keys sit at their places inside the frame.
-    auto* frame3 =
-        place(new QGroupBox(QStringLiteral("CALCOLATRICE"), this), CalcLeft, CalcTop, 3015, 2655);
-    frame3->setObjectName("Frame3");
-    setDesignFont(frame3, 8.25, true);
-    readout_ = place(new Label("Readout", "0", this), CalcLeft + 120, CalcTop + 240, 2760, 375);
-    readout_->setTransparent(false);
-    readout_->setBackColor(QColor(255, 255, 0));
-    readout_->setForeColor(Qt::black);
-    readout_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    readout_->setFrameShape(QFrame::Box);
-    setDesignFont(readout_, 12, true);
+QWidget* StatisticheScreen::mettiCalcolatrice() {
+    auto* riquadro =
+        ::place(*this, new QGroupBox(QStringLiteral("CALCOLATRICE"), this), at("calcolatrice"));
+    display_ = etichetta(at("display"), "0", Qt::black, QColor(255, 255, 0));
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setFrameShape(QFrame::Box);
     QList<QWidget*> tasti;
-    auto key = [this, &tasti](const QString& name, const QString& caption, double left, double top,
-                              double width) {
-        auto* b = place(new CommandButton(name, caption, this), CalcLeft + left, CalcTop + top,
-                        width, 480);
+    auto tasto = [this, &tasti](const Spot& spot, const QString& testo,
+                                const char* detto = nullptr) {
+        auto* b = pulsante(spot, testo, palette().color(QPalette::Button));
+        if (detto)
+            b->setAccessibleName(QString::fromUtf8(detto));
         tasti << b;
-        b->setBackColor(palette().color(QPalette::Button));
-        setDesignFont(b, 9.75, true);
         return b;
     };
-    const double digitPos[10][2] = {{120, 2160}, {120, 1680}, {600, 1680},  {1080, 1680},
-                                    {120, 1200}, {600, 1200}, {1080, 1200}, {120, 720},
-                                    {600, 720},  {1080, 720}};
-    for (int d = 0; d < 10; ++d) {
-        auto* b = key(QStringLiteral("Number_%1").arg(d), QString::number(d), digitPos[d][0],
-                      digitPos[d][1], d == 0 ? 960 : 480);
-        connect(b, &CommandButton::clicked, this, [this, d] { Number_Click(d); });
-    }
-    struct Op {
-        const char* caption;
-        const char* spoken;
-        double left, top;
+    static constexpr std::array cifre{&at("tasto0"), &at("tasto1"), &at("tasto2"), &at("tasto3"),
+                                      &at("tasto4"), &at("tasto5"), &at("tasto6"), &at("tasto7"),
+                                      &at("tasto8"), &at("tasto9")};
+    for (int d = 0; d < int(cifre.size()); ++d)
+        connect(tasto(*cifre[size_t(d)], QString::number(d)), &CommandButton::clicked, this,
+                [this, d] { premiCifra(d); });
+    struct Operazione {
+        const Spot& spot;
+        const char* testo;
+        const char* detto;
     };
-    const Op ops[5] = {{"/", "diviso", 2400, 1680},
-                       {"+", "più", 1920, 1200},
-                       {"X", "per", 1920, 1680},
-                       {"-", "meno", 2400, 1200},
-                       {"=", "uguale", 1920, 2160}};
-    for (int i = 0; i < 5; ++i) {
-        operator_[i] =
-            key(QStringLiteral("Operator_%1").arg(i), ops[i].caption, ops[i].left, ops[i].top, 480);
-        operator_[i]->setAccessibleName(QString::fromUtf8(ops[i].spoken));
-        connect(operator_[i], &CommandButton::clicked, this, [this, i] { Operator_Click(i); });
+    const Operazione operazioni[] = {{at("tastoDiviso"), "/", "diviso"},
+                                     {at("tastoPiu"), "+", "più"},
+                                     {at("tastoPer"), "X", "per"},
+                                     {at("tastoMeno"), "-", "meno"},
+                                     {at("tastoUguale"), "=", "uguale"}};
+    for (int i = 0; i < int(operazioni_.size()); ++i) {
+        const Operazione& o = operazioni[i];
+        operazioni_[size_t(i)] = tasto(o.spot, o.testo, o.detto);
+        connect(operazioni_[size_t(i)], &CommandButton::clicked, this,
+                [this, i] { premiOperazione(i); });
     }
-    auto spokenKey = [&](const char* name, const char* caption, const char* spoken, double left,
-                         double top) {
-        auto* b = key(name, caption, left, top, 480);
-        b->setAccessibleName(QString::fromUtf8(spoken));
-        return b;
-    };
-    connect(spokenKey("Cancel", "C", "cancella tutto", 1920, 720), &CommandButton::clicked, this,
-            &StatisticheScreen::Cancel_Click);
-    connect(spokenKey("CancelEntry", "CE", "cancella il numero", 2400, 720),
-            &CommandButton::clicked, this, &StatisticheScreen::CancelEntry_Click);
-    connect(spokenKey("Decimal", ".", "virgola", 1080, 2160), &CommandButton::clicked, this,
-            &StatisticheScreen::Decimal_Click);
-    connect(spokenKey("Percent", "%", "per cento", 2400, 2160), &CommandButton::clicked, this,
-            &StatisticheScreen::Percent_Click);
+    connect(tasto(at("tastoC"), "C", "cancella tutto"), &CommandButton::clicked, this,
+            &StatisticheScreen::cancellaTutto);
+    connect(tasto(at("tastoCE"), "CE", "cancella il numero"), &CommandButton::clicked, this,
+            &StatisticheScreen::cancellaNumero);
+    connect(tasto(at("tastoVirgola"), ".", "virgola"), &CommandButton::clicked, this,
+            &StatisticheScreen::premiVirgola);
+    connect(tasto(at("tastoPercento"), "%", "per cento"), &CommandButton::clicked, this,
+            &StatisticheScreen::premiPercento);
     tabInReadingOrder(tasti);
+    return riquadro;
+}
 
-    // The score panel: a row per kind, wrong answers then right ones.
-    auto* label3 = place(new Label("Label3", "   Lettura dati       Interpretazioni", this), 5520,
-                         7080, 1335, 735);
-    label3->setForeColor(QColor(0, 0, 96));
-    setDesignFont(label3, 8.25, true);
-    auto punteggio = [this](const char* name, double left, double top, QColor fore,
-                            const QString& tip) {
-        auto* l = place(new Label(name, "0", this), left, top, 615, 240);
-        l->setTransparent(false);
-        l->setBackColor(Qt::white);
-        l->setForeColor(fore);
+// A row per kind of question, wrong answers then right ones.
+void StatisticheScreen::mettiPunteggi() {
+    const QColor bluScuro(0, 0, 96);
+    etichetta(at("letturaDati"), "Lettura dati", bluScuro);
+    etichetta(at("interpretazioni"), "Interpretazioni", bluScuro);
+    auto punteggio = [this](const Spot& spot, QColor fore, const QString& spiegazione) {
+        auto* l = etichetta(spot, "0", fore, Qt::white);
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
-        l->setToolTip(tip);
-        setDesignFont(l, 8.25, true);
+        l->setToolTip(spiegazione);
         return l;
     };
     const QColor rosso(192, 0, 0);
     const QColor verde(0, 128, 0);
-    labtotLE_ = punteggio("LabtotLE", 7080, 7080, rosso, "Risposte sbagliate");
-    labrisLE_ = punteggio("LabrisLE", 7800, 7080, verde, "Risposte giuste");
-    labtotINT_ = punteggio("LabtotINT", 7080, 7320, rosso, "Risposte sbagliate");
-    labrisINT_ = punteggio("LabrisINT", 7800, 7320, verde, "Risposte giuste");
+    sbagliateLettura_ = punteggio(at("sbagliateLettura"), rosso, "Risposte sbagliate");
+    giusteLettura_ = punteggio(at("giusteLettura"), verde, "Risposte giuste");
+    sbagliateInterpretazione_ =
+        punteggio(at("sbagliateInterpretazione"), rosso, "Risposte sbagliate");
+    giusteInterpretazione_ = punteggio(at("giusteInterpretazione"), verde, "Risposte giuste");
+}
 
-    auto* cmdMenu =
-        button("CmdMenù", "MENÙ principale", {9600, 6960, 1935, 480}, QColor(192, 192, 255));
-    connect(cmdMenu, &CommandButton::clicked, this, &StatisticheScreen::CmdMenu_Click);
-    auto* cmdarchivio =
-        button("Cmdarchivio", "Archivio", {9600, 7440, 1085, 495}, QColor(192, 192, 255));
-    connect(cmdarchivio, &CommandButton::clicked, this, &StatisticheScreen::Cmdarchivio_Click);
-    auto* cmdesco = button("Cmdesco", "ESCO", {10680, 7440, 855, 495}, QColor(255, 192, 192));
-    connect(cmdesco, &CommandButton::clicked, this, &StatisticheScreen::Cmdesco_Click);
+CommandButton* StatisticheScreen::pulsante(const Spot& spot, const QString& testo, QColor back) {
+    auto* b = ::place(*this, new CommandButton(QString(), testo, this), spot);
+    b->setBackColor(back);
+    return b;
+}
 
-    frame1->lower();
-    frame3->lower();
-    image2_->lower();
-    image1_->raise();
-
-    timer1_->setObjectName("Timer1");
-    timer1_->setInterval(1000);
-    connect(timer1_, &QTimer::timeout, this, &StatisticheScreen::Timer1_Timer);
+Label* StatisticheScreen::etichetta(const Spot& spot, const QString& testo, QColor fore,
+                                    QColor back) {
+    auto* l = ::place(*this, new Label(QString(), testo, this), spot);
+    l->setForeColor(fore);
+    // Without a back colour the label shows what is under it.
+    if (back.isValid()) {
+        l->setTransparent(false);
+        l->setBackColor(back);
+    }
+    return l;
 }
 
 void StatisticheScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-geoda.jpg");
-    image2_->setPicture(session_.data.picture("geoda-decoro.jpg"));
-    calcolatrice_.Cancel_Click();
+    decoro_->setPicture(session_.data.picture("geoda-decoro.jpg"));
+    calcolatrice_.cancellaTutto();
     esercizio_.prepara();
     grafici_.carica(1);
     caricaTabella();
-    timer1_->start();
+    esitoTimer_->start();
 }
 
 void StatisticheScreen::caricaTabella() {
     const Tabella& t = tabella(esercizio_.numTabella());
-    grid1_->setRows(t.righeGriglia);
-    grid1_->setCols(t.colonneGriglia);
-    grid1_->setFixedRows(t.rigaUnita ? 2 : 1);
-    grid1_->setFixedCols(1);
-    for (int i = 0; i < t.numAltezze; ++i)
-        grid1_->setRowHeight(t.altezze[i].riga, t.altezze[i].altezza);
+    griglia_->setRows(t.righeGriglia);
+    griglia_->setCols(t.colonneGriglia);
+    griglia_->setFixedRows(t.rigaUnita ? 2 : 1);
+    griglia_->setFixedCols(1);
+    const statistiche_layout::Griglia& g =
+        statistiche_layout::griglie[size_t(esercizio_.numTabella() - 1)];
+    for (int i = 0; i < g.numAltezze; ++i)
+        griglia_->setRowHeight(g.altezze[size_t(i)].riga, g.altezze[size_t(i)].altezza);
     for (int c = 0; c < t.colonneGriglia; ++c) {
-        grid1_->setColWidth(c, t.colonne[c].larghezza);
+        griglia_->setColWidth(c, g.larghezze[size_t(c)]);
         if (t.colonne[c].allineamento != Allineamento::NonImpostato)
-            grid1_->setColAlignment(c, allineamento(t.colonne[c].allineamento));
+            griglia_->setColAlignment(c, allineamento(t.colonne[c].allineamento));
     }
     const QList<QStringList> celle = testiGriglia(t);
     for (int r = 0; r < celle.size(); ++r)
         for (int c = 0; c < celle[r].size(); ++c)
-            grid1_->setCellText(r, c, celle[r][c]);
+            griglia_->setCellText(r, c, celle[r][c]);
     mostraGrafico();
     aggiorna();
 }
 
 void StatisticheScreen::mostraGrafico() {
-    graph1_->draw(grafici_.grafico());
-    cmdgrafo_->setEnabled(grafici_.cmdgrafoAbilitato());
+    grafico_->draw(grafici_.grafico());
+    altriGrafici_->setEnabled(grafici_.haAltriGrafici());
 }
 
 void StatisticheScreen::aggiorna() {
-    grid1_->setEnabled(esercizio_.grigliaAbilitata());
-    labSI_->setEnabled(esercizio_.siNoAbilitati());
-    labNO_->setEnabled(esercizio_.siNoAbilitati());
-    cmdDomanda_->setEnabled(esercizio_.domandaAbilitata());
-    labdomanda_->setText(esercizio_.Labdomanda());
-    labrisp_->setText(esercizio_.Labrisp());
-    labinfo_->setText(esercizio_.Labinfo());
-    label8_->setText(esercizio_.Label8());
-    label2_->setText(esercizio_.Label2());
-    labrisLE_->setText(QString::number(esercizio_.lettura().giuste));
-    labtotLE_->setText(QString::number(esercizio_.lettura().sbagliate()));
-    labrisINT_->setText(QString::number(esercizio_.interpretazione().giuste));
-    labtotINT_->setText(QString::number(esercizio_.interpretazione().sbagliate()));
-    readout_->setText(calcolatrice_.Readout());
+    griglia_->setEnabled(esercizio_.grigliaAbilitata());
+    rispostaSi_->setEnabled(esercizio_.siNoAbilitati());
+    rispostaNo_->setEnabled(esercizio_.siNoAbilitati());
+    domandaSeguente_->setEnabled(esercizio_.domandaAbilitata());
+    domanda_->setText(esercizio_.domandaInCorso());
+    risposta_->setText(esercizio_.risposta());
+    istruzioni_->setText(esercizio_.istruzioni());
+    numeroDomanda_->setText(esercizio_.testoNumeroDomanda());
+    totaleDomande_->setText(esercizio_.testoTotaleDomande());
+    giusteLettura_->setText(QString::number(esercizio_.lettura().giuste));
+    sbagliateLettura_->setText(QString::number(esercizio_.lettura().sbagliate()));
+    giusteInterpretazione_->setText(QString::number(esercizio_.interpretazione().giuste));
+    sbagliateInterpretazione_->setText(QString::number(esercizio_.interpretazione().sbagliate()));
+    display_->setText(calcolatrice_.display());
 }
 
 void StatisticheScreen::keyPressEvent(QKeyEvent* event) {
@@ -319,25 +296,25 @@ void StatisticheScreen::keyPressEvent(QKeyEvent* event) {
     }
     const int key = event->key();
     if (key >= Qt::Key_0 && key <= Qt::Key_9)
-        Number_Click(key - Qt::Key_0);
+        premiCifra(key - Qt::Key_0);
     else if (key == Qt::Key_Slash)
-        Operator_Click(0);
+        premiOperazione(0);
     else if (key == Qt::Key_Plus)
-        Operator_Click(1);
+        premiOperazione(1);
     else if (key == Qt::Key_Asterisk || key == Qt::Key_X)
-        Operator_Click(2);
+        premiOperazione(2);
     else if (key == Qt::Key_Minus)
-        Operator_Click(3);
+        premiOperazione(3);
     else if (key == Qt::Key_Equal || key == Qt::Key_Enter)
-        Operator_Click(4);
+        premiOperazione(4);
     else if (key == Qt::Key_Period || key == Qt::Key_Comma)
-        Decimal_Click();
+        premiVirgola();
     else if (key == Qt::Key_Percent)
-        Percent_Click();
+        premiPercento();
     else if (key == Qt::Key_Escape)
-        Cancel_Click();
+        cancellaTutto();
     else if (key == Qt::Key_Backspace)
-        CancelEntry_Click();
+        cancellaNumero();
     else {
         Screen::keyPressEvent(event);
         return;
@@ -345,121 +322,123 @@ void StatisticheScreen::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void StatisticheScreen::Label1_Click(int index) {
-    for (Label* l : label1_)
+void StatisticheScreen::scegliEsercizio(int indice) {
+    for (Label* l : esercizi_)
         l->setBackColor(palette().color(QPalette::Button));
-    label1_[static_cast<size_t>(index)]->setBackColor(Scelto);
-    esercizio_.sceltaEsercizio(index);
-    grafici_.carica(index + 1);
+    esercizi_[static_cast<size_t>(indice)]->setBackColor(Scelto);
+    esercizio_.scegliEsercizio(indice);
+    grafici_.carica(indice + 1);
     caricaTabella();
 }
 
-void StatisticheScreen::Grid1_Click() {
-    esercizio_.cellaCliccata(grid1_->text());
+void StatisticheScreen::scegliCella() {
+    esercizio_.scegliCella(griglia_->text());
     aggiorna();
 }
 
-void StatisticheScreen::LabSI_Click() {
-    esercizio_.LabSI_Click();
+void StatisticheScreen::rispondiSi() {
+    esercizio_.rispondiSi();
     aggiorna();
 }
 
-void StatisticheScreen::LabNO_Click() {
-    esercizio_.LabNO_Click();
+void StatisticheScreen::rispondiNo() {
+    esercizio_.rispondiNo();
     aggiorna();
 }
 
-void StatisticheScreen::CMDdomanda_Click() {
-    const Esercizio::Esito esito = esercizio_.CMDdomanda_Click();
+void StatisticheScreen::avanti() {
+    const Esercizio::Esito esito = esercizio_.avanti();
     if (esito == Esercizio::Esito::RispostaMancante)
         session_.dialogs.message(QStringLiteral("Devi prima fornire la risposta"));
     if (esito == Esercizio::Esito::Giusta || esito == Esercizio::Esito::Sbagliata) {
         mostraImmagine(esito == Esercizio::Esito::Giusta ? QStringLiteral("giusto.jpg")
                                                          : QStringLiteral("sbagliato.jpg"));
         // A running timer keeps its interval and its count.
-        if (!timer1_->isActive())
-            timer1_->start();
+        if (!esitoTimer_->isActive())
+            esitoTimer_->start();
     }
     aggiorna();
 }
 
 void StatisticheScreen::mostraImmagine(const QString& file) {
     const QPixmap picture = session_.data.picture(file);
-    image1_->setPicture(picture);
-    image1_->setSource(file);
+    esito_->setPicture(picture);
+    esito_->setSource(file);
     // The picture box takes its picture's size, within the room it has.
-    QSizeF twips(ImmagineMaxW, ImmagineMaxH);
+    const QSizeF massima = statistiche_layout::ImmagineMassima;
+    QSizeF twips = massima;
     if (!picture.isNull()) {
         twips = QSizeF(picture.size()) * TwipsPerPixel;
-        if (twips.width() > ImmagineMaxW || twips.height() > ImmagineMaxH)
-            twips = twips.scaled(QSizeF(ImmagineMaxW, ImmagineMaxH), Qt::KeepAspectRatio);
+        if (twips.width() > massima.width() || twips.height() > massima.height())
+            twips = twips.scaled(massima, Qt::KeepAspectRatio);
     }
-    image1_->setMaximumWidth(QWIDGETSIZE_MAX);
-    setTwipsGeometry(image1_, QRectF(QPointF(9960, 2280), twips));
-    image1_->show();
-    image1_->raise();
+    esito_->setMaximumWidth(QWIDGETSIZE_MAX);
+    setTwipsGeometry(esito_, QRectF(at("esito").twips.topLeft(), twips));
+    esito_->show();
+    esito_->raise();
 }
 
-void StatisticheScreen::Timer1_Timer() {
-    const QRectF r = twipsGeometry(image1_);
+void StatisticheScreen::scattoImmagine() {
+    const QRectF r = twipsGeometry(esito_);
     // The picture collapses sideways at once, then is hidden at the third tick.
-    setTwipsGeometry(image1_, QRectF(r.topLeft(), QSizeF(0, r.height())));
-    image1_->setMaximumWidth(0); // not even the one pixel a rounded rectangle keeps
+    setTwipsGeometry(esito_, QRectF(r.topLeft(), QSizeF(0, r.height())));
+    esito_->setMaximumWidth(0); // not even the one pixel a rounded rectangle keeps
     if (scatti_.scatto()) {
-        timer1_->stop();
-        image1_->hide();
-        setTwipsGeometry(image1_, r);
+        esitoTimer_->stop();
+        esito_->hide();
+        setTwipsGeometry(esito_, r);
     }
 }
 
-void StatisticheScreen::cmdgrafo_Click() {
-    grafici_.cmdgrafo_Click();
+void StatisticheScreen::altroGrafico() {
+    grafici_.altroGrafico();
     mostraGrafico();
 }
 
-void StatisticheScreen::Cmdarchivio_Click() {
+void StatisticheScreen::apriArchivio() {
     apriRisultati(navigator_, session_, ScreenId::Statistiche);
     navigator_.hide(ScreenId::Statistiche);
 }
 
-void StatisticheScreen::CmdMenu_Click() {
+void StatisticheScreen::tornaAlMenu() {
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Statistiche);
 }
 
-void StatisticheScreen::Cmdesco_Click() {
+void StatisticheScreen::esci() {
     navigator_.end();
 }
 
-void StatisticheScreen::Number_Click(int index) {
-    calcolatrice_.Number_Click(index);
+void StatisticheScreen::premiCifra(int cifra) {
+    calcolatrice_.premiCifra(cifra);
     aggiorna();
 }
 
-void StatisticheScreen::Operator_Click(int index) {
-    const auto avviso = calcolatrice_.Operator_Click(operator_[static_cast<size_t>(index)]->text());
+void StatisticheScreen::premiOperazione(int indice) {
+    const auto avviso =
+        calcolatrice_.premiOperazione(operazioni_[static_cast<size_t>(indice)]->text());
     aggiorna();
     if (avviso == statistica::Calcolatrice::Avviso::DivisionePerZero)
         session_.dialogs.message(QStringLiteral("Impossibile dividere per zero"),
                                  Dialogs::Icon::Warning, QStringLiteral("Calcolatrice"));
 }
 
-void StatisticheScreen::Decimal_Click() {
-    calcolatrice_.Decimal_Click();
+void StatisticheScreen::premiVirgola() {
+    calcolatrice_.premiVirgola();
     aggiorna();
 }
 
-void StatisticheScreen::Percent_Click() {
-    calcolatrice_.Percent_Click();
+void StatisticheScreen::premiPercento() {
+    calcolatrice_.premiPercento();
     aggiorna();
 }
 
-void StatisticheScreen::Cancel_Click() {
-    calcolatrice_.Cancel_Click();
+void StatisticheScreen::cancellaTutto() {
+    calcolatrice_.cancellaTutto();
     aggiorna();
 }
 
-void StatisticheScreen::CancelEntry_Click() {
-    calcolatrice_.CancelEntry_Click();
+void StatisticheScreen::cancellaNumero() {
+    calcolatrice_.cancellaNumero();
     aggiorna();
 }

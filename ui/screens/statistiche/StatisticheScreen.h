@@ -17,6 +17,7 @@ class Picture;
 class QTimer;
 class TextGrid;
 struct Session;
+struct Spot;
 
 class StatisticheScreen : public Screen {
     Q_OBJECT
@@ -25,27 +26,27 @@ public:
 
     void load() override;
 
-    const statistica::Esercizio& esercizio() const { return esercizio_; }
-    const statistica::Grafici& grafici() const { return grafici_; }
-    const statistica::Calcolatrice& calcolatrice() const { return calcolatrice_; }
-
 public slots:
-    void Label1_Click(int index);
-    void Grid1_Click();
-    void LabSI_Click();
-    void LabNO_Click();
-    void CMDdomanda_Click();
-    void cmdgrafo_Click();
-    void Timer1_Timer();
-    void Cmdarchivio_Click();
-    void CmdMenu_Click();
-    void Cmdesco_Click();
-    void Number_Click(int index);
-    void Operator_Click(int index);
-    void Decimal_Click();
-    void Percent_Click();
-    void Cancel_Click();
-    void CancelEntry_Click();
+    // The exercise chooser, index 0 to 7.
+    void scegliEsercizio(int indice);
+    void scegliCella();
+    void rispondiSi();
+    void rispondiNo();
+    // Judges the answer and shows the next question.
+    void avanti();
+    void altroGrafico();
+    // A tick of the feedback picture's clock.
+    void scattoImmagine();
+    void apriArchivio();
+    void tornaAlMenu();
+    void esci();
+    // The calculator's keys; an operation by its index, "/", "+", "X", "-", "=".
+    void premiCifra(int cifra);
+    void premiOperazione(int indice);
+    void premiVirgola();
+    void premiPercento();
+    void cancellaTutto();
+    void cancellaNumero();
 
 protected:
     // The calculator's keys from the keyboard, the numeric keypad's included.
@@ -57,6 +58,13 @@ private:
     void mostraGrafico();
     void aggiorna();
     void mostraImmagine(const QString& file);
+    // The parts of the screen, each made where its place in the layout table says.
+    QWidget* mettiSceltaEsercizio();
+    void mettiContatore();
+    QWidget* mettiCalcolatrice();
+    void mettiPunteggi();
+    CommandButton* pulsante(const Spot& spot, const QString& testo, QColor back);
+    Label* etichetta(const Spot& spot, const QString& testo, QColor fore, QColor back = {});
 
     Session& session_;
     Navigator& navigator_;
@@ -65,25 +73,25 @@ private:
     statistica::Calcolatrice calcolatrice_;
     statistica::ScattiImmagine scatti_;
 
-    ChartView* graph1_;
-    TextGrid* grid1_;
-    CommandButton* cmdDomanda_;
-    CommandButton* cmdgrafo_;
-    std::array<Label*, 8> label1_{};
-    Picture* image1_;
-    Picture* image2_ = nullptr;
-    Label* label8_;
-    Label* label2_;
-    Label* labdomanda_;
-    Label* labrisp_;
-    Label* labinfo_;
-    Label* labSI_;
-    Label* labNO_;
-    Label* labtotLE_;
-    Label* labrisLE_;
-    Label* labtotINT_;
-    Label* labrisINT_;
-    Label* readout_;
-    std::array<CommandButton*, 5> operator_{};
-    QTimer* timer1_;
+    ChartView* grafico_;
+    TextGrid* griglia_;
+    Picture* esito_;
+    QTimer* esitoTimer_;
+    Picture* decoro_;
+    CommandButton* domandaSeguente_;
+    CommandButton* altriGrafici_;
+    std::array<Label*, 8> esercizi_{};
+    Label* numeroDomanda_;
+    Label* totaleDomande_;
+    Label* domanda_;
+    Label* risposta_;
+    Label* istruzioni_;
+    Label* rispostaSi_;
+    Label* rispostaNo_;
+    Label* display_;
+    std::array<CommandButton*, 5> operazioni_{};
+    Label* sbagliateLettura_;
+    Label* giusteLettura_;
+    Label* sbagliateInterpretazione_;
+    Label* giusteInterpretazione_;
 };

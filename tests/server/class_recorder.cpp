@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
     if (local.open(QString::fromLocal8Bit(argv[1])) != SqliteArchive::OpenError::None)
         return 1;
     ClassArchive archive(local, today, QString::fromLocal8Bit(argv[2]));
-    archive.start();
+    // A server that cannot be used leaves a notice, told with the first result.
+    (void)archive.start();
     const int first = std::atoi(argv[3]);
     const int count = std::atoi(argv[4]);
     const int pause = argc > 5 ? std::atoi(argv[5]) : 0;

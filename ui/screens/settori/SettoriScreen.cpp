@@ -19,7 +19,6 @@ const char* const SettoreEvidenziato[3] = {"aprim_b.jpg", "asec_b.jpg", "ater_b.
 // Named with the key that chooses them.
 const char* const NomeSettore[3] = {"1: settore primario", "2: settore secondario",
                                     "3: settore terziario"};
-
 } // namespace
 
 SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)

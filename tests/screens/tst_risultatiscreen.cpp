@@ -272,8 +272,8 @@ private slots:
         QVERIFY2(told.first().startsWith("L'archivio dei risultati " + cause), qPrintable(told[0]));
         QVERIFY2(told.first().contains("Dettagli: disk I/O"), qPrintable(told.first()));
         QCOMPARE(notFoundMessages(w.dialogs), QStringList());
-        QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString());
-        QCOMPARE(w.grid("Grid2")->cellText(1, 0), QString("Classificazione delle attività"));
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 1), QString());
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 0), QString("Classificazione delle attività"));
 
         w.dialogs.clear();
         w.cerca("rossi", "mario");
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(w.dialogs.texts().first(), told.first());
 
         w.dialogs.clear();
-        QTest::mouseClick(w.label("LabSTAMPA"), Qt::LeftButton);
+        QTest::mouseClick(w.label("stampa"), Qt::LeftButton);
         QCOMPARE(w.dialogs.texts(), QStringList{told.first()});
         QVERIFY(w.stampe.isEmpty());
 
@@ -289,7 +289,7 @@ private slots:
         w.dialogs.clear();
         w.cerca("rossi", "mario");
         QCOMPARE(w.dialogs.texts(), QStringList());
-        QCOMPARE(w.grid("Grid2")->cellText(1, 1), QString("9"));
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 1), QString("9"));
     }
 
     void gridsFitWithoutScrollBars_data() {

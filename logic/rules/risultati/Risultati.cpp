@@ -93,7 +93,7 @@ Risultati::Riempimento Risultati::riempi(const Griglia& griglia, const QString& 
     for (const QString& etichetta : griglia.etichette)
         r.celle.append({etichetta, QString(), QString(), QString(), QString()});
 
-    if (griglia.nome == griglie().front().nome)
+    if (&griglia == &griglie().front())
         guastoDetto_ = false;
     const ResultsArchive::Read<std::optional<ArchiveRow>> read = archive_.row(key);
     if (!read.ok()) {

@@ -17,7 +17,7 @@ public:
     // The layout this program writes, kept in the table zantoria_schema beside tabzantoria.
     static constexpr int SchemaVersion = 1;
 
-    enum class [[nodiscard]] OpenError {
+    enum class [[nodiscard]] OpenError{
         None,
         CannotConnect,  // no server, a malformed string, a refused login
         CannotCreate,   // no table, and no right to create it

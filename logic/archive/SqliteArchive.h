@@ -32,7 +32,7 @@ public:
     // Whether the open connection holds a tabzantoria with the 62 fields in order.
     static bool hasResultsTable(const QSqlDatabase& db);
 
-    enum class [[nodiscard]] OpenError {
+    enum class [[nodiscard]] OpenError{
         None,
         NotAnArchive,   // a foreign or damaged file
         CannotCreate,   // no file, and none can be made

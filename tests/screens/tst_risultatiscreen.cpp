@@ -273,7 +273,8 @@ private slots:
         QVERIFY2(told.first().contains("Dettagli: disk I/O"), qPrintable(told.first()));
         QCOMPARE(notFoundMessages(w.dialogs), QStringList());
         QCOMPARE(w.grid("grigliaSettori")->cellText(1, 1), QString());
-        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 0), QString("Classificazione delle attività"));
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 0),
+                 QString("Classificazione delle attività"));
 
         w.dialogs.clear();
         w.cerca("rossi", "mario");

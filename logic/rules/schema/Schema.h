@@ -101,7 +101,8 @@ private:
     double MX(int b) const { return L(b) + W(b) / 2; }
     double MY(int b) const { return T(b) + H(b) / 2; }
 
-    // One coordinate fixed, the other from `from` by one unit of the diagram towards `to` while not past it.
+    // One coordinate fixed, the other from `from` by one unit of the diagram towards `to` while not
+    // past it.
     void orizzontale(double y, double from, double to, Rgb colour);
     void verticale(double x, double from, double to, Rgb colour);
     // n steps of (dx, dy) from the start; the start itself is not set.

@@ -224,7 +224,8 @@ void MenuScreen::esci() {
 void MenuScreen::mostraNomi() {
     elencoNomi_->hide();
     nomiArchivio_->show();
-    nomiArchivio_->addItems(readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+    nomiArchivio_->addItems(
+        readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
 }
 
 void MenuScreen::nascondiNomi(QListWidgetItem* item) {

@@ -98,7 +98,8 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
 void RegistrazioneScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-nome.jpg");
     creditTimer_->start();
-    nomiArchivio_->addItems(readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+    nomiArchivio_->addItems(
+        readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
 }
 
 // The six boxes of the name, each under its caption.

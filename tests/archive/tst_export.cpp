@@ -463,10 +463,20 @@ private slots:
     void readOnlyFolder() {
         // Root writes into any folder: as root the check runs again as a user without rights.
         if (geteuid() == 0) {
+            // The build folder may be closed to other users: the copy runs from an open one.
+            QTemporaryDir open;
+            const auto readAndRun = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther;
+            QVERIFY(QFile::setPermissions(open.path(), readAndRun));
+            const QString copy = open.filePath(QStringLiteral("tst_export"));
+            QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), copy));
+            QVERIFY(QFile::setPermissions(copy, readAndRun));
             QProcess asNobody;
             asNobody.setProcessChannelMode(QProcess::MergedChannels);
+            asNobody.setWorkingDirectory(open.path());
             asNobody.start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", "--",
-                                       QCoreApplication::applicationFilePath(), "readOnlyFolder"});
+                                       copy, "readOnlyFolder"});
             QVERIFY(asNobody.waitForFinished(60000));
             const QByteArray log = asNobody.readAll();
             QVERIFY2(asNobody.exitStatus() == QProcess::NormalExit && asNobody.exitCode() == 0,

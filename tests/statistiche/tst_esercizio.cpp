@@ -209,17 +209,18 @@ void TestEsercizio::fineDelleDomande() {
 void TestEsercizio::punteggiTraTabelle() {
     Esercizio e(*archive_, nome_);
     e.prepara();
+    // How each answer went is the counters' to say, below.
     e.scegliCella(QStringLiteral("Russia"));
-    e.avanti();
+    (void)e.avanti();
     e.scegliCella(QStringLiteral("Russia"));
-    e.avanti();
+    (void)e.avanti();
     e.scegliEsercizio(1);
     QCOMPARE(e.lettura().risposte, 2);
     e.scegliCella(QStringLiteral("USA"));
-    e.avanti();
+    (void)e.avanti();
     arrivaA(e, 3);
     e.scegliCella(QStringLiteral("ITALIA"));
-    e.avanti();
+    (void)e.avanti();
 
     QCOMPARE(e.lettura().giuste, 3);
     QCOMPARE(e.lettura().sbagliate(), 1);

@@ -22,7 +22,7 @@ public:
     // The pupil's answer of each displayed row: true V, false F, empty when neither is ticked.
     using Risposte = std::array<std::optional<bool>, Righe>;
 
-    struct Esito {
+    struct [[nodiscard]] Esito {
         int giustiConoscenze = 0;
         int giustiComprensione = 0;
         // The rows answered wrongly, to mark them for the pupil.

@@ -37,7 +37,7 @@ public:
 
     // A grid's cells, header row and label column included. When the archive could not be
     // read the values stay empty, since nothing is known of them.
-    struct Riempimento {
+    struct [[nodiscard]] Riempimento {
         bool trovato = false;
         QList<QStringList> celle;
         ResultsArchive::Outcome lettura;

@@ -27,7 +27,7 @@ public:
     static constexpr int SlotDomande = 31; // slots 0 to 30, slot 0 unused
 
     // RispostaMancante: the next question was asked for before an answer was chosen.
-    enum class Esito { NessunaRisposta, RispostaMancante, Giusta, Sbagliata };
+    enum class [[nodiscard]] Esito{NessunaRisposta, RispostaMancante, Giusta, Sbagliata};
 
     Esercizio(ResultsArchive& archive, const QString& nomeAlunno);
 

@@ -53,6 +53,31 @@ ResultsArchive::Read<QList<ArchiveRow>> ResultsArchive::rows() const {
     return Read<QList<ArchiveRow>>::of(std::move(out));
 }
 
+QString ResultsArchive::createTimesTableSql(const QString& table) {
+    return QStringLiteral("CREATE TABLE %1 (nome TEXT NOT NULL, campo TEXT NOT NULL, "
+                          "quando BIGINT NOT NULL, PRIMARY KEY (nome, campo));")
+        .arg(table);
+}
+
+ResultsArchive::Stamp ResultsArchive::Stamp::of(const ArchiveRow& row, const QString& dateField) {
+    Stamp s;
+    s.date = row.field(dateField).toDate();
+    if (const auto t = row.times.constFind(dateField); t != row.times.cend())
+        s.msecs = *t;
+    return s;
+}
+
+bool ResultsArchive::replaces(const Stamp& incoming, const Stamp& stored) {
+    if (!stored.date.isValid() && !stored.msecs)
+        return true;
+    if (!incoming.date.isValid() && !incoming.msecs)
+        return false;
+    const auto instant = [](const Stamp& s) {
+        return s.msecs ? *s.msecs : s.date.startOfDay(Qt::UTC).toMSecsSinceEpoch();
+    };
+    return instant(incoming) >= instant(stored);
+}
+
 const QStringList& ResultsArchive::fieldNames() {
     static const QStringList names = makeFieldNames();
     return names;

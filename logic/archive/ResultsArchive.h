@@ -4,6 +4,8 @@
 // the user interface tells it.
 #pragma once
 
+#include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,9 @@ class QSqlQuery;
 // One row of tabzantoria, its 62 values in field order; an empty field is a null QVariant.
 struct ArchiveRow {
     QList<QVariant> values;
+    // When each group was recorded, by the group's date field: milliseconds since the epoch,
+    // UTC. Kept beside the 62 fields (the table tempizantoria); rows of older files have none.
+    QHash<QString, qint64> times;
 
     QVariant at(int position) const { return values.value(position); }
     QVariant field(const QString& name) const;
@@ -39,6 +44,23 @@ public:
     static int fieldPosition(const QString& name);
     // The SQL statement that creates the table (used for the export database too).
     static QString createTableSql(const QString& table, bool uniqueIndex);
+
+    // The side table of the instants each group was recorded at: one row per pupil and date
+    // field, so the 62 fields stay as they are.
+    static constexpr const char* TimesTable = "tempizantoria";
+    static QString createTimesTableSql(const QString& table);
+
+    // When one group of a row was recorded: its date field and, where known, the instant.
+    struct Stamp {
+        QDate date;
+        std::optional<qint64> msecs; // since the epoch, UTC
+        static Stamp of(const ArchiveRow& row, const QString& dateField);
+    };
+    // Whether an incoming result of a group replaces the stored one. The later instant wins; a
+    // result known only by its day (from a file older than the times) counts as recorded at the
+    // start of that day in UTC, so a timed result of the same day is newer. An empty group is
+    // always replaced, and on a tie the incoming result wins: a result sent again is the same.
+    static bool replaces(const Stamp& incoming, const Stamp& stored);
 
     // Why a write or a read was refused.
     enum class Failure {

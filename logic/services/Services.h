@@ -1,8 +1,9 @@
 // The services logic classes receive in their constructors, so that tests can replace them:
-// random numbers and today's date.
+// random numbers, today's date and the present instant.
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QtGlobal>
 
 // Uniform numbers in [0, 1).
@@ -19,6 +20,8 @@ class Today {
 public:
     virtual ~Today() = default;
     virtual QDate date() const = 0;
+    // The present instant in UTC, to the millisecond: which of two results is newer.
+    virtual QDateTime now() const = 0;
 };
 
 // The real services.
@@ -34,4 +37,5 @@ private:
 class SystemToday final : public Today {
 public:
     QDate date() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTimeUtc(); }
 };

@@ -72,6 +72,42 @@ class TestResultsArchive : public QObject {
     }
 
 private slots:
+    void newerResultReplaces_data() {
+        QTest::addColumn<QDate>("inDate");
+        QTest::addColumn<qint64>("inTime"); // -1: known only by its day
+        QTest::addColumn<QDate>("storedDate");
+        QTest::addColumn<qint64>("storedTime");
+        QTest::addColumn<bool>("replaces");
+        const QDate d(2026, 12, 12);
+        const qint64 nine = QDateTime(d, QTime(9, 0), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 ten = nine + 3600 * 1000;
+        QTest::newRow("later instant, same day") << d << ten << d << nine << true;
+        QTest::newRow("earlier instant, same day") << d << nine << d << ten << false;
+        QTest::newRow("same instant: sent again") << d << ten << d << ten << true;
+        QTest::newRow("day only against timed same day") << d << -1LL << d << nine << false;
+        QTest::newRow("timed against day only same day") << d << nine << d << -1LL << true;
+        QTest::newRow("day only, later day") << d.addDays(1) << -1LL << d << ten << true;
+        QTest::newRow("day only, earlier day") << d.addDays(-1) << -1LL << d << -1LL << false;
+        QTest::newRow("day only, same day") << d << -1LL << d << -1LL << true;
+        QTest::newRow("empty stored group") << d << -1LL << QDate() << -1LL << true;
+        QTest::newRow("empty incoming group") << QDate() << -1LL << d << -1LL << false;
+    }
+    void newerResultReplaces() {
+        QFETCH(QDate, inDate);
+        QFETCH(qint64, inTime);
+        QFETCH(QDate, storedDate);
+        QFETCH(qint64, storedTime);
+        QFETCH(bool, replaces);
+        const auto stamp = [](QDate date, qint64 ms) {
+            ResultsArchive::Stamp s{date, {}};
+            if (ms >= 0)
+                s.msecs = ms;
+            return s;
+        };
+        QCOMPARE(ResultsArchive::replaces(stamp(inDate, inTime), stamp(storedDate, storedTime)),
+                 replaces);
+    }
+
     void fieldOrder() {
         const QStringList& f = ResultsArchive::fieldNames();
         QCOMPARE(f.size(), 62);

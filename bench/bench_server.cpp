@@ -107,7 +107,8 @@ int writer(const QStringList& args) {
             QThread::msleep(5);
         }
     }
-    return 0;
+    // The lab's results reach the server from its own thread; the count waits for them.
+    return !lab || lab->flush(120000) ? 0 : 1;
 }
 
 // Results per second of the writers started at once; -1 when one of them failed.

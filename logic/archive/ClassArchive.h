@@ -1,17 +1,32 @@
 // The archive of a lab that records on a class server. Every result is written to this
 // computer's file first, so nothing waits on the network; the pupil's row is then sent to the
-// server. A row the server did not take is listed as not yet sent in the file, and sent at the
-// next recording or start-up that reaches the server.
+// server from a thread of its own. A row the server did not take is listed as not yet sent in
+// the file, and sent again a few seconds later, at the next recording or at start-up. A row the
+// server refuses for its own values is set aside with the reason, kept in the file, and the
+// teacher is told; the other rows go on being sent.
 #pragma once
 
 #include "archive/PostgresArchive.h"
+#include "archive/ServerWorker.h"
 #include "archive/SqliteArchive.h"
 
-#include <QDeadlineTimer>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+#include <memory>
 
 class ClassArchive final : public ResultsArchive {
 public:
+    // How long the window's thread waits for the server: connecting at start-up, a read, and a
+    // send before its statement is cut short and the result stays here for later.
+    static constexpr int StartWaitMs = 3000;
+    static constexpr int ReadWaitMs = 2000;
+    static constexpr int SendWaitMs = 3000;
+    static constexpr int RetryMs = 5000;
+
     ClassArchive(SqliteArchive& local, Today& today, QString connection);
+    ~ClassArchive() override;
 
     // Connects and sends what is waiting. Failing leaves the local archive in use and a notice.
     PostgresArchive::Opened start();
@@ -34,24 +49,43 @@ public:
 
     // The names of the rows not yet sent.
     Read<QStringList> unsent() const;
+    // The rows set aside, each with why the server cannot take it.
+    struct SetAside {
+        QString nome;
+        QString reason;
+    };
+    Read<QList<SetAside>> setAside() const;
+
+    // Sends what waits; what the retry timer does.
+    void retry();
+    // Sends what waits and waits up to waitMs for the answers; whether nothing is left unsent.
+    bool flush(int waitMs = 10'000);
 
 private:
     bool changeUnsent(const char* sql, const QString& nome);
     bool markUnsent(const QString& nome);
-    // Sends every unsent row when the server can be reached; false when it cannot.
-    bool sendUnsent();
-    void serverLost(const PostgresArchive::Opened& problem);
-    bool serverAnswers() const;
-    // Connects again unless a recent attempt waited long for a server that never answered.
-    PostgresArchive::Opened reconnect() const;
-    // Reads from the server while it answers, otherwise from this computer's file.
-    template <typename T, typename Reader> Read<T> readEither(bool serverUp, Reader read) const;
+    void putAside(const QString& nome, const QString& reason);
+    void sendUnsent();
+    void sendWatch();
+    void answered(const QStringList& names, const QList<PostgresArchive::SendOutcome>& outcomes);
+    void serverLost(const QString& reason);
+    void serverBack();
+    void tell(const QString& notice);
+    // Reads from the server while it answers in time, otherwise from this computer's file.
+    template <typename T, typename Reader> Read<T> readEither(Reader read) const;
 
     SqliteArchive& local_;
-    mutable PostgresArchive server_;
     QString connection_;
+    std::unique_ptr<ServerWorker> worker_;
+    // Answers of the server's thread arrive here; gone with the archive.
+    std::unique_ptr<QObject> context_;
+    mutable QTimer retry_;
+    QTimer watch_;
     mutable bool readsClass_ = false;
-    mutable QDeadlineTimer resting_;
+    // The server let a statement run past its time; until it answers again, reads stay here.
+    mutable bool stalled_ = false;
     bool told_ = false;
+    QSet<QString> inFlight_;
+    QSet<QString> again_; // recorded again while being sent
     QString notice_;
 };

@@ -1,15 +1,18 @@
 #include "archive/PostgresArchive.h"
 
 #include "archive/ServerConnection.h"
-#include "data/GruppiEsercizi.h"
-#include "data/Testo.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
 #include <QDate>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <dlfcn.h>
+#include <limits>
+#include <sys/socket.h>
 
 namespace {
 
@@ -17,10 +20,114 @@ QString quoted(const QString& field) {
     return '"' + field + '"';
 }
 
+// Addressed by schema, so a schema named like the role, found first by the default search_path,
+// can never stand in for the class's table.
+constexpr const char* Table = "public.tabzantoria";
+constexpr const char* Times = "public.tempizantoria";
+
 // Serialises the check and creation of the table between computers starting at once.
 constexpr const char* CreationLock = "SELECT pg_advisory_xact_lock(7310455)";
 
+// Triggers, rules and row policies could rewrite or drop what the program writes while it
+// believes it stored.
+constexpr const char* GuardsList =
+    "SELECT string_agg(what, ', ' ORDER BY what) FROM ("
+    " SELECT 'il trigger ' || tgname AS what FROM pg_catalog.pg_trigger WHERE tgrelid IN "
+    "  (to_regclass('public.tabzantoria'), to_regclass('public.tempizantoria')) AND NOT "
+    "tgisinternal"
+    " UNION ALL SELECT 'la regola ' || rulename FROM pg_catalog.pg_rules WHERE schemaname = "
+    "  'public' AND tablename IN ('tabzantoria', 'tempizantoria')"
+    " UNION ALL SELECT 'la politica di riga ' || polname FROM pg_catalog.pg_policy WHERE polrelid "
+    "  IN (to_regclass('public.tabzantoria'), to_regclass('public.tempizantoria'))"
+    " UNION ALL SELECT 'la sicurezza per riga di ' || relname FROM pg_catalog.pg_class WHERE oid "
+    "  IN (to_regclass('public.tabzantoria'), to_regclass('public.tempizantoria')) AND "
+    "  relrowsecurity) AS g";
+constexpr const char* GuardsCount =
+    "(SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgrelid IN ('public.tabzantoria'::regclass, "
+    "'public.tempizantoria'::regclass) AND NOT tgisinternal) + (SELECT count(*) FROM "
+    "pg_catalog.pg_rewrite WHERE ev_class IN ('public.tabzantoria'::regclass, "
+    "'public.tempizantoria'::regclass)) + (SELECT count(*) FROM pg_catalog.pg_class WHERE oid IN "
+    "('public.tabzantoria'::regclass, 'public.tempizantoria'::regclass) AND relrowsecurity)";
+
+// A value as an SQL literal. The session pins standard_conforming_strings, so a quote doubled is
+// the only escape; a NUL never gets here (rowProblem refuses it).
+QString literal(const QVariant& v) {
+    if (v.isNull() || !v.isValid())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::QDate:
+        return v.toDate().isValid() ? '\'' + v.toDate().toString(Qt::ISODate) + '\''
+                                    : QStringLiteral("NULL");
+    default: {
+        QString s = v.toString();
+        s.replace('\'', "''");
+        return '\'' + s + '\'';
+    }
+    }
+}
+
+bool isDateField(int position) {
+    return position >= 2 && (position - 2) % 4 == 3;
+}
+
+// What a field holds, in one form for both sides of a comparison.
+QVariant normal(const QVariant& v, int position) {
+    if (v.isNull() || !v.isValid())
+        return {};
+    if (position == 0)
+        return v.toString();
+    if (isDateField(position))
+        return v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate) : v.toString();
+    return v.toLongLong();
+}
+
+// The Italian cause of a refused connection, from libpq's English.
+QString connectionCause(const QString& text) {
+    auto has = [&text](const char* words) { return text.contains(words, Qt::CaseInsensitive); };
+    if (has("no password supplied"))
+        return QStringLiteral("manca la password dell'utente: va scritta nel file .pgpass di chi "
+                              "usa questo computer");
+    if (has("password authentication failed") || has("authentication failed"))
+        return QStringLiteral("il server non accetta la password dell'utente");
+    if (has("no pg_hba.conf entry"))
+        return QStringLiteral("il server non accetta collegamenti da questo computer o da questo "
+                              "utente");
+    if (has("database") && has("does not exist"))
+        return QStringLiteral("il database indicato non esiste sul server");
+    if (has("role") && has("does not exist"))
+        return QStringLiteral("l'utente indicato non esiste sul server");
+    if (has("permission denied"))
+        return QStringLiteral("l'utente non ha il permesso di collegarsi");
+    if (has("invalid connection option") || has("missing \"=\"") || has("unterminated"))
+        return QStringLiteral("la stringa di connessione non è valida");
+    if (has("too many connections") || has("starting up") || has("shutting down"))
+        return QStringLiteral("il server è occupato o si sta riavviando");
+    return PostgresArchive::unreachable();
+}
+
+// The socket of a libpq connection, found through libpq already loaded by the driver.
+int socketOf(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return -1;
+    void* conn = *static_cast<void* const*>(handle.constData());
+    static const auto pqSocket = [] {
+        void* lib = ::dlopen("libpq.so.5", RTLD_NOW | RTLD_NOLOAD);
+        return lib ? reinterpret_cast<int (*)(const void*)>(::dlsym(lib, "PQsocket")) : nullptr;
+    }();
+    return conn && pqSocket ? pqSocket(conn) : -1;
+}
+
 } // namespace
+
+QString PostgresArchive::unreachable() {
+    return QStringLiteral("il server non è raggiungibile");
+}
 
 PostgresArchive::PostgresArchive(Today& today)
     : today_(today)
@@ -30,25 +137,55 @@ PostgresArchive::~PostgresArchive() {
     close();
 }
 
+QString PostgresArchive::withDeadlines(const QString& connection) {
+    const ConnectionKeywords k = parseConnectionString(connection);
+    bool known = false;
+    const int asked = k.value("connect_timeout").trimmed().toInt(&known);
+    // 0 would wait for ever, and libpq takes a second as two; more than ten is never worth it.
+    const int seconds =
+        known && asked >= 1 ? std::min(std::max(asked, 2), 10) : DefaultConnectTimeoutS;
+    // The last of repeated keywords wins, so these come after the string's own.
+    return connection + QStringLiteral(" connect_timeout=%1 keepalives=1 keepalives_idle=5 "
+                                       "keepalives_interval=2 keepalives_count=3 "
+                                       "tcp_user_timeout=15000")
+                            .arg(seconds);
+}
+
 PostgresArchive::Opened PostgresArchive::open(const QString& connection) {
     close();
     options_ = connection;
     Opened opened;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", connection_);
-        // A server that does not answer must not hold the pupil for minutes; a timeout in the
-        // string itself comes later and wins.
-        db.setConnectOptions("connect_timeout=5 " + connection);
+        db.setConnectOptions(withDeadlines(connection));
         if (!parseConnectionString(connection).ok) {
-            opened = {OpenError::CannotConnect,
-                      QStringLiteral("stringa di connessione non valida")};
+            opened = {OpenError::CannotConnect, QStringLiteral("malformed connection string"),
+                      QStringLiteral("la stringa di connessione non è valida")};
         } else if (!db.open()) {
-            opened = {OpenError::CannotConnect, db.lastError().text()};
+            opened = {OpenError::CannotConnect, db.lastError().text(),
+                      connectionCause(db.lastError().text())};
         } else {
-            opened = prepareTable(db);
+            QSqlQuery q(db);
+            // The session's own settings, whatever the role's defaults say.
+            for (const QString& s :
+                 {QStringLiteral("SET search_path = public, pg_temp"),
+                  QStringLiteral("SET standard_conforming_strings = on"),
+                  QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutMs),
+                  QStringLiteral("SET lock_timeout = %1").arg(StatementTimeoutMs / 2),
+                  QStringLiteral("SET idle_in_transaction_session_timeout = %1")
+                      .arg(StatementTimeoutMs * 2)})
+                if (!q.exec(s)) {
+                    opened = {OpenError::CannotConnect, q.lastError().text(),
+                              connectionCause(q.lastError().text())};
+                    break;
+                }
+            if (opened.error == OpenError::None)
+                opened = prepareTable(db);
         }
-        if (opened.error == OpenError::None)
+        if (opened.error == OpenError::None) {
+            rememberSocket();
             return opened;
+        }
         qCWarning(logServer) << "the class server" << describeConnection(connection)
                              << "cannot be used:" << int(opened.error) << opened.detail;
         db.close();
@@ -57,55 +194,113 @@ PostgresArchive::Opened PostgresArchive::open(const QString& connection) {
     return opened;
 }
 
+void PostgresArchive::rememberSocket() {
+    const int fd = socketOf(database());
+    const std::lock_guard lock(socketMutex_);
+    socket_ = fd;
+}
+
+void PostgresArchive::abortStatement() {
+    const std::lock_guard lock(socketMutex_);
+    // The blocked read returns at once with the connection lost; the descriptor stays the
+    // driver's to close.
+    if (socket_ >= 0)
+        ::shutdown(socket_, SHUT_RDWR);
+}
+
+PostgresArchive::Opened PostgresArchive::checkGuards(QSqlQuery& q) {
+    if (!q.exec(GuardsList) || !q.next())
+        return {OpenError::CannotConnect, q.lastError().text(), {}};
+    const QString guards = q.value(0).toString();
+    if (guards.isEmpty())
+        return {};
+    return {OpenError::Guarded, guards,
+            QStringLiteral("sulla tabella dei risultati ci sono %1, che potrebbero cambiare o "
+                           "cancellare i risultati registrati")
+                .arg(guards)};
+}
+
 PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
     QSqlQuery q(db);
-    auto refused = [&db, &q](OpenError error, const QSqlError& why = {}) {
+    auto refused = [&db](OpenError error, const QSqlError& why = {}, QString reason = {}) {
         db.rollback();
-        return Opened{error, why.isValid() ? why.text() : QString()};
+        if (reason.isEmpty() && why.nativeErrorCode() == "42501")
+            reason = QStringLiteral("l'utente non ha i permessi necessari sul database");
+        return Opened{error, why.isValid() ? why.text() : QString(), reason};
     };
     if (!db.transaction() || !q.exec(CreationLock))
         return refused(OpenError::CannotConnect, q.lastError());
     if (!q.exec("SELECT column_name FROM information_schema.columns WHERE table_schema = "
-                "current_schema() AND table_name = 'tabzantoria' ORDER BY ordinal_position"))
+                "'public' AND table_name = 'tabzantoria' ORDER BY ordinal_position"))
         return refused(OpenError::CannotConnect, q.lastError());
     QStringList fields;
     while (q.next())
         fields << q.value(0).toString();
 
+    const QString noCreate = QStringLiteral("l'utente non ha il permesso di creare tabelle nello "
+                                            "schema public");
     if (fields.isEmpty()) {
-        QStringList statements = createTableSql("tabzantoria", true).split(';', Qt::SkipEmptyParts);
-        statements << "CREATE TABLE IF NOT EXISTS zantoria_schema (versione INTEGER NOT NULL)"
-                   << "DELETE FROM zantoria_schema"
-                   << QStringLiteral("INSERT INTO zantoria_schema VALUES (%1)").arg(SchemaVersion);
+        QStringList statements = createTableSql(Table, true).split(';', Qt::SkipEmptyParts);
+        statements
+            << "CREATE TABLE IF NOT EXISTS public.zantoria_schema (versione INTEGER NOT "
+               "NULL)"
+            << "DELETE FROM public.zantoria_schema"
+            << QStringLiteral("INSERT INTO public.zantoria_schema VALUES (%1)").arg(SchemaVersion);
         for (const QString& s : statements)
             if (!s.trimmed().isEmpty() && !q.exec(s))
-                return refused(OpenError::CannotCreate, q.lastError());
+                return refused(OpenError::CannotCreate, q.lastError(), noCreate);
     } else if (fields != fieldNames()) {
         return refused(OpenError::OtherTable);
     }
+    if (!q.exec("SELECT to_regclass('public.tempizantoria') IS NULL") || !q.next())
+        return refused(OpenError::CannotConnect, q.lastError());
+    if (q.value(0).toBool() && !q.exec(createTimesTableSql(Times)))
+        return refused(OpenError::CannotCreate, q.lastError(), noCreate);
 
     // A table made by hand, without the version table, is taken as the first layout.
-    if (!q.exec("SELECT to_regclass('zantoria_schema') IS NOT NULL") || !q.next())
+    if (!q.exec("SELECT to_regclass('public.zantoria_schema') IS NOT NULL") || !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
     if (q.value(0).toBool()) {
-        if (!q.exec("SELECT max(versione) FROM zantoria_schema") || !q.next())
+        if (!q.exec("SELECT max(versione) FROM public.zantoria_schema") || !q.next())
             return refused(OpenError::CannotConnect, q.lastError());
         if (q.value(0).toInt() > SchemaVersion)
             return refused(OpenError::Newer);
     }
 
+    if (!q.exec("SELECT concat_ws(', ', CASE WHEN NOT has_table_privilege(t, 'SELECT') THEN "
+                "'leggere (SELECT)' END, CASE WHEN NOT has_table_privilege(t, 'INSERT') THEN "
+                "'aggiungere righe (INSERT)' END, CASE WHEN NOT has_table_privilege(t, 'UPDATE') "
+                "THEN 'modificare righe (UPDATE)' END) || ' ' || t FROM unnest(ARRAY["
+                "'public.tabzantoria', 'public.tempizantoria']) AS t"))
+        return refused(OpenError::CannotConnect, q.lastError());
+    QStringList missing;
+    while (q.next())
+        if (!q.value(0).toString().startsWith(' '))
+            missing << q.value(0).toString();
+    if (!missing.isEmpty())
+        return refused(OpenError::NoRight, {},
+                       QStringLiteral("l'utente non ha il permesso di %1")
+                           .arg(missing.join(QStringLiteral(", né di "))));
+
+    if (const Opened guarded = checkGuards(q); guarded.error != OpenError::None) {
+        db.rollback();
+        return guarded;
+    }
+
     // Without a unique index on nome the upsert cannot find the pupil's row.
     if (!q.exec("SELECT count(*) FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                "AND a.attnum = i.indkey[0] WHERE i.indrelid = to_regclass('tabzantoria') AND "
-                "i.indisunique AND i.indnatts = 1 AND i.indpred IS NULL AND a.attname = 'nome'") ||
+                "AND a.attnum = i.indkey[0] WHERE i.indrelid = to_regclass('public.tabzantoria') "
+                "AND i.indisunique AND i.indnatts = 1 AND i.indpred IS NULL AND a.attname = "
+                "'nome'") ||
         !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
     if (q.value(0).toInt() == 0) {
-        if (!q.exec("SELECT count(nome) - count(DISTINCT nome) FROM tabzantoria") || !q.next())
+        if (!q.exec("SELECT count(nome) - count(DISTINCT nome) FROM public.tabzantoria") ||
+            !q.next())
             return refused(OpenError::CannotConnect, q.lastError());
         if (q.value(0).toInt() > 0)
             return refused(OpenError::DuplicateNames);
-        if (!q.exec("CREATE UNIQUE INDEX tabzantoria_nome ON tabzantoria (nome)"))
+        if (!q.exec("CREATE UNIQUE INDEX tabzantoria_nome ON public.tabzantoria (nome)"))
             return refused(OpenError::CannotCreate, q.lastError());
     }
     if (!db.commit())
@@ -114,6 +309,10 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
 }
 
 void PostgresArchive::close() {
+    {
+        const std::lock_guard lock(socketMutex_);
+        socket_ = -1;
+    }
     if (!QSqlDatabase::contains(connection_))
         return;
     {
@@ -146,17 +345,206 @@ ResultsArchive::Outcome PostgresArchive::failure(const QSqlError& error) {
     // Deadlock, serialisation and lock time-outs pass; trying again may succeed.
     if (state == "40P01" || state == "40001" || state == "55P03")
         return {Failure::Locked, {}};
-    if (state.startsWith("08") || error.type() == QSqlError::ConnectionError)
+    // A server shutting down or restarting, a statement cut short: the connection is gone.
+    if (state.startsWith("08") || state.startsWith("57") ||
+        error.type() == QSqlError::ConnectionError || state.isEmpty())
         return {Failure::Unreachable, error.text()};
     return {Failure::Other, error.text()};
 }
 
+PostgresArchive::SendOutcome PostgresArchive::sendFailure(const QSqlError& error) {
+    const Outcome o = failure(error);
+    const QString state = error.nativeErrorCode();
+    switch (o.failure) {
+    case Failure::Unreachable:
+    case Failure::Locked:
+        return {Sent::Unreachable, unreachable()};
+    case Failure::DiskFull:
+        return {Sent::Blocked, QStringLiteral("il disco del server è pieno")};
+    case Failure::ReadOnly:
+        return {Sent::Blocked, QStringLiteral("il server accetta solo letture")};
+    default:
+        break;
+    }
+    if (state == "42501")
+        return {Sent::Blocked, QStringLiteral("l'utente non ha il permesso di scrivere nella "
+                                              "tabella dei risultati")};
+    // Data exceptions and broken constraints belong to this row alone.
+    if (state.startsWith("22"))
+        return {Sent::Refused, QStringLiteral("il server rifiuta un valore della riga (%1)")
+                                   .arg(state == "22003"   ? QStringLiteral("numero troppo grande")
+                                        : state == "22P02" ? QStringLiteral("valore non numerico")
+                                                           : QStringLiteral("valore non valido"))};
+    if (state.startsWith("23"))
+        return {Sent::Refused,
+                QStringLiteral("la riga non rispetta un vincolo della tabella sul server")};
+    if (state.startsWith("42"))
+        return {Sent::Blocked, QStringLiteral("la tabella dei risultati sul server è cambiata")};
+    return {Sent::Blocked, QStringLiteral("il server rifiuta la scrittura")};
+}
+
+QString PostgresArchive::rowProblem(const ArchiveRow& row) {
+    const QStringList& fields = fieldNames();
+    const QString nome = row.at(0).toString();
+    if (nome.isEmpty())
+        return QStringLiteral("il nome è vuoto");
+    for (const QChar c : nome)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return c.unicode() == 0 ? QStringLiteral("il nome contiene un carattere nullo")
+                                    : QStringLiteral("il nome contiene un carattere di controllo");
+    for (int i = 1; i < FieldCount; ++i) {
+        const QVariant v = row.at(i);
+        if (v.isNull() || !v.isValid())
+            continue;
+        if (isDateField(i)) {
+            if (v.typeId() == QMetaType::QDate
+                    ? !v.toDate().isValid()
+                    : !QDate::fromString(v.toString(), Qt::ISODate).isValid())
+                return QStringLiteral("il campo %1 non contiene una data").arg(fields.at(i));
+            continue;
+        }
+        bool number = false;
+        const qlonglong n = v.toLongLong(&number);
+        const bool whole = number && (v.typeId() != QMetaType::Double || v.toDouble() == n);
+        if (!whole)
+            return QStringLiteral("il campo %1 contiene \"%2\" invece di un numero intero")
+                .arg(fields.at(i), v.toString().left(20));
+        if (n < std::numeric_limits<qint32>::min() || n > std::numeric_limits<qint32>::max())
+            return QStringLiteral("il campo %1 vale %2, un numero troppo grande")
+                .arg(fields.at(i))
+                .arg(n);
+    }
+    return {};
+}
+
+bool PostgresArchive::readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out,
+                                 int& guards) const {
+    if (!q.exec(QStringLiteral("SELECT t.*, (SELECT string_agg(campo || '=' || quando, ';') FROM "
+                               "%1 WHERE nome = t.nome), %2 FROM %3 t WHERE t.nome = %4")
+                    .arg(Times, GuardsCount, Table, literal(nome))))
+        return false;
+    out.reset();
+    guards = 0;
+    if (!q.next())
+        return !q.lastError().isValid();
+    ArchiveRow r = rowAt(q);
+    for (const QString& pair : q.value(FieldCount).toString().split(';', Qt::SkipEmptyParts)) {
+        const qsizetype eq = pair.lastIndexOf('=');
+        r.times.insert(pair.left(eq), pair.mid(eq + 1).toLongLong());
+    }
+    guards = q.value(FieldCount + 1).toInt();
+    out = std::move(r);
+    return true;
+}
+
+PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
+    if (const QString problem = rowProblem(row); !problem.isEmpty())
+        return {Sent::Refused, problem};
+    QSqlDatabase db = database();
+    if (!db.isOpen())
+        return {Sent::Unreachable, unreachable()};
+    QSqlQuery q(db);
+    auto failed = [&db](const QSqlError& why) {
+        db.rollback();
+        return sendFailure(why);
+    };
+    const QString nome = row.at(0).toString();
+    if (!db.transaction())
+        return failed(db.lastError());
+    // Adds the row when missing and locks it, so that two computers merge one after the other.
+    if (!q.exec(QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT (nome) "
+                               "DO UPDATE SET nome = EXCLUDED.nome")
+                    .arg(Table, literal(nome), literal(row.at(1)))))
+        return failed(q.lastError());
+    std::optional<ArchiveRow> stored;
+    int guards = 0;
+    if (!readStored(q, nome, stored, guards))
+        return failed(q.lastError());
+    if (!stored) {
+        db.rollback();
+        return {Sent::Blocked, QStringLiteral("la riga scritta sul server è sparita")};
+    }
+
+    ArchiveRow merged = *stored;
+    QStringList assignments;
+    QStringList timed, untimed;
+    for (int first = 2; first + 3 < FieldCount; first += 4) {
+        const QString dateField = fieldNames().at(first + 3);
+        const Stamp incoming = Stamp::of(row, dateField);
+        if (!incoming.date.isValid() && !incoming.msecs)
+            continue;
+        if (!replaces(incoming, Stamp::of(*stored, dateField)))
+            continue;
+        for (int i = first; i < first + 4; ++i) {
+            merged.values[i] = row.at(i);
+            assignments << quoted(fieldNames().at(i)) + " = " + literal(row.at(i));
+        }
+        if (incoming.msecs) {
+            merged.times.insert(dateField, *incoming.msecs);
+            timed << QStringLiteral("(%1, %2, %3)")
+                         .arg(literal(nome), literal(dateField))
+                         .arg(*incoming.msecs);
+        } else {
+            merged.times.remove(dateField);
+            untimed << literal(dateField);
+        }
+    }
+    if (!assignments.isEmpty() && !q.exec(QStringLiteral("UPDATE %1 SET %2 WHERE nome = %3")
+                                              .arg(Table, assignments.join(", "), literal(nome))))
+        return failed(q.lastError());
+    if (!timed.isEmpty() &&
+        !q.exec(QStringLiteral("INSERT INTO %1 (nome, campo, quando) VALUES %2 ON CONFLICT (nome, "
+                               "campo) DO UPDATE SET quando = EXCLUDED.quando")
+                    .arg(Times, timed.join(", "))))
+        return failed(q.lastError());
+    if (!untimed.isEmpty() && !q.exec(QStringLiteral("DELETE FROM %1 WHERE nome = %2 AND campo IN "
+                                                     "(%3)")
+                                          .arg(Times, literal(nome), untimed.join(", "))))
+        return failed(q.lastError());
+
+    // Read back before the commit: what the server keeps must be what was written.
+    std::optional<ArchiveRow> written;
+    if (!readStored(q, nome, written, guards))
+        return failed(q.lastError());
+    if (guards > 0) {
+        db.rollback();
+        return {Sent::Blocked,
+                QStringLiteral("sulla tabella dei risultati ci sono trigger, regole o politiche "
+                               "di riga che potrebbero cambiare i risultati")};
+    }
+    bool same = written.has_value() && written->times == merged.times;
+    for (int i = 0; same && i < FieldCount; ++i)
+        same = normal(written->at(i), i) == normal(merged.at(i), i);
+    if (!same) {
+        db.rollback();
+        return {Sent::Blocked, QStringLiteral("il server ha registrato valori diversi da quelli "
+                                              "inviati")};
+    }
+    if (!db.commit())
+        return failed(db.lastError());
+    return {};
+}
+
+ResultsArchive::Outcome PostgresArchive::merge(const ArchiveRow& row) {
+    const SendOutcome sent = send(row);
+    switch (sent.sent) {
+    case Sent::Done:
+        return {};
+    case Sent::Unreachable:
+        return {Failure::Unreachable, sent.reason};
+    case Sent::Refused:
+    case Sent::Blocked:
+        break;
+    }
+    return {Failure::Other, sent.reason};
+}
+
 ResultsArchive::Outcome PostgresArchive::createRow(const QString& nome, int indice) {
     QSqlQuery q(database());
-    q.prepare("INSERT INTO tabzantoria (nome, indice) VALUES (?, ?) ON CONFLICT (nome) DO NOTHING");
-    q.addBindValue(nome);
-    q.addBindValue(indice);
-    if (!q.exec())
+    if (!q.exec(QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT (nome) "
+                               "DO NOTHING")
+                    .arg(Table, literal(nome))
+                    .arg(indice)))
         return failure(q.lastError());
     return {};
 }
@@ -166,49 +554,52 @@ ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
                                                 const QStringList& dateFields) {
     if (nome.isEmpty())
         return {};
-    QStringList columns{"nome"};
-    for (const FieldValue& v : values)
-        columns << v.name;
-    columns << dateFields;
-    QStringList quotedColumns, marks, assignments;
-    for (const QString& c : columns) {
-        quotedColumns << quoted(c);
-        marks << "?";
-        if (c != "nome")
-            assignments << quoted(c) + " = EXCLUDED." + quoted(c);
+    // The fields not given keep what the server holds: the row sent is the server's own with
+    // these fields changed, recorded now.
+    const Read<std::optional<ArchiveRow>> stored = row(nome);
+    if (!stored.ok())
+        return stored;
+    ArchiveRow r;
+    if (stored.value) {
+        r = *stored.value;
+    } else {
+        r.values = QList<QVariant>(FieldCount);
+        r.values[0] = nome;
     }
-    // One statement is one transaction: the row is added or updated whole, or not at all.
-    QSqlQuery q(database());
-    const QString conflict = assignments.isEmpty() ? QStringLiteral("DO NOTHING")
-                                                   : "DO UPDATE SET " + assignments.join(", ");
-    if (!q.prepare("INSERT INTO tabzantoria (" + quotedColumns.join(", ") + ") VALUES (" +
-                   marks.join(", ") + ") ON CONFLICT (nome) " + conflict))
-        return failure(q.lastError());
-    q.addBindValue(nome);
-    for (const FieldValue& v : values)
-        q.addBindValue(v.value);
-    const QString date = today_.date().toString(Qt::ISODate);
-    for (qsizetype i = 0; i < dateFields.size(); ++i)
-        q.addBindValue(date);
-    if (!q.exec())
-        return failure(q.lastError());
-    return {};
+    for (const FieldValue& v : values) {
+        const int at = fieldPosition(v.name);
+        if (at <= 0)
+            return {Failure::Other, QStringLiteral("campo sconosciuto: %1").arg(v.name)};
+        r.values[at] = v.value;
+    }
+    const qint64 now = today_.now().toMSecsSinceEpoch();
+    for (const QString& f : dateFields) {
+        r.values[fieldPosition(f)] = today_.date();
+        r.times.insert(f, now);
+    }
+    // Groups not recorded now are sent with the times the server gave them: a tie, no change.
+    return merge(r);
 }
 
-namespace {
-// A server keeps no order of arrival; the class is listed by name.
-constexpr const char* ClassOrder = "nome COLLATE \"C\"";
-} // namespace
-
 ResultsArchive::Read<QStringList> PostgresArchive::names() const {
-    return storedNames(database(), ClassOrder, failure);
+    QStringList out;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    // A server keeps no order of arrival; the class is listed by name.
+    if (!q.exec(QStringLiteral("SELECT nome FROM %1 ORDER BY nome COLLATE \"C\"").arg(Table)))
+        return Read<QStringList>::failed(failure(q.lastError()));
+    while (q.next())
+        out << q.value(0).toString();
+    if (q.lastError().isValid())
+        return Read<QStringList>::failed(failure(q.lastError()));
+    return Read<QStringList>::of(std::move(out));
 }
 
 ResultsArchive::Outcome
 PostgresArchive::eachRow(const std::function<bool(const ArchiveRow&)>& take) const {
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM tabzantoria ORDER BY %1").arg(ClassOrder)))
+    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY nome COLLATE \"C\"").arg(Table)))
         return failure(q.lastError());
     while (q.next())
         if (!take(rowAt(q)))
@@ -230,46 +621,13 @@ ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
 }
 
 ResultsArchive::Read<std::optional<ArchiveRow>> PostgresArchive::row(const QString& nome) const {
-    return storedRow(database(), nome, failure);
-}
-
-ResultsArchive::Outcome PostgresArchive::merge(const ArchiveRow& row) {
-    const QStringList& fields = fieldNames();
-    QStringList columns, marks;
-    for (const QString& f : fields) {
-        columns << quoted(f);
-        marks << "?";
-    }
-    QStringList assignments{"indice = COALESCE(tabzantoria.indice, EXCLUDED.indice)"};
-    for (const GruppoEsercizi& g : GruppiEsercizi) {
-        const QString prefix = testo(g.prefisso);
-        const QString date = quoted(prefix + "data");
-        const QString newer = QStringLiteral("EXCLUDED.%1 IS NOT NULL AND (tabzantoria.%1 IS NULL "
-                                             "OR tabzantoria.%1 <= EXCLUDED.%1)")
-                                  .arg(date);
-        for (const QString& f :
-             {prefix + testo(g.giusti), prefix + testo(g.sbagli), prefix + "%", prefix + "data"})
-            assignments << QStringLiteral(
-                               "%1 = CASE WHEN %2 THEN EXCLUDED.%1 ELSE tabzantoria.%1 END")
-                               .arg(quoted(f), newer);
-    }
+    using Found = Read<std::optional<ArchiveRow>>;
     QSqlQuery q(database());
-    if (!q.prepare("INSERT INTO tabzantoria (" + columns.join(", ") + ") VALUES (" +
-                   marks.join(", ") + ") ON CONFLICT (nome) DO UPDATE SET " +
-                   assignments.join(", ")))
-        return failure(q.lastError());
-    for (int i = 0; i < FieldCount; ++i) {
-        QVariant v = row.at(i);
-        if (v.typeId() == QMetaType::QDate)
-            v = v.toDate().toString(Qt::ISODate);
-        else if (v.isNull())
-            v = QVariant(i == 0 || fields.at(i).endsWith("data") ? QMetaType(QMetaType::QString)
-                                                                 : QMetaType(QMetaType::Int));
-        q.addBindValue(v);
-    }
-    if (!q.exec())
-        return failure(q.lastError());
-    return {};
+    std::optional<ArchiveRow> found;
+    int guards = 0;
+    if (!readStored(q, nome, found, guards))
+        return Found::failed(failure(q.lastError()));
+    return Found::of(std::move(found));
 }
 
 bool PostgresArchive::answers() const {

@@ -1,13 +1,16 @@
 // The class server's store of the results archive: the same table tabzantoria on a PostgreSQL
 // server, shared by the lab's computers. Opening it checks the table (or creates it) before
-// anything is written, so a database the program cannot use is left as it was.
+// anything is written, so a database the program cannot use is left as it was. The tables are
+// always those of the schema public, whatever the role's search_path would find first.
 #pragma once
 
 #include "archive/ResultsArchive.h"
 
 #include <QSqlDatabase>
 
+#include <atomic>
 #include <functional>
+#include <mutex>
 
 class Today;
 class QSqlError;
@@ -16,6 +19,9 @@ class PostgresArchive final : public ResultsArchive {
 public:
     // The layout this program writes, kept in the table zantoria_schema beside tabzantoria.
     static constexpr int SchemaVersion = 1;
+    // What the server may spend on one statement, and how long a connection may take.
+    static constexpr int StatementTimeoutMs = 8000;
+    static constexpr int DefaultConnectTimeoutS = 5;
 
     enum class [[nodiscard]] OpenError{
         None,
@@ -24,10 +30,25 @@ public:
         OtherTable,     // a tabzantoria with other fields
         Newer,          // written by a newer version of the program
         DuplicateNames, // no unique index on nome, and names repeat
+        Guarded,        // triggers, rules or row policies would change what is written
+        NoRight,        // the table is there, but a right to read or write it is missing
     };
     struct [[nodiscard]] Opened {
         OpenError error = OpenError::None;
-        QString detail; // the server's own words
+        QString detail; // the server's own words, for the log
+        QString reason; // the cause in Italian, for the user; empty when none is known
+    };
+
+    // How a row sent to the server fared.
+    enum class Sent {
+        Done,
+        Unreachable, // the server did not answer: the row waits
+        Refused,     // the server refuses this row's values: it is set aside
+        Blocked,     // the server refuses every row (rights, a trigger, a changed table)
+    };
+    struct SendOutcome {
+        Sent sent = Sent::Done;
+        QString reason; // Italian
     };
 
     explicit PostgresArchive(Today& today);
@@ -54,17 +75,40 @@ public:
     Outcome eachRow(const std::function<bool(const ArchiveRow&)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
-    // date) is taken when the server's group is empty or not newer, so an older result never
-    // overwrites a newer one; an index already there is kept.
+    // date) is taken when it is newer by time than the server's, so an older result never
+    // overwrites a newer one; an index already there is kept. What was written is read back
+    // before it is committed.
+    SendOutcome send(const ArchiveRow& row);
     Outcome merge(const ArchiveRow& row);
     // Whether the connection still reaches the server.
     bool answers() const;
+    // Cuts short a statement waiting on a server that stopped answering; callable from any
+    // thread. The connection is lost and must be opened again.
+    void abortStatement();
+
+    // The connection string as the program uses it: the string's own keywords, then the
+    // deadlines and keepalives that keep a silent server from holding it.
+    static QString withDeadlines(const QString& connection);
+    // Why a row cannot be sent as it is (an empty name, a NUL, a score that is no integer);
+    // empty when it can.
+    static QString rowProblem(const ArchiveRow& row);
+    // The reason given for a server that cannot be reached.
+    static QString unreachable();
 
 private:
     Opened prepareTable(QSqlDatabase& db);
+    Opened checkGuards(QSqlQuery& q);
     static Outcome failure(const QSqlError& error);
+    static SendOutcome sendFailure(const QSqlError& error);
+    // The stored row and its times, locked when lock; nullopt when missing. guards counts the
+    // triggers, rules and policies on the tables.
+    bool readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out,
+                    int& guards) const;
+    void rememberSocket();
 
     Today& today_;
     QString connection_;
     QString options_;
+    std::mutex socketMutex_;
+    int socket_ = -1;
 };

@@ -104,6 +104,7 @@ private slots:
         // The server comes back: the next recording sends everything waiting.
         QVERIFY(later.create());
         QVERIFY(archive.record("VERDI", {{"sistemagiu", 1}}, {"sistemadata"}));
+        QVERIFY(archive.flush());
         QCOMPARE(archive.unsent().value, QStringList());
         // The list of rows to send is written lightly; the results stay durable.
         QSqlQuery sync(local.database());
@@ -136,6 +137,7 @@ private slots:
         QCOMPARE(local.open(file), SqliteArchive::OpenError::None);
         ClassArchive archive(local, today, later.connection());
         QCOMPARE(archive.start().error, PostgresArchive::OpenError::None);
+        QVERIFY(archive.flush());
         QCOMPARE(archive.takeNotice(), QString());
         QCOMPARE(archive.unsent().value, QStringList());
         QCOMPARE(archive.names().value, QStringList{"ROSSI"});
@@ -165,6 +167,7 @@ private slots:
         QVERIFY(server.record("ROSSI", {{"sistemagiu", 9}}, {"sistemadata"}));
 
         QVERIFY(offline.record("BIANCHI", {{"lavorocon", 2}}, {"lavorodata"}));
+        QVERIFY(offline.flush());
         const auto row = server.row("ROSSI").value;
         QCOMPARE(row->field("classigiu").toInt(), 9);
         QCOMPARE(row->field("classidata").toDate(), QDate(2026, 3, 10));
@@ -191,6 +194,7 @@ private slots:
         QVERIFY(b.createRow("VERDI", 12));
         QVERIFY(b.record("VERDI", {{"classigiu", 4}}, {"classidata"}));
         QVERIFY(b.record("Anonimo", {{"classigiu", 5}}, {"classidata"}));
+        QVERIFY(a.flush() && b.flush());
 
         // A disk that already holds an older copy of ROSSI and another school's namesake.
         QTemporaryDir disk;
@@ -277,10 +281,10 @@ private slots:
         QTest::addColumn<QString>("words");
         QTest::newRow("bad string") << ""
                                     << "dbname='zantoria"
-                                    << "non risponde";
+                                    << "stringa di connessione non è valida";
         QTest::newRow("wrong password") << ""
                                         << "user=conpassword password=sbagliata"
-                                        << "non risponde";
+                                        << "non accetta la password";
         QTest::newRow("other fields") << "CREATE TABLE tabzantoria (nome TEXT, voto INTEGER)"
                                       << ""
                                       << "campi diversi";
@@ -288,7 +292,7 @@ private slots:
             << "DO $$ BEGIN CREATE ROLE nessundiritto LOGIN; EXCEPTION WHEN duplicate_object "
                "THEN NULL; END $$"
             << "user=nessundiritto"
-            << "permesso di crearla";
+            << "permesso di creare";
     }
     void unusableServerIsTold() {
         REQUIRE_TEST_SERVER();

@@ -1,12 +1,13 @@
 // One lab computer: records results into its own local file and the class server, and prints
-// the count after each recording. A notice for the pupil is printed on a line of its own
-// starting with "!".
+// the count after each recording; at the end it waits for every result to reach the server. A
+// notice for the pupil is printed on a line of its own starting with "!".
 //   class_recorder LOCALFILE CONNECTION FIRST COUNT [PAUSE_MS]
 #include "archive/ClassArchive.h"
 #include "services/Services.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -36,8 +37,13 @@ int main(int argc, char* argv[]) {
         tell();
         std::printf("%d\n", i);
         std::fflush(stdout);
-        if (pause > 0)
-            QThread::msleep(static_cast<unsigned long>(pause));
+        // The server's answers arrive while the program waits, as in the window.
+        QEventLoop wait;
+        QTimer::singleShot(pause, &wait, &QEventLoop::quit);
+        wait.exec();
+        tell();
     }
-    return 0;
+    const bool sent = archive.flush(60000);
+    tell();
+    return sent ? 0 : 3;
 }

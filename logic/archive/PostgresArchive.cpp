@@ -257,8 +257,11 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
     if (q.value(0).toBool() && !q.exec(createTimesTableSql(Times)))
         return refused(OpenError::CannotCreate, q.lastError(), noCreate);
 
-    // A table made by hand, without the version table, is taken as the first layout.
-    if (!q.exec("SELECT to_regclass('public.zantoria_schema') IS NOT NULL") || !q.next())
+    // A table made by hand, without the version table, is taken as the first layout; so is one
+    // whose version the role may not read.
+    if (!q.exec("SELECT to_regclass('public.zantoria_schema') IS NOT NULL AND "
+                "has_table_privilege('public.zantoria_schema', 'SELECT')") ||
+        !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
     if (q.value(0).toBool()) {
         if (!q.exec("SELECT max(versione) FROM public.zantoria_schema") || !q.next())
@@ -270,13 +273,14 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
     if (!q.exec("SELECT concat_ws(', ', CASE WHEN NOT has_table_privilege(t, 'SELECT') THEN "
                 "'leggere (SELECT)' END, CASE WHEN NOT has_table_privilege(t, 'INSERT') THEN "
                 "'aggiungere righe (INSERT)' END, CASE WHEN NOT has_table_privilege(t, 'UPDATE') "
-                "THEN 'modificare righe (UPDATE)' END) || ' ' || t FROM unnest(ARRAY["
+                "THEN 'modificare righe (UPDATE)' END), t FROM unnest(ARRAY["
                 "'public.tabzantoria', 'public.tempizantoria']) AS t"))
         return refused(OpenError::CannotConnect, q.lastError());
     QStringList missing;
     while (q.next())
-        if (!q.value(0).toString().startsWith(' '))
-            missing << q.value(0).toString();
+        if (!q.value(0).toString().isEmpty())
+            missing << QStringLiteral("%1 nella tabella %2")
+                           .arg(q.value(0).toString(), q.value(1).toString());
     if (!missing.isEmpty())
         return refused(OpenError::NoRight, {},
                        QStringLiteral("l'utente non ha il permesso di %1")
@@ -448,6 +452,13 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
         db.rollback();
         return sendFailure(why);
     };
+    // Rolled back whole; the triggers, rules or policies that did it are named when there are.
+    auto changed = [&db, &q, this](const QString& otherwise) {
+        db.rollback();
+        const Opened guarded = checkGuards(q);
+        return SendOutcome{Sent::Blocked,
+                           guarded.error == OpenError::Guarded ? guarded.reason : otherwise};
+    };
     const QString nome = row.at(0).toString();
     if (!db.transaction())
         return failed(db.lastError());
@@ -460,10 +471,8 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
     int guards = 0;
     if (!readStored(q, nome, stored, guards))
         return failed(q.lastError());
-    if (!stored) {
-        db.rollback();
-        return {Sent::Blocked, QStringLiteral("la riga scritta sul server è sparita")};
-    }
+    if (!stored)
+        return changed(QStringLiteral("la riga scritta sul server è sparita"));
 
     ArchiveRow merged = *stored;
     QStringList assignments;
@@ -506,20 +515,11 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
     std::optional<ArchiveRow> written;
     if (!readStored(q, nome, written, guards))
         return failed(q.lastError());
-    if (guards > 0) {
-        db.rollback();
-        return {Sent::Blocked,
-                QStringLiteral("sulla tabella dei risultati ci sono trigger, regole o politiche "
-                               "di riga che potrebbero cambiare i risultati")};
-    }
-    bool same = written.has_value() && written->times == merged.times;
+    bool same = guards == 0 && written.has_value() && written->times == merged.times;
     for (int i = 0; same && i < FieldCount; ++i)
         same = normal(written->at(i), i) == normal(merged.at(i), i);
-    if (!same) {
-        db.rollback();
-        return {Sent::Blocked, QStringLiteral("il server ha registrato valori diversi da quelli "
-                                              "inviati")};
-    }
+    if (!same)
+        return changed(QStringLiteral("il server ha registrato valori diversi da quelli inviati"));
     if (!db.commit())
         return failed(db.lastError());
     return {};

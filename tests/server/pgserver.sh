@@ -2,6 +2,8 @@
 # Starts or stops a throwaway PostgreSQL server for the tests:
 #   pgserver.sh start|stop FOLDER BINDIR   a new server, and its end with its folder
 #   pgserver.sh halt|resume FOLDER BINDIR  the same server stopped and started again
+#   pgserver.sh freeze|thaw FOLDER BINDIR  the server's processes held (SIGSTOP) and let go: the
+#                                          connections stay open and answer nothing
 # The server listens on a Unix socket inside FOLDER only, so no TCP port can clash with another
 # server on the machine; it runs without fsync unless ZANTORIA_PG_FSYNC=on. A benchmark that
 # wants the network's path sets ZANTORIA_PG_PORT to a free port: the server then listens on it
@@ -67,5 +69,11 @@ halt)
     ;;
 resume)
     run_server
+    ;;
+freeze | thaw)
+    # The server's own processes only: the postmaster named in its pid file and its children.
+    main=$(head -n 1 "$folder/data/postmaster.pid")
+    signal=$([ "$action" = freeze ] && echo STOP || echo CONT)
+    kill -"$signal" "$main" $(ps -o pid= --ppid "$main")
     ;;
 esac

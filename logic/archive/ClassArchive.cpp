@@ -372,10 +372,13 @@ ResultsArchive::Read<T> ClassArchive::readEither(Reader read) const {
     if (!stalled_) {
         const std::optional<Read<T>> fromServer = worker_->run<Read<T>>(
             [read](ServerSide& side) { return side.read<Read<T>>(read); }, ReadWaitMs);
-        if (fromServer && fromServer->failure != Failure::Unreachable) {
+        if (fromServer && fromServer->ok()) {
             readsClass_ = true;
             return *fromServer;
         }
+        // Whatever kept the server from answering, this computer's file answers in its words.
+        if (fromServer)
+            qCWarning(logServer) << "a read from the class server failed:" << fromServer->detail;
         // Too slow: until the server answers again, reads stay on this computer.
         if (!fromServer) {
             stalled_ = true;

@@ -123,6 +123,19 @@ int socketOf(const QSqlDatabase& db) {
     return conn && pqSocket ? pqSocket(conn) : -1;
 }
 
+ResultsArchive::Outcome outcomeOf(const PostgresArchive::SendOutcome& sent) {
+    switch (sent.sent) {
+    case PostgresArchive::Sent::Done:
+        return {};
+    case PostgresArchive::Sent::Unreachable:
+        return {ResultsArchive::Failure::Unreachable, sent.reason};
+    case PostgresArchive::Sent::Refused:
+    case PostgresArchive::Sent::Blocked:
+        break;
+    }
+    return {ResultsArchive::Failure::Other, sent.reason};
+}
+
 } // namespace
 
 QString PostgresArchive::unreachable() {
@@ -422,10 +435,11 @@ QString PostgresArchive::rowProblem(const ArchiveRow& row) {
 }
 
 bool PostgresArchive::readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out,
-                                 int& guards) const {
+                                 int& guards, bool lock) const {
     if (!q.exec(QStringLiteral("SELECT t.*, (SELECT string_agg(campo || '=' || quando, ';') FROM "
-                               "%1 WHERE nome = t.nome), %2 FROM %3 t WHERE t.nome = %4")
-                    .arg(Times, GuardsCount, Table, literal(nome))))
+                               "%1 WHERE nome = t.nome), %2 FROM %3 t WHERE t.nome = %4%5")
+                    .arg(Times, lock ? "0" : GuardsCount, Table, literal(nome),
+                         lock ? " FOR UPDATE OF t" : "")))
         return false;
     out.reset();
     guards = 0;
@@ -442,6 +456,11 @@ bool PostgresArchive::readStored(QSqlQuery& q, const QString& nome, std::optiona
 }
 
 PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
+    return write(row, {});
+}
+
+PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
+                                                    const QList<bool>& only) {
     if (const QString problem = rowProblem(row); !problem.isEmpty())
         return {Sent::Refused, problem};
     QSqlDatabase db = database();
@@ -464,12 +483,12 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
         return failed(db.lastError());
     // Adds the row when missing and locks it, so that two computers merge one after the other.
     if (!q.exec(QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT (nome) "
-                               "DO UPDATE SET nome = EXCLUDED.nome")
+                               "DO NOTHING")
                     .arg(Table, literal(nome), literal(row.at(1)))))
         return failed(q.lastError());
     std::optional<ArchiveRow> stored;
     int guards = 0;
-    if (!readStored(q, nome, stored, guards))
+    if (!readStored(q, nome, stored, guards, true))
         return failed(q.lastError());
     if (!stored)
         return changed(QStringLiteral("la riga scritta sul server è sparita"));
@@ -485,6 +504,8 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
         if (!replaces(incoming, Stamp::of(*stored, dateField)))
             continue;
         for (int i = first; i < first + 4; ++i) {
+            if (!only.isEmpty() && !only.at(i))
+                continue;
             merged.values[i] = row.at(i);
             assignments << quoted(fieldNames().at(i)) + " = " + literal(row.at(i));
         }
@@ -498,17 +519,23 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
             untimed << literal(dateField);
         }
     }
-    if (!assignments.isEmpty() && !q.exec(QStringLiteral("UPDATE %1 SET %2 WHERE nome = %3")
-                                              .arg(Table, assignments.join(", "), literal(nome))))
-        return failed(q.lastError());
-    if (!timed.isEmpty() &&
-        !q.exec(QStringLiteral("INSERT INTO %1 (nome, campo, quando) VALUES %2 ON CONFLICT (nome, "
-                               "campo) DO UPDATE SET quando = EXCLUDED.quando")
-                    .arg(Times, timed.join(", "))))
-        return failed(q.lastError());
-    if (!untimed.isEmpty() && !q.exec(QStringLiteral("DELETE FROM %1 WHERE nome = %2 AND campo IN "
-                                                     "(%3)")
-                                          .arg(Times, literal(nome), untimed.join(", "))))
+    // One statement for the row and its times: each trip to the server costs the pupil's wait.
+    QStringList parts;
+    if (!assignments.isEmpty())
+        parts << QStringLiteral("u AS (UPDATE %1 SET %2 WHERE nome = %3 RETURNING 1)")
+                     .arg(Table, assignments.join(", "), literal(nome));
+    if (!untimed.isEmpty())
+        parts << QStringLiteral("d AS (DELETE FROM %1 WHERE nome = %2 AND campo IN (%3) RETURNING "
+                                "1)")
+                     .arg(Times, literal(nome), untimed.join(", "));
+    const QString last = timed.isEmpty()
+                             ? QStringLiteral("SELECT 1")
+                             : QStringLiteral("INSERT INTO %1 (nome, campo, quando) VALUES %2 ON "
+                                              "CONFLICT (nome, campo) DO UPDATE SET quando = "
+                                              "EXCLUDED.quando")
+                                   .arg(Times, timed.join(", "));
+    if ((!parts.isEmpty() || !timed.isEmpty()) &&
+        !q.exec((parts.isEmpty() ? QString() : "WITH " + parts.join(", ") + ' ') + last))
         return failed(q.lastError());
 
     // Read back before the commit: what the server keeps must be what was written.
@@ -526,17 +553,7 @@ PostgresArchive::SendOutcome PostgresArchive::send(const ArchiveRow& row) {
 }
 
 ResultsArchive::Outcome PostgresArchive::merge(const ArchiveRow& row) {
-    const SendOutcome sent = send(row);
-    switch (sent.sent) {
-    case Sent::Done:
-        return {};
-    case Sent::Unreachable:
-        return {Failure::Unreachable, sent.reason};
-    case Sent::Refused:
-    case Sent::Blocked:
-        break;
-    }
-    return {Failure::Other, sent.reason};
+    return outcomeOf(send(row));
 }
 
 ResultsArchive::Outcome PostgresArchive::createRow(const QString& nome, int indice) {
@@ -554,31 +571,29 @@ ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
                                                 const QStringList& dateFields) {
     if (nome.isEmpty())
         return {};
-    // The fields not given keep what the server holds: the row sent is the server's own with
-    // these fields changed, recorded now.
-    const Read<std::optional<ArchiveRow>> stored = row(nome);
-    if (!stored.ok())
-        return stored;
+    // Only the fields given, and their groups' dates, are written; the rest keep what the
+    // server holds.
     ArchiveRow r;
-    if (stored.value) {
-        r = *stored.value;
-    } else {
-        r.values = QList<QVariant>(FieldCount);
-        r.values[0] = nome;
-    }
+    r.values = QList<QVariant>(FieldCount);
+    r.values[0] = nome;
+    QList<bool> only(FieldCount, false);
     for (const FieldValue& v : values) {
         const int at = fieldPosition(v.name);
         if (at <= 0)
             return {Failure::Other, QStringLiteral("campo sconosciuto: %1").arg(v.name)};
         r.values[at] = v.value;
+        only[at] = true;
     }
     const qint64 now = today_.now().toMSecsSinceEpoch();
     for (const QString& f : dateFields) {
-        r.values[fieldPosition(f)] = today_.date();
+        const int at = fieldPosition(f);
+        if (at <= 0)
+            return {Failure::Other, QStringLiteral("campo sconosciuto: %1").arg(f)};
+        r.values[at] = today_.date();
         r.times.insert(f, now);
+        only[at] = true;
     }
-    // Groups not recorded now are sent with the times the server gave them: a tie, no change.
-    return merge(r);
+    return outcomeOf(write(r, only));
 }
 
 ResultsArchive::Read<QStringList> PostgresArchive::names() const {

@@ -98,12 +98,14 @@ public:
 private:
     Opened prepareTable(QSqlDatabase& db);
     Opened checkGuards(QSqlQuery& q);
+    // send(), writing of each group taken only the fields marked in only (all when empty).
+    SendOutcome write(const ArchiveRow& row, const QList<bool>& only);
     static Outcome failure(const QSqlError& error);
     static SendOutcome sendFailure(const QSqlError& error);
     // The stored row and its times, locked when lock; nullopt when missing. guards counts the
-    // triggers, rules and policies on the tables.
-    bool readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out,
-                    int& guards) const;
+    // triggers, rules and policies on the tables (not counted when locking).
+    bool readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out, int& guards,
+                    bool lock = false) const;
     void rememberSocket();
 
     Today& today_;

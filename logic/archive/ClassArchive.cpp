@@ -88,8 +88,10 @@ QString ClassArchive::noticeFor(const PostgresArchive::Opened& problem, const QS
     QString why;
     switch (problem.error) {
     case PostgresArchive::OpenError::CannotCreate:
-        why = QStringLiteral("Sul server della classe (%1) manca la tabella dei risultati e il "
-                             "programma non può crearla");
+        why = problem.reason.isEmpty()
+                  ? QStringLiteral("Sul server della classe (%1) manca la tabella dei risultati e "
+                                   "il programma non può crearla")
+                  : QStringLiteral("Il server della classe (%1) non si può usare");
         break;
     case PostgresArchive::OpenError::OtherTable:
         why = QStringLiteral("Sul server della classe (%1) la tabella tabzantoria ha campi diversi "

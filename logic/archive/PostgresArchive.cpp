@@ -268,7 +268,14 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
     if (!q.exec("SELECT to_regclass('public.tempizantoria') IS NULL") || !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
     if (q.value(0).toBool() && !q.exec(createTimesTableSql(Times)))
-        return refused(OpenError::CannotCreate, q.lastError(), noCreate);
+        return refused(
+            OpenError::CannotCreate, q.lastError(),
+            fields.isEmpty()
+                ? noCreate
+                : QStringLiteral("manca la tabella tempizantoria, che conserva l'istante "
+                                 "dei risultati, e l'utente non può crearla: "
+                                 "l'insegnante avvii il programma una volta come "
+                                 "proprietario del database"));
 
     // A table made by hand, without the version table, is taken as the first layout; so is one
     // whose version the role may not read.

@@ -14,7 +14,8 @@ namespace {
 // next attempts wait a while. A refusal comes at once and costs nothing to try again.
 constexpr qint64 SlowFailureMs = 1000;
 constexpr qint64 RestMs = 10'000;
-constexpr unsigned long StopWaitMs = 150;
+// Twice this at most at the program's end.
+constexpr unsigned long StopWaitMs = 80;
 
 } // namespace
 

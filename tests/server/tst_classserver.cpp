@@ -478,6 +478,11 @@ private slots:
                    "GRANT INSERT, UPDATE ON tabzantoria, tempizantoria TO soloscrittura"
             << "user=soloscrittura"
             << "leggere (SELECT) nella tabella public.tabzantoria";
+        QTest::newRow("no times table, no right to make it")
+            << "DROP TABLE tempizantoria; " + role.arg("senzatempi") +
+                   "GRANT SELECT, INSERT, UPDATE ON tabzantoria TO senzatempi"
+            << "user=senzatempi"
+            << "manca la tabella tempizantoria";
         QTest::newRow("table changed") << "ALTER TABLE tabzantoria ADD COLUMN voto INTEGER"
                                        << ""
                                        << "campi diversi";

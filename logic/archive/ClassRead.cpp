@@ -38,7 +38,8 @@ ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<boo
     for (const QString& s :
          QStringList{"PRAGMA journal_mode = OFF", "PRAGMA synchronous = OFF"} +
              ResultsArchive::createTableSql("tabzantoria", false).split(';', Qt::SkipEmptyParts) +
-             QStringList{"BEGIN"}) {
+             QStringList{ResultsArchive::createTimesTableSql(ResultsArchive::TimesTable),
+                         "BEGIN"}) {
         if (!s.trimmed().isEmpty() && !SqliteStatement(file, s).run())
             return failed("create");
     }
@@ -59,9 +60,27 @@ ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<boo
         written = written && insert.run();
         return written;
     });
-    if (!answered.ok()) {
+    // The instants go with the rows, so the merge on the disk knows which result is newer.
+    SqliteStatement time(file, QStringLiteral("INSERT OR REPLACE INTO %1 (nome, campo, quando) "
+                                              "VALUES (?1, ?2, ?3)")
+                                   .arg(ResultsArchive::TimesTable));
+    written = written && time.prepared();
+    const ResultsArchive::Outcome timed =
+        !answered.ok() || cancelled
+            ? answered
+            : server.eachTime([&](const QString& nome, const QString& campo, qint64 quando) {
+                  if (cancel) {
+                      cancelled = true;
+                      return false;
+                  }
+                  time.reset();
+                  time.bindStored(1, nome).bindStored(2, campo).bindStored(3, quando);
+                  written = written && time.run();
+                  return written;
+              });
+    if (!answered.ok() || !timed.ok()) {
         out.result = Result::ServerDown;
-        out.detail = answered.detail;
+        out.detail = answered.ok() ? timed.detail : answered.detail;
         return out;
     }
     if (cancelled) {

@@ -631,6 +631,20 @@ PostgresArchive::eachRow(const std::function<bool(const ArchiveRow&)>& take) con
     return {};
 }
 
+ResultsArchive::Outcome PostgresArchive::eachTime(
+    const std::function<bool(const QString&, const QString&, qint64)>& take) const {
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT nome, campo, quando FROM %1").arg(Times)))
+        return failure(q.lastError());
+    while (q.next())
+        if (!take(q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()))
+            return {};
+    if (q.lastError().isValid())
+        return failure(q.lastError());
+    return {};
+}
+
 ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
     QList<ArchiveRow> out;
     const Outcome read = eachRow([&out](const ArchiveRow& r) {

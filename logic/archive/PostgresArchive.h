@@ -73,6 +73,8 @@ public:
     // a failure when the server stopped answering (take returning false stops early, and is no
     // failure).
     Outcome eachRow(const std::function<bool(const ArchiveRow&)>& take) const;
+    // Hands every instant kept beside the rows to take: the pupil, the date field, the instant.
+    Outcome eachTime(const std::function<bool(const QString&, const QString&, qint64)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
     // date) is taken when it is newer by time than the server's, so an older result never

@@ -274,7 +274,17 @@ private slots:
         QVERIFY(pc1.flush());
         QCOMPARE(ownerSays(later.connection(), "SELECT classigiu FROM tabzantoria"), "50");
 
+        // The disk already holds a third computer's 45, from between the two: the class's 50
+        // is newer by its instant, which goes with it to the disk.
         QTemporaryDir disk;
+        {
+            FixedToday three;
+            three.advance(30'000);
+            SqliteArchive local3(three);
+            QCOMPARE(local3.open(dir.filePath("tre.sqlite")), SqliteArchive::OpenError::None);
+            QVERIFY(local3.record("ROSSI MARIO", {{"classigiu", 45}}, {"classidata"}));
+            QCOMPARE(Export(local3.path()).run(disk.path()).result, Export::Result::Done);
+        }
         Export fromPc1(local1.path());
         fromPc1.setServer(later.connection());
         QCOMPARE(fromPc1.run(disk.path()).result, Export::Result::Done);

@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 
 namespace {
 const QColor Red(255, 0, 0);
@@ -155,6 +156,12 @@ QWidget* ClasseScreen::creaGrafici() {
 }
 
 void ClasseScreen::shown() {
+    // Reached through the teacher's gate; a session ended meanwhile leaves at once.
+    if (!session_.insegnante.consentito()) {
+        modello_->setClasse(Classe(QList<ArchiveRow>()));
+        QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
+        return;
+    }
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();

@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
+#include "app/Insegnante.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
@@ -262,6 +263,9 @@ void RisultatiScreen::cerca() {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
+    // Another pupil's results are the teacher's to see.
+    if (key != session_.nomeAlunno && !permessoInsegnante(session_, this))
+        return;
     cognome_->clear();
     nome_->clear();
     mostraAlunno(risultati_.nomeInArchivio(key));
@@ -278,6 +282,8 @@ void RisultatiScreen::aiuto() {
 
 void RisultatiScreen::stampa() {
     const QString nome = risultati_.nomeDaStampare(session_.nomeAlunno);
+    if (nome != session_.nomeAlunno && !permessoInsegnante(session_, this))
+        return;
     const ResultsArchive::Read<std::optional<ArchiveRow>> read = session_.archive.row(nome);
     if (!read.ok()) {
         tellReadFailure(read, session_.archive.location(), session_.dialogs);
@@ -294,6 +300,8 @@ void RisultatiScreen::stampa() {
 }
 
 void RisultatiScreen::esporta() {
+    if (!permessoInsegnante(session_, this))
+        return;
     const QString start = !cartellaEsportazione_.isEmpty()
                               ? cartellaEsportazione_
                               : Export::startFolder(QDir::homePath(), QDir::home().dirName());
@@ -310,6 +318,8 @@ void RisultatiScreen::esporta() {
 }
 
 void RisultatiScreen::vediClasse() {
+    if (!permessoInsegnante(session_, this))
+        return;
     navigator_.show(ScreenId::Classe);
     navigator_.hide(ScreenId::Risultati);
 }
@@ -325,6 +335,11 @@ void RisultatiScreen::tornaIndietro() {
 }
 
 void RisultatiScreen::tornaAlMenu() {
+    // The teacher has no exercises of her own: her visit ends at registration.
+    if (session_.nomeAlunno.isEmpty()) {
+        tornaARegistrazione(navigator_, session_);
+        return;
+    }
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Risultati);
 }

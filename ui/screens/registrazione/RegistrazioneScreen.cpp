@@ -74,8 +74,7 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
     if (session_.insegnante.riservato()) {
         nomiArchivio_->hide();
         auto* insegnante =
-            ::place(*this, new CommandButton("entraInsegnante", "Sono l'insegnante", this),
-                    at("insegnante"));
+            ::place(*this, new CommandButton({}, "Sono l'insegnante", this), at("entraInsegnante"));
         insegnante->setBackColor(QColor(255, 224, 192));
         connect(insegnante, &CommandButton::clicked, this, &RegistrazioneScreen::entraInsegnante);
     }

@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<QString>("risposta");
         QTest::addColumn<int>("domande");
         QTest::addColumn<bool>("raggiunto");
-        for (const char* azione : {"cerca", "classe", "esporta", "stampa"}) {
+        for (const char* azione : {"cerca", "classe", "esporta", "stampa", "nomi"}) {
             QTest::addRow("%s, cancelled", azione) << true << azione << "" << 1 << false;
             QTest::addRow("%s, wrong password", azione)
                 << true << azione << "lavagna" << 1 << false;
@@ -123,6 +123,12 @@ private slots:
         } else if (azione == "esporta") {
             w.clicca(ScreenId::Risultati, "esporta");
             QCOMPARE(w.dialogs.folderStarts.size(), raggiunto ? 1 : 0);
+        } else if (azione == "nomi") {
+            w.show(ScreenId::Menu);
+            w.clicca(ScreenId::Menu, "elencoNomi");
+            auto* nomi = w.find<QListWidget>(ScreenId::Menu, "nomiArchivio");
+            QCOMPARE(nomi->isVisible(), raggiunto);
+            QCOMPARE(nomi->count() > 1, raggiunto);
         } else {
             // Left on show by a teacher's visit that has since ended.
             r->mostraAlunno(Bianchi);

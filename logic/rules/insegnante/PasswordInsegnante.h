@@ -9,8 +9,8 @@ namespace password_insegnante {
 
 // Where the line is kept: pupils can read it, not change it.
 inline constexpr char PercorsoDiSistema[] = "/etc/zantoria/insegnante";
-// About half a second on a lab computer: slow for guessing, quick enough for signing in.
-inline constexpr int Iterazioni = 200000;
+// About a second on a lab computer: slow for guessing, quick enough for signing in.
+inline constexpr int Iterazioni = 600000;
 
 // The line for a password; a random 16-byte salt unless one is given.
 QString riga(const QString& password, int iterazioni = Iterazioni, QByteArray sale = {});

@@ -161,6 +161,29 @@ private slots:
         QVERIFY(!w.navigator.isShown(ScreenId::Risultati));
     }
 
+    // The teacher looking at a pupil's computer: leaving the results ends her look, the
+    // pupil's session goes on.
+    void sulComputerDiUnAlunno_data() {
+        QTest::addColumn<QString>("uscita");
+        QTest::newRow("menu") << "menu";
+        QTest::newRow("back") << "torna";
+    }
+    void sulComputerDiUnAlunno() {
+        QFETCH(QString, uscita);
+        World w;
+        w.risposte = {Password};
+        w.navigator.show(ScreenId::Menu);
+        w.risultati();
+        w.clicca(ScreenId::Risultati, "classe");
+        w.clicca(ScreenId::Classe, "torna");
+        QCOMPARE(w.displayed(), ScreenId::Risultati);
+        QVERIFY(w.session.insegnante.consentito());
+        w.clicca(ScreenId::Risultati, uscita);
+        QVERIFY(!w.session.insegnante.consentito());
+        QCOMPARE(w.session.nomeAlunno, Rossi);
+        QVERIFY(w.displayed() != ScreenId::Registrazione);
+    }
+
     // After the quiet while the window goes back to registration and closes the class.
     void quiete() {
         World w;

@@ -80,6 +80,17 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     return outcome;
 }
 
+// Leaving the results ends the teacher's look at them on a pupil's computer; her own visit,
+// with no pupil registered, ends at registration: true then.
+bool finisceVisitaInsegnante(Navigator& navigator, Session& session) {
+    if (session.nomeAlunno.isEmpty()) {
+        tornaARegistrazione(navigator, session);
+        return true;
+    }
+    session.insegnante.termina();
+    return false;
+}
+
 } // namespace
 
 QString RisultatiScreen::testoAiuto() {
@@ -325,6 +336,8 @@ void RisultatiScreen::vediClasse() {
 }
 
 void RisultatiScreen::tornaIndietro() {
+    if (finisceVisitaInsegnante(navigator_, session_))
+        return;
     const Provenienza verso = ritorno(ScreenId::Risultati, session_.provenienza);
     torna(navigator_, verso);
     // The protagonists exercise stopped its clock when it sent the pupil here.
@@ -335,11 +348,8 @@ void RisultatiScreen::tornaIndietro() {
 }
 
 void RisultatiScreen::tornaAlMenu() {
-    // The teacher has no exercises of her own: her visit ends at registration.
-    if (session_.nomeAlunno.isEmpty()) {
-        tornaARegistrazione(navigator_, session_);
+    if (finisceVisitaInsegnante(navigator_, session_))
         return;
-    }
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Risultati);
 }

@@ -1,10 +1,14 @@
 #include "app/Controls.h"
 #include "app/Insegnante.h"
 #include "fakes/TestWorld.h"
+#include "rules/insegnante/PasswordInsegnante.h"
 #include "screens/risultati/RisultatiScreen.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace {
 const QString Rossi = QStringLiteral("ROSSI MARIO");
@@ -182,6 +186,74 @@ private slots:
         QVERIFY(!w.session.insegnante.consentito());
         QCOMPARE(w.session.nomeAlunno, Rossi);
         QVERIFY(w.displayed() != ScreenId::Registrazione);
+    }
+
+    // Privacy follows the configuration: a class server (whose role is asked), or a teacher's
+    // password file.
+    void configurazione_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("file");
+        QTest::addColumn<bool>("riservato");
+        QTest::addColumn<bool>("ruolo");
+        QTest::newRow("nothing") << "" << false << false << false;
+        QTest::newRow("password file") << "" << true << true << false;
+        QTest::newRow("class server") << "host=10.0.0.5 user=lab" << false << true << true;
+        QTest::newRow("server wins") << "host=10.0.0.5 user=lab" << true << true << true;
+    }
+    void configurazione() {
+        QFETCH(QString, server);
+        QFETCH(bool, file);
+        QFETCH(bool, riservato);
+        QFETCH(bool, ruolo);
+        if (QFileInfo::exists(password_insegnante::PercorsoDiSistema))
+            QSKIP("this computer has a teacher's password of its own");
+        QTemporaryDir dir;
+        const QString percorso = dir.filePath("insegnante");
+        if (file)
+            QCOMPARE(password_insegnante::scrivi(percorso, password_insegnante::riga(Password, 1)),
+                     QString());
+        qputenv("ZANTORIA_INSEGNANTE", percorso.toUtf8());
+        FixedToday today;
+        AccessoInsegnante accesso(today);
+        configuraRiservatezza(accesso, server);
+        qunsetenv("ZANTORIA_INSEGNANTE");
+        QCOMPARE(accesso.riservato(), riservato);
+        QCOMPARE(accesso.chiedeRuolo(), ruolo);
+        if (file && !ruolo) {
+            QVERIFY(!accesso.accedi({}, "lavagna"));
+            QVERIFY(accesso.accedi({}, Password));
+        }
+    }
+
+    // The real dialog: the role's box only where asked; what was typed comes back.
+    void dialogo_data() {
+        QTest::addColumn<bool>("ruolo");
+        QTest::addColumn<bool>("accetta");
+        QTest::newRow("password, OK") << false << true;
+        QTest::newRow("role and password, OK") << true << true;
+        QTest::newRow("cancelled") << false << false;
+    }
+    void dialogo() {
+        QFETCH(bool, ruolo);
+        QFETCH(bool, accetta);
+        int caselle = -1;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->windowTitle(), "Accesso dell'insegnante");
+            const QList<QLineEdit*> boxes = d->findChildren<QLineEdit*>();
+            caselle = int(boxes.size());
+            for (QLineEdit* box : boxes)
+                QTest::keyClicks(box, box->echoMode() == QLineEdit::Password ? "segreta" : "anna");
+            accetta ? d->accept() : d->reject();
+        });
+        const std::optional<CredenzialiInsegnante> c = chiediConDialogo(nullptr, ruolo);
+        QCOMPARE(caselle, ruolo ? 2 : 1);
+        QCOMPARE(c.has_value(), accetta);
+        if (c) {
+            QCOMPARE(c->password, "segreta");
+            QCOMPARE(c->ruolo, ruolo ? "anna" : "");
+        }
     }
 
     // After the quiet while the window goes back to registration and closes the class.

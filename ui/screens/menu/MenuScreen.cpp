@@ -4,7 +4,6 @@
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Insegnante.h"
-#include "app/Insegnante.h"
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"

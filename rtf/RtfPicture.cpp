@@ -42,6 +42,16 @@ void Picture::appendHex(std::string_view hex) {
     }
 }
 
+// What decoding the whole file holds at once: Qt decodes a picture at the depth it was stored
+// with before scaling it, so a 16-bit RGBA picture costs twice an 8-bit one of the same size.
+static qint64 decodingBytes(QImageReader& reader, QSize natural) {
+    const QImage::Format format = reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid
+                         ? 64
+                         : std::max(8, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(natural.width()) * natural.height() * (bits / 8);
+}
+
 ShownPicture decodePicture(const Picture& pict, double scale, PictureBudget& budget) {
     ShownPicture shown;
     if (pict.format != "png" && pict.format != "jpeg")
@@ -51,23 +61,28 @@ ShownPicture decodePicture(const Picture& pict, double scale, PictureBudget& bud
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, pict.format);
     const QSize natural = reader.size();
-    const qint64 source = qint64(natural.width()) * natural.height();
-    if (!natural.isValid() || source > MaxPictureSourcePixels)
+    if (!natural.isValid() || natural.isEmpty())
         return shown;
+    shown.natural = natural;
+    const qint64 source = decodingBytes(reader, natural);
     shown.size = shownSize(pict, natural, scale);
     // Never more pixels than the screen shows: a large photo shown small costs what it shows.
     const QSize decoded(std::min(natural.width(), int(std::ceil(shown.size.width()))),
                         std::min(natural.height(), int(std::ceil(shown.size.height()))));
     const qint64 kept = qint64(decoded.width()) * decoded.height();
-    if (source > budget.sourcePixels || kept > budget.decodedPixels) {
+    if (source > MaxPictureSourceBytes || source > budget.sourceBytes ||
+        kept > budget.decodedPixels) {
         shown.result = ShownPicture::OverBudget;
         return shown;
     }
-    budget.sourcePixels -= source;
+    budget.sourceBytes -= source;
     budget.decodedPixels -= kept;
     if (decoded != natural)
         reader.setScaledSize(decoded);
     shown.image = reader.read();
+    if (shown.image.depth() > 32)
+        shown.image.convertTo(shown.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32);
     shown.result = shown.image.isNull() ? ShownPicture::Unreadable : ShownPicture::Shown;
     return shown;
 }

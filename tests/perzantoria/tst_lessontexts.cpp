@@ -140,8 +140,7 @@ private slots:
         // Every lesson text fits whole, at the largest scale the screens use too.
         QTextDocument large;
         const RtfReader::Outcome outcome = RtfReader::read(rtf, &large, 4.0);
-        QVERIFY(outcome.complete);
-        QCOMPARE(outcome.picturesLeftOut, 0);
+        QVERIFY(outcome.whole());
 
         QTextDocument document;
         RtfReader::read(rtf, &document);

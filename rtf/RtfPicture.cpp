@@ -24,6 +24,17 @@ QSizeF shownSize(const Picture& pict, QSize natural, double scale) {
                   std::clamp(height * pict.scaleY / 100.0, 1.0, double(MaxShownSide)));
 }
 
+// What decoding goes through: every pixel of the file at the depth it was stored with, so a
+// 16-bit RGBA picture costs twice an 8-bit one of the same size. A format the header does not
+// tell is taken at the deepest.
+qint64 decodingBytes(QImageReader& reader, QSize natural) {
+    const QImage::Format format = reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid
+                         ? 64
+                         : std::max(8, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(natural.width()) * natural.height() * (bits / 8);
+}
+
 } // namespace
 
 void Picture::appendHex(std::string_view hex) {
@@ -40,16 +51,6 @@ void Picture::appendHex(std::string_view hex) {
             nibble = -1;
         }
     }
-}
-
-// What decoding the whole file holds at once: Qt decodes a picture at the depth it was stored
-// with before scaling it, so a 16-bit RGBA picture costs twice an 8-bit one of the same size.
-static qint64 decodingBytes(QImageReader& reader, QSize natural) {
-    const QImage::Format format = reader.imageFormat();
-    const int bits = format == QImage::Format_Invalid
-                         ? 64
-                         : std::max(8, int(QImage::toPixelFormat(format).bitsPerPixel()));
-    return qint64(natural.width()) * natural.height() * (bits / 8);
 }
 
 ShownPicture decodePicture(const Picture& pict, double scale, PictureBudget& budget) {

@@ -28,12 +28,13 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
          "Anche persone con disabilità, studenti, anziani e casalinghe fanno parte della pop. "
          "attiva",
          "La maggior parte della ricchezza è prodotta dal lavoro",
-         "La popolazione che lavora o che è disposta a lavorare si chiama popolazione attiva",
+         "La popolazione che lavora o che cerca lavoro si chiama popolazione attiva",
          "I disoccupati, poiché non lavorano, NON fanno parte della pop. attiva",
          "Tutta la popolazione di uno stato contribuisce alla creazione della ricchezza",
          "In Italia, la popolazione attiva è formata da 57 000 000 di persone",
          "Più sono i DISOCCUPATI, più uno stato è ricco",
-         "Più sono i NON ATTIVI, più deve essere alta la produttività del lavoro",
+         "Più sono i NON ATTIVI, più deve essere alta la produttività del lavoro, per avere lo "
+         "stesso benessere",
          "Nel settore primario, sono classificate solo le attività agricole",
      }},
      "VFVVFFFFVF"},

@@ -57,6 +57,12 @@ private slots:
         row("farm and industry jobs", "Bpopattocc", 10, "Dal 1971 al 2001", 'V', "a-produttività",
             "Dal 1971 al 2001 in Italia sono calati gli occupati nell'agricoltura e "
             "nell'industria.");
+        row("who is active", "Azantoria", 4, "o che cerca lavoro", 'V', "a-zantoria",
+            "formata dalle persone che lavorano o che cercano davvero un lavoro.");
+        row("productivity for the inactive", "Azantoria", 9, "per avere lo stesso benessere", 'V',
+            "a-zantoria",
+            "Per avere lo stesso benessere, più sono i non attivi, più deve essere alta la "
+            "produttività del lavoro.");
         row("non-working population", "Azantoria", 2, "persone con disabilità", 'F', "a-zantoria",
             "La popolazione non attiva è formata da chi non lavora e non cerca lavoro.");
     }

@@ -92,7 +92,7 @@ QString RisultatiScreen::testoAiuto() {
         "\r\n"
         "     1°) essere sicuri che funzioni bene;"
         "\r\n"
-        "     2°) essere sicuri che non sia protetto dalla scrittura."
+        "     2°) essere sicuri che non sia protetto da scrittura."
         "\r\n\r\n"
         "Si raccomanda di usare una cartella diversa per ogni classe. "
         "\r\n\r\n"

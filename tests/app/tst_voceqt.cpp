@@ -1,6 +1,8 @@
-// The computer's own voice, as far as this machine allows: speech-dispatcher started for this test
-// alone, in a folder of its own, with espeak-ng's Italian voice and its sound thrown away.
+// The computer's own voice: over an engine double that behaves as speech-dispatcher does, and,
+// as far as this machine allows, over speech-dispatcher itself, started for this test alone in a
+// folder of its own, with espeak-ng's Italian voice and its sound thrown away.
 #include "app/VoceQt.h"
+#include "fakes/SintesiProva.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
+
+Q_IMPORT_PLUGIN(SintesiProvaPlugin)
 
 class TestVoceQt : public QObject {
     Q_OBJECT
@@ -23,10 +29,11 @@ class TestVoceQt : public QObject {
         f.write(text);
     }
 
+    bool speechd_ = false;
+
 private slots:
     void initTestCase() {
-        if (QStandardPaths::findExecutable("speech-dispatcher").isEmpty())
-            QSKIP("speech-dispatcher non è installato: la lettura ad alta voce non si può provare");
+        speechd_ = !QStandardPaths::findExecutable("speech-dispatcher").isEmpty();
         const QString run = dir_.filePath("run");
         QVERIFY(QDir().mkpath(run));
         QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -42,6 +49,93 @@ private slots:
         qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toLocal8Bit());
     }
 
+    void init() {
+        SintesiProva::servizio(true);
+        SintesiProva::azzera();
+    }
+
+    // Nothing is loaded before a pupil wants the voice; a service that was not up when first
+    // asked is found when asked again.
+    void connectsWhenTheServiceComesUpLater() {
+        VoceQt voce(QStringLiteral("prova"));
+        QCoreApplication::processEvents();
+        QCOMPARE(voce.stato(), Voce::Stato::Spenta);
+        QCOMPARE(SintesiProva::motori(), 0);
+
+        SintesiProva::servizio(false);
+        QSignalSpy risposte(&voce, &Voce::disponibilita);
+        voce.avvia();
+        QTRY_COMPARE(voce.stato(), Voce::Stato::Assente);
+        QCOMPARE(risposte.count(), 1);
+        QCOMPARE(risposte.at(0).at(0).toBool(), false);
+        voce.di(QStringLiteral("Nessuno ascolta."));
+
+        SintesiProva::servizio(true);
+        voce.avvia();
+        QCOMPARE(voce.stato(), Voce::Stato::Avvio);
+        QTRY_COMPARE(voce.stato(), Voce::Stato::Pronta);
+        QCOMPARE(risposte.count(), 2);
+        QVERIFY(voce.errore().isEmpty());
+        voce.di(QStringLiteral("Ciao."));
+        QTRY_COMPARE(SintesiProva::parlati(), QStringList{"Ciao."});
+    }
+
+    // The engine never reports a pause and keeps what it is given in silence while paused: a
+    // pause, a resume and a second reading after a pause are all heard.
+    void pauseResumeAndAnotherReadingAreHeard() {
+        VoceQt voce(QStringLiteral("prova"));
+        voce.avvia();
+        QTRY_VERIFY(voce.disponibile());
+        Lettura lettura(voce);
+        lettura.leggi(QStringLiteral("Uno. Due. Tre."));
+        QTRY_COMPARE(SintesiProva::parlati(), QStringList{"Uno."});
+        SintesiProva::finisci();
+        QTRY_COMPARE(SintesiProva::parlati(), (QStringList{"Uno.", "Due."}));
+
+        lettura.pausa();
+        QCOMPARE(lettura.stato(), Lettura::Stato::Pausa);
+        lettura.riprendi();
+        QTRY_COMPARE(SintesiProva::parlati(), (QStringList{"Uno.", "Due.", "Due."}));
+        SintesiProva::finisci();
+        QTRY_COMPARE(SintesiProva::parlati().last(), "Tre.");
+
+        lettura.pausa();
+        lettura.leggi(QStringLiteral("Quattro. Cinque."));
+        QTRY_COMPARE(SintesiProva::parlati().last(), "Quattro.");
+        SintesiProva::finisci();
+        QTRY_COMPARE(SintesiProva::parlati().last(), "Cinque.");
+        SintesiProva::finisci();
+        QTRY_COMPARE(lettura.stato(), Lettura::Stato::Ferma);
+        QCOMPARE(SintesiProva::dati(), SintesiProva::parlati());
+    }
+
+    // Quitting while the engine is still starting does not wait for it: the voice goes at once
+    // and leaves the engine's thread to end by itself.
+    void goesWhileItsEngineIsStillStarting() {
+        SintesiProva::blocca(true);
+        // Unblocks the engine in case the voice waits for it, so a fault fails instead of hanging.
+        std::atomic<bool> fatto{false}, sbloccato{false};
+        std::thread guardia([&] {
+            for (int i = 0; i < 600 && !fatto; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!fatto) {
+                sbloccato = true;
+                SintesiProva::blocca(false);
+            }
+        });
+        auto voce = std::make_unique<VoceQt>(QStringLiteral("prova"));
+        voce->avvia();
+        QTRY_VERIFY(SintesiProva::inAvvio());
+        voce.reset();
+        fatto = true;
+        guardia.join();
+        QVERIFY(!sbloccato);
+        QVERIFY(VoceQt::motoreAbbandonato());
+
+        SintesiProva::blocca(false);
+        QTRY_COMPARE(SintesiProva::motori(), 0);
+    }
+
     void cleanupTestCase() {
         // The service this test started, and only it.
         QFile pid(dir_.filePath("run/speech-dispatcher/pid/speech-dispatcher.pid"));
@@ -54,8 +148,11 @@ private slots:
 
     // A text is said to its end, its end told once; a stopped text tells no end.
     void saysItalianTextsToTheirEnd() {
+        if (!speechd_)
+            QSKIP("speech-dispatcher non è installato: la lettura ad alta voce non si può provare");
         VoceQt voce(QStringLiteral("speechd"));
-        QTRY_VERIFY_WITH_TIMEOUT(voce.pronta(), 20000);
+        voce.avvia();
+        QTRY_VERIFY_WITH_TIMEOUT(voce.stato() != Voce::Stato::Avvio, 20000);
         if (!voce.disponibile())
             QSKIP(qPrintable("Nessuna voce italiana su questo computer: " + voce.errore()));
         QSignalSpy detto(&voce, &Voce::detto);
@@ -71,17 +168,26 @@ private slots:
         QCOMPARE(detto.count(), 1);
     }
 
-    // The whole chain under the read-aloud control: sentence after sentence to the end.
+    // The whole chain under the read-aloud control: sentence after sentence to the end, through
+    // a pause and its resume.
     void readsATextSentenceBySentence() {
+        if (!speechd_)
+            QSKIP("speech-dispatcher non è installato: la lettura ad alta voce non si può provare");
         VoceQt voce(QStringLiteral("speechd"));
-        QTRY_VERIFY_WITH_TIMEOUT(voce.pronta(), 20000);
+        voce.avvia();
+        QTRY_VERIFY_WITH_TIMEOUT(voce.stato() != Voce::Stato::Avvio, 20000);
         if (!voce.disponibile())
             QSKIP(qPrintable("Nessuna voce italiana su questo computer: " + voce.errore()));
         Lettura lettura(voce);
         QSignalSpy detto(&voce, &Voce::detto);
-        lettura.leggi(QStringLiteral("Chi crea la ricchezza? Tutti noi, con il lavoro."));
+        lettura.leggi(QStringLiteral("Chi crea la ricchezza? Tutti noi, con il lavoro. "
+                                     "Anche chi studia."));
+        QVERIFY(detto.wait(20000));
+        lettura.pausa();
+        QVERIFY(!detto.wait(1000));
+        lettura.riprendi();
         QTRY_COMPARE_WITH_TIMEOUT(lettura.stato(), Lettura::Stato::Ferma, 20000);
-        QCOMPARE(detto.count(), 2);
+        QCOMPARE(detto.count(), 3);
     }
 };
 

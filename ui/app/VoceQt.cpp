@@ -9,7 +9,7 @@
 
 namespace {
 // Long enough for an idle engine to close its connection, short enough to quit at once.
-constexpr unsigned long AttesaChiusura = 100;
+constexpr unsigned long AttesaChiusura = 50;
 std::atomic<bool> abbandonato{false};
 } // namespace
 

@@ -8,7 +8,7 @@
 #include <atomic>
 
 namespace {
-// Long enough for an idle engine to close its connection, short enough to quit at once.
+// Long enough for an engine at rest to close its connection, short enough to quit at once.
 constexpr unsigned long AttesaChiusura = 50;
 std::atomic<bool> abbandonato{false};
 } // namespace
@@ -22,6 +22,9 @@ public:
         : engine_(engine) {}
 
     // Makes the engine anew each time: one that found no service does not look again.
+    // Called by the voice as it queues avvia(): a start asked for is already a start.
+    void chiediAvvio() { avvio_ = true; }
+
     void avvia() {
         delete tts_;
         tts_ = nullptr;
@@ -47,8 +50,12 @@ public:
             errore.clear();
         else
             qCWarning(logVoce) << "read-aloud unavailable:" << errore;
+        avvio_ = false;
         emit risposta(pronta, errore);
     }
+
+    // Whether the engine is starting: it may take seconds more, which nothing waits for.
+    bool inAvvio() const { return avvio_; }
 
     void di(const QString& testo, int numero) {
         if (!tts_)
@@ -85,6 +92,7 @@ private:
     QTextToSpeech* tts_ = nullptr;
     int numero_ = 0;
     bool avviato_ = false;
+    std::atomic<bool> avvio_{false};
 };
 
 VoceQt::VoceQt(const QString& engine, QObject* parent)
@@ -95,8 +103,9 @@ VoceQt::~VoceQt() {
     if (!thread_)
         return;
     disconnect(motore_, nullptr, this, nullptr);
+    const bool inAvvio = motore_->inAvvio();
     thread_->quit();
-    if (thread_->wait(AttesaChiusura)) {
+    if (!inAvvio && thread_->wait(AttesaChiusura)) {
         delete thread_;
         return;
     }
@@ -127,6 +136,7 @@ void VoceQt::avviaMotore() {
         });
         thread_->start();
     }
+    motore_->chiediAvvio();
     QMetaObject::invokeMethod(motore_, &Motore::avvia);
 }
 

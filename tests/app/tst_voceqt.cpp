@@ -1,8 +1,11 @@
 // The computer's own voice: over an engine double that behaves as speech-dispatcher does, and,
 // as far as this machine allows, over speech-dispatcher itself, started for this test alone in a
 // folder of its own, with espeak-ng's Italian voice and its sound thrown away.
+#include "app/Controls.h"
 #include "app/VoceQt.h"
 #include "fakes/SintesiProva.h"
+#include "fakes/TestWorld.h"
+#include "screens/lezioni/LezioniScreen.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,13 @@
 #include <thread>
 
 Q_IMPORT_PLUGIN(SintesiProvaPlugin)
+
+namespace {
+void click(QWidget* w) {
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+} // namespace
 
 class TestVoceQt : public QObject {
     Q_OBJECT
@@ -80,32 +90,44 @@ private slots:
         QTRY_COMPARE(SintesiProva::parlati(), QStringList{"Ciao."});
     }
 
-    // The engine never reports a pause and keeps what it is given in silence while paused: a
-    // pause, a resume and a second reading after a pause are all heard.
-    void pauseResumeAndAnotherReadingAreHeard() {
+    // The lesson's controls over an engine that never reports a pause and keeps what it is
+    // given in silence while paused: Pausa, Riprendi and a second Ascolta after a pause are all
+    // heard, and the Pausa button says what is heard.
+    void pauseResumeAndASecondAscoltaAreHeard() {
         VoceQt voce(QStringLiteral("prova"));
-        voce.avvia();
+        TestWorld w;
+        w.session.nomeAlunno = "ROSSI MARIO";
+        w.session.alunno.ascolta = true;
+        w.session.voce = &voce;
+        w.show<LezioniScreen>(ScreenId::Lezioni)->mostraNumero(1);
+        auto* ascolta = w.find<CommandButton>(ScreenId::Lezioni, "ascolta");
+        auto* pausa = w.find<CommandButton>(ScreenId::Lezioni, "ascoltaPausa");
+        // Started by the screen, for a pupil who wants it.
         QTRY_VERIFY(voce.disponibile());
-        Lettura lettura(voce);
-        lettura.leggi(QStringLiteral("Uno. Due. Tre."));
-        QTRY_COMPARE(SintesiProva::parlati(), QStringList{"Uno."});
+        click(ascolta);
+        QTRY_COMPARE(SintesiProva::parlati().size(), 1);
+        const QString prima = SintesiProva::parlati().at(0);
         SintesiProva::finisci();
-        QTRY_COMPARE(SintesiProva::parlati(), (QStringList{"Uno.", "Due."}));
+        QTRY_COMPARE(SintesiProva::parlati().size(), 2);
+        const QString seconda = SintesiProva::parlati().at(1);
 
-        lettura.pausa();
-        QCOMPARE(lettura.stato(), Lettura::Stato::Pausa);
-        lettura.riprendi();
-        QTRY_COMPARE(SintesiProva::parlati(), (QStringList{"Uno.", "Due.", "Due."}));
+        click(pausa);
+        QCOMPARE(pausa->text(), "▶ Riprendi");
+        click(pausa);
+        QCOMPARE(pausa->text(), "⏸ Pausa");
+        QTRY_COMPARE(SintesiProva::parlati().size(), 3);
+        QCOMPARE(SintesiProva::parlati().at(2), seconda);
         SintesiProva::finisci();
-        QTRY_COMPARE(SintesiProva::parlati().last(), "Tre.");
+        QTRY_COMPARE(SintesiProva::parlati().size(), 4);
 
-        lettura.pausa();
-        lettura.leggi(QStringLiteral("Quattro. Cinque."));
-        QTRY_COMPARE(SintesiProva::parlati().last(), "Quattro.");
+        click(pausa);
+        click(ascolta);
+        QCOMPARE(pausa->text(), "⏸ Pausa");
+        QTRY_COMPARE(SintesiProva::parlati().size(), 5);
+        QCOMPARE(SintesiProva::parlati().at(4), prima);
         SintesiProva::finisci();
-        QTRY_COMPARE(SintesiProva::parlati().last(), "Cinque.");
-        SintesiProva::finisci();
-        QTRY_COMPARE(lettura.stato(), Lettura::Stato::Ferma);
+        QTRY_COMPARE(SintesiProva::parlati().size(), 6);
+        QCOMPARE(SintesiProva::parlati().at(5), seconda);
         QCOMPARE(SintesiProva::dati(), SintesiProva::parlati());
     }
 

@@ -21,10 +21,10 @@ public:
     explicit Motore(const QString& engine)
         : engine_(engine) {}
 
-    // Makes the engine anew each time: one that found no service does not look again.
     // Called by the voice as it queues avvia(): a start asked for is already a start.
     void chiediAvvio() { avvio_ = true; }
 
+    // Makes the engine anew each time: one that found no service does not look again.
     void avvia() {
         delete tts_;
         tts_ = nullptr;

@@ -8,8 +8,8 @@
 #include <array>
 
 class QCheckBox;
-class Voce;
 class QRadioButton;
+class Voce;
 
 class DialogoOpzioni : public QDialog {
     Q_OBJECT

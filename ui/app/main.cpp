@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -22,6 +23,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 
@@ -53,6 +56,18 @@ int main(int argc, char* argv[]) {
     useDesignFonts(app);
 
     MainWindow window;
+    int code = 0;
+    // A voice whose engine is still starting leaves its thread running, which may be using what
+    // the window's and Qt's teardown frees: once the voice and everything of ours before it are
+    // closed, the process ends there.
+    const auto fine = qScopeGuard([&code] {
+        if (VoceQt::motoreAbbandonato()) {
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
+    });
+    // Nothing of the speech engine is loaded until a pupil wants read-aloud.
+    VoceQt voce;
     WidgetDialogs dialogs(&window);
     SystemRandom random;
     SystemToday today;
@@ -76,7 +91,7 @@ int main(int argc, char* argv[]) {
     Session session(reporting, archive, random, today, dialogs, data);
     if (shared)
         session.classServer = shared->connection();
-    std::unique_ptr<VoceQt> voce;
+    session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
@@ -86,16 +101,10 @@ int main(int argc, char* argv[]) {
     window.showFullScreen();
     navigator.show(ScreenId::Registrazione);
     navigator.prepareAhead();
-    // The speech engine loads its plugin and may have to start its service: after the first
-    // screen shows, which has nothing to read aloud.
-    afterFirstPaint(navigator.displayed(), &window, [&voce, &session] {
-        voce = std::make_unique<VoceQt>();
-        session.voce = voce.get();
-    });
     // Watching last, it is told of the paint first: what waits for the paint is not measured.
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::Registrazione));
-    const int code = app.exec();
+    code = app.exec();
     archive.close();
     return code;
 }

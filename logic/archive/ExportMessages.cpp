@@ -31,8 +31,8 @@ QString Export::message(const Outcome& outcome, const QString& folder) {
         text = QStringLiteral("C'è un problema...");
         break;
     case Result::CannotWrite:
-        text = QStringLiteral("Probabilmente non hai inserito un Floppy nuovo. Inseriscilo e "
-                              "riprova.");
+        text = QStringLiteral("Non riesco a scrivere sul disco scelto. Controlla di aver "
+                              "inserito la chiavetta USB o l'altro disco rimovibile, e riprova.");
         break;
     case Result::NotKept:
         text = QStringLiteral("Il file \"%1\" non ha conservato i risultati copiati: "

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -23,6 +24,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 
@@ -58,6 +61,18 @@ int main(int argc, char* argv[]) {
     useDesignFonts(app);
 
     MainWindow window;
+    int code = 0;
+    // A voice whose engine is still starting leaves its thread running, which may be using what
+    // the window's and Qt's teardown frees: once the voice and everything of ours before it are
+    // closed, the process ends there.
+    const auto fine = qScopeGuard([&code] {
+        if (VoceQt::motoreAbbandonato()) {
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
+    });
+    // Nothing of the speech engine is loaded until a pupil wants read-aloud.
+    VoceQt voce;
     WidgetDialogs dialogs(&window);
     SystemRandom random;
     SystemToday today;
@@ -82,7 +97,7 @@ int main(int argc, char* argv[]) {
     if (shared)
         session.classServer = shared->connection();
     configuraRiservatezza(session.insegnante, session.classServer);
-    std::unique_ptr<VoceQt> voce;
+    session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
@@ -93,16 +108,10 @@ int main(int argc, char* argv[]) {
     window.showFullScreen();
     navigator.show(ScreenId::Registrazione);
     navigator.prepareAhead();
-    // The speech engine loads its plugin and may have to start its service: after the first
-    // screen shows, which has nothing to read aloud.
-    afterFirstPaint(navigator.displayed(), &window, [&voce, &session] {
-        voce = std::make_unique<VoceQt>();
-        session.voce = voce.get();
-    });
     // Watching last, it is told of the paint first: what waits for the paint is not measured.
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::Registrazione));
-    const int code = app.exec();
+    code = app.exec();
     archive.close();
     return code;
 }

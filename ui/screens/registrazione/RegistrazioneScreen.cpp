@@ -183,8 +183,7 @@ void RegistrazioneScreen::scegliOpzioni() {
     const QString nome = nomeScritto();
     if (nome.isEmpty())
         return;
-    DialogoOpzioni dialogo(nome, session_.preferenze.leggi(nome),
-                           session_.voce && session_.voce->disponibile(), this);
+    DialogoOpzioni dialogo(nome, session_.preferenze.leggi(nome), session_.voce, this);
     // As large as the screen it opens on.
     QFont font = dialogo.font();
     font.setPixelSize(qRound(13 * scale()));
@@ -215,6 +214,10 @@ void RegistrazioneScreen::registra(const QString& nome) {
         return;
     session_.nomeAlunno = nome;
     session_.alunno = session_.preferenze.leggi(nome);
+    // The voice starts now, while the menu shows, so it is ready by the first text; for a pupil
+    // who does not want it, never.
+    if (session_.alunno.ascolta && session_.voce)
+        session_.voce->avvia();
     Screen::setLettering({session_.alunno.altaLeggibilita, session_.alunno.testoGrande});
     creditTimer_->stop();
     navigator_.show(ScreenId::Menu);

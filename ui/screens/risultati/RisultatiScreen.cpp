@@ -96,19 +96,21 @@ bool finisceVisitaInsegnante(Navigator& navigator, Session& session) {
 QString RisultatiScreen::testoAiuto() {
     return QString::fromUtf8(
         "'ESPORTO' serve a raccogliere tutti i risultati degli alunni, distribuiti su diversi "
-        "computer, in un solo archivio che sarà salvato su floppy."
+        "computer, in un solo archivio che sarà salvato su una chiavetta USB o su un altro disco "
+        "rimovibile."
         "\r\n\r\n"
-        "PRIMA di esportare i dati, è necessario inserire UN DISCHETTO. Si deve:"
+        "PRIMA di esportare i dati, è necessario inserire UNA CHIAVETTA USB o un altro disco "
+        "rimovibile. Si deve:"
         "\r\n"
-        "     1°) essere sicuri che non sia danneggiato;"
+        "     1°) essere sicuri che funzioni bene;"
         "\r\n"
-        "     2°) essere sicuri che ci siano almeno 500 Kb di spazio libero "
-        "\r\n\n"
-        "Si raccomanda di usare un dischetto diverso per ogni classe. "
+        "     2°) essere sicuri che non sia protetto da scrittura."
+        "\r\n\r\n"
+        "Si raccomanda di usare una cartella diversa per ogni classe. "
         "\r\n\r\n"
         "Con un programma per database SQLite (per esempio DB Browser for SQLite) si può gestire "
         "i dati degli alunni o delle classi come si vuole. Basta aprire, con il programma DB, il "
-        "file 'exportzantoria.sqlite'(dal dischetto)");
+        "file 'exportzantoria.sqlite' (dalla chiavetta o dal disco rimovibile).");
 }
 
 RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
@@ -191,7 +193,7 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     aiuto_->setCursor(Qt::WhatsThisCursor);
     connect(aiuto_, &Label::clicked, this, &RisultatiScreen::aiuto);
 
-    esporta_ = label("ESPORTA i risultati su floppy", at("esporta"), Oliva);
+    esporta_ = label("ESPORTA su chiavetta USB", at("esporta"), Oliva);
     connect(esporta_, &Label::clicked, this, &RisultatiScreen::esporta);
     // The export label overlaps the "?"; the "?" stays on top so its whole box takes the pointer.
     aiuto_->raise();

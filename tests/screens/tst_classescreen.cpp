@@ -18,6 +18,11 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <future>
 
 namespace {
 
@@ -178,6 +183,7 @@ private slots:
 
         w.dialogs.fileAnswers = {export_, foreign};
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "apri"), Qt::LeftButton);
+        QTRY_VERIFY(!w.classe()->staLeggendo());
         QCOMPARE(w.classe()->fileMostrato(), export_);
         const Label* fonte = w.find<Label>(ScreenId::Classe, "fonte");
         QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella disco, 3 alunni");
@@ -186,6 +192,7 @@ private slots:
         QCOMPARE(w.nomi().size(), 3);
 
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "apri"), Qt::LeftButton);
+        QTRY_VERIFY(!w.classe()->staLeggendo());
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(w.dialogs.messages.at(0).text.contains("altro.sqlite"));
         QCOMPARE(w.classe()->fileMostrato(), export_);
@@ -193,6 +200,63 @@ private slots:
 
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "questoComputer"), Qt::LeftButton);
         QCOMPARE(w.nomi().size(), 4);
+    }
+
+    // A file that takes long to read (a slow disk, a writer's lock) leaves the window answering,
+    // says it is being read, and is shown when read unless the teacher has chosen this computer
+    // meanwhile.
+    void readsTheFileOffTheWindowsThread_data() {
+        QTest::addColumn<bool>("cambiaFonte");
+        QTest::newRow("waits for the file") << false;
+        QTest::newRow("this computer chosen meanwhile") << true;
+    }
+    void readsTheFileOffTheWindowsThread() {
+        QFETCH(bool, cambiaFonte);
+        World w;
+        std::promise<void> via;
+        std::shared_future<void> lascia = via.get_future().share();
+        std::atomic<bool> suUnAltroThread = false;
+        const QString file = w.dir.filePath("lento/exportzantoria.sqlite");
+        const QList<ArchiveRow> righe = w.archive.rows().value;
+        w.classe()->setLettore([&suUnAltroThread, lascia, righe](const QString& path) {
+            suUnAltroThread = QThread::currentThread() != qApp->thread();
+            lascia.wait_for(std::chrono::seconds(10));
+            LetturaClasse letta;
+            letta.righe = righe;
+            letta.righe.first().values[0] = path.section('/', -2, -2).toUpper();
+            letta.avviso = QStringLiteral("accorciato");
+            return letta;
+        });
+        w.dialogs.fileAnswers = {file};
+        QElapsedTimer clic;
+        clic.start();
+        w.clic("apri");
+        QVERIFY2(clic.elapsed() < 5000, "the window waited for the file");
+        QVERIFY(w.classe()->staLeggendo());
+        const Label* fonte = w.find<Label>(ScreenId::Classe, "fonte");
+        QCOMPARE(fonte->text(), QStringLiteral("Lettura del file exportzantoria.sqlite in corso…"));
+        // The window goes on: a timer of its thread fires while the file is read.
+        bool tic = false;
+        QTimer::singleShot(0, [&tic] { tic = true; });
+        QTRY_VERIFY(tic);
+        QVERIFY(w.classe()->staLeggendo());
+        if (cambiaFonte)
+            w.clic("questoComputer");
+        via.set_value();
+        QTRY_VERIFY(!w.classe()->staLeggendo());
+        QVERIFY(suUnAltroThread);
+        if (cambiaFonte) {
+            QVERIFY(w.classe()->fileMostrato().isEmpty());
+            QVERIFY(!w.nomi().contains("LENTO"));
+            QVERIFY(fonte->text().contains("questo computer"));
+            QVERIFY(w.dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(w.classe()->fileMostrato(), file);
+        QVERIFY(w.nomi().contains("LENTO"));
+        QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella lento, 3 alunni");
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QCOMPARE(w.dialogs.messages.at(0).text, "accorciato");
     }
 
     void aPupilsRowOpensThatPupilAndTornaGoesBack() {

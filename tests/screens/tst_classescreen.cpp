@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <future>
+#include <unistd.h>
 
 namespace {
 
@@ -334,6 +335,35 @@ private slots:
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(w.dialogs.messages.at(0).text.startsWith("Non riesco a scrivere il file"));
         QCOMPARE(w.dialogs.messages.at(0).icon, Dialogs::Icon::Warning);
+    }
+
+    // A name that is a link to the results is refused before anything is written through it.
+    void refusesToSaveOverTheResults_data() {
+        QTest::addColumn<QString>("bottone");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("PDF as a hard link of the archive") << "salvaPdf"
+                                                           << "hard";
+        QTest::newRow("table as a symbolic link to the archive") << "salvaCsv"
+                                                                 << "symbolic";
+    }
+    void refusesToSaveOverTheResults() {
+        QFETCH(QString, bottone);
+        QFETCH(QString, link);
+        World w;
+        const QString nome = w.dir.filePath(bottone == "salvaPdf" ? "classe.pdf" : "classe.csv");
+        if (link == "hard")
+            QCOMPARE(::link(QFile::encodeName(w.archivePath).constData(),
+                            QFile::encodeName(nome).constData()),
+                     0);
+        else
+            QVERIFY(QFile::link(w.archivePath, nome));
+        const QByteArray prima = contenuto(w.archivePath);
+        w.dialogs.fileAnswers = {nome};
+        w.clic(bottone.toUtf8().constData());
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY2(w.dialogs.messages.at(0).text.contains("è il file dei risultati"),
+                 qPrintable(w.dialogs.messages.at(0).text));
+        QCOMPARE(contenuto(w.archivePath), prima);
     }
 
     // The charts follow the chosen exercise and the pupils on show.

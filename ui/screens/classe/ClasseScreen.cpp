@@ -326,6 +326,15 @@ void ClasseScreen::salva(const QString& titolo, const QString& suffisso, const Q
         return;
     if (!path.endsWith(suffisso, Qt::CaseInsensitive))
         path += suffisso;
+    // A link to the results would be written through and lose them.
+    for (const QString& risultati : {file_, session_.archive.location()})
+        if (!risultati.isEmpty() && stessoFile(path, risultati)) {
+            session_.dialogs.message(
+                QStringLiteral("%1 è il file dei risultati %2: scegli un altro nome.")
+                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(risultati)),
+                Dialogs::Icon::Warning);
+            return;
+        }
     if (scrivi(path))
         session_.dialogs.message(salvato.arg(QDir::toNativeSeparators(path)),
                                  Dialogs::Icon::Information);

@@ -1,6 +1,6 @@
 // The class report from the command line, as a script runs it, for classes of growing size up to
-// a file far past what the program shows: the wall time and the peak memory of the program's
-// process for each.
+// a file far past what the program shows, and a class with one absurd name: the wall time and the
+// peak memory of the program's process for each.
 #include "archive/ResultsArchive.h"
 #include "data/GruppiEsercizi.h"
 #include "rules/classe/Classe.h"
@@ -25,7 +25,7 @@ extern char** environ;
 namespace {
 
 // An export-like file of pupils with every exercise done, written by the engine itself.
-bool fill(const QString& path, qint64 pupils) {
+bool fill(const QString& path, qint64 pupils, const QString& then = {}) {
     bool done = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "fill");
@@ -47,6 +47,7 @@ bool fill(const QString& path, qint64 pupils) {
                                              "(%2) SELECT %3 FROM n")
                                   .arg(pupils)
                                   .arg(columns.join(", "), values.join(", ")));
+        done = done && (then.isEmpty() || q.exec(then));
         if (!done)
             std::fprintf(stderr, "%s\n", qPrintable(q.lastError().text()));
         db.close();
@@ -61,11 +62,9 @@ struct Run {
     long peakKb = 0;
 };
 
-// The program in a process of its own, so that its peak memory is its alone.
-Run report(const QString& file, const QString& pdf) {
-    const QByteArray program = ZANTORIA_EXECUTABLE;
-    QList<QByteArray> args{program, "--report-classe", QFile::encodeName(file), "--pdf",
-                           QFile::encodeName(pdf)};
+// A process of its own, so that its peak memory is its alone. The peak counts the memory of the
+// process that started it, so the benchmark itself never holds a large file.
+Run spawn(QList<QByteArray> args) {
     std::vector<char*> argv;
     for (QByteArray& a : args)
         argv.push_back(a.data());
@@ -74,7 +73,7 @@ Run report(const QString& file, const QString& pdf) {
     QElapsedTimer t;
     t.start();
     pid_t pid = 0;
-    if (posix_spawn(&pid, program.constData(), nullptr, nullptr, argv.data(), environ) != 0)
+    if (posix_spawn(&pid, argv.front(), nullptr, nullptr, argv.data(), environ) != 0)
         return run;
     int status = 0;
     rusage usage{};
@@ -86,15 +85,31 @@ Run report(const QString& file, const QString& pdf) {
     return run;
 }
 
+Run report(const QString& file, const QString& pdf) {
+    return spawn({ZANTORIA_EXECUTABLE, "--report-classe", QFile::encodeName(file), "--pdf",
+                  QFile::encodeName(pdf)});
+}
+
+bool filled(const QString& file, qint64 pupils, const QByteArray& then = {}) {
+    return spawn({QCoreApplication::applicationFilePath().toLocal8Bit(), "--fill",
+                  QFile::encodeName(file), QByteArray::number(pupils), then})
+               .exitCode == 0;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--fill") == 0)
+        return fill(QFile::decodeName(argv[2]), QByteArray(argv[3]).toLongLong(),
+                    QString::fromUtf8(argv[4]))
+                   ? 0
+                   : 1;
     QTemporaryDir dir;
     for (const qint64 pupils : {qint64(1000), qint64(10'000), Classe::MaxRighe, qint64(300'000)}) {
         const QString file =
             QDir(dir.path()).filePath(QStringLiteral("classe%1.sqlite").arg(pupils));
-        if (!fill(file, pupils))
+        if (!filled(file, pupils))
             return 1;
         const QString pdf = file + ".pdf";
         const Run run = report(file, pdf);
@@ -106,5 +121,16 @@ int main(int argc, char* argv[]) {
                     static_cast<long long>(pupils), refused ? "refused" : "written", run.ms,
                     run.peakKb / 1024, QFileInfo(pdf).size() / 1024);
     }
+    // One name of 200 MB among a small class.
+    const QString file = QDir(dir.path()).filePath(QStringLiteral("nome.sqlite"));
+    if (!filled(file, 30,
+                "UPDATE tabzantoria SET nome = printf('%.*c', 200000000, 'A') WHERE indice = 1"))
+        return 1;
+    const Run run = report(file, file + ".pdf");
+    if (run.exitCode != 1)
+        return 1;
+    std::printf("class report, a name of 200 MB, refused\t%.0f ms, peak %ld MB\t\tbounded "
+                "memory\t-\n",
+                run.ms, run.peakKb / 1024);
     return 0;
 }

@@ -92,9 +92,8 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
     LetturaClasse out;
     sqlite3* db = nullptr;
     const auto chiudi = qScopeGuard([&db] { sqlite3_close_v2(db); });
-    const auto fallito = [&] {
-        const int codice = db ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN;
-        qCWarning(logArchive) << "the class file could not be read:"
+    const auto fallito = [&](int codice) {
+        qCWarning(logArchive) << "the class file could not be read:" << codice
                               << (db ? sqlite3_errmsg(db) : "no connection");
         out.righe.clear();
         if (codice == SQLITE_BUSY || codice == SQLITE_LOCKED)
@@ -112,10 +111,11 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
             out.errore = nonLeggibile(nome);
         return std::move(out);
     };
+    const auto errore = [&] { return fallito(db ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN); };
     if (sqlite3_open_v2(ExportFile::native(path).constData(), &db,
                         readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
                         nullptr) != SQLITE_OK)
-        return fallito();
+        return errore();
     // A value past the cap stops the read before it is in memory.
     sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Classe::MaxValore);
     // A writer's transaction is short; a longer one is told, not waited for.
@@ -124,7 +124,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
     SqliteStatement kind(db, "SELECT type FROM sqlite_schema WHERE name = 'tabzantoria'");
     if (!kind.next()) {
         if (kind.error())
-            return fallito();
+            return errore();
         out.errore = nonLeggibile(nome);
         return out;
     }
@@ -134,7 +134,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
     while (info.next())
         campi << info.text(1);
     if (info.error())
-        return fallito();
+        return errore();
     if (!tabella || campi != ResultsArchive::fieldNames()) {
         out.errore = nonLeggibile(nome);
         return out;
@@ -142,7 +142,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
 
     SqliteStatement conta(db, "SELECT count(*) FROM tabzantoria");
     if (!conta.next())
-        return fallito();
+        return errore();
     const qint64 righe = sqlite3_column_int64(conta.get(), 0);
     if (righe > Classe::MaxRighe) {
         const QLocale italiano(QLocale::Italian, QLocale::Italy);
@@ -152,6 +152,16 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
                                       italiano.toString(Classe::MaxRighe)),
                              nome);
         return out;
+    }
+    // The largest row is known from the pages alone: a huge value is refused before the engine
+    // reads it whole to find it too long.
+    SqliteStatement misura(db, "SELECT mx_payload FROM dbstat('main', 1) WHERE name = "
+                               "'tabzantoria'");
+    if (misura.prepared()) {
+        if (misura.next() && sqlite3_column_int64(misura.get(), 0) > Classe::MaxValore)
+            return fallito(SQLITE_TOOBIG);
+        if (misura.error())
+            return errore();
     }
 
     QStringList columns;
@@ -193,7 +203,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
         out.righe << std::move(row);
     }
     if (all.error())
-        return fallito();
+        return errore();
     if (accorciati == 1)
         out.avviso = QStringLiteral("Nel file \"%1\" un nome o un valore era più lungo di %2 "
                                     "caratteri: è mostrato accorciato.")

@@ -49,6 +49,9 @@ struct SqliteArchive::Inspection {
     bool dropPlainIndex = false;
     // No table at all: what a start killed while making the archive left, made anew.
     bool blank = false;
+    // A program killed in the middle of a write left a journal that a reader without the right
+    // to write cannot play back.
+    bool hotJournal = false;
 };
 
 const QList<SqliteArchive::Upgrade>& SqliteArchive::upgrades() {
@@ -115,6 +118,7 @@ SqliteArchive::Inspection SqliteArchive::inspect(const QString& path) {
             qCWarning(logArchive) << path << "could not be checked:" << error.nativeErrorCode()
                                   << error.text();
             found.error = isLock(error) ? OpenError::Locked : OpenError::NotAnArchive;
+            found.hotJournal = (error.nativeErrorCode().toInt() & 0xff) == 8; // read-only
             return found;
         };
         if (!db.open())
@@ -176,7 +180,23 @@ SqliteArchive::Inspection SqliteArchive::inspect(const QString& path) {
     return found;
 }
 
-SqliteArchive::OpenError SqliteArchive::create(const QString& path) {
+void SqliteArchive::rollBackUnfinishedWrite(const QString& path) {
+    const QString name = connection_ + "-recover";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec("SELECT count(*) FROM sqlite_schema");
+            q.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+SqliteArchive::OpenError SqliteArchive::create(const QString& path, bool network) {
     // A start killed half way leaves only this name behind, never a file under the real one
     // that the next start would refuse.
     const QString temporary = path + QStringLiteral(".nuovo");
@@ -186,8 +206,12 @@ SqliteArchive::OpenError SqliteArchive::create(const QString& path) {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
         db.setDatabaseName(temporary);
-        ok = db.open() && db.transaction();
+        ok = db.open();
         QSqlQuery q(db);
+        // In its final journal mode before it takes the real name, so that no switch is left
+        // half done there.
+        ok = ok && q.exec(network ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
+        ok = ok && db.transaction();
         QStringList statements = createTableSql("tabzantoria", true).split(';', Qt::SkipEmptyParts);
         statements << PreferenzeAlunni::createTablesSql() << createTimesTableSql(TimesTable)
                    << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
@@ -201,6 +225,9 @@ SqliteArchive::OpenError SqliteArchive::create(const QString& path) {
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // Closing the last connection folds the log into the file; one left behind would stay with
+    // the temporary name.
+    ok = ok && !QFileInfo::exists(temporary + "-wal");
     // What stood beside an empty file left by a killed start would be played into the new one.
     for (const char* suffix : {"-journal", "-wal", "-shm"})
         ok = ok && ExportFile::removeFile(path + suffix);
@@ -218,6 +245,7 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
     close();
     const QString folder = QFileInfo(path).absolutePath();
     bool existed = QFileInfo::exists(path);
+    std::optional<bool> network; // asked of the file system once
     Inspection found;
     // An empty file is what an earlier program killed while making the archive left: it holds
     // nothing to lose (unless a write-ahead log beside it holds pages).
@@ -230,6 +258,13 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
         }
         found = inspect(path);
         QSqlDatabase::removeDatabase(connection_ + "-check");
+        if (found.hotJournal) {
+            // Undoing the unfinished write is what any program opening the file does first.
+            qCWarning(logArchive) << path << "has an unfinished write: rolled back";
+            rollBackUnfinishedWrite(path);
+            found = inspect(path);
+            QSqlDatabase::removeDatabase(connection_ + "-check");
+        }
         if (found.error != OpenError::None) {
             qCWarning(logArchive) << path << "refused on open:" << int(found.error);
             return found.error;
@@ -240,7 +275,8 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
     if (found.blank) {
         if (existed)
             qCWarning(logArchive) << path << "holds no table: made anew";
-        if (const OpenError made = create(path); made != OpenError::None)
+        network = disk_.isNetworkFolder(folder);
+        if (const OpenError made = create(path, *network); made != OpenError::None)
             return made;
         found = Inspection{};
         found.version = SchemaVersion;
@@ -266,8 +302,9 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
             QSqlQuery q(db);
             // Write-ahead log with full sync: every recorded result survives a crash. The log
             // needs memory shared on one machine, so a network folder keeps the rollback journal.
-            q.exec(disk_.isNetworkFolder(folder) ? "PRAGMA journal_mode = DELETE"
-                                                 : "PRAGMA journal_mode = WAL");
+            if (!network)
+                network = disk_.isNetworkFolder(folder);
+            q.exec(*network ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
             q.exec("PRAGMA synchronous = FULL");
             path_ = path;
             return OpenError::None;

@@ -80,8 +80,10 @@ public:
 private:
     struct Inspection;
     Inspection inspect(const QString& path);
+    // Lets the engine undo what a killed program left half written.
+    void rollBackUnfinishedWrite(const QString& path);
     // Makes a new archive under a temporary name and gives it the real one once complete.
-    OpenError create(const QString& path);
+    OpenError create(const QString& path, bool network);
     // Adds to each row the instants its groups were recorded at; the error of a failed read.
     QSqlError addTimes(QList<ArchiveRow>& rows, const QString& nome = QString()) const;
 

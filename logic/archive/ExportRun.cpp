@@ -281,20 +281,27 @@ QString instantOf(const QString& row, const QString& times, const QString& dateF
 // that day; on a tie this computer's result wins, as the same result sent again.
 bool Export::Run::takeNewerGroups(qint64& taken) {
     const QString times = "main." + timesTable();
-    if (!exec("CREATE TEMP TABLE prese (riga INTEGER NOT NULL, lriga INTEGER NOT NULL, campo "
+    // The same pupils on both sides, found once.
+    if (!exec("CREATE TEMP TABLE coppie AS SELECT m.rowid AS riga, l.rowid AS lriga FROM "
+              "main.tabzantoria m JOIN locale.tabzantoria l ON l.nome = m.nome AND l.indice IS "
+              "m.indice") ||
+        !exec("CREATE TEMP TABLE prese (riga INTEGER NOT NULL, lriga INTEGER NOT NULL, campo "
               "TEXT NOT NULL)"))
         return false;
     for (const QStringList& group : groups()) {
         const QString date = group.last();
         const QString local = instantOf("l", localTimes_, date, false);
         const QString stored = instantOf("m", times, date, true);
-        if (!exec(QStringLiteral("INSERT INTO temp.prese SELECT m.rowid, l.rowid, '%1' FROM "
-                                 "main.tabzantoria m JOIN locale.tabzantoria l ON l.nome = m.nome "
-                                 "AND l.indice IS m.indice WHERE %2 IS NOT NULL AND (%3 IS NULL OR "
-                                 "%2 >= %3)")
+        // This computer's files always date what they time: a group without a day was not done.
+        if (!exec(QStringLiteral("INSERT INTO temp.prese SELECT c.riga, c.lriga, '%1' FROM "
+                                 "temp.coppie c JOIN main.tabzantoria m ON m.rowid = c.riga JOIN "
+                                 "locale.tabzantoria l ON l.rowid = c.lriga WHERE l.\"%1\" IS NOT "
+                                 "NULL AND %2 IS NOT NULL AND (%3 IS NULL OR %2 >= %3)")
                       .arg(date, local, stored)))
             return false;
     }
+    if (!exec("CREATE INDEX temp.prese_campo ON prese (campo)"))
+        return false;
     progress(20, true);
     taken = 0;
     for (const QStringList& group : groups()) {

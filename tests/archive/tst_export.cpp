@@ -356,8 +356,12 @@ private slots:
             << "ignore" << Export::Result::NotKept << C::None << "non ha conservato";
         QTest::newRow("conflict clause replaces others' rows")
             << "replace" << Export::Result::NotKept << C::None << "non ha conservato";
-        QTest::newRow("constraint refusing a copied row")
+        QTest::newRow("check constraint refusing a copied row")
             << "check" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
+        QTest::newRow("unique constraint refusing a copied row")
+            << "unique" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
+        QTest::newRow("not-null field a copied row leaves empty")
+            << "not-null" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
         QTest::newRow("write refused in the middle of the copy")
             << "middle" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
         QTest::newRow("more work than the bound")
@@ -388,9 +392,9 @@ private slots:
             f.write("segreto\n");
         }
         const bool prior =
-            !QStringList{"db-link", "db-dangling", "db-fifo",      "db-folder",  "wal",
-                         "foreign", "trigger",     "view-trigger", "view",       "61-fields",
-                         "ignore",  "replace",     "check",        "times-table"}
+            !QStringList{"db-link", "db-dangling",  "db-fifo", "db-folder", "wal",    "foreign",
+                         "trigger", "view-trigger", "view",    "61-fields", "ignore", "replace",
+                         "check",   "times-table",  "unique",  "not-null"}
                  .contains(fault);
         if (prior) {
             QCOMPARE(Export(other.archive.path()).run(folder).result, Export::Result::Done);
@@ -467,6 +471,12 @@ private slots:
             sqlOn(database, {resultsTable(), "CREATE TABLE tempiesportati (nome TEXT, x TEXT)"});
         if (fault == "check")
             sqlOn(database, {resultsTable("CHECK (nome NOT LIKE 'ALUNNO 3')")});
+        if (fault == "unique")
+            sqlOn(database, {resultsTable("UNIQUE (nome)"),
+                             "INSERT INTO tabzantoria (nome, indice) VALUES ('ALUNNO 1', 999)"});
+        if (fault == "not-null")
+            sqlOn(database, {resultsTable().replace("\"lavorocon\" INTEGER",
+                                                    "\"lavorocon\" INTEGER NOT NULL")});
         if (fault == "ignore" || fault == "replace") {
             sqlOn(database, {resultsTable("UNIQUE (nome) ON CONFLICT " + fault.toUpper()),
                              "INSERT INTO tabzantoria (nome, indice) VALUES ('ALUNNO 1', 999)"});

@@ -33,7 +33,8 @@ private:
     Step openTarget();
     // The merge's transaction begun on a plain results table.
     Step beginMerge();
-    // This computer's rows in place of its earlier copies, and the spreadsheet copy written.
+    // This computer's rows merged, newer groups in place of older ones, and the spreadsheet
+    // copy written.
     Step mergeRows();
     Step commit();
     // The new files under their own names.

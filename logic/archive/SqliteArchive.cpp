@@ -244,7 +244,7 @@ SqliteArchive::OpenError SqliteArchive::create(const QString& path, bool network
 SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
     close();
     const QString folder = QFileInfo(path).absolutePath();
-    bool existed = QFileInfo::exists(path);
+    const bool existed = QFileInfo::exists(path);
     std::optional<bool> network; // asked of the file system once
     Inspection found;
     // An empty file is what an earlier program killed while making the archive left: it holds
@@ -280,7 +280,6 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
             return made;
         found = Inspection{};
         found.version = SchemaVersion;
-        existed = true;
     }
     OpenError error = OpenError::CannotWrite;
     {

@@ -193,6 +193,34 @@ private slots:
         QVERIFY(!QFile::exists(path + "-journal"));
     }
 
+    // A program killed in the middle of a write on a rollback journal leaves the journal hot:
+    // the write is undone and the archive opens with what was committed.
+    void unfinishedWriteIsUndone() {
+        QTemporaryDir dir, copy;
+        const QString path = fixture(dir); // rollback journal
+        const QString copied = copy.filePath("dbzantoria.sqlite");
+        {
+            OtherProgram writer(path);
+            // A small cache spills the write into the file before the commit.
+            QVERIFY(writer.exec("PRAGMA cache_size = 2"));
+            QVERIFY(writer.exec("BEGIN"));
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(writer.exec(QStringLiteral("INSERT INTO tabzantoria (nome) VALUES "
+                                                   "('%1 %2')")
+                                        .arg(QString(200, 'X'))
+                                        .arg(i)));
+            QVERIFY(QFile::exists(path + "-journal"));
+            // What the disk holds at the moment of the kill.
+            QVERIFY(QFile::copy(path, copied));
+            QVERIFY(QFile::copy(path + "-journal", copied + "-journal"));
+            QVERIFY(writer.exec("ROLLBACK"));
+        }
+        SqliteArchive archive(today_, localDisk());
+        QCOMPARE(archive.open(copied), SqliteArchive::OpenError::None);
+        QCOMPARE(archive.names().value, QStringList({"ROSSI MARIO", "BIANCHI ANNA"}));
+        QCOMPARE(scalar(archive.database(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    }
+
     // Without a unique index on nome every result would add a row: the index is added when
     // the names allow it, else the file is refused untouched.
     void uniqueIndexOnNome_data() {

@@ -1,6 +1,7 @@
 #include "app/Insegnante.h"
 
 #include "app/Navigator.h"
+#include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/AccessoServer.h"
@@ -28,6 +29,12 @@ std::optional<CredenzialiInsegnante> chiediConDialogo(QWidget* parent, bool chie
     QDialog dialogo(parent);
     dialogo.setObjectName(QStringLiteral("DialogoInsegnante"));
     dialogo.setWindowTitle(QStringLiteral("Accesso dell'insegnante"));
+    // As large as the screen it opens on.
+    if (const auto* screen = qobject_cast<const Screen*>(parent)) {
+        QFont font = dialogo.font();
+        font.setPixelSize(qRound(13 * screen->scale()));
+        dialogo.setFont(font);
+    }
     auto* forma = new QFormLayout(&dialogo);
     forma->addRow(new QLabel(QStringLiteral("Questa parte è riservata all'insegnante."), &dialogo));
     QLineEdit* ruolo = nullptr;

@@ -1,7 +1,9 @@
 // Merges an archive of 10,000 pupils into an export database that already holds 10,000 pupils
 // of other computers, as a teacher's last computer of a large school would, and times it; then
 // into one of 300,000 rows off the main thread, with how long the main thread was held. The
-// reference is the sqlite3 shell running the same statements on copies of the same two files.
+// reference is the sqlite3 shell running a plain merge (earlier copies deleted, rows inserted)
+// on copies of the same two files. A second export of the same computer, whose pupils are all on
+// the disk, shows the cost of comparing each group's instants.
 #include "archive/Export.h"
 #include "archive/ResultsArchive.h"
 #include "archive/SqliteArchive.h"
@@ -43,7 +45,7 @@ double median(QList<double> v) {
     return v.at(v.size() / 2);
 }
 
-// The merge as the program's statements, with the shell writing the spreadsheet copy; the time
+// A plain merge, with the shell writing the spreadsheet copy; the time
 // includes starting the shell, as the program's includes opening its connections.
 std::optional<double> shellMerge(const QString& target, const QString& source, const QString& csv) {
     QStringList columns;
@@ -89,7 +91,7 @@ int main(int argc, char* argv[]) {
 
     QSqlQuery(local.database()).exec("PRAGMA wal_checkpoint(TRUNCATE)");
 
-    QList<double> times, shell;
+    QList<double> times, shell, again;
     for (int run = 0; run < 5; ++run) {
         QTemporaryDir disk, copy;
         // The disk already holds another class.
@@ -111,6 +113,12 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "export failed: %s\n", qPrintable(out.detail));
             return 1;
         }
+        t.restart();
+        if (Export(local.path()).run(disk.path()).result != Export::Result::Done) {
+            std::fprintf(stderr, "export again failed\n");
+            return 1;
+        }
+        again << t.nsecsElapsed() / 1e6;
         const auto ms = shellMerge(target, source, copy.filePath(Export::csvName()));
         if (!ms) {
             std::fprintf(stderr, "the sqlite3 shell did not run\n");
@@ -120,9 +128,11 @@ int main(int argc, char* argv[]) {
     }
     const double program = median(times), reference = median(shell);
     std::printf("export merge, 10000 into 10000 (median of %lld)\t%.1f ms\t"
-                "sqlite3 shell, same SQL on copies %.1f ms; ratio %.2f\tratio <= 2\t%s\n",
+                "sqlite3 shell, plain merge on copies %.1f ms; ratio %.2f\tratio <= 2\t%s\n",
                 static_cast<long long>(times.size()), program, reference, program / reference,
                 program <= 2 * reference ? "met" : "MISSED");
+    std::printf("export merge again, the same 10000 already there (median of %lld)\t%.1f ms\n",
+                static_cast<long long>(again.size()), median(again));
 
     // A disk that gathered a whole school: 300,000 rows of other computers.
     SqliteArchive school(today);

@@ -19,8 +19,8 @@ namespace {
 
 constexpr int TimeLimitMs = 60000;
 
-QByteArray pngHex(int side) {
-    QImage image(side, side, QImage::Format_RGB32);
+QByteArray pngHex(int side, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(side, side, format);
     image.fill(Qt::darkGreen);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -35,6 +35,11 @@ QByteArray hostile(const QByteArray& name) {
         // Ten large pictures, each shown 5 cm wide.
         const QByteArray hex = pngHex(4096);
         for (int i = 0; i < 10; ++i)
+            body += "{\\pict\\pngblip\\picwgoal2835\\pichgoal2835 " + hex + "}\\par ";
+    } else if (name == "deep pictures") {
+        // Four 16-bit RGBA pictures: a small file, but each decodes to 128 MB.
+        const QByteArray hex = pngHex(4096, QImage::Format_RGBA64);
+        for (int i = 0; i < 4; ++i)
             body += "{\\pict\\pngblip\\picwgoal2835\\pichgoal2835 " + hex + "}\\par ";
     } else if (name == "font") {
         body = "\\fs3276 x";
@@ -85,7 +90,7 @@ int runCase(int argc, char* argv[], const QString& path) {
                 "peak memory %.0f MB (%.0f MB before reading); %s, %d pictures left out\n",
                 rtf.size() / 1048576.0, readMs, timer.elapsed() - readMs, size.height(),
                 document.blockCount(), peakKb() / 1024.0, before / 1024.0,
-                outcome.complete ? "whole" : "cut", outcome.picturesLeftOut);
+                outcome.complete ? "whole" : "cut", int(outcome.picturesLeftOut.size()));
     return 0;
 }
 
@@ -98,6 +103,7 @@ int main(int argc, char* argv[]) {
     QTemporaryDir dir;
     const char* cases[][2] = {
         {"pictures", "ten 4096x4096 PNGs shown 5 cm wide"},
+        {"deep pictures", "four 16-bit RGBA 4096x4096 PNGs shown 5 cm wide"},
         {"font", "\\fs3276 with 3,500 \\line"},
         {"spacing", "\\sb31680 with 4,000 paragraphs"},
         {"paragraphs", "5 MB of \\par"},

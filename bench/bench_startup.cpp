@@ -1,6 +1,7 @@
 // Start-up: from process start to the first painted registration screen, beside a minimal Qt
 // Widgets program that shows one full-screen label, started alternately in the same run.
-// Also the peak resident memory of each at that moment.
+// Also the peak resident memory of each at that moment, and how long the program takes to end
+// once it quits after that paint.
 #include "app/FirstPaint.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ int minimal(int argc, char* argv[]) {
 struct Run {
     double ms;
     long kb;
+    double quitMs;
 };
 
 bool launch(const QString& program, const QStringList& args, const QString& dir, Run& run) {
@@ -44,7 +46,10 @@ bool launch(const QString& program, const QStringList& args, const QString& dir,
     while (!out.contains('\n') && p.waitForReadyRead(30000))
         out += p.readAllStandardOutput();
     run.ms = t.nsecsElapsed() / 1e6;
+    // It quits right after the paint it reported.
+    t.restart();
     p.waitForFinished(30000);
+    run.quitMs = t.nsecsElapsed() / 1e6;
     if (!out.startsWith("painted ")) {
         std::fprintf(stderr, "%s: no first paint (%s)\n", qPrintable(program),
                      p.readAllStandardError().constData());
@@ -74,7 +79,7 @@ int main(int argc, char* argv[]) {
             QFile::copy(source.filePath(f), work.filePath("perzantoria/" + f));
 
     const int runs = 11;
-    QList<double> program, reference;
+    QList<double> program, reference, quit, referenceQuit;
     long programKb = 0, referenceKb = 0;
     for (int i = 0; i < runs + 1; ++i) {
         Run a{}, b{};
@@ -85,6 +90,8 @@ int main(int argc, char* argv[]) {
             continue; // the first start fills the disk cache
         program << a.ms;
         reference << b.ms;
+        quit << a.quitMs;
+        referenceQuit << b.quitMs;
         programKb = std::max(programKb, a.kb);
         referenceKb = std::max(referenceKb, b.kb);
     }
@@ -92,6 +99,9 @@ int main(int argc, char* argv[]) {
     std::printf("start-up to first painted registration screen (median of %d)\t%.0f ms\t"
                 "one-label Qt window %.0f ms; ratio %.2f\tratio <= 1.2\t%s\n",
                 runs, median(program), median(reference), ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("quitting after the first paint (median of %d)\t%.0f ms\tone-label Qt window "
+                "%.0f ms\t< 200 ms\t%s\n",
+                runs, median(quit), median(referenceQuit), median(quit) < 200 ? "met" : "MISSED");
     std::printf("peak resident memory at first paint\t%.1f MB\tone-label Qt window %.1f MB\t"
                 "(see after every screen)\t\n",
                 programKb / 1024.0, referenceKb / 1024.0);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace rtf {
 
@@ -70,17 +71,15 @@ void DocumentBuilder::token(const Token& t, Tokenizer& tokens) {
     switch (t.kind) {
     case Token::GroupOpen:
         skipRemaining_ = 0;
-        if (stack_.size() >= MaxDepth)
-            tokens.skipGroup(); // too deep to be a real document
-        else
+        if (stack_.size() < MaxDepth)
             openGroup();
+        else if (tokens.skipGroup() && st().dest != Dest::Skip)
+            ++deepGroupsLeftOut_; // too deep to be a real document
         break;
     case Token::GroupClose:
         skipRemaining_ = 0;
-        if (!closeGroup()) {
-            rootClosed_ = true;
-            tokens.stop(); // nothing after the root group counts
-        }
+        if (!closeGroup())
+            rootClosed(tokens);
         break;
     case Token::Word:
         if (!consumeFallback())
@@ -106,6 +105,24 @@ void DocumentBuilder::token(const Token& t, Tokenizer& tokens) {
     }
 }
 
+// Nothing after the root group counts, unless a closing brace of its own shows that the one
+// just read was a brace too many: the text after it goes on at the root's level.
+void DocumentBuilder::rootClosed(Tokenizer& tokens) {
+    switch (tokens.tail()) {
+    case Tokenizer::Tail::ExtraBrace:
+        if (charactersBeforeExtraBrace_ < 0)
+            charactersBeforeExtraBrace_ = characters_;
+        return;
+    case Tokenizer::Tail::AfterTheEnd:
+        textAfterEnd_ = true;
+        break;
+    case Tokenizer::Tail::Blank:
+        break;
+    }
+    rootClosed_ = true;
+    tokens.stop();
+}
+
 void DocumentBuilder::finish() {
     // A truncated file: close what is open so its text is kept.
     while (stack_.size() > 1)
@@ -122,6 +139,7 @@ void DocumentBuilder::openGroup() {
         stack_.push_back(stack_.back());
         st().starred = false;
         st().ownsPicture = false;
+        st().ownsLabel = false;
     }
 }
 
@@ -129,6 +147,8 @@ bool DocumentBuilder::closeGroup() {
     const State& closing = st();
     if (closing.ownsPicture)
         finishPicture();
+    if (closing.ownsLabel)
+        finishListLabel();
     if (closing.dest == Dest::FontTable)
         commitFont();
     charChanged();
@@ -171,6 +191,11 @@ void DocumentBuilder::controlWord(std::string_view word, bool hasParam, int para
     if (st().dest == Dest::Skip) {
         if (k && k->kw == Kw::UnicodeSkip)
             st().uc = std::clamp(hasParam ? param : 1, 0, 10);
+        if (k && k->kw == Kw::UnicodeTwin && st().unicodeTwin != Dest::Skip) {
+            // The Unicode twin of a \upr group's skipped 8-bit text: read in its place.
+            st().dest = st().unicodeTwin;
+            st().unicodeTwin = Dest::Skip;
+        }
         return;
     }
     const bool starred = st().starred;
@@ -393,7 +418,8 @@ void DocumentBuilder::textByte(unsigned char byte) {
 void DocumentBuilder::unicode(int value) {
     skipRemaining_ = st().uc;
     char16_t unit = static_cast<char16_t>(value < 0 ? value + 65536 : value);
-    if (unit >= 0xF020 && unit <= 0xF0FF && st().dest == Dest::Text) {
+    if (unit >= 0xF020 && unit <= 0xF0FF &&
+        (st().dest == Dest::Text || st().dest == Dest::ListLabel)) {
         // Word writes symbol-font glyphs in the private area, a bullet as U+F0B7.
         const Font* font = currentFont();
         unit = symbolCharacter(font && font->symbol ? font->name : QString(), unit & 0xFF);
@@ -418,7 +444,7 @@ void DocumentBuilder::putUnit(char16_t unit) {
         if (st().dest == Dest::Text) {
             putText(high);
             putText(unit);
-        } else if (st().dest == Dest::FieldInstruction) {
+        } else if (st().dest == Dest::FieldInstruction || st().dest == Dest::ListLabel) {
             put(high);
             put(unit);
         }
@@ -448,6 +474,11 @@ void DocumentBuilder::put(char16_t c) {
     case Dest::FontTable:
         if (fontEntry_.name.size() < MaxFontName && c >= 0x20)
             fontEntry_.name.append(QChar(c));
+        break;
+    case Dest::ListLabel:
+        c = sanitize(c);
+        if (c && label_.size() < MaxListLabel)
+            label_.append(QChar(c));
         break;
     default:
         break;
@@ -592,9 +623,11 @@ void DocumentBuilder::finishPicture() {
     pictActive_ = false;
     if (st().chr.hidden || full_)
         return;
+    if (pict.format == "png" || pict.format == "jpeg")
+        ++picturesSeen_;
     const ShownPicture shown = decodePicture(pict, scale_, pictureBudget_);
     if (shown.result == ShownPicture::OverBudget)
-        ++picturesLeftOut_;
+        picturesLeftOut_.append({picturesSeen_, shown.natural});
     if (shown.result != ShownPicture::Shown)
         return;
     prepareContent();
@@ -609,6 +642,30 @@ void DocumentBuilder::finishPicture() {
     flushText();
     cursor_.insertImage(format);
     ++blockRuns_;
+}
+
+void DocumentBuilder::startListLabel() {
+    if (st().dest != Dest::Text)
+        return;
+    label_.clear();
+    st().dest = Dest::ListLabel;
+    st().ownsLabel = true;
+}
+
+void DocumentBuilder::finishListLabel() {
+    const QString label = std::exchange(label_, QString());
+    // A list without marks still writes the tab after its missing mark.
+    if (std::all_of(label.cbegin(), label.cend(), [](QChar c) { return c.isSpace(); }))
+        return;
+    for (const QChar c : label)
+        putText(c.unicode());
+}
+
+void DocumentBuilder::footnoteMark() {
+    if (st().dest != Dest::Text && st().dest != Dest::ListLabel)
+        return;
+    for (const QChar c : QString::number(++footnotes_))
+        put(c.unicode());
 }
 
 void DocumentBuilder::commitFont() {

@@ -6,6 +6,7 @@
 #include "rtf/RtfKeywords.h"
 #include "rtf/RtfPicture.h"
 #include "rtf/RtfProperties.h"
+#include "rtf/RtfReader.h"
 
 #include <QColor>
 #include <QHash>
@@ -34,7 +35,14 @@ public:
     bool rootClosed() const { return rootClosed_; }
     // The document holds what a lesson text may; the rest of the input was left out.
     bool full() const { return full_; }
-    int picturesLeftOut() const { return picturesLeftOut_; }
+    const QList<RtfReader::LeftOutPicture>& picturesLeftOut() const { return picturesLeftOut_; }
+    int deepGroupsLeftOut() const { return deepGroupsLeftOut_; }
+    // A closing brace too many closed the root group early, and text after it was kept.
+    bool keptAfterExtraBrace() const {
+        return charactersBeforeExtraBrace_ >= 0 && characters_ > charactersBeforeExtraBrace_;
+    }
+    // Text after the root group's end, left out.
+    bool textAfterEnd() const { return textAfterEnd_; }
 
 private:
     struct WordArg {
@@ -53,6 +61,7 @@ private:
     static const Action& action(Kw kw);
 
     void token(const Token& t, Tokenizer& tokens);
+    void rootClosed(Tokenizer& tokens);
     void finish();
     State& st() { return stack_.back(); }
     const State& st() const { return stack_.back(); }
@@ -97,6 +106,9 @@ private:
 
     void startPicture();
     void finishPicture();
+    void startListLabel();
+    void finishListLabel();
+    void footnoteMark();
 
     void commitFont();
     void commitColor();
@@ -169,13 +181,21 @@ private:
     Picture pict_;
     bool pictActive_ = false;
     int images_ = 0;
+    int picturesSeen_ = 0;
+
+    // A list label waits for its group's end: one of blanks only is no label.
+    QString label_;
+    int footnotes_ = 0;
 
     // What the document holds so far.
     double height_ = 0;
     int blocks_ = 1;
     qint64 characters_ = 0;
     PictureBudget pictureBudget_;
-    int picturesLeftOut_ = 0;
+    QList<RtfReader::LeftOutPicture> picturesLeftOut_;
+    int deepGroupsLeftOut_ = 0;
+    qint64 charactersBeforeExtraBrace_ = -1;
+    bool textAfterEnd_ = false;
     bool full_ = false;
 };
 

@@ -31,6 +31,11 @@ const DocumentBuilder::Action& DocumentBuilder::action(Kw kw) {
         });
         doc(Kw::FieldResult, [](B& b, A) { b.fieldResult(); });
         doc(Kw::Picture, [](B& b, A) { b.startPicture(); });
+        doc(Kw::ListLabel, [](B& b, A) { b.startListLabel(); });
+        doc(Kw::UnicodePair, [](B& b, A) {
+            b.st().unicodeTwin = b.st().dest;
+            b.st().dest = Dest::Skip;
+        });
 
         // special characters
         doc(Kw::Par, [](B& b, A) { b.paragraph(); });
@@ -41,6 +46,7 @@ const DocumentBuilder::Action& DocumentBuilder::action(Kw kw) {
         doc(Kw::NestCell, [](B& b, A) { b.put('\t'); });
         doc(Kw::NestRow, [](B& b, A) { b.put(QChar::LineSeparator); });
         doc(Kw::Char, [](B& b, A a) { b.put(a.ch); });
+        doc(Kw::FootnoteMark, [](B& b, A) { b.footnoteMark(); });
         doc(Kw::Unicode, [](B& b, A a) { b.unicode(a.param); });
         doc(Kw::UnicodeSkip,
             [](B& b, A a) { b.st().uc = std::clamp(a.hasParam ? a.param : 1, 0, 10); });

@@ -66,15 +66,17 @@ const Keyword* findKeyword(std::string_view word) {
                               "picprop",
                               "pgptbl",
                               "protusertbl",
-                              "wgrffmtfilter",
-                              "ud",
-                              "upr"})
+                              "wgrffmtfilter"})
             t.emplace(w, Keyword{Kw::SkipDest});
         t.emplace("fldinst", Keyword{Kw::FieldInstruction});
         t.emplace("fldrslt", Keyword{Kw::FieldResult});
         t.emplace("field", Keyword{Kw::Field});
         t.emplace("shppict", Keyword{Kw::Transparent});
         t.emplace("pict", Keyword{Kw::Picture});
+        t.emplace("listtext", Keyword{Kw::ListLabel});
+        t.emplace("pntext", Keyword{Kw::ListLabel});
+        t.emplace("upr", Keyword{Kw::UnicodePair});
+        t.emplace("ud", Keyword{Kw::UnicodeTwin});
 
         t.emplace("par", Keyword{Kw::Par});
         t.emplace("sect", Keyword{Kw::Par});
@@ -97,6 +99,7 @@ const Keyword* findKeyword(std::string_view word) {
         t.emplace("qmspace", Keyword{Kw::Char, 0x2005});
         t.emplace("zwj", Keyword{Kw::Char, 0x200D});
         t.emplace("zwnj", Keyword{Kw::Char, 0x200C});
+        t.emplace("chftn", Keyword{Kw::FootnoteMark});
         t.emplace("u", Keyword{Kw::Unicode});
         t.emplace("uc", Keyword{Kw::UnicodeSkip});
         t.emplace("bin", Keyword{Kw::Bin});

@@ -15,6 +15,9 @@ enum class Kw {
     Field,
     Transparent,
     Picture,
+    ListLabel,
+    UnicodePair, // a group with an 8-bit text and its Unicode twin
+    UnicodeTwin,
     // special characters
     Par,
     Line,
@@ -24,6 +27,7 @@ enum class Kw {
     NestCell,
     NestRow,
     Char, // a fixed character
+    FootnoteMark,
     Unicode,
     UnicodeSkip,
     Bin,

@@ -17,6 +17,7 @@ inline constexpr int MaxFonts = 4096;
 inline constexpr int MaxColors = 4096;
 inline constexpr int MaxFontName = 256;
 inline constexpr int MaxFieldInstruction = 4096;
+inline constexpr int MaxListLabel = 64;
 inline constexpr int MaxFields = 100000;
 inline constexpr int MaxTabStops = 64;
 inline constexpr int MaxParagraphRuns = 1000;
@@ -33,10 +34,11 @@ inline constexpr int MaxSpacing = 1440;   // twips before, after or between line
 inline constexpr int MaxBlocks = 5000;    // paragraphs and table cells
 inline constexpr qint64 MaxCharacters = 500000;
 inline constexpr double MaxHeight = 200000; // estimated, in pixels at scale 1
-// Pictures: decoding reads through every pixel of a picture's file, and keeps the pixels shown.
-inline constexpr qint64 MaxPictureSourcePixels = 16LL * 1024 * 1024; // one picture's file
-inline constexpr qint64 MaxSourcePixels = 64LL * 1024 * 1024;        // all the document's files
-inline constexpr qint64 MaxDecodedPixels = 16LL * 1024 * 1024;       // all the document's shown
+// Pictures: decoding holds every pixel of a picture's file at the depth it was stored with (a
+// 16-bit RGBA pixel takes 8 bytes), and keeps the pixels shown.
+inline constexpr qint64 MaxPictureSourceBytes = 64LL * 1024 * 1024; // one picture's file
+inline constexpr qint64 MaxSourceBytes = 256LL * 1024 * 1024;       // all the document's files
+inline constexpr qint64 MaxDecodedPixels = 16LL * 1024 * 1024;      // all the document's shown
 inline constexpr int MaxShownSide = 4000;
 // The text width a lesson box gives at scale 1; widths scale with the text.
 inline constexpr double ReferenceWidth = 360;

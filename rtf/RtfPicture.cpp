@@ -24,6 +24,17 @@ QSizeF shownSize(const Picture& pict, QSize natural, double scale) {
                   std::clamp(height * pict.scaleY / 100.0, 1.0, double(MaxShownSide)));
 }
 
+// What decoding goes through: every pixel of the file at the depth it was stored with, so a
+// 16-bit RGBA picture costs twice an 8-bit one of the same size. A format the header does not
+// tell is taken at the deepest.
+qint64 decodingBytes(QImageReader& reader, QSize natural) {
+    const QImage::Format format = reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid
+                         ? 64
+                         : std::max(8, int(QImage::toPixelFormat(format).bitsPerPixel()));
+    return qint64(natural.width()) * natural.height() * (bits / 8);
+}
+
 } // namespace
 
 void Picture::appendHex(std::string_view hex) {
@@ -51,23 +62,28 @@ ShownPicture decodePicture(const Picture& pict, double scale, PictureBudget& bud
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, pict.format);
     const QSize natural = reader.size();
-    const qint64 source = qint64(natural.width()) * natural.height();
-    if (!natural.isValid() || source > MaxPictureSourcePixels)
+    if (!natural.isValid() || natural.isEmpty())
         return shown;
+    shown.natural = natural;
+    const qint64 source = decodingBytes(reader, natural);
     shown.size = shownSize(pict, natural, scale);
     // Never more pixels than the screen shows: a large photo shown small costs what it shows.
     const QSize decoded(std::min(natural.width(), int(std::ceil(shown.size.width()))),
                         std::min(natural.height(), int(std::ceil(shown.size.height()))));
     const qint64 kept = qint64(decoded.width()) * decoded.height();
-    if (source > budget.sourcePixels || kept > budget.decodedPixels) {
+    if (source > MaxPictureSourceBytes || source > budget.sourceBytes ||
+        kept > budget.decodedPixels) {
         shown.result = ShownPicture::OverBudget;
         return shown;
     }
-    budget.sourcePixels -= source;
+    budget.sourceBytes -= source;
     budget.decodedPixels -= kept;
     if (decoded != natural)
         reader.setScaledSize(decoded);
     shown.image = reader.read();
+    if (shown.image.depth() > 32)
+        shown.image.convertTo(shown.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                            : QImage::Format_RGB32);
     shown.result = shown.image.isNull() ? ShownPicture::Unreadable : ShownPicture::Shown;
     return shown;
 }

@@ -28,17 +28,18 @@ struct ShownPicture {
     enum Result { Shown, Unreadable, OverBudget };
     Result result = Unreadable;
     QImage image;
-    QSizeF size; // pixels on screen
+    QSize natural; // the picture's own pixels, when its file tells them
+    QSizeF size;   // pixels on screen
 };
 
 // What the pictures of one document may still cost.
 struct PictureBudget {
-    qint64 sourcePixels = MaxSourcePixels;
+    qint64 sourceBytes = MaxSourceBytes;
     qint64 decodedPixels = MaxDecodedPixels;
 };
 
 // Decodes the picture no larger than it is shown at the given scale, and takes what it costs
-// from the budget; a picture that costs more than is left is not decoded.
+// from the budget; a picture that costs more than one may, or than is left, is not decoded.
 ShownPicture decodePicture(const Picture& picture, double scale, PictureBudget& budget);
 
 } // namespace rtf

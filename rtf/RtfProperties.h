@@ -11,7 +11,7 @@ namespace rtf {
 
 constexpr double TwipsPerPixel = 15.0;
 
-enum class Dest { Text, Skip, FontTable, ColorTable, FieldInstruction, Picture };
+enum class Dest { Text, Skip, FontTable, ColorTable, FieldInstruction, Picture, ListLabel };
 
 struct CharProps {
     bool bold = false;
@@ -50,6 +50,9 @@ struct State {
     QString href;
     bool starred = false;     // "\*" seen: the next unknown word skips the group
     bool ownsPicture = false; // the group that opened a \pict ends it
+    bool ownsLabel = false;   // the group that opened a list label ends it
+    // In a \upr group: where its \ud part, read instead of the 8-bit part, goes.
+    Dest unicodeTwin = Dest::Skip;
 };
 
 struct Font {

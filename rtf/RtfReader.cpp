@@ -35,6 +35,9 @@ RtfReader::Outcome RtfReader::read(const QByteArray& rtf, QTextDocument* documen
         builder.build(tokens);
         outcome.complete = !builder.full() && (builder.rootClosed() || size == rtf.size());
         outcome.picturesLeftOut = builder.picturesLeftOut();
+        outcome.deepGroupsLeftOut = builder.deepGroupsLeftOut();
+        outcome.keptAfterExtraBrace = builder.keptAfterExtraBrace();
+        outcome.textAfterEnd = builder.textAfterEnd();
     } else {
         // Not RTF at all: show it as the plain text it probably is.
         const QByteArray kept = rtf.left(rtf::MaxPlainTextBytes);
@@ -46,8 +49,11 @@ RtfReader::Outcome RtfReader::read(const QByteArray& rtf, QTextDocument* documen
         outcome.complete = kept.size() == rtf.size();
     }
     document->setUndoRedoEnabled(undo);
-    if (!outcome.complete || outcome.picturesLeftOut)
+    if (!outcome.whole())
         qCWarning(logRtf) << "text shown in part:" << (isRtf ? "RTF" : "not RTF") << rtf.size()
-                          << "bytes," << outcome.picturesLeftOut << "pictures left out";
+                          << "bytes," << outcome.picturesLeftOut.size() << "pictures and"
+                          << outcome.deepGroupsLeftOut << "deep groups left out; extra brace"
+                          << outcome.keptAfterExtraBrace << "text after the end"
+                          << outcome.textAfterEnd;
     return outcome;
 }

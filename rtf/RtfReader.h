@@ -5,14 +5,28 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
+#include <QSize>
 
 class QTextDocument;
 
 class RtfReader {
 public:
+    struct LeftOutPicture {
+        int number = 0; // its place among the text's pictures, from 1
+        QSize size;     // its own pixels
+    };
     struct Outcome {
-        bool complete = true;    // false: the text was too long and its end was left out
-        int picturesLeftOut = 0; // pictures past the document's budget of pixels
+        bool complete = true; // false: the text was too long and its end was left out
+        // Pictures too large to decode, alone or with those before them.
+        QList<LeftOutPicture> picturesLeftOut;
+        int deepGroupsLeftOut = 0;        // groups nested too deep to read, that held text
+        bool keptAfterExtraBrace = false; // text after a closing brace too many, kept
+        bool textAfterEnd = false;        // text after the root group's end, left out
+        bool whole() const {
+            return complete && picturesLeftOut.isEmpty() && deepGroupsLeftOut == 0 &&
+                   !keptAfterExtraBrace && !textAfterEnd;
+        }
     };
 
     // Replaces the document's content with the RTF's. Sizes, indents and pictures are laid out

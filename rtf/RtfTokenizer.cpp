@@ -15,6 +15,11 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// What writers leave around a text's groups: line ends, spaces, padding.
+bool isBlank(char c) {
+    return c == ' ' || c == '\r' || c == '\n' || c == '\t' || c == '\0';
+}
+
 } // namespace
 
 int hexValue(char c) {
@@ -108,8 +113,9 @@ Token Tokenizer::controlSymbol() {
     return t;
 }
 
-void Tokenizer::skipGroup() {
+bool Tokenizer::skipGroup() {
     int depth = 1;
+    bool held = false;
     while (p_ < end_ && depth > 0) {
         const char c = *p_++;
         if (c == '{') {
@@ -117,6 +123,7 @@ void Tokenizer::skipGroup() {
         } else if (c == '}') {
             --depth;
         } else if (c == '\\' && p_ < end_) {
+            held = true;
             if (std::string_view(p_, std::min<size_t>(end_ - p_, 3)) == "bin") {
                 p_ += 3;
                 int64_t n = 0;
@@ -128,8 +135,37 @@ void Tokenizer::skipGroup() {
             } else {
                 ++p_;
             }
+        } else if (!isBlank(c)) {
+            held = true;
         }
     }
+    return held;
+}
+
+Tokenizer::Tail Tokenizer::tail() const {
+    Tokenizer rest(*this);
+    int depth = 0;
+    bool held = false;
+    for (Token t = rest.next(); t.kind != Token::End; t = rest.next()) {
+        switch (t.kind) {
+        case Token::GroupOpen:
+            ++depth;
+            break;
+        case Token::GroupClose:
+            if (depth == 0)
+                return Tail::ExtraBrace;
+            --depth;
+            break;
+        case Token::Text:
+            held = held ||
+                   std::any_of(t.data.begin(), t.data.end(), [](char c) { return !isBlank(c); });
+            break;
+        default:
+            held = true;
+            break;
+        }
+    }
+    return held ? Tail::AfterTheEnd : Tail::Blank;
 }
 
 } // namespace rtf

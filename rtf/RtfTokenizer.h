@@ -30,9 +30,17 @@ public:
     // Moves to the root group's opening brace: text before it is not part of the document.
     bool findRoot();
     Token next();
-    // Drops the rest of a group just opened, honouring \bin and escaped braces.
-    void skipGroup();
+    // Drops the rest of a group just opened, honouring \bin and escaped braces; true when it
+    // held more than braces and blanks.
+    bool skipGroup();
     void stop() { p_ = end_; }
+
+    // What follows a closing brace that closed the root group: nothing but blanks, more
+    // groups and text that leave it closed, or a closing brace of its own that shows the first
+    // one was a brace too many. The search stops at that brace, so reading on costs no more
+    // than reading once.
+    enum class Tail { Blank, AfterTheEnd, ExtraBrace };
+    Tail tail() const;
 
 private:
     Token controlWord();

@@ -1,7 +1,8 @@
 // Gathers a class's results from several computers on one removable disk: the local archive is
-// merged into the export database of the chosen folder (this computer's earlier copies of its
-// pupils replaced, other computers' rows kept), all or nothing, and a spreadsheet copy of the
-// merged table is written beside it.
+// merged into the export database of the chosen folder, all or nothing, and a spreadsheet copy
+// of the merged table is written beside it. A row replaces another only when it is the same
+// pupil's (same nome and indice) and newer by time, group by group; no other row is ever
+// dropped, so every computer's pupils stay.
 //
 // The disk is not trusted: the export writes only regular files of its own names inside the
 // folder and never through a link, refuses an export file it cannot vouch for (damaged, with
@@ -28,6 +29,15 @@ public:
     // The names under which the next copies are written before they replace the old ones.
     static QString databaseTempName() { return databaseName() + QStringLiteral(".tmp"); }
     static QString csvTempName() { return csvName() + QStringLiteral(".tmp"); }
+    // Tables the export file keeps beside tabzantoria: when each group of a row was recorded
+    // (by nome, indice and date field), and the count of exports that wrote the file. The
+    // spreadsheet's heading names the export it belongs to, so a copy left behind by an export
+    // stopped between the two files shows it.
+    static QString timesTable() { return QStringLiteral("tempiesportati"); }
+    static QString generationsTable() { return QStringLiteral("esportazioni"); }
+    static QString generationMark(qint64 generation) {
+        return QStringLiteral("esportazione n. %1").arg(generation);
+    }
 
     enum class Result {
         Done,
@@ -37,8 +47,31 @@ public:
         Cancelled,     // the user stopped it before the commit; the disk is left as it was
         CsvNotWritten, // the results are on the disk, their spreadsheet copy is not
     };
+    // Why the disk was refused or could not be written, so that the message names it.
+    enum class Cause {
+        None,
+        NoFolder,      // the folder is missing or cannot be opened
+        Link,          // one of the export's names is a link
+        Fifo,          // one of the export's names is a FIFO
+        NotAFile,      // a folder, a device or a socket under one of the export's names
+        Locked,        // another program holds the export file
+        Damaged,       // the export file is damaged
+        WriteAheadLog, // the export file keeps its changes in a log beside it
+        SuperJournal,  // a journal on the disk names another file to delete
+        Trigger,       // the export file holds triggers
+        NotResults,    // the export file holds other tables than the export's
+        Constraint,    // a rule of the export file's table refuses the copied rows
+        TooMuchWork,   // checking or merging the export file takes too long
+        DiskFull,
+        ReadOnly, // the disk takes no writes
+        NothingToExport,
+        ClassNotRead, // the class could not be read from the server
+        Other,
+    };
     struct [[nodiscard]] Outcome {
         Result result = Result::CannotRead;
+        Cause cause = Cause::None;
+        QString file;   // the file or folder the cause is about
         int pupils = 0; // local pupils copied
         QString detail; // what the engine or the file system said
         // The class from the server, or this computer's archive (also when the server did not

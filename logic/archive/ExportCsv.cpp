@@ -36,7 +36,8 @@ void appendCell(QByteArray& out, sqlite3_stmt* row, int column, bool dateField) 
 
 } // namespace
 
-bool ExportCsv::write(sqlite3* db, int fd, const std::function<void(double done)>& progress) {
+bool ExportCsv::write(sqlite3* db, int fd, const QString& mark,
+                      const std::function<void(double done)>& progress) {
     const QStringList& fields = ResultsArchive::fieldNames();
     QList<bool> dates;
     QStringList columns;
@@ -50,7 +51,9 @@ bool ExportCsv::write(sqlite3* db, int fd, const std::function<void(double done)
     const qint64 total = sqlite3_column_int64(count.get(), 0);
     QByteArray text("\xEF\xBB\xBF");
     text.reserve(2 << 20);
-    text += fields.join(';').toUtf8() + "\r\n";
+    text += fields.join(';').toUtf8() + ';';
+    CsvCell::appendText(text, mark.toUtf8());
+    text += "\r\n";
     bool ok = true;
     SqliteStatement all(
         db,

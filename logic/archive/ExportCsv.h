@@ -2,12 +2,16 @@
 // spreadsheet reads it (UTF-8 with its mark, `;` between cells, dates dd/MM/yyyy).
 #pragma once
 
+#include <QString>
+
 #include <sqlite3.h>
 
 #include <functional>
 
 namespace ExportCsv {
-// Writes the rows of main.tabzantoria to the open file fd and syncs it; progress gets the share
-// of rows written, 0 to 1.
-bool write(sqlite3* db, int fd, const std::function<void(double done)>& progress);
+// Writes the rows of main.tabzantoria to the open file fd and syncs it; the heading ends with a
+// cell naming the export (a column of its own, beyond the 62 fields). progress gets the share of
+// rows written, 0 to 1.
+bool write(sqlite3* db, int fd, const QString& mark,
+           const std::function<void(double done)>& progress);
 } // namespace ExportCsv

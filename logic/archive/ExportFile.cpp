@@ -85,16 +85,32 @@ bool ExportFile::namesASuperJournal(const QString& journal) {
     return named;
 }
 
-bool ExportFile::isPlainDatabase(const QString& path) {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+namespace {
+// The first bytes of a regular file, read without following a link or waiting on a FIFO; -1
+// when it cannot be read.
+ssize_t readHeader(const QString& path, char (&header)[100]) {
+    const int fd = ::open(ExportFile::native(path).constData(),
+                          O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return -1;
     struct stat st;
-    char header[100];
     ssize_t n = -1;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
         n = ::read(fd, header, sizeof header);
     ::close(fd);
+    return n;
+}
+} // namespace
+
+bool ExportFile::isWriteAheadDatabase(const QString& path) {
+    char header[100];
+    return readHeader(path, header) == sizeof header &&
+           std::memcmp(header, "SQLite format 3", 16) == 0 && (header[18] == 2 || header[19] == 2);
+}
+
+bool ExportFile::isPlainDatabase(const QString& path) {
+    char header[100];
+    const ssize_t n = readHeader(path, header);
     if (n == 0)
         return true; // left by an earlier program killed while creating it: filled in place
     // The engine's own format, with a rollback journal: a file in write-ahead mode would make

@@ -30,4 +30,6 @@ bool namesASuperJournal(const QString& journal);
 // Whether the file is empty or an SQLite database with a rollback journal, read without
 // following a link or waiting on a FIFO.
 bool isPlainDatabase(const QString& path);
+// Whether the file is an SQLite database in write-ahead mode.
+bool isWriteAheadDatabase(const QString& path);
 } // namespace ExportFile

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace ExportFile;
@@ -107,15 +109,23 @@ qint64 Export::Run::number(const QString& sql) {
     return q.next() ? sqlite3_column_int64(q.get(), 0) : -1;
 }
 
-Export::Outcome Export::Run::fail(Result result, const QString& detail) {
+Export::Outcome Export::Run::fail(Result result, const QString& detail, Cause cause,
+                                  const QString& file) {
     Outcome out;
     out.source = origin_;
     out.serverDetail = classRead_.detail;
     out.pupils = pupils_;
     out.result = cancelled_ ? Result::Cancelled : exhausted_ ? Result::CannotRead : result;
+    out.cause = cancelled_                  ? Cause::None
+                : exhausted_                ? Cause::TooMuchWork
+                : cause != Cause::None      ? cause
+                : result == Result::NotKept ? Cause::None
+                                            : engineCause();
+    out.file = file.isEmpty() ? database_ : file;
     out.detail = !detail.isEmpty() ? detail : engineError();
     qCWarning(logExport) << "the export to" << folder_ << "stopped:" << int(out.result)
-                         << out.detail << (exhausted_ ? "(work limit reached)" : "");
+                         << int(out.cause) << out.detail
+                         << (exhausted_ ? "(work limit reached)" : "");
     closeDatabase();
     if (csvStarted_)
         removeFile(csvTemp_);
@@ -126,10 +136,59 @@ Export::Outcome Export::Run::fail(Result result, const QString& detail) {
     return out;
 }
 
-// The export table must be the plain results table; no trigger may act on the merge.
+Export::Cause Export::Run::systemCause() {
+    switch (errno) {
+    case ENOSPC:
+    case EDQUOT:
+        return Cause::DiskFull;
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return Cause::ReadOnly;
+    case ELOOP:
+        return Cause::Link;
+    default:
+        return Cause::Other;
+    }
+}
+
+Export::Cause Export::Run::kindOf(const QString& path) {
+    struct stat st;
+    if (::lstat(native(path).constData(), &st) != 0)
+        return systemCause();
+    if (S_ISLNK(st.st_mode))
+        return Cause::Link;
+    if (S_ISFIFO(st.st_mode))
+        return Cause::Fifo;
+    return Cause::NotAFile;
+}
+
+Export::Cause Export::Run::engineCause() const {
+    if (!db_)
+        return Cause::Other;
+    switch (sqlite3_extended_errcode(db_) & 0xff) {
+    case SQLITE_CONSTRAINT:
+        return Cause::Constraint;
+    case SQLITE_FULL:
+        return Cause::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return Cause::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Cause::Locked;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return Cause::Damaged;
+    default:
+        return Cause::Other;
+    }
+}
+
+// The export table must be the plain results table.
 bool Export::Run::acceptableTable(bool& create) {
-    if (number("SELECT count(*) FROM main.sqlite_schema WHERE type = 'trigger'") != 0)
-        return false;
     SqliteStatement t(db_,
                       "SELECT type, sql FROM main.sqlite_schema WHERE lower(name) = 'tabzantoria'");
     if (!t.next()) {
@@ -154,40 +213,192 @@ bool Export::Run::acceptableTable(bool& create) {
            SqliteStatement(db_, "SELECT rowid FROM main.tabzantoria").prepared();
 }
 
-Export::Result Export::Run::merge() {
+bool Export::Run::sideTable(const QString& name, const QStringList& columns,
+                            const QStringList& create) {
+    SqliteStatement t(db_, "SELECT type, sql FROM main.sqlite_schema WHERE lower(name) = ?1");
+    t.bind(1, name.toLower());
+    if (!t.next()) {
+        bool made = !t.error();
+        for (const QString& statement : create)
+            made = made && exec(statement);
+        return made;
+    }
+    if (t.text(0) != QLatin1String("table") ||
+        t.text(1).simplified().startsWith("CREATE VIRTUAL", Qt::CaseInsensitive))
+        return false;
+    SqliteStatement found(db_, "SELECT name, hidden FROM pragma_table_xinfo(?1, 'main')");
+    found.bind(1, name);
+    QStringList names;
+    while (found.next()) {
+        if (sqlite3_column_int(found.get(), 1) != 0)
+            return false;
+        names << found.text(0);
+    }
+    return !found.error() && names == columns;
+}
+
+bool Export::Run::findLocalTimes() {
+    SqliteStatement t(db_, "SELECT count(*) FROM pragma_table_info(?1, 'locale') WHERE name IN "
+                           "('nome', 'campo', 'quando')");
+    t.bind(1, QString::fromLatin1(ResultsArchive::TimesTable));
+    if (!t.next())
+        return false;
+    if (sqlite3_column_int(t.get(), 0) == 3) {
+        localTimes_ = QStringLiteral("locale.") + ResultsArchive::TimesTable;
+        return true;
+    }
+    localTimes_ = QStringLiteral("temp.tempilocali");
+    return exec("CREATE TEMP TABLE tempilocali (nome TEXT, campo TEXT, quando INTEGER)");
+}
+
+namespace {
+
+// Each group's fields, its date field last, as the table orders them after nome and indice.
+QList<QStringList> groups() {
+    const QStringList& fields = ResultsArchive::fieldNames();
+    QList<QStringList> out;
+    for (qsizetype i = 2; i + 3 < fields.size(); i += 4)
+        out << fields.mid(i, 4);
+    return out;
+}
+
+// The instant a group of a row was recorded, as the SQL of a row aliased `row`: the time kept
+// for it, or else the start of its day in UTC; null for a group never done.
+QString instantOf(const QString& row, const QString& times, const QString& dateField,
+                  bool byIndice) {
+    return QStringLiteral("COALESCE((SELECT max(t.quando) FROM %2 t WHERE t.nome = %1.nome%4 AND "
+                          "t.campo = '%3'), CAST(round((julianday(%1.\"%3\") - 2440587.5) * "
+                          "86400000) AS INTEGER))")
+        .arg(row, times, dateField,
+             byIndice ? QStringLiteral(" AND t.indice IS %1.indice").arg(row) : QString());
+}
+
+} // namespace
+
+// A row replaces another only when it is the same pupil's (same nome, same indice, a missing
+// indice matching only a missing one) and newer by time, group by group: nothing another
+// computer exported is ever dropped. A result known only by its day counts from the start of
+// that day; on a tie this computer's result wins, as the same result sent again.
+bool Export::Run::takeNewerGroups(qint64& taken) {
+    const QString times = "main." + timesTable();
+    // The same pupils on both sides, found once.
+    if (!exec("CREATE TEMP TABLE coppie AS SELECT m.rowid AS riga, l.rowid AS lriga FROM "
+              "main.tabzantoria m JOIN locale.tabzantoria l ON l.nome = m.nome AND l.indice IS "
+              "m.indice") ||
+        !exec("CREATE TEMP TABLE prese (riga INTEGER NOT NULL, lriga INTEGER NOT NULL, campo "
+              "TEXT NOT NULL)"))
+        return false;
+    for (const QStringList& group : groups()) {
+        const QString date = group.last();
+        const QString local = instantOf("l", localTimes_, date, false);
+        const QString stored = instantOf("m", times, date, true);
+        // This computer's files always date what they time: a group without a day was not done.
+        if (!exec(QStringLiteral("INSERT INTO temp.prese SELECT c.riga, c.lriga, '%1' FROM "
+                                 "temp.coppie c JOIN main.tabzantoria m ON m.rowid = c.riga JOIN "
+                                 "locale.tabzantoria l ON l.rowid = c.lriga WHERE l.\"%1\" IS NOT "
+                                 "NULL AND %2 IS NOT NULL AND (%3 IS NULL OR %2 >= %3)")
+                      .arg(date, local, stored)))
+            return false;
+    }
+    if (!exec("CREATE INDEX temp.prese_campo ON prese (campo)"))
+        return false;
+    progress(20, true);
+    taken = 0;
+    for (const QStringList& group : groups()) {
+        QStringList assignments;
+        for (const QString& f : group)
+            assignments << quoted(f) + " = l." + quoted(f);
+        const QString date = group.last();
+        const qint64 wanted =
+            number(QStringLiteral("SELECT count(*) FROM temp.prese WHERE campo = '%1'").arg(date));
+        if (wanted < 0)
+            return false;
+        if (wanted == 0)
+            continue;
+        if (!exec(QStringLiteral("UPDATE main.tabzantoria AS m SET %1 FROM temp.prese p JOIN "
+                                 "locale.tabzantoria l ON l.rowid = p.lriga WHERE p.campo = '%2' "
+                                 "AND m.rowid = p.riga")
+                      .arg(assignments.join(", "), date)))
+            return false;
+        taken += sqlite3_changes(db_);
+    }
+    // The instants go with the groups taken; a group known only by its day leaves none.
+    return exec(QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM temp.prese p JOIN "
+                               "main.tabzantoria m ON m.rowid = p.riga WHERE m.nome = %1.nome AND "
+                               "m.indice IS %1.indice AND p.campo = %1.campo)")
+                    .arg(times)) &&
+           exec(QStringLiteral("INSERT INTO %1 (nome, indice, campo, quando) SELECT DISTINCT "
+                               "m.nome, m.indice, p.campo, t.quando FROM temp.prese p JOIN "
+                               "main.tabzantoria m ON m.rowid = p.riga JOIN locale.tabzantoria l "
+                               "ON l.rowid = p.lriga JOIN %2 t ON t.nome = l.nome AND t.campo = "
+                               "p.campo")
+                    .arg(times, localTimes_));
+}
+
+bool Export::Run::addNewRows(qint64& added) {
+    const QString times = "main." + timesTable();
     QStringList columns;
     for (const QString& f : ResultsArchive::fieldNames())
         columns << quoted(f);
-    const qint64 before = number("SELECT count(*) FROM main.tabzantoria");
-    // This computer's earlier copies: same name and number, a missing number counting as 1.
-    const QString earlier = "FROM main.tabzantoria WHERE EXISTS (SELECT 1 FROM "
-                            "locale.tabzantoria l WHERE l.nome = main.tabzantoria.nome AND "
-                            "COALESCE(l.indice, 1) = COALESCE(main.tabzantoria.indice, 1))";
-    const qint64 removed = number("SELECT count(*) " + earlier);
-    if (before < 0 || removed < 0 || !exec("DELETE " + earlier))
-        return Result::CannotWrite;
-    const qint64 first = number("SELECT min(rowid) FROM locale.tabzantoria");
-    const qint64 last = number("SELECT max(rowid) FROM locale.tabzantoria");
+    if (!exec("CREATE TEMP TABLE nuove (lriga INTEGER PRIMARY KEY)") ||
+        !exec("INSERT INTO temp.nuove SELECT l.rowid FROM locale.tabzantoria l WHERE NOT EXISTS "
+              "(SELECT 1 FROM main.tabzantoria m WHERE m.nome = l.nome AND m.indice IS l.indice)"))
+        return false;
+    const qint64 first = number("SELECT min(lriga) FROM temp.nuove");
+    const qint64 last = number("SELECT max(lriga) FROM temp.nuove");
     SqliteStatement insert(db_, QStringLiteral("INSERT INTO main.tabzantoria (%1) SELECT %1 FROM "
-                                               "locale.tabzantoria WHERE rowid BETWEEN ?1 AND ?2 "
+                                               "locale.tabzantoria WHERE rowid IN (SELECT lriga "
+                                               "FROM temp.nuove WHERE lriga BETWEEN ?1 AND ?2) "
                                                "ORDER BY rowid")
                                     .arg(columns.join(", ")));
-    qint64 copied = 0;
-    for (qint64 from = first; from <= last; from += RowsPerStep) {
+    added = 0;
+    for (qint64 from = first; first > 0 && from <= last; from += RowsPerStep) {
         insert.reset();
         if (!insert.bind(1, from).bind(2, from + RowsPerStep - 1).run())
-            return Result::CannotWrite;
-        copied += sqlite3_changes(db_);
-        progress(10 + int(qMin<qint64>(40, 40 * (from - first + RowsPerStep) / (last - first + 1))),
+            return false;
+        added += sqlite3_changes(db_);
+        progress(20 + int(qMin<qint64>(30, 30 * (from - first + RowsPerStep) / (last - first + 1))),
                  true);
     }
+    // Instants of a row no longer in the file would be taken for the new one's.
+    return exec(QStringLiteral("DELETE FROM %1 WHERE EXISTS (SELECT 1 FROM temp.nuove n JOIN "
+                               "locale.tabzantoria l ON l.rowid = n.lriga WHERE l.nome = %1.nome "
+                               "AND l.indice IS %1.indice)")
+                    .arg(times)) &&
+           exec(QStringLiteral("INSERT INTO %1 (nome, indice, campo, quando) SELECT l.nome, "
+                               "l.indice, t.campo, t.quando FROM temp.nuove n JOIN "
+                               "locale.tabzantoria l ON l.rowid = n.lriga JOIN %2 t ON t.nome = "
+                               "l.nome")
+                    .arg(times, localTimes_));
+}
+
+Export::Result Export::Run::merge() {
+    const qint64 before = number("SELECT count(*) FROM main.tabzantoria");
+    const qint64 expectedNew =
+        number("SELECT count(*) FROM locale.tabzantoria l WHERE NOT EXISTS (SELECT 1 FROM "
+               "main.tabzantoria m WHERE m.nome = l.nome AND m.indice IS l.indice)");
+    if (before < 0 || expectedNew < 0)
+        return Result::CannotWrite;
+    qint64 taken = 0, added = 0;
+    if (!findLocalTimes() || !takeNewerGroups(taken))
+        return Result::CannotWrite;
+    const qint64 wanted = number("SELECT count(*) FROM temp.prese");
+    if (!addNewRows(added))
+        return Result::CannotWrite;
     // A table that quietly drops or replaces rows (a conflict clause, for one) must not pass
     // for a finished export.
     const qint64 after = number("SELECT count(*) FROM main.tabzantoria");
-    if (after < 0)
+    if (after < 0 || wanted < 0)
         return Result::CannotWrite;
-    if (copied != pupils_ || after != before - removed + pupils_)
+    if (taken != wanted || added != expectedNew || after != before + expectedNew)
         return Result::NotKept;
+    // The count of exports, which the spreadsheet's heading repeats.
+    generation_ = number("SELECT COALESCE(max(numero), 0) + 1 FROM main." + generationsTable());
+    SqliteStatement mark(db_, QStringLiteral("INSERT INTO main.%1 (numero, quando) VALUES (?1, "
+                                             "strftime('%Y-%m-%dT%H:%M:%fZ', 'now'))")
+                                  .arg(generationsTable()));
+    if (generation_ <= 0 || !mark.bind(1, generation_).run())
+        return Result::CannotWrite;
     return Result::Done;
 }
 
@@ -196,27 +407,28 @@ bool Export::Run::writeCsv() {
     if (fd < 0)
         return false;
     csvStarted_ = true;
-    bool ok =
-        ExportCsv::write(db_, fd, [this](double done) { progress(50 + int(45 * done), true); });
+    bool ok = ExportCsv::write(db_, fd, generationMark(generation_),
+                               [this](double done) { progress(50 + int(45 * done), true); });
     ok = ::close(fd) == 0 && ok;
     return ok;
 }
 
 Export::Run::Step Export::Run::checkFolder() {
     if (!QFileInfo(folder_).isDir())
-        return fail(Result::CannotRead, QStringLiteral("not a folder"));
+        return fail(Result::CannotRead, QStringLiteral("not a folder"), Cause::NoFolder, folder_);
     // A link could send the writes out of the folder, a FIFO or a device would block: only
     // regular files, or nothing, under the names the export uses.
     for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
         if (notAFile(database_ + suffix))
-            return fail(Result::CannotRead, database_ + suffix + ": not a regular file");
+            return fail(Result::CannotRead, database_ + suffix + ": not a regular file",
+                        kindOf(database_ + suffix), database_ + suffix);
     }
     if (notAFile(csv_))
-        return fail(Result::CannotRead, csv_ + ": not a regular file");
+        return fail(Result::CannotRead, csv_ + ": not a regular file", kindOf(csv_), csv_);
     // What an interrupted export left; removing a name never follows it.
     for (const QString& stray : {databaseTemp_, databaseTemp_ + "-journal", csvTemp_}) {
         if (!removeFile(stray))
-            return fail(Result::CannotRead, stray + ": " + systemError());
+            return fail(Result::CannotRead, stray + ": " + systemError(), systemCause(), stray);
     }
     return {};
 }
@@ -238,7 +450,8 @@ Export::Run::Step Export::Run::readSource() {
         cancelled_ = true;
         [[fallthrough]];
     case ClassRead::Result::Failed:
-        return fail(Result::CannotRead, QStringLiteral("the class could not be read"));
+        return fail(Result::CannotRead, QStringLiteral("the class could not be read"),
+                    Cause::ClassNotRead);
     }
     progress(5, true);
     return {};
@@ -248,13 +461,16 @@ Export::Run::Step Export::Run::openTarget() {
     target_ = database_;
     if (exists(database_)) {
         if (!isPlainDatabase(database_))
-            return fail(Result::CannotRead, database_ + ": not an export database");
+            return fail(Result::CannotRead, database_ + ": not an export database",
+                        isWriteAheadDatabase(database_) ? Cause::WriteAheadLog : Cause::Damaged);
         if (namesASuperJournal(database_ + "-journal"))
-            return fail(Result::CannotRead, database_ + "-journal: names another file");
+            return fail(Result::CannotRead, database_ + "-journal: names another file",
+                        Cause::SuperJournal, database_ + "-journal");
     } else {
         const int fd = createFile(databaseTemp_);
         if (fd < 0)
-            return fail(Result::CannotWrite, databaseTemp_ + ": " + systemError());
+            return fail(Result::CannotWrite, databaseTemp_ + ": " + systemError(), systemCause(),
+                        databaseTemp_);
         ::close(fd);
         newDatabase_ = true;
         target_ = databaseTemp_;
@@ -272,7 +488,8 @@ Export::Run::Step Export::Run::openTarget() {
     {
         SqliteStatement check(db_, "PRAGMA quick_check(1)");
         if (!check.next() || check.text(0) != QLatin1String("ok"))
-            return fail(Result::CannotRead, engineError() + " (quick_check)");
+            return fail(Result::CannotRead, engineError() + " (quick_check)",
+                        engineCause() == Cause::Locked ? Cause::Locked : Cause::Damaged);
     }
     progress(10, true);
     SqliteStatement attach(db_, "ATTACH DATABASE ?1 AS locale");
@@ -291,10 +508,15 @@ Export::Run::Step Export::Run::beginMerge() {
     pupils_ = int(qMax<qint64>(pupils, 0));
     // An empty archive exports nothing.
     if (pupils <= 0)
-        return fail(Result::CannotRead, QStringLiteral("nothing to export"));
+        return fail(Result::CannotRead, QStringLiteral("nothing to export"), Cause::NothingToExport,
+                    source_);
+    // No trigger may act on the merge.
+    if (number("SELECT count(*) FROM main.sqlite_schema WHERE type = 'trigger'") != 0)
+        return fail(Result::CannotRead, QStringLiteral("triggers"), Cause::Trigger);
     bool create = false;
     if (!acceptableTable(create))
-        return fail(Result::CannotRead, QStringLiteral("not a plain results table"));
+        return fail(Result::CannotRead, QStringLiteral("not a plain results table"),
+                    Cause::NotResults);
     if (create) {
         for (const QString& s :
              ResultsArchive::createTableSql("tabzantoria", false).split(';', Qt::SkipEmptyParts)) {
@@ -302,6 +524,17 @@ Export::Run::Step Export::Run::beginMerge() {
                 return fail(Result::CannotWrite);
         }
     }
+    const QString times = timesTable();
+    if (!sideTable(times, {"nome", "indice", "campo", "quando"},
+                   {"CREATE TABLE main." + times +
+                        " (nome TEXT NOT NULL, indice INTEGER, campo TEXT NOT NULL, quando "
+                        "INTEGER NOT NULL)",
+                    "CREATE INDEX main." + times + "_nome ON " + times + " (nome, campo)"}) ||
+        !sideTable(generationsTable(), {"numero", "quando"},
+                   {"CREATE TABLE main." + generationsTable() +
+                    " (numero INTEGER NOT NULL, quando TEXT NOT NULL)"}))
+        return fail(Result::CannotRead, QStringLiteral("not a plain side table"),
+                    Cause::NotResults);
     if (owner_.rowLimit_ > 0 &&
         !exec(QStringLiteral("CREATE TEMP TRIGGER limite BEFORE INSERT ON main.tabzantoria "
                              "WHEN (SELECT count(*) FROM main.tabzantoria) >= %1 BEGIN SELECT "
@@ -317,7 +550,9 @@ Export::Run::Step Export::Run::mergeRows() {
     stage(Stage::Merged);
     // The spreadsheet copy of the merged table, ready to replace the old one.
     if (!writeCsv())
-        return fail(Result::CannotWrite, exhausted_ || cancelled_ ? engineError() : systemError());
+        return exhausted_ || cancelled_
+                   ? fail(Result::CannotWrite, engineError())
+                   : fail(Result::CannotWrite, systemError(), systemCause(), csvTemp_);
     stage(Stage::CsvWritten);
     return {};
 }
@@ -340,9 +575,10 @@ Export::Run::Step Export::Run::commit() {
 Export::Outcome Export::Run::putInPlace() {
     // A journal left without its database would be played back into the new one.
     if (newDatabase_ && !removeFile(database_ + "-journal"))
-        return fail(Result::CannotWrite, database_ + "-journal: " + systemError());
+        return fail(Result::CannotWrite, database_ + "-journal: " + systemError(), systemCause(),
+                    database_ + "-journal");
     if (newDatabase_ && !ExportFile::putInPlace(databaseTemp_, database_, false))
-        return fail(Result::CannotWrite, database_ + ": " + systemError());
+        return fail(Result::CannotWrite, database_ + ": " + systemError(), systemCause());
     newDatabase_ = false;
     Outcome out;
     out.source = origin_;

@@ -33,7 +33,8 @@ private:
     Step openTarget();
     // The merge's transaction begun on a plain results table.
     Step beginMerge();
-    // This computer's rows in place of its earlier copies, and the spreadsheet copy written.
+    // This computer's rows merged, newer groups in place of older ones, and the spreadsheet
+    // copy written.
     Step mergeRows();
     Step commit();
     // The new files under their own names.
@@ -46,10 +47,27 @@ private:
     // The first column of the first row, or -1.
     qint64 number(const QString& sql);
     bool acceptableTable(bool& create);
+    // Whether a side table of the export file is missing (then made) or exactly the columns
+    // given, a plain table.
+    bool sideTable(const QString& name, const QStringList& columns, const QStringList& create);
+    // Where the merged archive keeps its instants: its own table, or an empty one when it is
+    // older than the instants.
+    bool findLocalTimes();
     // Done, or why the merge failed.
     Result merge();
+    // The groups of the export's rows that this computer's newer results replace.
+    bool takeNewerGroups(qint64& taken);
+    // This computer's pupils the export file does not have yet.
+    bool addNewRows(qint64& added);
     bool writeCsv();
-    Outcome fail(Result result, const QString& detail = QString());
+    // The cause is the engine's last error unless given.
+    Outcome fail(Result result, const QString& detail = QString(), Cause cause = Cause::None,
+                 const QString& file = QString());
+    // The cause a failed system call gives.
+    static Cause systemCause();
+    // What is under a name that is not a regular file.
+    static Cause kindOf(const QString& path);
+    Cause engineCause() const;
     void progress(int percent, bool cancellable);
     void stage(Stage s);
     QString engineError() const;
@@ -74,4 +92,6 @@ private:
     qint64 ticks_ = 0;
     qint64 budget_ = 0;
     int pupils_ = 0;
+    qint64 generation_ = 0;
+    QString localTimes_;
 };

@@ -1,5 +1,6 @@
 #include "archive/SqliteArchive.h"
 
+#include "archive/ExportFile.h"
 #include "archive/PreferenzeAlunno.h"
 
 #include "services/Log.h"
@@ -11,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
+
+#include <cstdio>
 
 namespace {
 
@@ -24,6 +27,16 @@ bool isLock(const QSqlError& error) {
     return code == 5 || code == 6;
 }
 
+bool isEmptyFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink() && info.size() == 0;
+}
+
+void removeWithCompanions(const QString& path) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        ExportFile::removeFile(path + suffix);
+}
+
 } // namespace
 
 // What a read-only look at an existing file found.
@@ -34,12 +47,18 @@ struct SqliteArchive::Inspection {
     // index of that name (an export file's) is replaced.
     bool addIndex = false;
     bool dropPlainIndex = false;
+    // No table at all: what a start killed while making the archive left, made anew.
+    bool blank = false;
+    // A program killed in the middle of a write left a journal that a reader without the right
+    // to write cannot play back.
+    bool hotJournal = false;
 };
 
 const QList<SqliteArchive::Upgrade>& SqliteArchive::upgrades() {
     // Version 1 is the first layout; a later one adds its step here.
     static const QList<Upgrade> steps{
         {1, PreferenzeAlunni::createTablesSql()},
+        {2, {createTimesTableSql(TimesTable)}},
     };
     return steps;
 }
@@ -99,6 +118,7 @@ SqliteArchive::Inspection SqliteArchive::inspect(const QString& path) {
             qCWarning(logArchive) << path << "could not be checked:" << error.nativeErrorCode()
                                   << error.text();
             found.error = isLock(error) ? OpenError::Locked : OpenError::NotAnArchive;
+            found.hotJournal = (error.nativeErrorCode().toInt() & 0xff) == 8; // read-only
             return found;
         };
         if (!db.open())
@@ -107,6 +127,12 @@ SqliteArchive::Inspection SqliteArchive::inspect(const QString& path) {
         if (!q.exec("PRAGMA user_version") || !q.next())
             return refused(q.lastError());
         found.version = q.value(0).toInt();
+        if (!q.exec("SELECT count(*) FROM sqlite_schema") || !q.next())
+            return refused(q.lastError());
+        if (q.value(0).toInt() == 0) {
+            found.blank = true;
+            return found;
+        }
         if (found.version > SchemaVersion) {
             found.error = OpenError::Newer;
             return found;
@@ -154,12 +180,76 @@ SqliteArchive::Inspection SqliteArchive::inspect(const QString& path) {
     return found;
 }
 
+void SqliteArchive::rollBackUnfinishedWrite(const QString& path) {
+    const QString name = connection_ + "-recover";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.exec("SELECT count(*) FROM sqlite_schema");
+            q.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+SqliteArchive::OpenError SqliteArchive::create(const QString& path, bool network) {
+    // A start killed half way leaves only this name behind, never a file under the real one
+    // that the next start would refuse.
+    const QString temporary = path + QStringLiteral(".nuovo");
+    removeWithCompanions(temporary);
+    const QString name = connection_ + "-new";
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(temporary);
+        ok = db.open();
+        QSqlQuery q(db);
+        // In its final journal mode before it takes the real name, so that no switch is left
+        // half done there.
+        ok = ok && q.exec(network ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
+        ok = ok && db.transaction();
+        QStringList statements = createTableSql("tabzantoria", true).split(';', Qt::SkipEmptyParts);
+        statements << PreferenzeAlunni::createTablesSql() << createTimesTableSql(TimesTable)
+                   << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
+        for (const QString& s : statements)
+            ok = ok && (s.trimmed().isEmpty() || q.exec(s));
+        ok = ok && db.commit();
+        if (!ok)
+            qCWarning(logArchive) << temporary << "could not be made:" << q.lastError().text()
+                                  << db.lastError().text();
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    // Closing the last connection folds the log into the file; one left behind would stay with
+    // the temporary name.
+    ok = ok && !QFileInfo::exists(temporary + "-wal");
+    // What stood beside an empty file left by a killed start would be played into the new one.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        ok = ok && ExportFile::removeFile(path + suffix);
+    ok = ok && ::rename(ExportFile::native(temporary).constData(),
+                        ExportFile::native(path).constData()) == 0;
+    if (!ok) {
+        removeWithCompanions(temporary);
+        return OpenError::CannotCreate;
+    }
+    ExportFile::syncFolder(QFileInfo(path).absolutePath());
+    return OpenError::None;
+}
+
 SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
     close();
-    const bool existed = QFileInfo::exists(path);
     const QString folder = QFileInfo(path).absolutePath();
+    const bool existed = QFileInfo::exists(path);
+    std::optional<bool> network; // asked of the file system once
     Inspection found;
-    if (existed) {
+    // An empty file is what an earlier program killed while making the archive left: it holds
+    // nothing to lose (unless a write-ahead log beside it holds pages).
+    if (existed && !(isEmptyFile(path) && QFileInfo(path + "-wal").size() == 0)) {
         // SQLite writes its journal beside the file: a folder that takes no files makes every
         // write fail even when the file itself could be written.
         if (!disk_.canWriteFolder(folder)) {
@@ -168,18 +258,36 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
         }
         found = inspect(path);
         QSqlDatabase::removeDatabase(connection_ + "-check");
+        if (found.hotJournal) {
+            // Undoing the unfinished write is what any program opening the file does first.
+            qCWarning(logArchive) << path << "has an unfinished write: rolled back";
+            rollBackUnfinishedWrite(path);
+            found = inspect(path);
+            QSqlDatabase::removeDatabase(connection_ + "-check");
+        }
         if (found.error != OpenError::None) {
             qCWarning(logArchive) << path << "refused on open:" << int(found.error);
             return found.error;
         }
+    } else {
+        found.blank = true;
     }
-    OpenError error = existed ? OpenError::CannotWrite : OpenError::CannotCreate;
+    if (found.blank) {
+        if (existed)
+            qCWarning(logArchive) << path << "holds no table: made anew";
+        network = disk_.isNetworkFolder(folder);
+        if (const OpenError made = create(path, *network); made != OpenError::None)
+            return made;
+        found = Inspection{};
+        found.version = SchemaVersion;
+    }
+    OpenError error = OpenError::CannotWrite;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection_);
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeout_));
         bool ok = db.open();
-        if (ok && existed && (found.version < SchemaVersion || found.addIndex)) {
+        if (ok && (found.version < SchemaVersion || found.addIndex)) {
             QStringList repairs;
             if (found.addIndex && found.dropPlainIndex)
                 repairs << QStringLiteral("DROP INDEX nome");
@@ -189,24 +297,13 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
             if (!ok && isLock(db.lastError()))
                 error = OpenError::Locked;
         }
-        if (ok && !existed) {
-            QSqlQuery q(db);
-            const QStringList statements =
-                createTableSql("tabzantoria", true).split(';', Qt::SkipEmptyParts);
-            ok = db.transaction();
-            for (const QString& s : statements)
-                ok = ok && (s.trimmed().isEmpty() || q.exec(s));
-            for (const QString& s : PreferenzeAlunni::createTablesSql())
-                ok = ok && q.exec(s);
-            ok = ok && q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
-            ok = ok && db.commit();
-        }
         if (ok) {
             QSqlQuery q(db);
             // Write-ahead log with full sync: every recorded result survives a crash. The log
             // needs memory shared on one machine, so a network folder keeps the rollback journal.
-            q.exec(disk_.isNetworkFolder(folder) ? "PRAGMA journal_mode = DELETE"
-                                                 : "PRAGMA journal_mode = WAL");
+            if (!network)
+                network = disk_.isNetworkFolder(folder);
+            q.exec(*network ? "PRAGMA journal_mode = DELETE" : "PRAGMA journal_mode = WAL");
             q.exec("PRAGMA synchronous = FULL");
             path_ = path;
             return OpenError::None;
@@ -215,8 +312,6 @@ SqliteArchive::OpenError SqliteArchive::open(const QString& path) {
         db.close();
     }
     QSqlDatabase::removeDatabase(connection_);
-    if (!existed)
-        QFile::remove(path);
     return error;
 }
 
@@ -320,6 +415,20 @@ ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<F
         q.addBindValue(nome);
         ok = q.exec();
     }
+    // The instant beside the day, so that merging results from elsewhere keeps the newer one.
+    if (ok && !dateFields.isEmpty())
+        ok = q.prepare(QStringLiteral("INSERT OR REPLACE INTO %1 (nome, campo, quando) "
+                                      "VALUES (?, ?, ?)")
+                           .arg(TimesTable));
+    const qint64 now = today_.now().toMSecsSinceEpoch();
+    for (const QString& d : dateFields) {
+        if (!ok)
+            break;
+        q.addBindValue(nome);
+        q.addBindValue(d);
+        q.addBindValue(now);
+        ok = q.exec();
+    }
     if (ok)
         ok = db.commit();
     if (!ok) {
@@ -330,12 +439,45 @@ ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<F
     return {};
 }
 
+QSqlError SqliteArchive::addTimes(QList<ArchiveRow>& rows, const QString& nome) const {
+    if (rows.isEmpty())
+        return {};
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    const QString select = QStringLiteral("SELECT nome, campo, quando FROM %1").arg(TimesTable);
+    if (nome.isNull()) {
+        if (!q.exec(select))
+            return q.lastError();
+    } else {
+        if (!q.prepare(select + " WHERE nome = ?"))
+            return q.lastError();
+        q.addBindValue(nome);
+        if (!q.exec())
+            return q.lastError();
+    }
+    QHash<QString, qsizetype> at;
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        at.insert(rows.at(i).at(0).toString(), i);
+    while (q.next()) {
+        const auto r = at.constFind(q.value(0).toString());
+        if (r != at.cend())
+            rows[*r].times.insert(q.value(1).toString(), q.value(2).toLongLong());
+    }
+    return q.lastError();
+}
+
 ResultsArchive::Read<QStringList> SqliteArchive::names() const {
     return storedNames(database(), "rowid", readFailure);
 }
 
 ResultsArchive::Read<std::optional<ArchiveRow>> SqliteArchive::row(const QString& nome) const {
-    return storedRow(database(), nome, readFailure);
+    Read<std::optional<ArchiveRow>> found = storedRow(database(), nome, readFailure);
+    if (!found.ok() || !found.value)
+        return found;
+    QList<ArchiveRow> one{*std::move(found.value)};
+    if (const QSqlError e = addTimes(one, nome); e.isValid())
+        return Read<std::optional<ArchiveRow>>::failed(readFailure(e));
+    return Read<std::optional<ArchiveRow>>::of(std::move(one.first()));
 }
 
 ResultsArchive::Read<QList<ArchiveRow>> SqliteArchive::rows() const {
@@ -348,5 +490,7 @@ ResultsArchive::Read<QList<ArchiveRow>> SqliteArchive::rows() const {
         out << rowAt(q);
     if (q.lastError().isValid())
         return Read<QList<ArchiveRow>>::failed(readFailure(q.lastError()));
+    if (const QSqlError e = addTimes(out); e.isValid())
+        return Read<QList<ArchiveRow>>::failed(readFailure(e));
     return Read<QList<ArchiveRow>>::of(std::move(out));
 }

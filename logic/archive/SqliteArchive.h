@@ -7,16 +7,16 @@
 #include "archive/ResultsArchive.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 
 #include <functional>
 
 class Today;
-class QSqlError;
 
 class SqliteArchive final : public ResultsArchive {
 public:
     // The layout this program writes; older files are brought up to it, newer ones refused.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // The statements that bring a file from version `from` to `from + 1`.
     struct Upgrade {
@@ -80,6 +80,12 @@ public:
 private:
     struct Inspection;
     Inspection inspect(const QString& path);
+    // Lets the engine undo what a killed program left half written.
+    void rollBackUnfinishedWrite(const QString& path);
+    // Makes a new archive under a temporary name and gives it the real one once complete.
+    OpenError create(const QString& path, bool network);
+    // Adds to each row the instants its groups were recorded at; the error of a failed read.
+    QSqlError addTimes(QList<ArchiveRow>& rows, const QString& nome = QString()) const;
 
     Today& today_;
     Disk disk_;

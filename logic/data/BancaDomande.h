@@ -25,14 +25,16 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
      "lavoro",
      {{
          "L'zantoria è una scienza che studia come si crea ricchezza",
-         "Anche invalidi, studenti, anziani e casalinghe fanno parte della pop. attiva",
+         "Anche persone con disabilità, studenti, anziani e casalinghe fanno parte della pop. "
+         "attiva",
          "La maggior parte della ricchezza è prodotta dal lavoro",
-         "La popolazione che lavora o che è disposta a lavorare si chiama popolazione attiva",
+         "La popolazione che lavora o che cerca lavoro si chiama popolazione attiva",
          "I disoccupati, poiché non lavorano, NON fanno parte della pop. attiva",
          "Tutta la popolazione di uno stato contribuisce alla creazione della ricchezza",
          "In Italia, la popolazione attiva è formata da 57 000 000 di persone",
          "Più sono i DISOCCUPATI, più uno stato è ricco",
-         "Più sono i NON ATTIVI, più deve essere alta la produttività del lavoro",
+         "Più sono i NON ATTIVI, più deve essere alta la produttività del lavoro, per avere lo "
+         "stesso benessere",
          "Nel settore primario, sono classificate solo le attività agricole",
      }},
      "VFVVFFFFVF"},
@@ -44,14 +46,15 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
          "In Italia, il settore che ha più occupati è il TERZIARIO",
          "In Italia, il settore che ha più occupati è il PRIMARIO",
          "In Italia sta calando l'occupazione nel Terziario e nel secondario",
-         "Negli ultimi 20 anni è diminuita l'occupazione nell'industria, è aumentata nei servizi",
+         "Dal 1981 al 2001 è diminuita l'occupazione nell'industria, è aumentata nei servizi",
          "In agricoltura è diminuita molto l'occupazione, quindi è calata la produzione di "
          "alimenti",
          "In questi anni più cala l'occupazione, più cala la produzione",
          "Un'agricoltura che ha molti occupati è un'agricoltura arretrata",
          "In una società post-industriale ci sono molti occupati in agricoltura",
-         "Un'azienda con molti robot è più produttiva di un'azienda con molti lavoratori",
-         "Nei prossimi anni diminuiranno gli occupati in agricoltura e nell'industria",
+         "Di solito un'azienda con molti robot è più produttiva di un'azienda con molti "
+         "lavoratori",
+         "Dal 1971 al 2001 sono diminuiti gli occupati in agricoltura e nell'industria",
      }},
      "VFFVFFVFVV"},
     {"Cindicatori",
@@ -68,7 +71,7 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
          "ricchezza",
          "Più auto ci sono ogni 1000 ab. più il paese è povero",
          "Due paesi che hanno lo stesso PIL hanno lo stesso benessere",
-         "Due paesi che hanno lo stesso PIL/procapite hanno lo stesso benessere",
+         "Due paesi che hanno lo stesso PIL/procapite non hanno per forza lo stesso benessere",
          "Più analfabeti ci sono, più il paese è povero",
          "Una società post-industriale gode di maggior benessere di una società industriale",
      }},
@@ -125,7 +128,7 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
          "In una fabbrica, più automazione c'è, meno operai servono",
          "Con la diminuzione degli occupati nell'industria, è diminuita anche la produzione "
          "industriale",
-         "Negli ultimi anni, nell'industria, è diminuita l'occupazione, ma è aumentata la "
+         "Dal 1970 al 2000, nell'industria, è diminuita l'occupazione, ma è aumentata la "
          "produzione",
      }},
      "FVFVVVFVFV"},
@@ -153,8 +156,8 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
      "SERVIZI",
      "servizi",
      {{
-         "I servizi pubblici occupano il maggior numero di persone",
-         "In questi anni, i trasporti vengono sempre più privatizzati",
+         "Nel 2001, tra i servizi, quelli pubblici occupavano il maggior numero di persone",
+         "Dagli anni Novanta, molti trasporti sono stati privatizzati",
          "Il turismo, in Italia, è poco importante per l'zantoria",
          "Il Quaternario si sta sviluppando rapidamente",
          "Il quaternario comprende la telematica, i mass media e l'informatica",
@@ -172,10 +175,11 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
      {{
          "Le esportazioni indicano il valore delle vendite fatte all'interno dello stato",
          "Le importazioni indicano il valore delle merci acquistate all'estero",
-         "Una bilancia commerciale passiva indica un impoverimento del paese",
+         "Una bilancia commerciale passiva può indicare un impoverimento del paese",
          "La bilancia dei pagamenti indica l'insieme dei movimenti dei soldi con l'estero",
          "Nel 2001, l'Italia aveva una bilancia commerciale attiva",
-         "Più è attiva la bilancia dei pagamenti, più l'zantoria di un paese va bene",
+         "Più è attiva la bilancia dei pagamenti, più i soldi entrati dall'estero superano "
+         "quelli usciti",
          "Un paese che ha una bilancia commerciale attiva, può avere la b. dei pagamenti passiva",
          "È il governo di uno stato che decide quali merci vendere e quali comprare all'estero",
          "Per quel che riguarda le materie prime, la bilancia commerciale italiana è passiva",
@@ -188,7 +192,7 @@ inline constexpr std::array<Questionario, 10> BancaDomande{{
      "L'ZANTORIA DEL SOMMERSO",
      "sommerso",
      {{
-         "L'zantoria sommersa è costituita da attività economiche legali",
+         "L'zantoria sommersa è costituita da attività economiche legali e dichiarate allo Stato",
          "In Italia l'zantoria sommersa è molto presente",
          "Le aziende che non dichiarano una parte degli addetti pagano meno tasse",
          "L'zantoria sommersa fa concorrenza sleale a quella legale",

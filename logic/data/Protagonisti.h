@@ -33,8 +33,8 @@ inline constexpr std::array<Affermazione, 47> Affermazioni{{
      4},                                                             // 18
     {"Compra il lavoro dei dipendenti e lo paga con il salario", 4}, // 19
     {"Acquista tutto ciò che serve a produrre merci o servizi", 4},  // 20
-    {"Il suo guadagno è il profitto, cioè la differenza tra costo di produzione e prezzo di "
-     "vendita",
+    {"Il suo guadagno è il profitto, cioè la differenza tra prezzo di vendita e costo di "
+     "produzione",
      4},                                                                            // 21
     {"Sui profitti che realizza, paga le tasse allo Stato", 4},                     // 22
     {"Investe una parte dei profitti nella sua azienda, per potenziarla", 4},       // 23

@@ -6,8 +6,6 @@
 #include <QHash>
 #include <QString>
 
-#include <optional>
-
 class DataFiles {
 public:
     explicit DataFiles(const QString& root);
@@ -23,8 +21,16 @@ public:
     // there is none.
     QString path(const QString& name) const;
     bool exists(const QString& name) const { return !path(name).isEmpty(); }
-    // The file's bytes; none when it is missing or cannot be read.
-    std::optional<QByteArray> read(const QString& name) const;
+    struct Read {
+        enum class Status { Read, Missing, NotAFile, Unreadable };
+        Status status = Status::Missing;
+        QByteArray bytes;
+        bool ok() const { return status == Status::Read; }
+    };
+    // The file's first bytes, at most limit and one more, which tells a longer file from one
+    // of exactly limit bytes. Only a regular file is read: a link to a device or a FIFO would
+    // hang the screen or never end.
+    Read read(const QString& name, qint64 limit) const;
 
 private:
     QString root_;

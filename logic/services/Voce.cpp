@@ -13,6 +13,18 @@ bool aCapo(QChar c) {
 }
 } // namespace
 
+void Voce::avvia() {
+    if (stato_ == Stato::Avvio || stato_ == Stato::Pronta)
+        return;
+    stato_ = Stato::Avvio;
+    avviaMotore();
+}
+
+void Voce::risposta(bool pronta) {
+    stato_ = pronta ? Stato::Pronta : Stato::Assente;
+    emit disponibilita(pronta);
+}
+
 QList<Lettura::Frase> Lettura::frasi(const QString& testo) {
     QList<Frase> out;
     auto aggiungi = [&](int da, int a) {
@@ -83,15 +95,16 @@ void Lettura::pausa() {
     if (stato_ != Stato::Legge)
         return;
     stato_ = Stato::Pausa;
-    voce_.pausa();
+    voce_.ferma();
     emit cambiata();
 }
 
 void Lettura::riprendi() {
     if (stato_ != Stato::Pausa)
         return;
+    voce_.prendi(this);
     stato_ = Stato::Legge;
-    voce_.riprendi();
+    diCorrente();
     emit cambiata();
 }
 

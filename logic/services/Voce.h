@@ -13,12 +13,18 @@ class Voce : public QObject {
 public:
     using QObject::QObject;
 
-    // False where the computer has no engine or no Italian voice.
-    virtual bool disponibile() const = 0;
+    // Spenta until a pupil wants it: listing the engine's voices keeps a core busy for seconds.
+    // Assente where the engine has no Italian voice, or its service was not up when asked.
+    enum class Stato { Spenta, Avvio, Pronta, Assente };
+
+    Stato stato() const { return stato_; }
+    bool disponibile() const { return stato_ == Stato::Pronta; }
+    // Starts the engine; after an Assente, asks again, for the service may have come up since.
+    // Nothing while starting or ready. disponibilita() tells the answer.
+    void avvia();
+
     // Says the text, replacing whatever was being said; detto() follows when all of it was said.
     virtual void di(const QString& testo) = 0;
-    virtual void pausa() = 0;
-    virtual void riprendi() = 0;
     // Silence, with no detto().
     virtual void ferma() = 0;
 
@@ -28,12 +34,22 @@ public:
 signals:
     void detto();
     void presa(QObject* lettore);
-    // The voice became available, or not, after it was made.
+    // The engine answered avvia(), with an Italian voice or without one.
     void disponibilita(bool disponibile);
+
+protected:
+    virtual void avviaMotore() = 0;
+    // The engine's answer to avviaMotore().
+    void risposta(bool pronta);
+
+private:
+    Stato stato_ = Stato::Spenta;
 };
 
 // A text read one sentence at a time, so the screen can mark the sentence being read: the
-// sentences follow one another until the end, a pause or a stop.
+// sentences follow one another until the end, a pause or a stop. Engines do not all report a
+// pause (speech-dispatcher never does), so a pause is a stop that keeps its place, and resuming
+// says the paused sentence again from its start.
 class Lettura : public QObject {
     Q_OBJECT
 public:

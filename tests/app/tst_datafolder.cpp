@@ -16,6 +16,7 @@ class TestDataFolder : public QObject {
     Q_OBJECT
 private slots:
     void missingTextIsToldOnce();
+    void textThatIsNoFileIsToldSo();
     void screenWorksWithoutItsPicture();
     void largePicturesAreKeptWhileRecent();
     void prefetchedPictureIsTheSame();
@@ -60,6 +61,19 @@ void TestDataFolder::missingTextIsToldOnce() {
     const QString text = dialogs.messages.first().text;
     QVERIFY2(text.contains("\"a-mercato.rtf\"") && text.contains(dir.path()), qPrintable(text));
     QVERIFY(!text.contains("C:"));
+}
+
+void TestDataFolder::textThatIsNoFileIsToldSo() {
+    QTemporaryDir dir;
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("lavoro.rtf")));
+    RecordingDialogs dialogs;
+    DataFolder data(dir.path(), dialogs);
+
+    QVERIFY(data.read("lavoro.rtf").isEmpty());
+    QCOMPARE(dialogs.messages.size(), 1);
+    const QString text = dialogs.messages.first().text;
+    QVERIFY2(text.contains("\"lavoro.rtf\"") && text.contains("non è un file normale"),
+             qPrintable(text));
 }
 
 void TestDataFolder::screenWorksWithoutItsPicture() {

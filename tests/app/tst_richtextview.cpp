@@ -92,9 +92,26 @@ private slots:
         QTest::newRow("too long")
             << "{\\rtf1 " + QByteArray("x\\par ").repeated(10000) + "}"
             << QString::fromUtf8("(Il resto del testo è stato tralasciato perché troppo lungo.)");
-        QTest::newRow("pictures too large")
+        QTest::newRow("a picture too large")
             << "{\\rtf1 a" + picture + picture + "b}"
-            << QString::fromUtf8("(Alcune immagini sono state tralasciate perché troppo grandi.)");
+            << QString::fromUtf8("(L'immagine 2 (3000 × 3000 pixel) del testo è stata tralasciata "
+                                 "perché troppo grande.)");
+        QTest::newRow("pictures too large")
+            << "{\\rtf1 a" + picture + picture + picture + "b}"
+            << QString::fromUtf8("(Le immagini 2 (3000 × 3000 pixel) e 3 (3000 × 3000 pixel) del "
+                                 "testo sono state tralasciate perché troppo grandi.)");
+        QTest::newRow("text nested too deep")
+            << "{\\rtf1 a" + QByteArray(300, '{') + "x" + QByteArray(300, '}') + "b}"
+            << QString::fromUtf8("(Una parte del testo è stata tralasciata perché racchiusa in "
+                                 "troppe parentesi una dentro l'altra.)");
+        QTest::newRow("an extra closing brace")
+            << QByteArray("{\\rtf1 {a}} b}")
+            << QString::fromUtf8("(Nel file c'è una parentesi graffa chiusa di troppo: il testo "
+                                 "che la segue è mostrato lo stesso.)");
+        QTest::newRow("text after the end")
+            << QByteArray("{\\rtf1 a} b")
+            << QString::fromUtf8("(Il testo scritto nel file dopo la sua fine è stato "
+                                 "tralasciato.)");
     }
 
     void notesWhatWasLeftOut() {

@@ -34,8 +34,8 @@ QTextCharFormat formatAt(const QTextDocument& doc, const QString& word) {
     return c.charFormat();
 }
 
-QByteArray pngBytes(int width, int height) {
-    QImage image(width, height, QImage::Format_RGB32);
+QByteArray pngBytes(int width, int height, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(width, height, format);
     image.fill(Qt::blue);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -61,6 +61,25 @@ QList<Image> images(const QTextDocument& doc) {
             }
         }
     return found;
+}
+
+// What the outcome says beside the text, in a few words.
+QString leftOut(const RtfReader::Outcome& outcome) {
+    QStringList said;
+    for (const RtfReader::LeftOutPicture& p : outcome.picturesLeftOut)
+        said << QStringLiteral("picture %1 %2x%3")
+                    .arg(p.number)
+                    .arg(p.size.width())
+                    .arg(p.size.height());
+    if (outcome.deepGroupsLeftOut)
+        said << QStringLiteral("%1 deep").arg(outcome.deepGroupsLeftOut);
+    if (outcome.keptAfterExtraBrace)
+        said << QStringLiteral("extra brace");
+    if (outcome.textAfterEnd)
+        said << QStringLiteral("after the end");
+    if (!outcome.complete)
+        said << QStringLiteral("cut");
+    return said.join(QStringLiteral(", "));
 }
 
 QByteArray readFile(const QString& path) {
@@ -148,6 +167,17 @@ private slots:
             << rtf("{\\field{\\*\\fldinst {HYPERLINK \"http://x\"}}{\\fldrslt {link}}} "
                    "{\\field{\\fldinst PAGE}{\\fldrslt 3}}")
             << "link 3";
+        QTest::newRow("footnote marks numbered, their notes skipped")
+            << rtf("uno{\\super\\chftn}{\\footnote\\pard{\\super\\chftn} nota}, due{\\super\\chftn}"
+                   "{\\*\\footnote{\\super\\chftn} altra}.")
+            << "uno1, due2.";
+        QTest::newRow("a Unicode pair shows its Unicode text once")
+            << rtf("a {\\upr{\\'e8 caff\\'e8}{\\*\\ud{\\u232 e caff\\u232 e}}} b")
+            << QString::fromUtf8("a è caffè b");
+        QTest::newRow("a tab-only list label is no label")
+            << rtf("{\\listtext\\tab}a\\par{\\pntext\\pard\\plain \\tab }b\\par"
+                   "{\\listtext\\f0 1.\\tab}c")
+            << "a\nb\n1.\tc";
         QTest::newRow("list labels as they stand")
             << rtf("{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}"
                    "{\\listtext\\f1 \\'b7\\tab}a\\par{\\pntext 2.\\tab}b"
@@ -156,6 +186,8 @@ private slots:
         QTest::newRow("bin data is never text")
             << rtf("a\\bin4 {}\\}b{\\*\\x \\bin3 }}}}c") << "abc";
         QTest::newRow("nothing after the root group") << QByteArray("{\\rtf1 a}b{c}") << "a";
+        QTest::newRow("text after an extra closing brace")
+            << QByteArray("{\\rtf1 {\\b a}} b\\par c}") << "a b\nc";
         QTest::newRow("not RTF is shown as plain text")
             << QByteArray("plain text, perch\xC3\xA9") << QString::fromUtf8("plain text, perché");
         QTest::newRow("empty input") << QByteArray() << QString();
@@ -477,6 +509,57 @@ private slots:
         QVERIFY2(text(doc).startsWith(prefix), qPrintable(text(doc).left(80)));
     }
 
+    // Whatever the reader leaves out, or reads against the file's own structure, it tells.
+    void whatWasLeftOutIsTold_data() {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("told");
+
+        const QByteArray deep = QByteArray(300, '{') + "x" + QByteArray(300, '}');
+        QTest::newRow("whole text") << rtf("a\\par b") << "a\nb"
+                                    << "";
+        QTest::newRow("text nested past the depth cap") << rtf("a" + deep + "b" + deep) << "ab"
+                                                        << "2 deep";
+        QTest::newRow("nothing but braces nested past the cap")
+            << rtf("a" + QByteArray(300, '{') + QByteArray(300, '}') + "b") << "ab"
+            << "";
+        QTest::newRow("deep text in a skipped group")
+            << rtf("a{\\*\\comment " + deep + "}b") << "ab"
+            << "";
+        QTest::newRow("text after an extra closing brace")
+            << QByteArray("{\\rtf1 {\\b a}} b}") << "a b"
+            << "extra brace";
+        QTest::newRow("extra closing braces with nothing between")
+            << QByteArray("{\\rtf1 a}}}\r\n") << "a"
+            << "";
+        QTest::newRow("text after the end") << QByteArray("{\\rtf1 a}b{c}") << "a"
+                                            << "after the end";
+        QTest::newRow("blanks after the end") << QByteArray("{\\rtf1 a}\r\n \0\0", 13) << "a"
+                                              << "";
+
+        const QByteArray rgba8 = pngBytes(3000, 3000, QImage::Format_RGBA8888).toHex();
+        const QByteArray rgba16 = pngBytes(3000, 3000, QImage::Format_RGBA64).toHex();
+        const QByteArray small = "\\picwgoal1500\\pichgoal1500 ";
+        QTest::newRow("16-bit RGBA costs twice the 8-bit one")
+            << rtf("a{\\pict\\pngblip" + small + rgba8 + "}b{\\pict\\pngblip" + small + rgba16 +
+                   "}c")
+            << "a" + QString(QChar::ObjectReplacementCharacter) + "bc"
+            << "picture 2 3000x3000";
+        QTest::newRow("a picture larger than one may be")
+            << rtf("a{\\pict\\pngblip" + small + pngBytes(4100, 4100).toHex() + "}b") << "ab"
+            << "picture 1 4100x4100";
+    }
+
+    void whatWasLeftOutIsTold() {
+        QFETCH(QByteArray, input);
+        QTextDocument doc;
+        const RtfReader::Outcome outcome = RtfReader::read(input, &doc);
+        QTEST(text(doc), "shown");
+        QTEST(leftOut(outcome), "told");
+        QFETCH(QString, told);
+        QCOMPARE(outcome.whole(), told.isEmpty());
+    }
+
     void hugeParagraphIsSplitKeepingItsText() {
         QTextDocument doc;
         RtfReader::read(
@@ -535,7 +618,7 @@ private slots:
         QTextDocument doc;
         const RtfReader::Outcome outcome = RtfReader::read(rtf(picture.repeated(10)), &doc, 2.0);
         QVERIFY(outcome.complete);
-        QCOMPARE(outcome.picturesLeftOut, 6);
+        QCOMPARE(outcome.picturesLeftOut.size(), 6);
         const QList<Image> found = images(doc);
         QCOMPARE(found.size(), 4);
         for (const Image& image : found) {
@@ -551,7 +634,7 @@ private slots:
         QTextDocument doc;
         const RtfReader::Outcome outcome =
             RtfReader::read(rtf("a" + picture + "b" + picture + "c"), &doc);
-        QCOMPARE(outcome.picturesLeftOut, 1);
+        QCOMPARE(leftOut(outcome), "picture 2 3000x3000");
         QVERIFY(outcome.complete);
         QCOMPARE(images(doc).size(), 1);
         QCOMPARE(text(doc), "a" + QString(QChar::ObjectReplacementCharacter) + "bc");

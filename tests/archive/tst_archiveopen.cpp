@@ -126,6 +126,101 @@ private slots:
                  ok ? QStringLiteral("nuova1 nuova2 tabzantoria") : QStringLiteral("tabzantoria"));
     }
 
+    // Each result keeps its instant beside the 62 fields, in the same transaction; an old
+    // file gains the table, and its earlier results have only their day.
+    void recordKeepsTheInstant() {
+        QTemporaryDir dir;
+        const QString path = fixture(dir);
+        FixedToday today(QDate(2026, 12, 12));
+        today.advance(1234);
+        SqliteArchive archive(today, localDisk());
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+        QVERIFY(SqliteArchive::hasResultsTable(archive.database()));
+        const qint64 first = today.now().toMSecsSinceEpoch();
+        QVERIFY(archive.record("ROSSI MARIO", {{"lavorocon", 2}}, {"lavorodata", "totdata"}));
+        today.advance(5);
+        QVERIFY(archive.record("NUOVO", {{"classigiu", 1}}, {"classidata"}));
+        // A refused write leaves no instant behind.
+        QVERIFY(!archive.record("NUOVO", {{"nessuncampo", 1}}, {"sistemadata"}));
+
+        const auto rossi = archive.row("ROSSI MARIO").value;
+        QVERIFY(rossi);
+        QCOMPARE(rossi->times, (QHash<QString, qint64>{{"lavorodata", first}, {"totdata", first}}));
+        QCOMPARE(rossi->field("classidata").toDate(), QDate(2026, 12, 1)); // day only
+        const auto all = archive.rows().value;
+        QCOMPARE(all.size(), 3);
+        QCOMPARE(all.at(0).times, rossi->times);
+        QVERIFY(all.at(1).times.isEmpty());
+        QCOMPARE(all.at(2).times, (QHash<QString, qint64>{{"classidata", first + 5}}));
+        QCOMPARE(archive.row("NUOVO").value->times, all.at(2).times);
+    }
+
+    // What a start killed while making the archive left holds nothing: it is made anew, and the
+    // new file never appears under the real name before it is complete.
+    void leftoverOfAKilledStartIsMadeAnew_data() {
+        QTest::addColumn<QString>("leftover");
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("empty file and its journal") << "journal";
+        QTest::newRow("database without tables") << "tableless";
+        QTest::newRow("half-made file under the temporary name") << "temporary";
+    }
+    void leftoverOfAKilledStartIsMadeAnew() {
+        QFETCH(QString, leftover);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dbzantoria.sqlite");
+        const auto touch = [](const QString& file, const QByteArray& bytes) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (leftover == "empty" || leftover == "journal")
+            touch(path, {});
+        if (leftover == "journal")
+            touch(path + "-journal", QByteArray(600, 'j'));
+        if (leftover == "tableless")
+            QVERIFY(OtherProgram(path).exec("PRAGMA user_version = 1"));
+        if (leftover == "temporary")
+            touch(path + ".nuovo", "SQLite format 3");
+
+        SqliteArchive archive(today_, localDisk());
+        QCOMPARE(archive.open(path), SqliteArchive::OpenError::None);
+        QVERIFY(SqliteArchive::hasResultsTable(archive.database()));
+        QCOMPARE(scalar(archive.database(), "PRAGMA user_version").toInt(),
+                 SqliteArchive::SchemaVersion);
+        QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 4}}, {"classidata"}));
+        QCOMPARE(archive.row("ROSSI MARIO").value->field("classigiu").toInt(), 4);
+        QVERIFY(!QFile::exists(path + ".nuovo"));
+        QVERIFY(!QFile::exists(path + "-journal"));
+    }
+
+    // A program killed in the middle of a write on a rollback journal leaves the journal hot:
+    // the write is undone and the archive opens with what was committed.
+    void unfinishedWriteIsUndone() {
+        QTemporaryDir dir, copy;
+        const QString path = fixture(dir); // rollback journal
+        const QString copied = copy.filePath("dbzantoria.sqlite");
+        {
+            OtherProgram writer(path);
+            // A small cache spills the write into the file before the commit.
+            QVERIFY(writer.exec("PRAGMA cache_size = 2"));
+            QVERIFY(writer.exec("BEGIN"));
+            for (int i = 0; i < 300; ++i)
+                QVERIFY(writer.exec(QStringLiteral("INSERT INTO tabzantoria (nome) VALUES "
+                                                   "('%1 %2')")
+                                        .arg(QString(200, 'X'))
+                                        .arg(i)));
+            QVERIFY(QFile::exists(path + "-journal"));
+            // What the disk holds at the moment of the kill.
+            QVERIFY(QFile::copy(path, copied));
+            QVERIFY(QFile::copy(path + "-journal", copied + "-journal"));
+            QVERIFY(writer.exec("ROLLBACK"));
+        }
+        SqliteArchive archive(today_, localDisk());
+        QCOMPARE(archive.open(copied), SqliteArchive::OpenError::None);
+        QCOMPARE(archive.names().value, QStringList({"ROSSI MARIO", "BIANCHI ANNA"}));
+        QCOMPARE(scalar(archive.database(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    }
+
     // Without a unique index on nome every result would add a row: the index is added when
     // the names allow it, else the file is refused untouched.
     void uniqueIndexOnNome_data() {

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,20 @@ struct Computer {
         if (archive.open(dir.filePath("dbzantoria.sqlite")) != SqliteArchive::OpenError::None)
             qFatal("the test archive cannot be opened");
     }
+    // A result of the given field recorded `minutes` after 10:00 UTC of the computer's first day
+    // (a day later every 1440).
+    void result(const QString& nome, QVariant indice, const QString& field, int value,
+                int minutes) {
+        today.set(QDate(2026, 12, 12).addDays(minutes / 1440));
+        const qint64 at = qint64(minutes % 1440) * 60000;
+        today.advance(at - elapsed);
+        elapsed = at;
+        if (!indice.isNull() && !archive.createRow(nome, indice.toInt()))
+            qFatal("the test archive refused a row");
+        const QString date = field.left(field.size() - 3) + "data"; // classigiu, lavorocon
+        if (!archive.record(nome, {{field, value}}, {date}))
+            qFatal("the test archive refused a result");
+    }
     void pupil(const QString& nome, QVariant indice, int classigiu) {
         if (!indice.isNull() && !archive.createRow(nome, indice.toInt()))
             qFatal("the test archive refused a row");
@@ -34,6 +50,7 @@ struct Computer {
     QTemporaryDir dir;
     FixedToday today;
     SqliteArchive archive;
+    qint64 elapsed = 0;
 };
 
 struct ExportRow {
@@ -60,6 +77,40 @@ QList<ExportRow> exportRows(const QString& folder) {
     }
     QSqlDatabase::removeDatabase(name);
     return rows;
+}
+
+// The first value of a query on a database file, read through a connection of the test's own.
+QString valueIn(const QString& path, const QString& sql) {
+    QString value;
+    const QString name = "read-value";
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(sql, db);
+            value = q.next() ? q.value(0).toString() : "error: " + q.lastError().text();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return value;
+}
+
+// Every row of an export file as "nome|indice|classigiu|lavorocon", an empty field as nothing.
+QStringList mergedRows(const QString& folder) {
+    return valueIn(QDir(folder).filePath(Export::databaseName()),
+                   "SELECT group_concat(r, '/') FROM (SELECT nome || '|' || COALESCE(indice, '') "
+                   "|| '|' || COALESCE(classigiu, '') || '|' || COALESCE(lavorocon, '') AS r FROM "
+                   "tabzantoria ORDER BY r)")
+        .split('/');
+}
+
+// The mark at the end of a spreadsheet copy's heading.
+QString csvMark(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(f.readLine()).trimmed().split(';').last();
 }
 
 // Every entry of a folder as it is on the disk: a file's digest, a link's target, the kind of
@@ -113,13 +164,6 @@ QString resultsTable(const QString& constraint = QString()) {
     return sql;
 }
 
-QString messageOf(Export::Result result, const QString& folder) {
-    Export::Outcome outcome;
-    outcome.result = result;
-    outcome.pupils = 5;
-    return Export::message(outcome, folder);
-}
-
 } // namespace
 
 class TestExport : public QObject {
@@ -162,7 +206,7 @@ private slots:
                                                             {"ROSSI MARIO", 77, 5}}));
     }
 
-    void rowWithoutIndiceIsMatchedAsOneAndCopiedWithout() {
+    void rowWithoutIndiceIsCopiedWithout() {
         Computer pc;
         pc.pupil("Anonimo", QVariant(), 2); // a row the program added without a number
         QTemporaryDir disk;
@@ -176,43 +220,160 @@ private slots:
         QCOMPARE(rows.first().classigiu, 7);
     }
 
+    // Two computers' results gathered on one disk: a row replaces another only when it is the
+    // same pupil's (same name, same indice, none matching only none) and newer, group by group,
+    // whichever computer exports last. Each result is "nome|indice|field|value|minutes".
+    void mergeKeepsEveryComputersRows_data() {
+        QTest::addColumn<QStringList>("first"); // the computer that exports first
+        QTest::addColumn<QStringList>("second");
+        QTest::addColumn<bool>("dayOnly"); // the first export was made before the instants
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("instants"); // kept in the export file
+        QTest::newRow("anonymous rows of two computers")
+            << QStringList{"Anonimo||classigiu|2|0"} << QStringList{"Anonimo||lavorocon|5|10"}
+            << false << QStringList{"Anonimo||2|5"} << 2;
+        QTest::newRow("the newer anonymous result stays when the older is exported last")
+            << QStringList{"Anonimo||classigiu|7|10"} << QStringList{"Anonimo||classigiu|2|5"}
+            << false << QStringList{"Anonimo||7|"} << 1;
+        QTest::newRow("no indice is not indice 1")
+            << QStringList{"ROSSI MARIO|1|classigiu|8|5"}
+            << QStringList{"ROSSI MARIO||classigiu|3|0"} << false
+            << QStringList{"ROSSI MARIO|1|8|", "ROSSI MARIO||3|"} << 2;
+        QTest::newRow("same name and indice: each group's newer result")
+            << QStringList{"ROSSI MARIO|5|classigiu|7|30"}
+            << QStringList{"ROSSI MARIO|5|classigiu|3|0", "ROSSI MARIO|5|lavorocon|4|0"} << false
+            << QStringList{"ROSSI MARIO|5|7|4"} << 2;
+        QTest::newRow("a day-only result loses to a timed one of its day")
+            << QStringList{"VERDI ANNA|2|classigiu|1|600"}
+            << QStringList{"VERDI ANNA|2|classigiu|9|0"} << true << QStringList{"VERDI ANNA|2|9|"}
+            << 1;
+        QTest::newRow("a day-only result of a later day wins")
+            << QStringList{"VERDI ANNA|2|classigiu|1|1440"}
+            << QStringList{"VERDI ANNA|2|classigiu|9|600"} << true << QStringList{"VERDI ANNA|2|1|"}
+            << 0;
+    }
+    void mergeKeepsEveryComputersRows() {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(bool, dayOnly);
+        QFETCH(QStringList, expected);
+        QFETCH(int, instants);
+        QTemporaryDir disk;
+        const QString database = disk.filePath(Export::databaseName());
+        for (const QStringList* results : {&first, &second}) {
+            Computer pc;
+            for (const QString& r : *results) {
+                const QStringList f = r.split('|');
+                pc.result(f.at(0), f.at(1).isEmpty() ? QVariant() : QVariant(f.at(1).toInt()),
+                          f.at(2), f.at(3).toInt(), f.at(4).toInt());
+            }
+            QCOMPARE(Export(pc.archive.path()).run(disk.path()).result, Export::Result::Done);
+            if (dayOnly && results == &first)
+                sqlOn(database, {"DROP TABLE tempiesportati"});
+        }
+        QCOMPARE(mergedRows(disk.path()), expected);
+        QCOMPARE(valueIn(database, "SELECT count(*) FROM tempiesportati").toInt(), instants);
+    }
+
+    // The spreadsheet copy is put in place after the export file's commit: its heading names
+    // the export it belongs to, so one left behind by an export stopped in between shows it.
+    void spreadsheetNamesItsExport() {
+        Computer pc;
+        pc.pupil("ROSSI MARIO", 11, 3);
+        QTemporaryDir disk, stopped;
+        Export exp(pc.archive.path());
+        QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
+        const QString csv = disk.filePath(Export::csvName());
+        const QString database = disk.filePath(Export::databaseName());
+        QCOMPARE(csvMark(csv), Export::generationMark(1));
+        pc.pupil("ROSSI MARIO", 11, 8);
+        // What the disk holds when the program is killed right after the commit.
+        exp.setStageHook([&](Export::Stage stage) {
+            if (stage != Export::Stage::Committed)
+                return;
+            for (const QString& f : QDir(disk.path()).entryList(QDir::Files))
+                QVERIFY(QFile::copy(disk.filePath(f), stopped.filePath(f)));
+        });
+        QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
+        const QString stoppedDatabase = stopped.filePath(Export::databaseName());
+        QCOMPARE(valueIn(stoppedDatabase, "SELECT max(numero) FROM esportazioni"), "2");
+        QCOMPARE(valueIn(stoppedDatabase, "SELECT classigiu FROM tabzantoria"), "8");
+        QCOMPARE(csvMark(stopped.filePath(Export::csvName())), Export::generationMark(1));
+        QCOMPARE(csvMark(stopped.filePath(Export::csvTempName())), Export::generationMark(2));
+        // The finished export: both files of the same export.
+        QCOMPARE(valueIn(database, "SELECT max(numero) FROM esportazioni"), "2");
+        QCOMPARE(csvMark(csv), Export::generationMark(2));
+    }
+
     // Each row prepares the removable disk as a failing or hostile one would be; the export must
     // refuse or undo, and leave the disk, what its links point to and the local archive as
     // they were.
     void hostileDiskIsLeftAsItWas_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<Export::Result>("result");
+        QTest::addColumn<Export::Cause>("cause");
+        QTest::addColumn<QString>("told"); // what the message says of the cause
         const auto refused = Export::Result::CannotRead;
-        QTest::newRow("missing folder") << "missing" << refused;
-        QTest::newRow("damaged header") << "damaged-header" << refused;
-        QTest::newRow("damaged page inside") << "damaged-page" << refused;
-        QTest::newRow("spreadsheet is a link out") << "csv-link" << refused;
-        QTest::newRow("spreadsheet is a dangling link") << "csv-dangling" << refused;
-        QTest::newRow("spreadsheet is a folder") << "csv-folder" << refused;
-        QTest::newRow("database is a link out") << "db-link" << refused;
-        QTest::newRow("database is a dangling link") << "db-dangling" << refused;
-        QTest::newRow("journal is a link out") << "journal-link" << refused;
-        QTest::newRow("journal naming a file to delete") << "super-journal" << refused;
-        QTest::newRow("database is a FIFO") << "db-fifo" << refused;
-        QTest::newRow("database is a folder") << "db-folder" << refused;
-        QTest::newRow("database in write-ahead mode") << "wal" << refused;
-        QTest::newRow("another program's database") << "foreign" << refused;
-        QTest::newRow("trigger deleting what is copied") << "trigger" << refused;
-        QTest::newRow("view with instead-of triggers") << "view-trigger" << refused;
-        QTest::newRow("view alone") << "view" << refused;
-        QTest::newRow("table with a field missing") << "61-fields" << refused;
-        QTest::newRow("conflict clause ignores copies") << "ignore" << Export::Result::NotKept;
+        using C = Export::Cause;
+        QTest::newRow("missing folder") << "missing" << refused << C::NoFolder << "non esiste";
+        QTest::newRow("damaged header")
+            << "damaged-header" << refused << C::Damaged << "è danneggiato";
+        QTest::newRow("damaged page inside")
+            << "damaged-page" << refused << C::Damaged << "è danneggiato";
+        QTest::newRow("spreadsheet is a link out")
+            << "csv-link" << refused << C::Link << "csv\" è un collegamento";
+        QTest::newRow("spreadsheet is a dangling link")
+            << "csv-dangling" << refused << C::Link << "csv\" è un collegamento";
+        QTest::newRow("spreadsheet is a folder")
+            << "csv-folder" << refused << C::NotAFile << "csv\" non è un file normale";
+        QTest::newRow("database is a link out")
+            << "db-link" << refused << C::Link << "sqlite\" è un collegamento";
+        QTest::newRow("database is a dangling link")
+            << "db-dangling" << refused << C::Link << "sqlite\" è un collegamento";
+        QTest::newRow("journal is a link out")
+            << "journal-link" << refused << C::Link << "journal\" è un collegamento";
+        QTest::newRow("journal naming a file to delete")
+            << "super-journal" << refused << C::SuperJournal << "cancellare un altro file";
+        QTest::newRow("database is a FIFO") << "db-fifo" << refused << C::Fifo << "(FIFO)";
+        QTest::newRow("database is a folder")
+            << "db-folder" << refused << C::NotAFile << "è una cartella";
+        QTest::newRow("database in write-ahead mode")
+            << "wal" << refused << C::WriteAheadLog << "registro WAL";
+        QTest::newRow("database locked by another program")
+            << "locked" << refused << C::Locked << "usato da un altro programma";
+        QTest::newRow("another program's database")
+            << "foreign" << refused << C::NotResults << "tabelle diverse";
+        QTest::newRow("trigger deleting what is copied")
+            << "trigger" << refused << C::Trigger << "(trigger)";
+        QTest::newRow("view with instead-of triggers")
+            << "view-trigger" << refused << C::Trigger << "(trigger)";
+        QTest::newRow("view alone") << "view" << refused << C::NotResults << "tabelle diverse";
+        QTest::newRow("table with a field missing")
+            << "61-fields" << refused << C::NotResults << "tabelle diverse";
+        QTest::newRow("times table of another shape")
+            << "times-table" << refused << C::NotResults << "tabelle diverse";
+        QTest::newRow("conflict clause ignores copies")
+            << "ignore" << Export::Result::NotKept << C::None << "non ha conservato";
         QTest::newRow("conflict clause replaces others' rows")
-            << "replace" << Export::Result::NotKept;
+            << "replace" << Export::Result::NotKept << C::None << "non ha conservato";
+        QTest::newRow("check constraint refusing a copied row")
+            << "check" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
+        QTest::newRow("unique constraint refusing a copied row")
+            << "unique" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
+        QTest::newRow("not-null field a copied row leaves empty")
+            << "not-null" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
         QTest::newRow("write refused in the middle of the copy")
-            << "middle" << Export::Result::CannotWrite;
-        QTest::newRow("more work than the bound") << "work" << refused;
+            << "middle" << Export::Result::CannotWrite << C::Constraint << "(vincolo)";
+        QTest::newRow("more work than the bound")
+            << "work" << refused << C::TooMuchWork << "troppo lavoro";
         QTest::newRow("spreadsheet copy cannot be started")
-            << "csv-temp" << Export::Result::CannotWrite;
+            << "csv-temp" << Export::Result::CannotWrite << C::Other << "Non è stato possibile";
     }
     void hostileDiskIsLeftAsItWas() {
         QFETCH(QString, fault);
         QFETCH(Export::Result, result);
+        QFETCH(Export::Cause, cause);
+        QFETCH(QString, told);
         Computer other;
         other.pupil("NERI ELSA", 78, 6);
         other.pupil("ALUNNO 1", 999, 1);              // another pupil of the same name
@@ -232,7 +393,8 @@ private slots:
         }
         const bool prior =
             !QStringList{"db-link", "db-dangling",  "db-fifo", "db-folder", "wal",    "foreign",
-                         "trigger", "view-trigger", "view",    "61-fields", "ignore", "replace"}
+                         "trigger", "view-trigger", "view",    "61-fields", "ignore", "replace",
+                         "check",   "times-table",  "unique",  "not-null"}
                  .contains(fault);
         if (prior) {
             QCOMPARE(Export(other.archive.path()).run(folder).result, Export::Result::Done);
@@ -305,14 +467,34 @@ private slots:
         }
         if (fault == "61-fields")
             sqlOn(database, {resultsTable(), "ALTER TABLE tabzantoria DROP COLUMN sistemadata"});
+        if (fault == "times-table")
+            sqlOn(database, {resultsTable(), "CREATE TABLE tempiesportati (nome TEXT, x TEXT)"});
+        if (fault == "check")
+            sqlOn(database, {resultsTable("CHECK (nome NOT LIKE 'ALUNNO 3')")});
+        if (fault == "unique")
+            sqlOn(database, {resultsTable("UNIQUE (nome)"),
+                             "INSERT INTO tabzantoria (nome, indice) VALUES ('ALUNNO 1', 999)"});
+        if (fault == "not-null")
+            sqlOn(database, {resultsTable().replace("\"lavorocon\" INTEGER",
+                                                    "\"lavorocon\" INTEGER NOT NULL")});
         if (fault == "ignore" || fault == "replace") {
             sqlOn(database, {resultsTable("UNIQUE (nome) ON CONFLICT " + fault.toUpper()),
                              "INSERT INTO tabzantoria (nome, indice) VALUES ('ALUNNO 1', 999)"});
         }
         if (fault == "work")
             exp.setWorkLimit(15); // past the check of the file, short of the merge
-        if (fault == "middle")
-            exp.setRowLimit(202 + 3); // the other computer's pupils and three of the five
+        if (fault == "middle") {
+            // Rows of pupils the disk does not have yet, so that the copy adds rows.
+            addPupils(pc.archive, "NUOVO", 6, 500);
+            exp.setRowLimit(202 + 5 + 3); // the rows already there and three of the new ones
+        }
+        std::optional<QSqlDatabase> holder; // another program writing the export file
+        if (fault == "locked") {
+            holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+            holder->setDatabaseName(database);
+            QVERIFY(holder->open());
+            QVERIFY(QSqlQuery(*holder).exec("BEGIN EXCLUSIVE"));
+        }
         if (fault == "csv-temp") {
             madeDuring = disk.filePath(Export::csvTempName());
             exp.setStageHook([&](Export::Stage stage) {
@@ -330,8 +512,18 @@ private slots:
             fileDigest(pc.archive.path()) + fileDigest(pc.archive.path() + "-wal");
 
         const auto out = exp.run(folder);
+        if (holder) {
+            QVERIFY(QSqlQuery(*holder).exec("ROLLBACK"));
+            holder->close();
+            holder.reset();
+            QSqlDatabase::removeDatabase("holder");
+        }
         QCOMPARE(out.result, result);
-        QCOMPARE(Export::message(out, folder), messageOf(result, folder));
+        QCOMPARE(out.cause, cause);
+        const QString message = Export::message(out, folder);
+        QVERIFY2(message.contains(told), qPrintable(message));
+        QVERIFY2(!message.contains("Floppy") && !message.contains("C'è un problema"),
+                 qPrintable(message));
         if (!madeDuring.isEmpty())
             QVERIFY(QDir().rmdir(madeDuring));
         QCOMPARE(both(), before);
@@ -515,7 +707,8 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(bytes.mid(3)).split("\r\n", Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines.at(0), ResultsArchive::fieldNames().join(';'));
+        QCOMPARE(lines.at(0),
+                 ResultsArchive::fieldNames().join(';') + ';' + Export::generationMark(2));
         QVERIFY(lines.at(1).startsWith("\"NERI; \"\"ELSA\"\"\";78;"));
         const QStringList rossi = lines.at(2).split(';');
         QCOMPARE(rossi.size(), 62);

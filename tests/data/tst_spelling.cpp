@@ -52,6 +52,24 @@ private slots:
             for (const QString& s : sbagliate)
                 QVERIFY2(!text.contains(s), qPrintable(where + ": " + text));
     }
+
+    // Wording a teacher objected to, which must not come back: in the program's texts or in
+    // the lessons.
+    void noOutdatedWording() {
+        const QStringList vecchie{"invalidi", "floppy",     "dischetto", "500 Kb",
+                                  "OECD",     "manu fatti", "AZIONI..."};
+        QList<QPair<QString, QString>> all = literals();
+        QDirIterator it(QStringLiteral(ZANTORIA_SOURCE_DIR "/tools/lessons/texts"),
+                        {QStringLiteral("*.md")}, QDir::Files);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            all.append({QString::fromUtf8(f.readAll()), it.fileName()});
+        }
+        for (const auto& [text, where] : all)
+            for (const QString& s : vecchie)
+                QVERIFY2(!text.contains(s, Qt::CaseInsensitive), qPrintable(where + ": " + s));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestSpelling)

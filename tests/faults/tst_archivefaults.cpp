@@ -7,12 +7,14 @@
 #include "fakes/TestWorld.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <csignal>
 
@@ -21,6 +23,7 @@ class TestArchiveFaults : public QObject {
 private slots:
     void killedWhileRecording_data();
     void killedWhileRecording();
+    void killedDuringTheFirstStart();
     void writeFailure_data();
     void writeFailure();
     void registrationGoesOnWhenTheArchiveRefuses();
@@ -91,6 +94,36 @@ void TestArchiveFaults::killedWhileRecording() {
     SqliteArchive reopened(world.today);
     QCOMPARE(reopened.open(path), SqliteArchive::OpenError::None);
     QVERIFY(reopened.record("ALUNNO NUOVO", {{"lavorocon", 1}}, {"lavorodata"}));
+}
+
+// A program killed while it makes the archive, at varied moments: the next start always opens
+// the file, whatever the killed one left.
+void TestArchiveFaults::killedDuringTheFirstStart() {
+    int leftFile = 0;
+    for (int round = 0; round < 40; ++round) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dbzantoria.sqlite");
+        QProcess recorder;
+        recorder.start(ZANTORIA_RECORD_LOOP, {path});
+        QVERIFY(recorder.waitForStarted());
+        // The process's own start takes some milliseconds; the kills spread over it and the
+        // archive's making.
+        QThread::usleep(static_cast<unsigned long>((round * 1700) % 60000));
+        ::kill(static_cast<pid_t>(recorder.processId()), SIGKILL);
+        QVERIFY(recorder.waitForFinished(30000));
+        leftFile += QFile::exists(path);
+
+        FixedToday today;
+        SqliteArchive reopened(today);
+        QStringList left;
+        for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden))
+            left << QStringLiteral("%1 (%2 bytes)").arg(f.fileName()).arg(f.size());
+        QVERIFY2(reopened.open(path) == SqliteArchive::OpenError::None,
+                 qPrintable(left.join(", ")));
+        QVERIFY(reopened.record("ALUNNO NUOVO", {{"lavorocon", 1}}, {"lavorodata"}));
+        QCOMPARE(reopened.row("ALUNNO NUOVO").value->field("lavorocon").toInt(), 1);
+    }
+    qInfo("%d of 40 killed starts left the archive's file", leftFile);
 }
 
 void TestArchiveFaults::writeFailure_data() {

@@ -16,6 +16,26 @@
 
 #include <csignal>
 
+namespace {
+
+// The last export the file committed, as another program opening it finds it.
+QString exportGeneration(const QString& database) {
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "generation");
+        db.setDatabaseName(database);
+        if (db.open()) {
+            QSqlQuery q("SELECT max(numero) FROM esportazioni", db);
+            value = q.next() ? q.value(0).toString() : QString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("generation");
+    return value;
+}
+
+} // namespace
+
 class TestExportKills : public QObject {
     Q_OBJECT
 private slots:
@@ -31,7 +51,7 @@ private slots:
 
         QElapsedTimer clock;
         clock.start();
-        int rounds = 0, hotJournals = 0, finished = 0;
+        int rounds = 0, hotJournals = 0, finished = 0, csvBehind = 0;
         for (; rounds < 48 && clock.elapsed() < 60000; ++rounds) {
             // Every fourth round starts from a disk that never had an export.
             if (rounds % 4 == 0) {
@@ -55,9 +75,19 @@ private slots:
                 QVERIFY(f.open(QIODevice::ReadOnly));
                 QVERIFY(f.read(16).startsWith("SQLite format 3"));
             }
+            // A spreadsheet copy left behind the export file says which export it belongs to.
+            QFile sheet(csv);
+            if (f.exists() && sheet.open(QIODevice::ReadOnly)) {
+                const QString mark =
+                    QString::fromUtf8(sheet.readLine()).trimmed().split(';').last();
+                const QString generation = exportGeneration(database);
+                QVERIFY2(mark.startsWith("esportazione n. "), qPrintable(mark));
+                csvBehind += mark != Export::generationMark(generation.toLongLong());
+            }
         }
-        qInfo("%d kills, %d exports finished between them, %d hot journals left", rounds, finished,
-              hotJournals);
+        qInfo("%d kills, %d exports finished between them, %d hot journals left, %d spreadsheet "
+              "copies marked as an earlier export's",
+              rounds, finished, hotJournals, csvBehind);
 
         const Export::Outcome out = Export(archive.path()).run(disk.path());
         QCOMPARE(out.result, Export::Result::Done);

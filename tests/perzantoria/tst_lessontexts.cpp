@@ -13,7 +13,8 @@
 
 // Every lesson and protagonist text of the data folder, read by the program's RTF reader: the
 // words its source holds, accents included, a length that fits its page, and running text that
-// pupils of 11 to 14 can read (Gulpease index of at least 70, no sentence over 25 words).
+// pupils of 11 to 14 can read (Gulpease index of at least 70 with a list read as one sentence,
+// no sentence or list item over 25 words).
 class TestLessonTexts : public QObject {
     Q_OBJECT
 
@@ -80,11 +81,15 @@ class TestLessonTexts : public QObject {
     };
 
     // A sentence ends at . ! ? before a blank or the end of the line, or at the end of a line
-    // that has words but no such ending (a heading, a list item, a table cell).
+    // that has words but no such ending (a heading, a table cell). A line ending in ; or : (a
+    // list item, or the line that opens the list) runs on into the next: a reader reads the
+    // whole list as one sentence. The longest sentence is still measured item by item.
     static Readability readability(const QString& text) {
         static const QRegularExpression ending(QStringLiteral("[.!?]+(?=\\s|$|[\"')\\]\u00bb])"));
         static const QRegularExpression endsLine(QStringLiteral("[.!?][\"')\\]\u00bb]*\\s*$"));
+        static const QRegularExpression runsOn(QStringLiteral("[;:]\\s*$"));
         Readability r;
+        bool runningOn = false;
         for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\n\u2029]")))) {
             const int n = int(words(line).size());
             if (n == 0)
@@ -102,9 +107,12 @@ class TestLessonTexts : public QObject {
             }
             const int rest = int(words(line.mid(from)).size());
             r.longest = std::max(r.longest, rest);
-            if (!endsLine.match(line).hasMatch())
+            runningOn = runsOn.match(line).hasMatch();
+            if (!runningOn && !endsLine.match(line).hasMatch())
                 ++r.sentences;
         }
+        if (runningOn)
+            ++r.sentences;
         return r;
     }
 
@@ -140,8 +148,7 @@ private slots:
         // Every lesson text fits whole, at the largest scale the screens use too.
         QTextDocument large;
         const RtfReader::Outcome outcome = RtfReader::read(rtf, &large, 4.0);
-        QVERIFY(outcome.complete);
-        QCOMPARE(outcome.picturesLeftOut, 0);
+        QVERIFY(outcome.whole());
 
         QTextDocument document;
         RtfReader::read(rtf, &document);
@@ -194,6 +201,29 @@ private slots:
         QCOMPARE(r.words, 7);
         QCOMPARE(r.letters, 17);
         QCOMPARE(r.sentences, 2);
+    }
+
+    void listsCountAsOneSentence_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sentences");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("items ending in ;") << QStringLiteral("uno due;\ntre;\nquattro.") << 1 << 2;
+        QTest::newRow("opened by a colon")
+            << QStringLiteral("Ne fanno parte:\ngli occupati;\ni disoccupati.") << 1 << 3;
+        QTest::newRow("list left open at the end")
+            << QStringLiteral("Frase.\nuno;\ndue;") << 2 << 1;
+        QTest::newRow("items with full stops")
+            << QStringLiteral("Ecco:\nIl primo.\nIl secondo.") << 2 << 2;
+        QTest::newRow("a line with no ending") << QStringLiteral("Titolo\nTesto qui.") << 2 << 2;
+    }
+
+    void listsCountAsOneSentence() {
+        QFETCH(QString, text);
+        QFETCH(int, sentences);
+        QFETCH(int, longest);
+        const Readability r = readability(text);
+        QCOMPARE(r.sentences, sentences);
+        QCOMPARE(r.longest, longest);
     }
 };
 

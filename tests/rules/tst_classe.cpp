@@ -12,6 +12,11 @@
 #include <QTest>
 #include <QUuid>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // The columns of a few exercise groups.
@@ -54,6 +59,50 @@ void scriviFile(const QString& path, const QList<Risultato>& rows, const QString
 
 Risultato classi(const QString& nome, int indice, int g, int s, const QString& data) {
     return {nome, indice, "classi", "giu", "sb", g, s, g + s ? 100 * g / (g + s) : 0, data};
+}
+
+// The file is a results archive in the given journal mode: "delete" or "wal".
+void scriviArchivio(const QString& path, const QString& modo, const QStringList& sql = {}) {
+    scriviFile(path, {classi("ROSSI MARIO", 1, 3, 1, "2026-01-01")});
+    const QString connection = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("PRAGMA journal_mode = " + modo));
+        for (const QString& s : sql)
+            QVERIFY2(q.exec(s), qPrintable(q.lastError().text()));
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
+// Reads on another thread, so that a read that blocks on a pipe fails the test instead of
+// stopping it: the pipes are then opened for writing and closed, which ends the read.
+LetturaClasse leggiSenzaBloccarsi(const QString& path, bool* bloccato) {
+    auto lettura = std::async(std::launch::async, [path] { return Classe::leggiFile(path); });
+    *bloccato = lettura.wait_for(std::chrono::seconds(20)) != std::future_status::ready;
+    while (lettura.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
+        for (const char* suffisso : {"-wal", "-shm", "-journal"}) {
+            const int fd =
+                ::open(QFile::encodeName(path + suffisso).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    return lettura.get();
+}
+
+QMap<QString, QByteArray> contenuto(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& f : QDir(folder).entryList(QDir::Files | QDir::System)) {
+        QFile file(QDir(folder).filePath(f));
+        files.insert(f, QFileInfo(file).isFile() && file.open(QIODevice::ReadOnly)
+                            ? file.readAll()
+                            : QByteArray("not a file"));
+    }
+    return files;
 }
 
 } // namespace
@@ -223,6 +272,108 @@ private slots:
         QVERIFY2(read.ok(), qPrintable(read.errore));
         QCOMPARE(read.righe.size(), 1);
         QCOMPARE(contenuto(), closed);
+    }
+
+    // Files anyone could hand over: each refused at once with the cause, and left as it was.
+    void refusesWhatCannotBeReadSafely_data() {
+        QTest::addColumn<QString>("modo");
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("log is a pipe") << "wal"
+                                       << "-wal pipe"
+                                       << "dbzantoria.sqlite-wal\"";
+        QTest::newRow("shared memory is a pipe") << "wal"
+                                                 << "-shm pipe"
+                                                 << "non è un file normale";
+        QTest::newRow("journal is a pipe") << "delete"
+                                           << "-journal pipe"
+                                           << "-journal\"";
+        QTest::newRow("log links to nothing") << "wal"
+                                              << "-wal dangling"
+                                              << "non è un file normale";
+        QTest::newRow("the file is a pipe") << "delete"
+                                            << "pipe"
+                                            << "non è un file normale";
+        QTest::newRow("locked by a writer") << "delete"
+                                            << "locked"
+                                            << "in uso da un altro programma";
+        QTest::newRow("value of 2 MB") << "wal"
+                                       << "huge"
+                                       << "valore troppo lungo";
+        QTest::newRow("more rows than a class")
+            << "delete"
+            << "rows" << QStringLiteral("contiene 20.001 righe");
+    }
+    void refusesWhatCannotBeReadSafely() {
+        QFETCH(QString, modo);
+        QFETCH(QString, caso);
+        QFETCH(QString, messaggio);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dbzantoria.sqlite");
+        QStringList sql;
+        if (caso == "huge")
+            sql << "UPDATE tabzantoria SET nome = printf('%.*c', 2000000, 'A')";
+        else if (caso == "rows")
+            sql << QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                  "WHERE i < %1) INSERT INTO tabzantoria (nome) SELECT 'A' || i "
+                                  "FROM n")
+                       .arg(Classe::MaxRighe);
+        scriviArchivio(path, modo, sql);
+        if (caso.endsWith(" pipe")) {
+            const QString pipe = path + caso.section(' ', 0, 0);
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        } else if (caso == "pipe") {
+            QVERIFY(QFile::remove(path));
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (caso == "-wal dangling") {
+            QVERIFY(QFile::link(dir.filePath("nessuno"), path + "-wal"));
+        }
+        const QString connection = QUuid::createUuid().toString();
+        QSqlDatabase writer = QSqlDatabase::addDatabase("QSQLITE", connection);
+        const auto chiudi = qScopeGuard([&] {
+            writer.close();
+            writer = {};
+            QSqlDatabase::removeDatabase(connection);
+        });
+        if (caso == "locked") {
+            writer.setDatabaseName(path);
+            QVERIFY(writer.open());
+            QSqlQuery q(writer);
+            QVERIFY(q.exec("BEGIN EXCLUSIVE"));
+            QVERIFY(q.exec("UPDATE tabzantoria SET indice = 2"));
+        }
+        const auto before = contenuto(dir.path());
+
+        bool bloccato = false;
+        const LetturaClasse read = leggiSenzaBloccarsi(path, &bloccato);
+        QVERIFY2(!bloccato, "the read waited on a pipe");
+        QVERIFY2(!read.ok(), "the file was read");
+        QVERIFY(read.righe.isEmpty());
+        QVERIFY2(read.errore.contains(messaggio), qPrintable(read.errore));
+        QVERIFY2(read.errore.contains("dbzantoria.sqlite"), qPrintable(read.errore));
+        QVERIFY(!read.errore.contains("danneggiato"));
+        QCOMPARE(contenuto(dir.path()), before);
+    }
+
+    // Names and texts past the cap are cut and the teacher is told; the rest reads as ever.
+    void cutsLongNamesAndSaysSo() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("exportzantoria.sqlite");
+        const QString lungo = QString(Classe::MaxTesto + 1, QChar(0x00E8));
+        const QString giusto = QString(Classe::MaxTesto, 'B');
+        scriviFile(path,
+                   {classi(lungo, 1, 3, 1, "2026-01-01"), classi(giusto, 2, 1, 1, "2026-01-02"),
+                    classi(QString(500'000, 'C'), 3, 1, 3, "2026-01-03")});
+        const LetturaClasse read = Classe::leggiFile(path);
+        QVERIFY2(read.ok(), qPrintable(read.errore));
+        const Classe classe(read.righe);
+        QCOMPARE(classe.alunni().size(), 3);
+        QCOMPARE(classe.alunni().at(0).nome, lungo.left(Classe::MaxTesto) + QChar(0x2026));
+        QCOMPARE(classe.alunni().at(1).nome, giusto);
+        QCOMPARE(classe.alunni().at(2).nome.size(), Classe::MaxTesto + 1);
+        QCOMPARE(classe.alunni().at(2).celle.at(Classificazione).percentuale, 25);
+        QVERIFY2(read.avviso.contains("2 nomi") && read.avviso.contains("exportzantoria.sqlite"),
+                 qPrintable(read.avviso));
     }
 
     void missingFileIsTold() {

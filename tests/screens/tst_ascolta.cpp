@@ -49,7 +49,7 @@ class TestAscolta : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestWorld> w;
-    RecordingVoce voce;
+    std::unique_ptr<RecordingVoce> voce;
 
     QWidget* mostra(const Lettore& l) {
         w->show(l.screen);
@@ -64,10 +64,8 @@ private slots:
     void init() {
         w = std::make_unique<TestWorld>();
         w->session.nomeAlunno = "ROSSI MARIO";
-        w->session.voce = &voce;
-        voce.presente = true;
-        voce.dette.clear();
-        voce.azioni.clear();
+        voce = std::make_unique<RecordingVoce>();
+        w->session.voce = voce.get();
     }
     void cleanup() { w.reset(); }
 
@@ -84,8 +82,8 @@ private slots:
         QFETCH(bool, conVoce);
         QFETCH(bool, presente);
         QFETCH(bool, ascolta);
-        w->session.voce = conVoce ? &voce : nullptr;
-        voce.presente = presente;
+        w->session.voce = conVoce ? voce.get() : nullptr;
+        voce->presente = presente;
         w->session.alunno.ascolta = ascolta;
         for (const Lettore& l : Lettori) {
             QWidget* pulsante = mostra(l);
@@ -94,17 +92,17 @@ private slots:
             QVERIFY(!pulsante->accessibleName().isEmpty());
             w->navigator.hide(l.screen);
         }
-        QCOMPARE(voce.azioni, QStringList{});
+        QCOMPARE(voce->azioni, QStringList{});
     }
 
     void eachReadsWhatItsScreenShows() {
         for (const Lettore& l : Lettori) {
-            voce.dette.clear();
+            voce->dette.clear();
             click(mostra(l));
             const QString mostrato = testoDi(w->find<QWidget>(l.screen, l.testo)).simplified();
-            QVERIFY2(!voce.dette.isEmpty(), l.pulsante);
-            QVERIFY2(mostrato.startsWith(voce.dette.first().simplified()),
-                     qPrintable(voce.dette.first()));
+            QVERIFY2(!voce->dette.isEmpty(), l.pulsante);
+            QVERIFY2(mostrato.startsWith(voce->dette.first().simplified()),
+                     qPrintable(voce->dette.first()));
             w->navigator.hide(l.screen);
         }
     }
@@ -123,8 +121,9 @@ private slots:
         QVERIFY(!pulsante->isEnabled());
     }
 
-    // The lesson: sentence after sentence, the one being read marked in the text; Pausa and
-    // Stop; a new page or another screen stops the reading.
+    // The lesson: sentence after sentence, the one being read marked in the text; Pausa silences
+    // the voice (which never reports a pause), Riprendi says the paused sentence again, Ascolta
+    // after a pause reads from the start; Stop; a new page or another screen stops the reading.
     void lessonIsReadSentenceBySentence() {
         auto* ascolta = mostra(Lettori[0]);
         auto* testo = w->find<RichTextView>(ScreenId::Lezioni, "testo");
@@ -136,31 +135,79 @@ private slots:
             return s.size() == 1 ? s.first().cursor.selectedText() : QString();
         };
         click(ascolta);
-        QCOMPARE(voce.dette.size(), 1);
-        QCOMPARE(marcata(), voce.dette.last());
-        voce.finisci();
-        QCOMPARE(voce.dette.size(), 2);
-        QCOMPARE(marcata(), voce.dette.last());
-        QVERIFY(testo->document()->toPlainText().contains(voce.dette.last()));
+        QCOMPARE(voce->dette.size(), 1);
+        QCOMPARE(marcata(), voce->dette.last());
+        voce->finisci();
+        QCOMPARE(voce->dette.size(), 2);
+        QCOMPARE(marcata(), voce->dette.last());
+        QVERIFY(testo->document()->toPlainText().contains(voce->dette.last()));
 
+        const QString seconda = voce->dette.last();
         click(pausa);
-        QCOMPARE(voce.azioni.last(), "pausa");
+        QCOMPARE(voce->azioni.last(), "ferma");
         QCOMPARE(pausa->text(), "▶ Riprendi");
-        QCOMPARE(marcata(), voce.dette.last());
+        QCOMPARE(marcata(), seconda);
+        voce->finisci();
+        QCOMPARE(marcata(), seconda);
         click(pausa);
-        QCOMPARE(voce.azioni.last(), "riprendi");
+        QCOMPARE(voce->dette.size(), 3);
+        QCOMPARE(voce->dette.last(), seconda);
+        QCOMPARE(pausa->text(), "⏸ Pausa");
+        QCOMPARE(marcata(), seconda);
+        click(pausa);
+        click(ascolta);
+        QCOMPARE(voce->dette.size(), 4);
+        QCOMPARE(voce->dette.last(), voce->dette.first());
+        QCOMPARE(marcata(), voce->dette.first());
+        QCOMPARE(pausa->text(), "⏸ Pausa");
         click(stop);
-        QCOMPARE(voce.azioni.last(), "ferma");
+        QCOMPARE(voce->azioni.last(), "ferma");
         QVERIFY(testo->extraSelections().isEmpty());
         QVERIFY(!pausa->isEnabled());
 
         click(ascolta);
         w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->avanti();
-        QCOMPARE(voce.azioni.last(), "ferma");
+        QCOMPARE(voce->azioni.last(), "ferma");
         QVERIFY(testo->extraSelections().isEmpty());
         click(ascolta);
         w->navigator.screen<LezioniScreen>(ScreenId::Lezioni)->tornaAlMenu();
-        QCOMPARE(voce.azioni.last(), "ferma");
+        QCOMPARE(voce->azioni.last(), "ferma");
+    }
+
+    // The voice starts for a pupil who wants read-aloud when a screen with text shows, not
+    // before; a click while it starts reads once it is ready.
+    void theVoiceStartsWhenAPupilWantsIt() {
+        voce->rispondeSubito = false;
+        w->session.alunno.ascolta = false;
+        mostra(Lettori[0]);
+        w->show(ScreenId::Menu);
+        QCOMPARE(voce->avvii, 0);
+
+        w->session.alunno.ascolta = true;
+        auto* ascolta = mostra(Lettori[0]);
+        auto* pausa = w->find<CommandButton>(ScreenId::Lezioni, "ascoltaPausa");
+        QCOMPARE(voce->avvii, 1);
+        QVERIFY(ascolta->isVisible());
+        click(ascolta);
+        QVERIFY(voce->dette.isEmpty());
+        QVERIFY(!pausa->isEnabled());
+        voce->rispondi();
+        QCOMPARE(voce->dette.size(), 1);
+        QVERIFY(pausa->isEnabled());
+    }
+
+    // A click while the voice starts, on a voice that then answers it has no Italian voice:
+    // nothing is read and the controls go.
+    void aVoiceThatFindsNoneTakesTheControlsAway() {
+        voce->rispondeSubito = false;
+        voce->presente = false;
+        w->session.alunno.ascolta = true;
+        auto* domanda = mostra(Lettori[4]);
+        QVERIFY(domanda->isVisible());
+        click(domanda);
+        voce->rispondi();
+        QVERIFY(!domanda->isVisible());
+        QVERIFY(voce->dette.isEmpty());
     }
 
     // Reading during a drill: the clock keeps running at its pace and nothing is scored.
@@ -173,7 +220,7 @@ private slots:
         const double prima = g->gioco().trascorso().tick();
         const QString mestiere = w->find<Label>(ScreenId::Settori, "mestiere")->text();
         click(w->find<QWidget>(ScreenId::Settori, "ascolta"));
-        voce.finisci();
+        voce->finisci();
         QCOMPARE(g->gioco().trascorso().tick(), prima);
         QVERIFY(g->clock()->isActive());
         for (int i = 0; i < 10; ++i)
@@ -190,7 +237,7 @@ private slots:
             m->tick();
         const double trascorso = m->esercizio().trascorso().tick();
         click(w->find<QWidget>(ScreenId::Protagonisti, "ascolta"));
-        voce.finisci();
+        voce->finisci();
         QCOMPARE(m->esercizio().trascorso().tick(), trascorso);
         QVERIFY(m->clock()->isActive());
         m->tick();

@@ -18,6 +18,12 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <future>
+#include <unistd.h>
 
 namespace {
 
@@ -178,6 +184,7 @@ private slots:
 
         w.dialogs.fileAnswers = {export_, foreign};
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "apri"), Qt::LeftButton);
+        QTRY_VERIFY(!w.classe()->staLeggendo());
         QCOMPARE(w.classe()->fileMostrato(), export_);
         const Label* fonte = w.find<Label>(ScreenId::Classe, "fonte");
         QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella disco, 3 alunni");
@@ -186,6 +193,7 @@ private slots:
         QCOMPARE(w.nomi().size(), 3);
 
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "apri"), Qt::LeftButton);
+        QTRY_VERIFY(!w.classe()->staLeggendo());
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(w.dialogs.messages.at(0).text.contains("altro.sqlite"));
         QCOMPARE(w.classe()->fileMostrato(), export_);
@@ -193,6 +201,63 @@ private slots:
 
         QTest::mouseClick(w.find<Label>(ScreenId::Classe, "questoComputer"), Qt::LeftButton);
         QCOMPARE(w.nomi().size(), 4);
+    }
+
+    // A file that takes long to read (a slow disk, a writer's lock) leaves the window answering,
+    // says it is being read, and is shown when read unless the teacher has chosen this computer
+    // meanwhile.
+    void readsTheFileOffTheWindowsThread_data() {
+        QTest::addColumn<bool>("cambiaFonte");
+        QTest::newRow("waits for the file") << false;
+        QTest::newRow("this computer chosen meanwhile") << true;
+    }
+    void readsTheFileOffTheWindowsThread() {
+        QFETCH(bool, cambiaFonte);
+        World w;
+        std::promise<void> via;
+        std::shared_future<void> lascia = via.get_future().share();
+        std::atomic<bool> suUnAltroThread = false;
+        const QString file = w.dir.filePath("lento/exportzantoria.sqlite");
+        const QList<ArchiveRow> righe = w.archive.rows().value;
+        w.classe()->setLettore([&suUnAltroThread, lascia, righe](const QString& path) {
+            suUnAltroThread = QThread::currentThread() != qApp->thread();
+            lascia.wait_for(std::chrono::seconds(10));
+            LetturaClasse letta;
+            letta.righe = righe;
+            letta.righe.first().values[0] = path.section('/', -2, -2).toUpper();
+            letta.avviso = QStringLiteral("accorciato");
+            return letta;
+        });
+        w.dialogs.fileAnswers = {file};
+        QElapsedTimer clic;
+        clic.start();
+        w.clic("apri");
+        QVERIFY2(clic.elapsed() < 5000, "the window waited for the file");
+        QVERIFY(w.classe()->staLeggendo());
+        const Label* fonte = w.find<Label>(ScreenId::Classe, "fonte");
+        QCOMPARE(fonte->text(), QStringLiteral("Lettura del file exportzantoria.sqlite in corso…"));
+        // The window goes on: a timer of its thread fires while the file is read.
+        bool tic = false;
+        QTimer::singleShot(0, [&tic] { tic = true; });
+        QTRY_VERIFY(tic);
+        QVERIFY(w.classe()->staLeggendo());
+        if (cambiaFonte)
+            w.clic("questoComputer");
+        via.set_value();
+        QTRY_VERIFY(!w.classe()->staLeggendo());
+        QVERIFY(suUnAltroThread);
+        if (cambiaFonte) {
+            QVERIFY(w.classe()->fileMostrato().isEmpty());
+            QVERIFY(!w.nomi().contains("LENTO"));
+            QVERIFY(fonte->text().contains("questo computer"));
+            QVERIFY(w.dialogs.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(w.classe()->fileMostrato(), file);
+        QVERIFY(w.nomi().contains("LENTO"));
+        QCOMPARE(fonte->text(), "Fonte: il file di esportazione della cartella lento, 3 alunni");
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QCOMPARE(w.dialogs.messages.at(0).text, "accorciato");
     }
 
     void aPupilsRowOpensThatPupilAndTornaGoesBack() {
@@ -270,6 +335,35 @@ private slots:
         QCOMPARE(w.dialogs.messages.size(), 1);
         QVERIFY(w.dialogs.messages.at(0).text.startsWith("Non riesco a scrivere il file"));
         QCOMPARE(w.dialogs.messages.at(0).icon, Dialogs::Icon::Warning);
+    }
+
+    // A name that is a link to the results is refused before anything is written through it.
+    void refusesToSaveOverTheResults_data() {
+        QTest::addColumn<QString>("bottone");
+        QTest::addColumn<QString>("link");
+        QTest::newRow("PDF as a hard link of the archive") << "salvaPdf"
+                                                           << "hard";
+        QTest::newRow("table as a symbolic link to the archive") << "salvaCsv"
+                                                                 << "symbolic";
+    }
+    void refusesToSaveOverTheResults() {
+        QFETCH(QString, bottone);
+        QFETCH(QString, link);
+        World w;
+        const QString nome = w.dir.filePath(bottone == "salvaPdf" ? "classe.pdf" : "classe.csv");
+        if (link == "hard")
+            QCOMPARE(::link(QFile::encodeName(w.archivePath).constData(),
+                            QFile::encodeName(nome).constData()),
+                     0);
+        else
+            QVERIFY(QFile::link(w.archivePath, nome));
+        const QByteArray prima = contenuto(w.archivePath);
+        w.dialogs.fileAnswers = {nome};
+        w.clic(bottone.toUtf8().constData());
+        QCOMPARE(w.dialogs.messages.size(), 1);
+        QVERIFY2(w.dialogs.messages.at(0).text.contains("è il file dei risultati"),
+                 qPrintable(w.dialogs.messages.at(0).text));
+        QCOMPARE(contenuto(w.archivePath), prima);
     }
 
     // The charts follow the chosen exercise and the pupils on show.

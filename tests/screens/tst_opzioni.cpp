@@ -15,7 +15,7 @@ class TestOpzioni : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestWorld> w;
-    RecordingVoce voce;
+    std::unique_ptr<RecordingVoce> voce;
     RegistrazioneScreen* registrazione = nullptr;
     // What the test does with the dialog when it opens; how many times it opened.
     std::function<bool(QDialog&)> risposta;
@@ -41,7 +41,8 @@ class TestOpzioni : public QObject {
 private slots:
     void init() {
         w = std::make_unique<TestWorld>();
-        w->session.voce = &voce;
+        voce = std::make_unique<RecordingVoce>();
+        w->session.voce = voce.get();
         aperture = 0;
         registrazione = w->show<RegistrazioneScreen>(ScreenId::Registrazione);
         registrazione->setApriOpzioni([this](QDialog& d) {
@@ -99,22 +100,82 @@ private slots:
         QCOMPARE(w->dialogs.texts(), QStringList{Registrazione::messaggioNomeMancante()});
     }
 
-    // Without a voice on the computer the choice cannot be switched, and what was kept stays.
-    void withoutAVoiceReadingIsNotOffered() {
-        voce.presente = false;
-        QVERIFY(w->session.preferenze.scrivi("ROSSI MARIO", {false, TempoDisteso::Doppio, 0, 0}));
+    // Read-aloud is offered unless the voice answered it has no Italian voice; that answer is
+    // asked again when the options open, and what was kept stays while it is not offered.
+    void readingIsOfferedUnlessTheVoiceHasNone_data() {
+        QTest::addColumn<bool>("avviata");
+        QTest::addColumn<bool>("primaPresente");
+        QTest::addColumn<bool>("rispondeSubito");
+        QTest::addColumn<bool>("poiPresente");
+        QTest::addColumn<bool>("offerta");
+        QTest::addColumn<int>("avvii");
+        QTest::newRow("not started yet") << false << false << true << true << true << 0;
+        QTest::newRow("ready") << true << true << true << true << true << 1;
+        QTest::newRow("found none, still none") << true << false << true << false << false << 2;
+        QTest::newRow("found none, the service came up")
+            << true << false << true << true << true << 2;
+        QTest::newRow("found none, asked again, still starting")
+            << true << false << false << true << true << 2;
+    }
+    void readingIsOfferedUnlessTheVoiceHasNone() {
+        QFETCH(bool, avviata);
+        QFETCH(bool, primaPresente);
+        QFETCH(bool, rispondeSubito);
+        QFETCH(bool, poiPresente);
+        QFETCH(bool, offerta);
+        QFETCH(int, avvii);
+        voce->presente = primaPresente;
+        if (avviata)
+            voce->avvia();
+        voce->presente = poiPresente;
+        voce->rispondeSubito = rispondeSubito;
+        QVERIFY(w->session.preferenze.scrivi("ROSSI MARIO", {true, TempoDisteso::Doppio, 0, 0}));
         type("cognome", "rossi");
         type("nome", "mario");
-        bool offerta = true;
-        risposta = [&offerta](QDialog& d) {
-            offerta = d.findChild<QCheckBox*>("ascolta")->isEnabled();
+        bool abilitata = !offerta, scelta = !offerta;
+        QString nota;
+        risposta = [&](QDialog& d) {
+            auto* ascolta = d.findChild<QCheckBox*>("ascolta");
+            abilitata = ascolta->isEnabled();
+            scelta = ascolta->isChecked();
+            nota = ascolta->toolTip();
             return true;
         };
         click("opzioni");
         QCOMPARE(aperture, 1);
-        QVERIFY(!offerta);
-        QVERIFY(!w->session.preferenze.leggi("ROSSI MARIO").ascolta);
-        voce.presente = true;
+        QCOMPARE(abilitata, offerta);
+        QCOMPARE(scelta, offerta);
+        QCOMPARE(nota.contains("non c'è una voce italiana"), !offerta);
+        QCOMPARE(voce->avvii, avvii);
+        QVERIFY(w->session.preferenze.leggi("ROSSI MARIO").ascolta);
+    }
+
+    // The voice starts when a pupil who wants read-aloud registers, and again after it found
+    // none; a pupil who does not want it never starts it.
+    void registeringStartsTheVoiceForAPupilWhoWantsIt_data() {
+        QTest::addColumn<bool>("vuole");
+        QTest::addColumn<bool>("giaSenza");
+        QTest::addColumn<int>("avvii");
+        QTest::newRow("wants it") << true << false << 1;
+        QTest::newRow("does not want it") << false << false << 0;
+        QTest::newRow("wants it, the voice found none before") << true << true << 2;
+    }
+    void registeringStartsTheVoiceForAPupilWhoWantsIt() {
+        QFETCH(bool, vuole);
+        QFETCH(bool, giaSenza);
+        QFETCH(int, avvii);
+        if (giaSenza) {
+            voce->presente = false;
+            voce->avvia();
+            voce->presente = true;
+        }
+        QVERIFY(w->session.preferenze.scrivi("ROSSI MARIO", {vuole, TempoDisteso::Normale, 0, 0}));
+        type("cognome", "rossi");
+        type("nome", "mario");
+        click("registraNome");
+        QCOMPARE(w->session.nomeAlunno, "ROSSI MARIO");
+        QCOMPARE(voce->avvii, avvii);
+        QCOMPARE(voce->disponibile(), vuole);
     }
 
     // Registering applies the pupil's choices: its lettering on every screen.

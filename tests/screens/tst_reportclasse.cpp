@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString Rossi = QStringLiteral("ROSSI MARIO");
@@ -140,6 +143,12 @@ private slots:
         QTest::newRow("missing") << "missing" << 1 << "non esiste";
         QTest::newRow("no output named") << "no pdf" << 2 << "Uso: zantoria --report-classe";
         QTest::newRow("output over the class file") << "same" << 2 << "non può prendere il posto";
+        QTest::newRow("output a hard link of the class file")
+            << "hard link" << 2 << "non può prendere il posto";
+        QTest::newRow("output a symbolic link to the class file")
+            << "symlink" << 2 << "non può prendere il posto";
+        QTest::newRow("log beside the file is a pipe")
+            << "wal pipe" << 1 << "non è un file normale";
     }
     // The program itself, with no display at all.
     void commandLine() {
@@ -167,9 +176,18 @@ private slots:
             f.write("nome;voto\nROSSI;8\n");
         } else if (kind == "missing") {
             file = dir.filePath("nessuno.sqlite");
+        } else if (kind == "wal pipe") {
+            QCOMPARE(::mkfifo(QFile::encodeName(file + "-wal").constData(), 0600), 0);
         }
         const QByteArray before = contenuto(file);
-        const QString pdf = kind == "same" ? file : dir.filePath("report.pdf");
+        QString pdf = dir.filePath("report.pdf");
+        if (kind == "same")
+            pdf = file;
+        else if (kind == "hard link")
+            QCOMPARE(
+                ::link(QFile::encodeName(file).constData(), QFile::encodeName(pdf).constData()), 0);
+        else if (kind == "symlink")
+            QVERIFY(QFile::link(file, pdf));
         QStringList args{"--report-classe", file};
         if (kind != "no pdf")
             args << "--pdf" << pdf;
@@ -181,7 +199,10 @@ private slots:
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(dir.path());
         p.start(ZANTORIA_PROGRAM, args);
-        QVERIFY(p.waitForFinished(60000));
+        if (!p.waitForFinished(60000)) {
+            p.kill();
+            QFAIL("the program did not end");
+        }
         const QString errori = QString::fromUtf8(p.readAllStandardError());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() == exitCode, qPrintable(errori));
@@ -190,7 +211,7 @@ private slots:
         // Nothing made beside it: no archive, no data folder.
         QVERIFY(!QFileInfo::exists(dir.filePath("perzantoria")));
         if (exitCode != 0) {
-            QVERIFY(kind == "same" || !QFileInfo::exists(pdf));
+            QVERIFY(kind == "same" || kind.contains("link") || !QFileInfo::exists(pdf));
             return;
         }
         const QString testo = eseguiPoppler("pdftotext", {"-enc", "UTF-8", pdf, "-"});

@@ -514,9 +514,11 @@ private slots:
         QCOMPARE(w.dialogs.texts().size(), 1);
         const QString text = w.dialogs.texts().first();
         QVERIFY(text.startsWith("'ESPORTO' serve a raccogliere"));
-        QVERIFY(text.contains("500 Kb di spazio libero \r\n\nSi raccomanda"));
+        QVERIFY(text.contains("UNA CHIAVETTA USB o un altro disco rimovibile"));
         QVERIFY(text.contains("DB Browser for SQLite"));
-        QVERIFY(text.endsWith("il file 'exportzantoria.sqlite'(dal dischetto)"));
+        QVERIFY(text.endsWith("'exportzantoria.sqlite' (dalla chiavetta o dal disco rimovibile)."));
+        for (const char* old : {"floppy", "dischetto", "500 Kb"})
+            QVERIFY2(!text.contains(QLatin1String(old), Qt::CaseInsensitive), old);
         QVERIFY(!text.contains("ACCESS"));
     }
 

@@ -96,7 +96,7 @@ finds VERDI LUCA || fail "the first computer does not find VERDI LUCA"
 
 # The first computer's export copies the whole class from the server to the disk.
 mkdir -p "$out/disco"
-click 11880 9600 360 8400 3495 375 # ESPORTA i risultati su floppy
+click 11880 9600 360 8400 3495 375 # ESPORTA su chiavetta USB
 for _ in $(seq 50); do
     titles | grep -q "Scegli il disco" && break
     sleep 0.2

@@ -63,24 +63,38 @@ private slots:
         QCOMPARE(voce.dette.size(), 2);
     }
 
+    // The voice never reports a pause: pausing silences it, resuming says the paused sentence
+    // again, and a new reading after a pause speaks from the start.
     void pauseResumeAndStop() {
         RecordingVoce voce;
         Lettura lettura(voce);
         lettura.leggi("Uno. Due. Tre.");
+        voce.finisci();
         lettura.pausa();
         QCOMPARE(lettura.stato(), Lettura::Stato::Pausa);
-        QCOMPARE(lettura.corrente(), (Lettura::Frase{0, 4}));
-        // A pause stays on its sentence, whatever the engine reports.
+        QCOMPARE(lettura.corrente(), (Lettura::Frase{5, 4}));
+        QCOMPARE(voce.azioni.last(), "ferma");
+        // An end that arrives after the pause does not move it on.
         voce.finisci();
-        QCOMPARE(voce.dette, QStringList{"Uno."});
+        QCOMPARE(lettura.corrente(), (Lettura::Frase{5, 4}));
         lettura.riprendi();
+        QCOMPARE(lettura.stato(), Lettura::Stato::Legge);
+        QCOMPARE(voce.dette, (QStringList{"Uno.", "Due.", "Due."}));
         voce.finisci();
-        QCOMPARE(voce.dette, (QStringList{"Uno.", "Due."}));
+        QCOMPARE(voce.dette.last(), "Tre.");
+
+        lettura.pausa();
+        lettura.leggi("Quattro. Cinque.");
+        QCOMPARE(lettura.stato(), Lettura::Stato::Legge);
+        QCOMPARE(voce.dette.last(), "Quattro.");
         lettura.ferma();
         voce.finisci();
-        QCOMPARE(voce.dette.size(), 2);
-        QCOMPARE(voce.azioni, (QStringList{"di", "pausa", "riprendi", "di", "ferma"}));
+        QCOMPARE(voce.dette.last(), "Quattro.");
+        QCOMPARE(voce.azioni.last(), "ferma");
         QVERIFY(!lettura.corrente());
+        // Resuming needs a pause.
+        lettura.riprendi();
+        QCOMPARE(lettura.stato(), Lettura::Stato::Ferma);
     }
 
     // Two texts on one voice: the later reader takes it, the earlier one stops following.

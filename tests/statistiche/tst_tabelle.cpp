@@ -46,7 +46,8 @@ void TestTabelle::celle_data() {
     QTest::newRow("decimal in last column") << 6 << 9 << 3 << "1,5";
     QTest::newRow("name without blank") << 6 << 8 << 0 << "Rep.Sudafricana";
     QTest::newRow("fourth value column") << 7 << 2 << 4 << "89";
-    QTest::newRow("split header") << 7 << 0 << 4 << "AZIONI....";
+    QTest::newRow("header words whole") << 7 << 0 << 4 << "ESPORT";
+    QTest::newRow("units words whole") << 7 << 1 << 2 << "manufatti";
     QTest::newRow("digits of table 4") << 4 << 3 << 2 << "13";
     QTest::newRow("table 8 has no units row") << 8 << 1 << 0 << "Densità ab/kmq";
     QTest::newRow("table 8 decimal") << 8 << 4 << 4 << "26,7";

@@ -10,8 +10,9 @@ Source format, one block per paragraph, blocks separated by a blank line:
   - item               a bulleted list (one item per line)
   | a | b |            a table; the first row is bold
 
-Readability is measured on the running text only: paragraphs and list items (each item is a
-sentence); headings and table cells are left out, since they are not read as prose.
+Readability is measured on the running text only: paragraphs and list items; headings and table
+cells are left out, since they are not read as prose. A line that ends in ";" or ":" (a list item,
+or the line that opens a list) runs on into the next one: a reader reads the list as one sentence.
 
 Usage: make_rtf.py [--check] [--unrtf] [--out DIR] [NAME ...]
   --check  only report; exit 1 when a text is out of its word range, below Gulpease 70 on its
@@ -168,13 +169,16 @@ def running_text(source):
 
 WORD = re.compile(r"[^\W_]+")
 TERMINATOR = re.compile(r"[.!?]+(?=\s|$|[\"')\]»])")
+RUNS_ON = re.compile(r"[;:]\s*$")
 
 
 def readability(text):
     """Words, letters, sentences and the Gulpease index of a plain text. Words are runs of
     letters and digits (an apostrophe separates them); a sentence ends at . ! ? before a blank,
-    or at the end of a line that has words but no such ending."""
+    or at the end of a line that has words but no such ending, unless the line ends in ; or :
+    and so runs on into the next line."""
     words = letters = sentences = 0
+    running_on = False
     for line in text.splitlines():
         found = WORD.findall(line)
         if not found:
@@ -183,14 +187,18 @@ def readability(text):
         letters += sum(1 for ch in line if ch.isalpha())
         ends = TERMINATOR.findall(line)
         sentences += len(ends)
-        if not re.search(r"[.!?][\"')\]»]*\s*$", line):
+        running_on = bool(RUNS_ON.search(line))
+        if not running_on and not re.search(r"[.!?][\"')\]»]*\s*$", line):
             sentences += 1
+    if running_on:
+        sentences += 1
     index = 89 + (300 * sentences - 10 * letters) / words if words else 0
     return words, letters, sentences, index
 
 
 def sentences_of(text):
-    """Each sentence of a plain text, split where readability() counts an end."""
+    """Each stretch of a plain text that is read without a pause: split where readability()
+    counts an end, and at each line's end, since a list item is read on its own."""
     found = []
     for line in text.splitlines():
         found.extend(part for part in TERMINATOR.split(line) if WORD.search(part))

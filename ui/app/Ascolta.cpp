@@ -43,18 +43,26 @@ Ascolta::Ascolta(Session& session, Screen& screen, const QString& name,
 Ascolta::~Ascolta() = default;
 
 void Ascolta::aggiorna() {
-    // A voice that starts its engine late shows the controls when it is ready.
-    if (session_.voce && !seguita_) {
+    Voce* v = session_.voce;
+    if (v && !seguita_) {
         seguita_ = true;
-        connect(session_.voce, &Voce::disponibilita, this, &Ascolta::aggiorna);
+        connect(v, &Voce::disponibilita, this, &Ascolta::rispostaVoce);
     }
-    const bool voce = session_.voce && session_.voce->disponibile() && session_.alunno.ascolta;
+    const bool vuole = v && session_.alunno.ascolta;
+    // Started here, not at start-up: listing the engine's voices costs seconds of a core.
+    if (vuole && v->stato() == Voce::Stato::Spenta)
+        v->avvia();
+    // While the engine starts the button is offered: a click then waits for it.
+    const bool voce = vuole && v->stato() != Voce::Stato::Assente;
     if (voce && !lettura_) {
-        lettura_ = std::make_unique<Lettura>(*session_.voce);
+        lettura_ = std::make_unique<Lettura>(*v);
         connect(lettura_.get(), &Lettura::cambiata, this, &Ascolta::mostraStato);
     }
-    if (!voce && lettura_)
-        lettura_->ferma();
+    if (!voce) {
+        inAttesa_ = false;
+        if (lettura_)
+            lettura_->ferma();
+    }
     ascolta_->setVisible(voce);
     if (pausa_) {
         pausa_->setVisible(voce);
@@ -63,18 +71,33 @@ void Ascolta::aggiorna() {
     mostraStato();
 }
 
+void Ascolta::rispostaVoce(bool disponibile) {
+    aggiorna();
+    if (disponibile && std::exchange(inAttesa_, false) && ascolta_->isVisible())
+        leggi();
+}
+
 bool Ascolta::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show)
         aggiorna();
     // A text is not read over another screen.
-    else if (event->type() == QEvent::Hide && lettura_)
-        lettura_->ferma();
+    else if (event->type() == QEvent::Hide) {
+        inAttesa_ = false;
+        if (lettura_)
+            lettura_->ferma();
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void Ascolta::leggi() {
-    if (lettura_)
-        lettura_->leggi(testo_());
+    if (!lettura_)
+        return;
+    if (!session_.voce->disponibile()) {
+        inAttesa_ = true;
+        session_.voce->avvia();
+        return;
+    }
+    lettura_->leggi(testo_());
 }
 
 void Ascolta::pausaORiprendi() {

@@ -1,6 +1,7 @@
 // The read-aloud controls of a screen: "🔊 Ascolta" reads the text the screen gives at the
-// click, and for a long text "Pausa" and "Stop". They show only where the computer has a voice
-// and the registered pupil wants it, and reading stops when the screen goes.
+// click, and for a long text "Pausa" and "Stop". They show only for a registered pupil who wants
+// them, and not where the computer's voice answered it has no Italian voice; a click while the
+// voice is still starting reads once it is ready. Reading stops when the screen goes.
 #pragma once
 
 #include "services/Voce.h"
@@ -42,6 +43,7 @@ protected:
 
 private:
     void leggi();
+    void rispostaVoce(bool disponibile);
     void pausaORiprendi();
     void mostraStato();
 
@@ -52,4 +54,6 @@ private:
     CommandButton* pausa_ = nullptr;
     CommandButton* stop_ = nullptr;
     bool seguita_ = false;
+    // Ascolta was clicked before the voice was ready.
+    bool inAttesa_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/DataFolder.h"
 
 #include "app/Services.h"
+#include "rtf/RtfLimits.h"
 #include "services/Log.h"
 
 #include <QDir>
@@ -197,20 +198,34 @@ void DataFolder::makeRoom(qint64 bytes) {
 }
 
 QByteArray DataFolder::read(const QString& name) {
-    const std::optional<QByteArray> bytes = files_.read(name);
-    if (!bytes)
-        reportMissing(name);
-    return bytes.value_or(QByteArray());
+    // No more than the text reader reads: it says itself that the rest was left out.
+    DataFiles::Read read = files_.read(name, rtf::MaxInputBytes);
+    if (!read.ok())
+        reportMissing(name, read.status);
+    return std::move(read.bytes);
 }
 
-void DataFolder::reportMissing(const QString& name) {
+void DataFolder::reportMissing(const QString& name, DataFiles::Read::Status status) {
     const QString file = DataFiles::fileName(name);
-    qCWarning(logUi) << "data file missing or unreadable:" << file << "in" << root();
+    qCWarning(logUi) << "data file missing or unreadable:" << file << "in" << root() << int(status);
     if (reported_.contains(file.toLower()))
         return;
     reported_.insert(file.toLower());
-    dialogs_.message(QStringLiteral("Manca il file \"%1\" nella cartella dei dati \"%2\": "
-                                    "la schermata viene mostrata senza.")
-                         .arg(file, QDir::toNativeSeparators(root())),
-                     Dialogs::Icon::Warning);
+    QString text;
+    switch (status) {
+    case DataFiles::Read::Status::NotAFile:
+        text = QStringLiteral("Il file \"%1\" nella cartella dei dati \"%2\" non è un file "
+                              "normale (è un collegamento a un dispositivo o una coda) e non "
+                              "viene letto: la schermata viene mostrata senza.");
+        break;
+    case DataFiles::Read::Status::Unreadable:
+        text = QStringLiteral("Non si riesce a leggere il file \"%1\" nella cartella dei dati "
+                              "\"%2\": la schermata viene mostrata senza.");
+        break;
+    default:
+        text = QStringLiteral("Manca il file \"%1\" nella cartella dei dati \"%2\": la "
+                              "schermata viene mostrata senza.");
+        break;
+    }
+    dialogs_.message(text.arg(file, QDir::toNativeSeparators(root())), Dialogs::Icon::Warning);
 }

@@ -36,6 +36,7 @@ public:
     // and false is returned.
     enum class Room { MakeRoom, FreeOnly };
     bool prefetch(const QString& name, Room room = Room::MakeRoom);
+    // A text's bytes, no more than the RTF reader reads.
     QByteArray read(const QString& name);
 
 private:
@@ -43,7 +44,8 @@ private:
         QString key;
         qint64 bytes;
     };
-    void reportMissing(const QString& name);
+    void reportMissing(const QString& name,
+                       DataFiles::Read::Status status = DataFiles::Read::Status::Missing);
     void keep(const QString& key, const QPixmap& pixmap);
     void touch(const QString& key);
     void makeRoom(qint64 bytes);

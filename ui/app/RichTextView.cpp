@@ -11,6 +11,61 @@
 #include <QTextFrame>
 #include <QTextTable>
 
+#include <algorithm>
+
+namespace {
+
+QString pictureName(const RtfReader::LeftOutPicture& picture) {
+    if (!picture.size.isValid())
+        return QString::number(picture.number);
+    return QStringLiteral("%1 (%2 × %3 pixel)")
+        .arg(picture.number)
+        .arg(picture.size.width())
+        .arg(picture.size.height());
+}
+
+// Every picture left out, by its place in the text and its size, so the teacher knows which.
+QString picturesNote(const QList<RtfReader::LeftOutPicture>& pictures) {
+    if (pictures.size() == 1)
+        return QStringLiteral("(L'immagine %1 del testo è stata tralasciata perché troppo grande.)")
+            .arg(pictureName(pictures.first()));
+    constexpr qsizetype named = 8;
+    QStringList names;
+    for (qsizetype i = 0; i < std::min(named, pictures.size()); ++i)
+        names << pictureName(pictures[i]);
+    const QString last = pictures.size() > named
+                             ? QStringLiteral("altre %1").arg(pictures.size() - named)
+                             : names.takeLast();
+    return QStringLiteral("(Le immagini %1 e %2 del testo sono state tralasciate perché troppo "
+                          "grandi.)")
+        .arg(names.join(QStringLiteral(", ")), last);
+}
+
+// What the reader left out or read in a way of its own, in the order a reader meets it.
+QStringList notes(const RtfReader::Outcome& outcome) {
+    QStringList notes;
+    if (!outcome.picturesLeftOut.isEmpty())
+        notes << picturesNote(outcome.picturesLeftOut);
+    if (outcome.deepGroupsLeftOut == 1)
+        notes << QStringLiteral("(Una parte del testo è stata tralasciata perché racchiusa in "
+                                "troppe parentesi una dentro l'altra.)");
+    else if (outcome.deepGroupsLeftOut > 1)
+        notes << QStringLiteral("(%1 parti del testo sono state tralasciate perché racchiuse in "
+                                "troppe parentesi una dentro l'altra.)")
+                     .arg(outcome.deepGroupsLeftOut);
+    if (outcome.keptAfterExtraBrace)
+        notes << QStringLiteral("(Nel file c'è una parentesi graffa chiusa di troppo: il testo "
+                                "che la segue è mostrato lo stesso.)");
+    if (outcome.textAfterEnd)
+        notes << QStringLiteral("(Il testo scritto nel file dopo la sua fine è stato "
+                                "tralasciato.)");
+    if (!outcome.complete)
+        notes << QStringLiteral("(Il resto del testo è stato tralasciato perché troppo lungo.)");
+    return notes;
+}
+
+} // namespace
+
 RichTextView::RichTextView(const QString& name, QWidget* parent)
     : QTextBrowser(parent) {
     setObjectName(name);
@@ -45,11 +100,8 @@ void RichTextView::rebuild() {
     builtFamily_ = font().family();
     document()->setDefaultFont(font());
     const RtfReader::Outcome outcome = RtfReader::read(rtf_, document(), builtScale_);
-    if (outcome.picturesLeftOut > 0)
-        appendNote(
-            QStringLiteral("(Alcune immagini sono state tralasciate perché troppo grandi.)"));
-    if (!outcome.complete)
-        appendNote(QStringLiteral("(Il resto del testo è stato tralasciato perché troppo lungo.)"));
+    for (const QString& note : notes(outcome))
+        appendNote(note);
     applyMargin();
     applyFace();
     // The view's own cursor rode along with the inserted text to its end; a reader starts at

@@ -3,16 +3,32 @@
 #include "services/Log.h"
 
 #include <QTextToSpeech>
+#include <QThread>
 
-// The engine, on the voice's thread; it answers the voice through queued calls.
+#include <atomic>
+
+namespace {
+// Long enough for an engine at rest to close its connection, short enough to quit at once.
+constexpr unsigned long AttesaChiusura = 50;
+std::atomic<bool> abbandonato{false};
+} // namespace
+
+// The engine, on the voice's thread. It answers through signals, which stop reaching the voice
+// once the voice is gone.
 class VoceQt::Motore : public QObject {
+    Q_OBJECT
 public:
-    Motore(VoceQt& voce, const QString& engine)
-        : voce_(voce)
-        , engine_(engine) {}
+    explicit Motore(const QString& engine)
+        : engine_(engine) {}
 
+    // Called by the voice as it queues avvia(): a start asked for is already a start.
+    void chiediAvvio() { avvio_ = true; }
+
+    // Makes the engine anew each time: one that found no service does not look again.
     void avvia() {
-        bool disponibile = false;
+        delete tts_;
+        tts_ = nullptr;
+        bool pronta = false;
         QString errore = QStringLiteral("nessun motore di sintesi vocale");
         const QStringList engines = QTextToSpeech::availableEngines();
         if (!engines.isEmpty() && (engine_.isEmpty() || engines.contains(engine_))) {
@@ -24,37 +40,40 @@ public:
                     if (locale.language() != QLocale::Italian)
                         continue;
                     tts_->setLocale(locale);
-                    disponibile = !tts_->availableVoices().isEmpty();
+                    pronta = !tts_->availableVoices().isEmpty();
                     break;
                 }
             }
             connect(tts_, &QTextToSpeech::stateChanged, this, &Motore::stato);
         }
-        if (disponibile)
+        if (pronta)
             errore.clear();
         else
             qCWarning(logVoce) << "read-aloud unavailable:" << errore;
-        QMetaObject::invokeMethod(&voce_, [v = &voce_, disponibile, errore] {
-            v->pronta_ = true;
-            v->disponibile_ = disponibile;
-            v->errore_ = errore;
-            emit v->disponibilita(disponibile);
-        });
+        avvio_ = false;
+        emit risposta(pronta, errore);
     }
 
+    // Whether the engine is starting: it may take seconds more, which nothing waits for.
+    bool inAvvio() const { return avvio_; }
+
     void di(const QString& testo, int numero) {
+        if (!tts_)
+            return;
         ferma();
         numero_ = numero;
         avviato_ = false;
         tts_->say(testo);
     }
-    void pausa() { tts_->pause(); }
-    void riprendi() { tts_->resume(); }
     void ferma() {
         numero_ = 0;
-        if (tts_->state() != QTextToSpeech::Ready)
+        if (tts_ && tts_->state() != QTextToSpeech::Ready)
             tts_->stop();
     }
+
+signals:
+    void risposta(bool pronta, const QString& errore);
+    void finito(int numero);
 
 private:
     // The end of a text is the engine back at rest after it started on it; the rest that
@@ -64,56 +83,74 @@ private:
             avviato_ = true;
         else if ((state == QTextToSpeech::Ready || state == QTextToSpeech::Error) && numero_ &&
                  avviato_) {
-            const int numero = std::exchange(numero_, 0);
             avviato_ = false;
-            QMetaObject::invokeMethod(&voce_, [v = &voce_, numero] {
-                if (numero == v->numero_)
-                    emit v->detto();
-            });
+            emit finito(std::exchange(numero_, 0));
         }
     }
 
-    VoceQt& voce_;
     QString engine_;
     QTextToSpeech* tts_ = nullptr;
     int numero_ = 0;
     bool avviato_ = false;
+    std::atomic<bool> avvio_{false};
 };
 
 VoceQt::VoceQt(const QString& engine, QObject* parent)
     : Voce(parent)
-    , motore_(new Motore(*this, engine)) {
-    thread_.setObjectName("VoceQt");
-    motore_->moveToThread(&thread_);
-    connect(&thread_, &QThread::finished, motore_, &QObject::deleteLater);
-    thread_.start();
-    QMetaObject::invokeMethod(motore_, [m = motore_] { m->avvia(); });
-}
+    , engine_(engine) {}
 
 VoceQt::~VoceQt() {
-    thread_.quit();
-    thread_.wait();
+    if (!thread_)
+        return;
+    disconnect(motore_, nullptr, this, nullptr);
+    const bool inAvvio = motore_->inAvvio();
+    thread_->quit();
+    if (!inAvvio && thread_->wait(AttesaChiusura)) {
+        delete thread_;
+        return;
+    }
+    // Still listing voices or connecting: the thread deletes itself if it ever ends.
+    abbandonato = true;
+    connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    qCWarning(logVoce) << "speech engine still busy; not waited for";
+}
+
+bool VoceQt::motoreAbbandonato() {
+    return abbandonato;
+}
+
+void VoceQt::avviaMotore() {
+    if (!thread_) {
+        thread_ = new QThread;
+        thread_->setObjectName("VoceQt");
+        motore_ = new Motore(engine_);
+        motore_->moveToThread(thread_);
+        connect(thread_, &QThread::finished, motore_, &QObject::deleteLater);
+        connect(motore_, &Motore::risposta, this, [this](bool pronta, const QString& errore) {
+            errore_ = errore;
+            risposta(pronta);
+        });
+        connect(motore_, &Motore::finito, this, [this](int numero) {
+            if (numero == numero_)
+                emit detto();
+        });
+        thread_->start();
+    }
+    motore_->chiediAvvio();
+    QMetaObject::invokeMethod(motore_, &Motore::avvia);
 }
 
 void VoceQt::di(const QString& testo) {
-    if (!disponibile_)
+    if (!disponibile())
         return;
     const int numero = ++numero_;
     QMetaObject::invokeMethod(motore_, [m = motore_, testo, numero] { m->di(testo, numero); });
 }
 
-void VoceQt::pausa() {
-    if (disponibile_)
-        QMetaObject::invokeMethod(motore_, [m = motore_] { m->pausa(); });
-}
-
-void VoceQt::riprendi() {
-    if (disponibile_)
-        QMetaObject::invokeMethod(motore_, [m = motore_] { m->riprendi(); });
-}
-
 void VoceQt::ferma() {
     ++numero_;
-    if (disponibile_)
+    if (motore_)
         QMetaObject::invokeMethod(motore_, [m = motore_] { m->ferma(); });
 }
+
+#include "VoceQt.moc"

@@ -1,38 +1,39 @@
 // The computer's own voice: Qt's speech engine (speech-dispatcher on Debian) with an Italian
-// voice. The engine may first have to start its service, which takes a while: it is started on a
-// thread of its own, and the voice says it is available once the engine has answered with an
-// Italian voice.
+// voice. Nothing is loaded until avvia(): the engine may first have to start its service and
+// list its voices, which takes seconds, so it runs on a thread of its own. Quitting never waits
+// for it longer than a moment.
 #pragma once
 
 #include "services/Voce.h"
 
-#include <QThread>
+class QThread;
 
 class VoceQt final : public Voce {
     Q_OBJECT
 public:
     // engine: Qt's name of the engine; empty for the platform's own.
     explicit VoceQt(const QString& engine = QString(), QObject* parent = nullptr);
+    // Waits for the engine's thread a moment at most; a thread still busy is left running.
     ~VoceQt() override;
 
-    bool disponibile() const override { return disponibile_; }
-    // Whether the engine has answered yet, with a voice or without one.
-    bool pronta() const { return pronta_; }
-    // The engine's words when it failed (also logged), for a test.
+    // The engine's words when it last failed (also logged), for a test.
     QString errore() const { return errore_; }
+    // Whether a voice left its engine's thread running: the process must then end without
+    // tearing down what that thread may still use.
+    static bool motoreAbbandonato();
 
     void di(const QString& testo) override;
-    void pausa() override;
-    void riprendi() override;
     void ferma() override;
+
+protected:
+    void avviaMotore() override;
 
 private:
     class Motore;
 
-    QThread thread_;
-    Motore* motore_;
-    bool pronta_ = false;
-    bool disponibile_ = false;
+    QString engine_;
+    QThread* thread_ = nullptr;
+    Motore* motore_ = nullptr;
     QString errore_;
     // The number of the text last said: the end of an earlier one, stopped, is not told.
     int numero_ = 0;

@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/DesignFonts.h"
 #include "app/FirstPaint.h"
+#include "app/Insegnante.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Screen.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -22,6 +24,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
 
@@ -31,6 +35,10 @@ int main(int argc, char* argv[]) {
         return std::strcmp(a, "--report-classe") == 0 ||
                std::strncmp(a, "--report-classe=", 16) == 0;
     });
+    if (argc == 2 && std::strcmp(argv[1], "--password-insegnante") == 0) {
+        QCoreApplication app(argc, argv);
+        return impostaPasswordInsegnante();
+    }
     if (reportClasse)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -53,6 +61,18 @@ int main(int argc, char* argv[]) {
     useDesignFonts(app);
 
     MainWindow window;
+    int code = 0;
+    // A voice whose engine is still starting leaves its thread running, which may be using what
+    // the window's and Qt's teardown frees: once the voice and everything of ours before it are
+    // closed, the process ends there.
+    const auto fine = qScopeGuard([&code] {
+        if (VoceQt::motoreAbbandonato()) {
+            std::fflush(nullptr);
+            std::_Exit(code);
+        }
+    });
+    // Nothing of the speech engine is loaded until a pupil wants read-aloud.
+    VoceQt voce;
     WidgetDialogs dialogs(&window);
     SystemRandom random;
     SystemToday today;
@@ -76,26 +96,22 @@ int main(int argc, char* argv[]) {
     Session session(reporting, archive, random, today, dialogs, data);
     if (shared)
         session.classServer = shared->connection();
-    std::unique_ptr<VoceQt> voce;
+    configuraRiservatezza(session.insegnante, session.classServer);
+    session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
     registerScreens(navigator, session);
+    SorveglianzaInsegnante sorveglianza(navigator, session);
 
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();
     navigator.show(ScreenId::Registrazione);
     navigator.prepareAhead();
-    // The speech engine loads its plugin and may have to start its service: after the first
-    // screen shows, which has nothing to read aloud.
-    afterFirstPaint(navigator.displayed(), &window, [&voce, &session] {
-        voce = std::make_unique<VoceQt>();
-        session.voce = voce.get();
-    });
     // Watching last, it is told of the paint first: what waits for the paint is not measured.
     if (firstPaintRequested())
         reportFirstPaint(navigator.screen(ScreenId::Registrazione));
-    const int code = app.exec();
+    code = app.exec();
     archive.close();
     return code;
 }

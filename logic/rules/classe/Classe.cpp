@@ -1,20 +1,22 @@
 #include "rules/classe/Classe.h"
 
 #include "archive/CsvCell.h"
-#include "archive/SqliteArchive.h"
+#include "archive/ExportFile.h"
+#include "archive/SqliteStatement.h"
 #include "data/BancaDomande.h"
 #include "data/GruppiEsercizi.h"
 #include "data/Testo.h"
+#include "services/Log.h"
 
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QUuid>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -49,7 +51,8 @@ constexpr int AffermazioniPerTipo =
 
 enum class Giornale { Nessuno, Rollback, Wal };
 
-// The engine's own format, and how it keeps its journal.
+// The engine's own format, and how it keeps its journal. Only a regular file is opened: a pipe
+// would wait for a writer for ever.
 Giornale giornale(const QString& path) {
     QFile f(path);
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
@@ -64,44 +67,154 @@ Giornale giornale(const QString& path) {
     return Giornale::Nessuno;
 }
 
-// Reads every row of a file known to be in the engine's format; the message names nome.
+// The engine opens the files beside an archive by their names; one that is a pipe or a device
+// would block the read, so the first such name is returned to refuse the file.
+QString accantoNonNormale(const QString& path) {
+    for (const char* suffisso : {"-wal", "-shm", "-journal"}) {
+        const QByteArray accanto = ExportFile::native(path + QLatin1String(suffisso));
+        struct stat link {};
+        if (::lstat(accanto.constData(), &link) != 0)
+            continue;
+        struct stat target {};
+        if (::stat(accanto.constData(), &target) != 0 || !S_ISREG(target.st_mode))
+            return QFileInfo(path + QLatin1String(suffisso)).fileName();
+    }
+    return {};
+}
+
+QString rifiuto(const QString& perche, const QString& path) {
+    return perche.arg(QFileInfo(path).fileName()) +
+           QStringLiteral(" Il file non è stato modificato.");
+}
+
+// Reads every row of a file known to be in the engine's format; the messages name nome.
 LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome) {
     LetturaClasse out;
-    const QString connection = "classe-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connection);
-        db.setDatabaseName(path);
-        if (readOnly)
-            db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        QSqlQuery kind(db);
-        const bool table = db.open() &&
-                           kind.exec("SELECT type FROM sqlite_schema WHERE name = 'tabzantoria'") &&
-                           kind.next() && kind.value(0).toString() == "table" &&
-                           SqliteArchive::hasResultsTable(db);
-        QStringList columns;
-        for (const QString& f : ResultsArchive::fieldNames())
-            columns << '"' + f + '"';
-        QSqlQuery all(db);
-        all.setForwardOnly(true);
-        if (table && all.exec(QStringLiteral("SELECT %1 FROM tabzantoria ORDER BY rowid")
-                                  .arg(columns.join(", ")))) {
-            while (all.next()) {
-                ArchiveRow row;
-                row.values.reserve(ResultsArchive::FieldCount);
-                for (int i = 0; i < ResultsArchive::FieldCount; ++i)
-                    row.values << all.value(i);
-                out.righe << row;
+    sqlite3* db = nullptr;
+    const auto chiudi = qScopeGuard([&db] { sqlite3_close_v2(db); });
+    const auto fallito = [&](int codice) {
+        qCWarning(logArchive) << "the class file could not be read:" << codice
+                              << (db ? sqlite3_errmsg(db) : "no connection");
+        out.righe.clear();
+        if (codice == SQLITE_BUSY || codice == SQLITE_LOCKED)
+            out.errore = rifiuto(QStringLiteral("Il file \"%1\" è in uso da un altro programma "
+                                                "che lo sta scrivendo: riprova tra qualche "
+                                                "istante."),
+                                 nome);
+        else if (codice == SQLITE_TOOBIG)
+            out.errore =
+                rifiuto(QStringLiteral("Il file \"%1\" contiene un valore troppo lungo "
+                                       "per un archivio dei risultati (più di %2 KB).")
+                            .arg(QStringLiteral("%1"), QString::number(Classe::MaxValore / 1024)),
+                        nome);
+        else
+            out.errore = nonLeggibile(nome);
+        return std::move(out);
+    };
+    const auto errore = [&] { return fallito(db ? sqlite3_errcode(db) & 0xff : SQLITE_CANTOPEN); };
+    if (sqlite3_open_v2(ExportFile::native(path).constData(), &db,
+                        readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE,
+                        nullptr) != SQLITE_OK)
+        return errore();
+    // A value past the cap stops the read before it is in memory.
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, Classe::MaxValore);
+    // A writer's transaction is short; a longer one is told, not waited for.
+    sqlite3_busy_timeout(db, Classe::AttesaScrittoreMs);
+
+    SqliteStatement kind(db, "SELECT type FROM sqlite_schema WHERE name = 'tabzantoria'");
+    if (!kind.next()) {
+        if (kind.error())
+            return errore();
+        out.errore = nonLeggibile(nome);
+        return out;
+    }
+    const bool tabella = kind.text(0) == QLatin1String("table");
+    QStringList campi;
+    SqliteStatement info(db, "PRAGMA table_info(tabzantoria)");
+    while (info.next())
+        campi << info.text(1);
+    if (info.error())
+        return errore();
+    if (!tabella || campi != ResultsArchive::fieldNames()) {
+        out.errore = nonLeggibile(nome);
+        return out;
+    }
+
+    SqliteStatement conta(db, "SELECT count(*) FROM tabzantoria");
+    if (!conta.next())
+        return errore();
+    const qint64 righe = sqlite3_column_int64(conta.get(), 0);
+    if (righe > Classe::MaxRighe) {
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        out.errore = rifiuto(QStringLiteral("Il file \"%1\" contiene %2 righe: il programma ne "
+                                            "mostra al massimo %3 in una tabella della classe.")
+                                 .arg(QStringLiteral("%1"), italiano.toString(righe),
+                                      italiano.toString(Classe::MaxRighe)),
+                             nome);
+        return out;
+    }
+    // The largest row is known from the pages alone: a huge value is refused before the engine
+    // reads it whole to find it too long.
+    SqliteStatement misura(db, "SELECT mx_payload FROM dbstat('main', 1) WHERE name = "
+                               "'tabzantoria'");
+    if (misura.prepared()) {
+        if (misura.next() && sqlite3_column_int64(misura.get(), 0) > Classe::MaxValore)
+            return fallito(SQLITE_TOOBIG);
+        if (misura.error())
+            return errore();
+    }
+
+    QStringList columns;
+    for (const QString& f : ResultsArchive::fieldNames())
+        columns << '"' + f + '"';
+    SqliteStatement all(
+        db, QStringLiteral("SELECT %1 FROM tabzantoria ORDER BY rowid").arg(columns.join(", ")));
+    out.righe.reserve(righe);
+    int accorciati = 0;
+    while (all.next()) {
+        ArchiveRow row;
+        row.values.reserve(ResultsArchive::FieldCount);
+        for (int i = 0; i < ResultsArchive::FieldCount; ++i) {
+            switch (sqlite3_column_type(all.get(), i)) {
+            case SQLITE_NULL:
+                row.values << QVariant();
+                break;
+            case SQLITE_INTEGER:
+                row.values << QVariant(qlonglong(sqlite3_column_int64(all.get(), i)));
+                break;
+            case SQLITE_FLOAT:
+                row.values << QVariant(sqlite3_column_double(all.get(), i));
+                break;
+            default: {
+                const auto* testo =
+                    reinterpret_cast<const char*>(sqlite3_column_text(all.get(), i));
+                const int byte = sqlite3_column_bytes(all.get(), i);
+                // A character takes at most four bytes: no more than the cap is decoded.
+                QString valore = QString::fromUtf8(testo, qMin(byte, 4 * (Classe::MaxTesto + 1)));
+                if (valore.size() > Classe::MaxTesto) {
+                    valore.truncate(Classe::MaxTesto);
+                    valore += QChar(0x2026);
+                    ++accorciati;
+                }
+                row.values << QVariant(valore);
+            }
             }
         }
-        if (!table || all.lastError().isValid())
-            out.errore = nonLeggibile(nome);
-        all.finish();
-        kind.finish();
-        db.close();
+        out.righe << std::move(row);
     }
-    QSqlDatabase::removeDatabase(connection);
-    if (!out.ok())
-        out.righe.clear();
+    if (all.error())
+        return errore();
+    if (accorciati == 1)
+        out.avviso = QStringLiteral("Nel file \"%1\" un nome o un valore era più lungo di %2 "
+                                    "caratteri: è mostrato accorciato.")
+                         .arg(QFileInfo(nome).fileName())
+                         .arg(Classe::MaxTesto);
+    else if (accorciati > 1)
+        out.avviso = QStringLiteral("Nel file \"%1\" %2 nomi o valori erano più lunghi di %3 "
+                                    "caratteri: sono mostrati accorciati.")
+                         .arg(QFileInfo(nome).fileName())
+                         .arg(accorciati)
+                         .arg(Classe::MaxTesto);
     return out;
 }
 
@@ -116,11 +229,26 @@ Fascia fascia(int percentuale) {
 }
 
 LetturaClasse Classe::leggiFile(const QString& path) {
-    if (!QFileInfo::exists(path))
-        return {{}, QStringLiteral("Il file \"%1\" non esiste.").arg(path)};
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return {{}, QStringLiteral("Il file \"%1\" non esiste.").arg(path), {}};
+    if (!info.isFile())
+        return {{},
+                rifiuto(QStringLiteral("\"%1\" non è un file normale (è una cartella, una pipe, "
+                                       "un dispositivo o un collegamento interrotto)."),
+                        path),
+                {}};
+    const QString accanto = accantoNonNormale(path);
+    if (!accanto.isEmpty())
+        return {{},
+                rifiuto(QStringLiteral("Accanto al file \"%1\" c'è \"%2\", che non è un file "
+                                       "normale (per esempio una pipe): il file non viene letto.")
+                            .arg(QStringLiteral("%1"), accanto),
+                        path),
+                {}};
     switch (giornale(path)) {
     case Giornale::Nessuno:
-        return {{}, nonLeggibile(path)};
+        return {{}, nonLeggibile(path), {}};
     case Giornale::Rollback:
         return leggiRighe(path, true, path);
     case Giornale::Wal:
@@ -141,7 +269,8 @@ LetturaClasse Classe::leggiFile(const QString& path) {
         return {{},
                 QStringLiteral("Non riesco a leggere il file \"%1\". Il file non è stato "
                                "modificato.")
-                    .arg(QFileInfo(path).fileName())};
+                    .arg(QFileInfo(path).fileName()),
+                {}};
     return leggiRighe(file, false, path);
 }
 

@@ -57,13 +57,22 @@ struct ConoscenzeComprensione {
 struct [[nodiscard]] LetturaClasse {
     QList<ArchiveRow> righe;
     QString errore; // empty when the rows were read
+    QString avviso; // what was read but shortened, for the teacher
     bool ok() const { return errore.isEmpty(); }
 };
 
 class Classe {
 public:
+    // A results file is anyone's file: what it may hold is bounded before it is read. Longer
+    // names and texts are cut, a longer value or more rows refuse the file.
+    static constexpr int MaxTesto = 200;
+    static constexpr int MaxValore = 1024 * 1024;
+    static constexpr qint64 MaxRighe = 20'000;
+    static constexpr int AttesaScrittoreMs = 1000;
+
     // Every row of a results file (the local archive or an export file), never changed; a file
-    // that is not a results file, or is damaged, gives the message that says so.
+    // that is not a results file, is damaged, is being written or is too large gives the
+    // message that says so. It may take a while: call it off the window's thread.
     static LetturaClasse leggiFile(const QString& path);
 
     // An export file may hold a name more than once (the same pupil on two computers): the

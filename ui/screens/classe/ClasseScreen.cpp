@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,8 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTableView>
+#include <QThread>
+#include <QTimer>
 
 namespace {
 const QColor Red(255, 0, 0);
@@ -155,6 +158,12 @@ QWidget* ClasseScreen::creaGrafici() {
 }
 
 void ClasseScreen::shown() {
+    // Reached through the teacher's gate; a session ended meanwhile leaves at once.
+    if (!session_.insegnante.consentito()) {
+        modello_->setClasse(Classe(QList<ArchiveRow>()));
+        QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
+        return;
+    }
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
@@ -192,7 +201,19 @@ void ClasseScreen::mostraFonte(const QString& fonte, const QString& file) {
     fonte_->setToolTip(QDir::toNativeSeparators(file));
 }
 
+ClasseScreen::~ClasseScreen() {
+    // A read is bounded: the file's writer is waited for a second at most.
+    if (lettura_)
+        lettura_->wait();
+}
+
+void ClasseScreen::setLettore(Lettore lettore) {
+    lettore_ = std::move(lettore);
+}
+
 void ClasseScreen::apriFile() {
+    if (lettura_)
+        return;
     const QString start =
         !file_.isEmpty() ? file_ : Export::startFolder(QDir::homePath(), QDir::home().dirName());
     const QString path = session_.dialogs.chooseOpenFile(
@@ -200,7 +221,33 @@ void ClasseScreen::apriFile() {
         QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));
     if (path.isEmpty())
         return;
-    const LetturaClasse lettura = Classe::leggiFile(path);
+    // A file on a slow disk, or one a writer holds, must not stop the window.
+    const int scelta = ++fonteScelta_;
+    auto lettura = std::make_shared<LetturaClasse>();
+    lettura_ = QThread::create([lettore = lettore_, path, lettura] { *lettura = lettore(path); });
+    lettura_->setParent(this);
+    connect(lettura_, &QThread::finished, this,
+            [this, path, lettura, scelta, prima = fonte_->text(), primaFile = fonte_->toolTip()] {
+                lettura_->deleteLater();
+                lettura_ = nullptr;
+                apri_->setEnabled(true);
+                if (scelta != fonteScelta_)
+                    return;
+                if (!lettura->ok()) {
+                    // What was on show stays, and says so again.
+                    fonte_->setText(prima);
+                    fonte_->setToolTip(primaFile);
+                }
+                fileLetto(path, *lettura);
+            });
+    apri_->setEnabled(false);
+    fonte_->setText(
+        QStringLiteral("Lettura del file %1 in corso…").arg(QFileInfo(path).fileName()));
+    fonte_->setToolTip(QDir::toNativeSeparators(path));
+    lettura_->start();
+}
+
+void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) {
     if (!lettura.ok()) {
         session_.dialogs.message(lettura.errore, Dialogs::Icon::Warning);
         return;
@@ -211,6 +258,8 @@ void ClasseScreen::apriFile() {
     mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
                     .arg(ReportClasse::nomeDaFile(path)),
                 path);
+    if (!lettura.avviso.isEmpty())
+        session_.dialogs.message(lettura.avviso, Dialogs::Icon::Information);
 }
 
 void ClasseScreen::resizeEvent(QResizeEvent* event) {
@@ -252,6 +301,7 @@ void ClasseScreen::dimensionaColonne() {
 }
 
 void ClasseScreen::mostraQuestoComputer() {
+    ++fonteScelta_;
     file_.clear();
     mostraArchivio();
 }
@@ -283,6 +333,15 @@ void ClasseScreen::salva(const QString& titolo, const QString& suffisso, const Q
         return;
     if (!path.endsWith(suffisso, Qt::CaseInsensitive))
         path += suffisso;
+    // A link to the results would be written through and lose them.
+    for (const QString& risultati : {file_, session_.archive.location()})
+        if (!risultati.isEmpty() && stessoFile(path, risultati)) {
+            session_.dialogs.message(
+                QStringLiteral("%1 è il file dei risultati %2: scegli un altro nome.")
+                    .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(risultati)),
+                Dialogs::Icon::Warning);
+            return;
+        }
     if (scrivi(path))
         session_.dialogs.message(salvato.arg(QDir::toNativeSeparators(path)),
                                  Dialogs::Icon::Information);

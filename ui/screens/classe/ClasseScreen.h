@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/Screen.h"
+#include "rules/classe/Classe.h"
 #include "screens/risultati/Stampa.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ class QComboBox;
 class QLineEdit;
 class QTableView;
 class QTabWidget;
+class QThread;
 class ReportClasse;
 struct Session;
 
@@ -23,6 +25,13 @@ class ClasseScreen : public Screen {
     Q_OBJECT
 public:
     ClasseScreen(Session& session, Navigator& navigator);
+    ~ClasseScreen() override;
+
+    // How an export file is read; it runs on a thread of its own.
+    using Lettore = std::function<LetturaClasse(const QString& path)>;
+    void setLettore(Lettore lettore);
+    // While a file is being read.
+    bool staLeggendo() const { return lettura_ != nullptr; }
 
     void shown() override;
     void pointerOverBackground() override;
@@ -54,6 +63,7 @@ private:
     QTableView* creaTabella();
     QWidget* creaGrafici();
     void mostraArchivio();
+    void fileLetto(const QString& path, const LetturaClasse& lettura);
     void mostraFonte(const QString& fonte, const QString& file);
     // Fits every column in the table's width, the headers on three lines.
     void dimensionaColonne();
@@ -68,6 +78,10 @@ private:
     Session& session_;
     Navigator& navigator_;
     QString file_;
+    Lettore lettore_ = &Classe::leggiFile;
+    QThread* lettura_ = nullptr;
+    // A read that finishes after the teacher chose another source is not shown.
+    int fonteScelta_ = 0;
     ModelloClasse* modello_;
     QTableView* tabella_;
     // Compared with, never used: events reach the filter while the screen is made and undone.

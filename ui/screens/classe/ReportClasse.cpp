@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLegend>
@@ -13,6 +14,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QTextStream>
+
+#include <sys/stat.h>
 
 #include <cmath>
 
@@ -79,6 +82,14 @@ void disegnaGrafico(QPainter& painter, const ChartData& data, const QRectF& dove
 }
 
 } // namespace
+
+bool stessoFile(const QString& a, const QString& b) {
+    struct stat x {};
+    struct stat y {};
+    return ::stat(QFile::encodeName(a).constData(), &x) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &y) == 0 && x.st_dev == y.st_dev &&
+           x.st_ino == y.st_ino;
+}
 
 ReportClasse::ReportClasse(Classe classe, QList<int> righe, QString nomeClasse, QDate data)
     : classe_(std::move(classe))
@@ -267,24 +278,27 @@ int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextS
         return 2;
     }
     const QString file = parser.value(report);
+    const QString uscita = parser.value(pdf);
+    // A hard link or a symbolic link has a name of its own and is still the class file.
+    if (QFileInfo(uscita).absoluteFilePath() == QFileInfo(file).absoluteFilePath() ||
+        stessoFile(file, uscita)) {
+        errori << QStringLiteral("Il PDF non può prendere il posto del file della classe %1: "
+                                 "scegli un altro nome per il PDF.")
+                      .arg(QDir::toNativeSeparators(file))
+               << '\n';
+        return 2;
+    }
     const LetturaClasse lettura = Classe::leggiFile(file);
     if (!lettura.ok()) {
         errori << lettura.errore << '\n';
         return 1;
     }
+    if (!lettura.avviso.isEmpty())
+        errori << lettura.avviso << '\n';
     const Classe letta(lettura.righe);
     const ReportClasse documento(
         letta, letta.filtra({}),
         parser.isSet(classe) ? parser.value(classe) : ReportClasse::nomeDaFile(file), oggi);
-    const QString uscita = parser.value(pdf);
-    if (QFileInfo(uscita).absoluteFilePath() == QFileInfo(file).absoluteFilePath() ||
-        (QFileInfo::exists(uscita) &&
-         QFileInfo(uscita).canonicalFilePath() == QFileInfo(file).canonicalFilePath())) {
-        errori << QStringLiteral("Il PDF non può prendere il posto del file della classe %1")
-                      .arg(QDir::toNativeSeparators(file))
-               << '\n';
-        return 2;
-    }
     if (!StampaRisultati::salvaPdf(documento, uscita)) {
         errori << QStringLiteral("Non riesco a scrivere il file %1")
                       .arg(QDir::toNativeSeparators(uscita))

@@ -30,6 +30,9 @@ private:
     QDate data_;
 };
 
+// Whether two names reach one file (device and inode), through links of either kind.
+bool stessoFile(const QString& a, const QString& b);
+
 // `zantoria --report-classe FILE --pdf OUT.pdf [--classe NOME]`: writes the report of an archive
 // or export file. Returns the exit code; what went wrong is written to errori in Italian.
 int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextStream& errori);

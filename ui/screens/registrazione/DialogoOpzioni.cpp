@@ -1,5 +1,7 @@
 #include "screens/registrazione/DialogoOpzioni.h"
 
+#include "services/Voce.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -8,9 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& preferenze, bool voce,
+DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& preferenze, Voce* voce,
                                QWidget* parent)
     : QDialog(parent)
+    , voce_(voce)
     , ascoltaSalvato_(preferenze.ascolta) {
     setObjectName("dialogoOpzioni");
     setWindowTitle(QStringLiteral("Opzioni per %1").arg(nome));
@@ -26,10 +29,13 @@ DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& pref
     ascolta_ =
         new QCheckBox(QStringLiteral("🔊 Lettura ad alta voce dei testi (pulsante Ascolta)"), this);
     ascolta_->setObjectName("ascolta");
-    ascolta_->setChecked(preferenze.ascolta && voce);
-    ascolta_->setEnabled(voce);
-    if (!voce)
-        ascolta_->setToolTip(QStringLiteral("Su questo computer non c'è una voce italiana."));
+    ascolta_->setChecked(preferenze.ascolta);
+    if (voce_) {
+        connect(voce_, &Voce::disponibilita, this, &DialogoOpzioni::offriAscolta);
+        if (voce_->stato() == Voce::Stato::Assente)
+            voce_->avvia();
+    }
+    offriAscolta();
     layout->addWidget(ascolta_);
 
     auto* gruppo = new QGroupBox(QStringLiteral("Tempo disteso negli esercizi a tempo"), this);
@@ -63,6 +69,18 @@ DialogoOpzioni::DialogoOpzioni(const QString& nome, const PreferenzeAlunno& pref
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(pulsanti);
+}
+
+void DialogoOpzioni::offriAscolta() {
+    const Voce::Stato stato = voce_ ? voce_->stato() : Voce::Stato::Assente;
+    const bool offerta = stato != Voce::Stato::Assente;
+    if (!offerta)
+        ascolta_->setChecked(false);
+    else if (!ascolta_->isEnabled())
+        ascolta_->setChecked(ascoltaSalvato_);
+    ascolta_->setEnabled(offerta);
+    ascolta_->setToolTip(offerta ? QString()
+                                 : QStringLiteral("Su questo computer non c'è una voce italiana."));
 }
 
 PreferenzeAlunno DialogoOpzioni::scelte() const {

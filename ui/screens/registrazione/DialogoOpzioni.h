@@ -9,17 +9,23 @@
 
 class QCheckBox;
 class QRadioButton;
+class Voce;
 
 class DialogoOpzioni : public QDialog {
     Q_OBJECT
 public:
-    // voce: whether this computer can read aloud; without a voice the choice is shown but off.
-    DialogoOpzioni(const QString& nome, const PreferenzeAlunno& preferenze, bool voce,
+    // voce: the computer's voice, null where it has none. Read-aloud can be chosen unless the
+    // voice answered that it has no Italian voice; that answer is asked again, since the speech
+    // service may have come up since, and the choice follows the new answer.
+    DialogoOpzioni(const QString& nome, const PreferenzeAlunno& preferenze, Voce* voce,
                    QWidget* parent = nullptr);
 
     PreferenzeAlunno scelte() const;
 
 private:
+    void offriAscolta();
+
+    Voce* voce_;
     bool ascoltaSalvato_;
     QCheckBox* ascolta_;
     std::array<QRadioButton*, 4> tempo_{};

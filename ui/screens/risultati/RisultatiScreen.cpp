@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
+#include "app/Insegnante.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
@@ -79,24 +80,37 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     return outcome;
 }
 
+// Leaving the results ends the teacher's look at them on a pupil's computer; her own visit,
+// with no pupil registered, ends at registration: true then.
+bool finisceVisitaInsegnante(Navigator& navigator, Session& session) {
+    if (session.nomeAlunno.isEmpty()) {
+        tornaARegistrazione(navigator, session);
+        return true;
+    }
+    session.insegnante.termina();
+    return false;
+}
+
 } // namespace
 
 QString RisultatiScreen::testoAiuto() {
     return QString::fromUtf8(
         "'ESPORTO' serve a raccogliere tutti i risultati degli alunni, distribuiti su diversi "
-        "computer, in un solo archivio che sarà salvato su floppy."
+        "computer, in un solo archivio che sarà salvato su una chiavetta USB o su un altro disco "
+        "rimovibile."
         "\r\n\r\n"
-        "PRIMA di esportare i dati, è necessario inserire UN DISCHETTO. Si deve:"
+        "PRIMA di esportare i dati, è necessario inserire UNA CHIAVETTA USB o un altro disco "
+        "rimovibile. Si deve:"
         "\r\n"
-        "     1°) essere sicuri che non sia danneggiato;"
+        "     1°) essere sicuri che funzioni bene;"
         "\r\n"
-        "     2°) essere sicuri che ci siano almeno 500 Kb di spazio libero "
-        "\r\n\n"
-        "Si raccomanda di usare un dischetto diverso per ogni classe. "
+        "     2°) essere sicuri che non sia protetto da scrittura."
+        "\r\n\r\n"
+        "Si raccomanda di usare una cartella diversa per ogni classe. "
         "\r\n\r\n"
         "Con un programma per database SQLite (per esempio DB Browser for SQLite) si può gestire "
         "i dati degli alunni o delle classi come si vuole. Basta aprire, con il programma DB, il "
-        "file 'exportzantoria.sqlite'(dal dischetto)");
+        "file 'exportzantoria.sqlite' (dalla chiavetta o dal disco rimovibile).");
 }
 
 RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
@@ -179,7 +193,7 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     aiuto_->setCursor(Qt::WhatsThisCursor);
     connect(aiuto_, &Label::clicked, this, &RisultatiScreen::aiuto);
 
-    esporta_ = label("ESPORTA i risultati su floppy", at("esporta"), Oliva);
+    esporta_ = label("ESPORTA su chiavetta USB", at("esporta"), Oliva);
     connect(esporta_, &Label::clicked, this, &RisultatiScreen::esporta);
     // The export label overlaps the "?"; the "?" stays on top so its whole box takes the pointer.
     aiuto_->raise();
@@ -262,6 +276,9 @@ void RisultatiScreen::cerca() {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
+    // Another pupil's results are the teacher's to see.
+    if (key != session_.nomeAlunno && !permessoInsegnante(session_, this))
+        return;
     cognome_->clear();
     nome_->clear();
     mostraAlunno(risultati_.nomeInArchivio(key));
@@ -278,6 +295,8 @@ void RisultatiScreen::aiuto() {
 
 void RisultatiScreen::stampa() {
     const QString nome = risultati_.nomeDaStampare(session_.nomeAlunno);
+    if (nome != session_.nomeAlunno && !permessoInsegnante(session_, this))
+        return;
     const ResultsArchive::Read<std::optional<ArchiveRow>> read = session_.archive.row(nome);
     if (!read.ok()) {
         tellReadFailure(read, session_.archive.location(), session_.dialogs);
@@ -294,6 +313,8 @@ void RisultatiScreen::stampa() {
 }
 
 void RisultatiScreen::esporta() {
+    if (!permessoInsegnante(session_, this))
+        return;
     const QString start = !cartellaEsportazione_.isEmpty()
                               ? cartellaEsportazione_
                               : Export::startFolder(QDir::homePath(), QDir::home().dirName());
@@ -310,11 +331,15 @@ void RisultatiScreen::esporta() {
 }
 
 void RisultatiScreen::vediClasse() {
+    if (!permessoInsegnante(session_, this))
+        return;
     navigator_.show(ScreenId::Classe);
     navigator_.hide(ScreenId::Risultati);
 }
 
 void RisultatiScreen::tornaIndietro() {
+    if (finisceVisitaInsegnante(navigator_, session_))
+        return;
     const Provenienza verso = ritorno(ScreenId::Risultati, session_.provenienza);
     torna(navigator_, verso);
     // The protagonists exercise stopped its clock when it sent the pupil here.
@@ -325,6 +350,8 @@ void RisultatiScreen::tornaIndietro() {
 }
 
 void RisultatiScreen::tornaAlMenu() {
+    if (finisceVisitaInsegnante(navigator_, session_))
+        return;
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Risultati);
 }

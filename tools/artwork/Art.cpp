@@ -19,6 +19,15 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 namespace {
 double smallest = 1e9;
+QRectF sourceBox;
+} // namespace
+
+QRectF sourceLine() {
+    return sourceBox;
+}
+
+void resetSourceLine() {
+    sourceBox = QRectF();
 }
 
 double smallestText() {
@@ -77,8 +86,8 @@ QRectF lessonPage(QPainter& p, QSize size, const QString& title, const QColor& b
     text(p, head.adjusted(20, 6, -20, -6), title, 34, Qt::white, true);
     double bottom = size.height();
     if (!source.isEmpty()) {
-        text(p, QRectF(20, size.height() - 40, size.width() - 40, 32), source, Small, Muted, false,
-             Qt::AlignRight | Qt::AlignVCenter);
+        sourceBox = QRectF(20, size.height() - 40, size.width() - 40, 32);
+        text(p, sourceBox, source, Small, Muted, false, Qt::AlignRight | Qt::AlignVCenter);
         bottom -= 40;
     }
     return QRectF(24, head.bottom() + 16, size.width() - 48, bottom - head.bottom() - 24);

@@ -734,56 +734,84 @@ void bilance(QPainter& p, QSize s) {
          QColor(128, 128, 255));
 }
 
+double polygonArea(const QPolygonF& poly) {
+    double twice = 0;
+    for (int i = 0; i < poly.size(); ++i) {
+        const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
 void sommerso(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Il sommerso", QColor(128, 128, 255),
-                                   "Fonte: stime ISTAT per il 2001 e per il 2021");
-    const double sea = area.top() + 230;
+                                   "Fonte: ISTAT, stime del sommerso per il 2001 e il 2021");
+    const double sea = area.top() + 316;
     QLinearGradient sky(0, area.top(), 0, sea);
     sky.setColorAt(0, QColor(170, 215, 250));
     sky.setColorAt(1, QColor(225, 242, 255));
     p.fillRect(QRectF(0, area.top() - 16, s.width(), sea - area.top() + 16), sky);
+    // The water stops above the source line.
     QLinearGradient water(0, sea, 0, area.bottom());
-    water.setColorAt(0, QColor(60, 130, 200));
-    water.setColorAt(1, QColor(20, 60, 120));
-    p.fillRect(QRectF(0, sea, s.width(), area.bottom() - sea + 40), water);
+    water.setColorAt(0, QColor(40, 100, 170));
+    water.setColorAt(1, QColor(16, 50, 105));
+    p.fillRect(QRectF(0, sea, s.width(), area.bottom() + 6 - sea), water);
+
+    // Unlike an iceberg's, the hidden part is the smaller one: its area is drawn as a fifth of
+    // the whole, as the 2001 estimate says (almost 1 euro in 5).
+    const double cx = area.center().x() + 20;
+    const QPolygonF above({QPointF(cx - 170, sea), QPointF(cx - 120, area.top() + 150),
+                           QPointF(cx - 70, area.top() + 90), QPointF(cx - 30, area.top() + 110),
+                           QPointF(cx + 20, area.top() + 20), QPointF(cx + 90, area.top() + 120),
+                           QPointF(cx + 130, area.top() + 170), QPointF(cx + 175, sea)});
+    const QVector<QPointF> belowShape = {{-170, 0},   {-190, 0.4}, {-130, 0.9}, {-10, 1},
+                                         {110, 0.85}, {190, 0.35}, {175, 0}};
+    auto below = [&](double depth) {
+        QPolygonF poly;
+        for (const QPointF& pt : belowShape)
+            poly << QPointF(cx + pt.x(), sea + pt.y() * depth);
+        return poly;
+    };
+    const double unitDepth = polygonArea(below(1));
+    const QPolygonF hiddenIce = below(polygonArea(above) / 4 / unitDepth);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 253, 255));
-    const double cx = area.center().x();
-    p.drawPolygon(QPolygonF({QPointF(cx - 120, sea), QPointF(cx - 40, area.top() + 60),
-                             QPointF(cx + 10, area.top() + 20), QPointF(cx + 70, area.top() + 80),
-                             QPointF(cx + 130, sea)}));
-    p.setBrush(QColor(190, 225, 245, 235));
-    p.drawPolygon(
-        QPolygonF({QPointF(cx - 120, sea), QPointF(cx - 250, sea + 140),
-                   QPointF(cx - 210, area.bottom() - 60), QPointF(cx - 20, area.bottom() - 10),
-                   QPointF(cx + 200, area.bottom() - 80), QPointF(cx + 260, sea + 120),
-                   QPointF(cx + 130, sea)}));
+    p.drawPolygon(above);
+    p.setBrush(QColor(175, 215, 240));
+    p.drawPolygon(hiddenIce);
     p.restore();
-    text(p, QRectF(cx - 340, area.top() + 10, 220, 140), "VISIBILE: lavoro regolare, tasse pagate",
-         Small, Ink, true);
-    emoji(p, QPointF(cx + 210, area.top() + 90), 70, "🧾");
-    const QRectF hidden(cx - 200, sea + 40, 400, 300);
-    text(p, QRectF(hidden.left(), hidden.top(), hidden.width(), 70),
-         "SOMMERSO: nascosto allo Stato", 26, Ink, true);
+    text(p, QRectF(area.left(), area.top() + 20, cx - 175 - area.left(), 200),
+         "VISIBILE: lavoro regolare, tasse pagate", 24, Ink, true);
+    emoji(p, QPointF(cx + 230, area.top() + 110), 70, "🧾");
+
+    const double hiddenTop = hiddenIce.boundingRect().bottom() + 12;
+    text(p, QRectF(area.left(), hiddenTop, area.width(), 40), "SOMMERSO: nascosto allo Stato", 26,
+         Qt::white, true);
     const QVector<QPair<QString, QString>> facts = {{"🕶️", "lavoro nero, senza contratto"},
                                                     {"💶", "tasse e contributi non pagati"},
                                                     {"⚠️", "niente pensione, niente tutele"}};
     for (int i = 0; i < facts.size(); ++i) {
-        const double y = hidden.top() + 90 + i * 70;
-        emoji(p, QPointF(hidden.left() + 40, y + 26), 46, facts[i].first);
-        text(p, QRectF(hidden.left() + 80, y, hidden.width() - 80, 60), facts[i].second, Small, Ink,
-             true, Qt::AlignLeft | Qt::AlignVCenter);
+        const double y = hiddenTop + 44 + i * 44;
+        emoji(p, QPointF(area.left() + 150, y + 22), 38, facts[i].first);
+        text(p, QRectF(area.left() + 190, y, area.width() - 200, 44), facts[i].second, Small,
+             Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // An iceberg hides most of itself; the economy hides less: the coins give the proportion.
-    const QRectF coins(area.left() + 10, area.bottom() - 130, area.width() - 20, 120);
-    panel(p, coins, QColor(255, 255, 255, 235), 18, Ink, 2);
-    for (int k = 0; k < 6; ++k)
-        emoji(p, QPointF(coins.left() + 34 + k * 44, coins.center().y()), 36, "🪙",
-              k < 5 ? 1.0 : 0.3);
-    text(p, QRectF(coins.left() + 280, coins.top() + 4, coins.width() - 286, coins.height() - 8),
-         "2001: circa 1 € su 6 era sommerso.\n2021: circa 1 € su 10.", Small, Ink, true);
+    // Coins give the proportion: the pale one is the hidden part.
+    const QRectF coins(area.left() + 10, area.bottom() - 112, area.width() - 20, 104);
+    panel(p, coins, QColor(255, 255, 255, 240), 18, Ink, 2);
+    const QVector<QPair<int, QString>> years = {{5, "2001: quasi 1 € su 5 era sommerso"},
+                                                {10, "2021: circa 1 su 10"}};
+    for (int row = 0; row < years.size(); ++row) {
+        const double y = coins.top() + 28 + row * 48;
+        const int n = years[row].first;
+        for (int k = 0; k < n; ++k)
+            emoji(p, QPointF(coins.left() + 26 + k * 34, y), 30, "🪙", k < n - 1 ? 1.0 : 0.3);
+        const double x = coins.left() + 20 + n * 34;
+        text(p, QRectF(x, y - 22, coins.right() - x - 8, 44), years[row].second, Small, Ink, true,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 void costi(QPainter& p, QSize s) {

@@ -876,22 +876,93 @@ void costi(QPainter& p, QSize s) {
          Secondario);
 }
 
+// A pressure sprayer of the fields: a tank with its pump, a hose and a lance spraying a plant.
+// No emoji shows one, and a ladybird would mean the opposite: pests eaten by other insects.
+void sprayer(QPainter& p, QPointF c, double size) {
+    const double u = size / 60;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF tank(c.x() - 44 * u, c.y() - 22 * u, 30 * u, 50 * u);
+    p.setPen(QPen(QColor(60, 90, 40), 2 * u));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawRoundedRect(tank, 8 * u, 8 * u);
+    p.setPen(QPen(Ink, 3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(tank.center().x(), tank.top()),
+               QPointF(tank.center().x(), tank.top() - 9 * u));
+    p.drawLine(QPointF(tank.center().x() - 8 * u, tank.top() - 9 * u),
+               QPointF(tank.center().x() + 8 * u, tank.top() - 9 * u));
+    QPainterPath hose(QPointF(tank.right(), tank.bottom() - 8 * u));
+    hose.cubicTo(QPointF(tank.right() + 16 * u, tank.bottom() + 4 * u),
+                 QPointF(c.x() + 4 * u, c.y() + 22 * u), QPointF(c.x() + 4 * u, c.y() + 8 * u));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 40, 40), 3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose);
+    const QPointF nozzle(c.x() + 22 * u, c.y() - 16 * u);
+    p.setPen(QPen(QColor(90, 90, 100), 4 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(c.x() + 4 * u, c.y() + 8 * u), nozzle);
+    // The mist falls on the leaves.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 170, 230, 170));
+    for (int k = 0; k < 14; ++k) {
+        const double t = k / 13.0;
+        const QPointF d = nozzle + QPointF((8 + 26 * t) * u, (-4 + 30 * t * t + (k % 3) * 5) * u);
+        p.drawEllipse(d, 2.4 * u, 2.4 * u);
+    }
+    p.restore();
+    emoji(p, QPointF(c.x() + 40 * u, c.y() + 22 * u), 26 * u, "🌿");
+}
+
+// A greenhouse: glass panes on a curved roof, rows of young plants inside.
+void greenhouse(QPainter& p, QPointF c, double size) {
+    const double u = size / 60;
+    const QRectF body(c.x() - 46 * u, c.y() - 6 * u, 92 * u, 34 * u);
+    QPainterPath shape(body.bottomLeft());
+    shape.lineTo(body.topLeft());
+    shape.cubicTo(QPointF(body.left(), c.y() - 34 * u), QPointF(body.right(), c.y() - 34 * u),
+                  body.topRight());
+    shape.lineTo(body.bottomRight());
+    shape.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(205, 235, 245));
+    p.drawPath(shape);
+    for (int k = 0; k < 5; ++k)
+        emoji(p, QPointF(body.left() + 12 * u + k * 17 * u, body.bottom() - 9 * u), 16 * u, "🌱");
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(110, 130, 140), 2 * u));
+    for (int k = 1; k < 4; ++k) {
+        const double x = body.left() + body.width() * k / 4;
+        p.drawLine(QPointF(x, body.bottom()),
+                   QPointF(x, c.y() - 27 * u + std::abs(x - c.x()) * 0.1));
+    }
+    p.drawLine(body.topLeft(), body.topRight());
+    p.setPen(QPen(QColor(80, 100, 110), 3 * u));
+    p.drawPath(shape);
+    p.restore();
+}
+
 void agricolturaModerna(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "L'agricoltura moderna", QColor(76, 140, 72));
     text(p, QRectF(area.left(), area.top(), area.width(), 36),
          "Più produttività: produrre di più con meno lavoro", 24, Ink, true);
     const QVector<QPair<QString, QString>> tools = {{"🚜", "trattori e mietitrebbie"},
                                                     {"🧪", "concimi"},
-                                                    {"🐞", "antiparassitari"},
+                                                    {"", "antiparassitari"},
                                                     {"💧", "irrigazione"},
-                                                    {"🌱", "serre"},
+                                                    {"", "serre"},
                                                     {"🌾", "sementi selezionate"}};
     const double gap = 12, tw = (area.width() - 2 * gap) / 3, th = 150;
-    for (int i = 0; i < tools.size(); ++i)
-        tile(p,
-             QRectF(area.left() + (i % 3) * (tw + gap), area.top() + 46 + (i / 3) * (th + gap), tw,
-                    th),
-             tools[i].first, tools[i].second, mix(Primario, Qt::white, 0.8), 60);
+    for (int i = 0; i < tools.size(); ++i) {
+        const QRectF r(area.left() + (i % 3) * (tw + gap), area.top() + 46 + (i / 3) * (th + gap),
+                       tw, th);
+        tile(p, r, tools[i].first, tools[i].second, mix(Primario, Qt::white, 0.8), 60);
+        const QPointF glyphAt(r.center().x(), r.top() + 46);
+        if (i == 2)
+            sprayer(p, glyphAt, 60);
+        if (i == 4)
+            greenhouse(p, glyphAt, 60);
+    }
     // Farming and industry sell to each other.
     const double y = area.top() + 46 + 2 * (th + gap) + 6;
     const QRectF farm(area.left(), y, 200, area.bottom() - y - 110);
@@ -912,7 +983,8 @@ void agricolturaModerna(QPainter& p, QSize s) {
     text(p, QRectF(mx0, farm.bottom() - 110, mx1 - mx0, 60), "trattori, concimi, mangimi", Small,
          Ink, true);
     note(p, QRectF(area.left(), area.bottom() - 96, area.width(), 96),
-         "L'agricoltura vende all'industria alimentare e compra da lei macchine e concimi.",
+         "L'agricoltura vende i suoi prodotti all'industria alimentare. Da altre industrie compra "
+         "trattori e concimi.",
          Primario);
 }
 

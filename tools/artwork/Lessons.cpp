@@ -143,6 +143,54 @@ void pill(QPainter& p, QPointF centre, const QString& words) {
     text(p, r, words, Small, Ink, true);
 }
 
+// A fishing boat with its net down in the water, so that fishing reads as work, not a pleasure
+// ride. `water` is the sea line; the boat's stern is at x.
+void fishingBoat(QPainter& p, double x, double water) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // The net first, hanging from the boom into the sea, with fish caught in it.
+    const QPointF boomEnd(x - 40, water - 78);
+    QPainterPath net(QPointF(x - 70, water + 24));
+    net.cubicTo(QPointF(x - 86, water + 70), QPointF(x + 36, water + 96),
+                QPointF(x + 30, water + 24));
+    net.closeSubpath();
+    p.setPen(QPen(QColor(230, 230, 210), 2));
+    p.drawLine(boomEnd, QPointF(x - 70, water + 24));
+    p.drawLine(boomEnd, QPointF(x + 30, water + 24));
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawPath(net);
+    p.save();
+    p.setClipPath(net);
+    p.setPen(QPen(QColor(235, 235, 215, 200), 1.5));
+    for (double d = -200; d < 200; d += 12) {
+        p.drawLine(QPointF(x + d, water), QPointF(x + d + 140, water + 140));
+        p.drawLine(QPointF(x + d, water + 140), QPointF(x + d + 140, water));
+    }
+    p.restore();
+    // Hull, wheelhouse, mast and boom.
+    const QPolygonF hull({QPointF(x, water - 24), QPointF(x + 200, water - 40),
+                          QPointF(x + 176, water + 12), QPointF(x + 16, water + 12)});
+    p.setPen(QPen(QColor(90, 30, 30), 2));
+    p.setBrush(QColor(196, 60, 50));
+    p.drawPolygon(hull);
+    p.setPen(QPen(Qt::white, 5));
+    p.drawLine(QPointF(x + 8, water - 8), QPointF(x + 188, water - 18));
+    p.setPen(QPen(QColor(80, 80, 90), 2));
+    p.setBrush(Qt::white);
+    const QRectF cabin(x + 108, water - 80, 52, 50);
+    p.drawRect(cabin);
+    p.setBrush(QColor(120, 190, 240));
+    p.drawRect(QRectF(cabin.left() + 10, cabin.top() + 10, 32, 16));
+    p.setPen(QPen(QColor(70, 60, 60), 5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF mastFoot(x + 70, water - 28), mastTop(x + 70, water - 130);
+    p.drawLine(mastFoot, mastTop);
+    p.setPen(QPen(QColor(70, 60, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x + 70, water - 110), boomEnd);
+    p.restore();
+    emoji(p, QPointF(x - 30, water + 52), 28, "🐟");
+    emoji(p, QPointF(x + 4, water + 66), 24, "🐟");
+}
+
 void agricoltura(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Il settore primario", QColor(76, 140, 72));
     p.save();
@@ -179,15 +227,14 @@ void agricoltura(QPainter& p, QSize s) {
     emoji(p, QPointF(250, fy + 70), 86, "🚜");
     emoji(p, QPointF(560, fy - 20), 70, "🐄");
     emoji(p, QPointF(640, fy - 12), 50, "🐑");
-    emoji(p, QPointF(420, area.bottom() - 90), 78, "🚤");
-    emoji(p, QPointF(200, area.bottom() - 60), 44, "🐟");
-    emoji(p, QPointF(300, area.bottom() - 40), 38, "🐟");
+    fishingBoat(p, 390, area.bottom() - 104);
+    emoji(p, QPointF(640, area.bottom() - 36), 40, "🐟");
 
     pill(p, QPointF(560, area.top() + 270), "miniere");
     pill(p, QPointF(130, area.top() + 300), "boschi");
     pill(p, QPointF(250, fy + 140), "agricoltura");
     pill(p, QPointF(590, fy + 60), "allevamento");
-    pill(p, QPointF(580, area.bottom() - 70), "pesca");
+    pill(p, QPointF(150, area.bottom() - 60), "pesca");
 }
 
 void industria(QPainter& p, QSize s) {

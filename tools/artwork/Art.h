@@ -62,10 +62,12 @@ struct Series {
 // Lines over labelled x positions, a dot and value at each point, legend under the plot.
 void lineChart(QPainter& p, const QRectF& box, const QStringList& xLabels,
                const QVector<Series>& series, double yMax, double yStep, const QString& unit);
-// Grouped vertical bars with their values written on top.
+// Grouped vertical bars with their values written on top. With `positions` (years, say) the
+// groups stand at those places on the axis, with a tick at each step of the smallest gap, so
+// that uneven spacing shows; without, they are evenly spaced.
 void barChart(QPainter& p, const QRectF& box, const QStringList& categories,
               const QVector<Series>& series, double yMax, double yStep, const QString& unit,
-              int decimals = 0);
+              int decimals = 0, const QVector<double>& positions = {});
 // One horizontal bar per row, negative values to the left of a middle axis when minValue < 0.
 struct Row {
     QString label;

@@ -17,6 +17,10 @@ const QSize LessonSize(720, 870);
 // them says so, and the lesson beside it tells how they have changed since.
 const QString ExerciseTable =
     QStringLiteral("Dati: tabella dell'esercizio di statistica, anni '90");
+// Every picture of who works where names its source in the same words.
+const QString WorkersSource =
+    QStringLiteral("Fonte: ISTAT, censimenti e indagine sulle forze di lavoro");
+const QStringList CensusYears = {"1951", "1971", "1981", "2001"};
 
 // A labelled tile: a big glyph over one or two lines of words.
 void tile(QPainter& p, const QRectF& r, const QString& glyph, const QString& words,
@@ -82,20 +86,19 @@ void lavoro(QPainter& p, QSize s) {
 }
 
 void settori(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255),
-                                   "Fonte: ISTAT, occupati in Italia nel 2001");
+    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255), WorkersSource);
     struct Sector {
         QString name, what, glyphs;
         QColor color;
         double share;
     };
     const QVector<Sector> sectors = {
-        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere", "🌾🚜🐄", Primario, 5},
+        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere e cave", "🌾🚜🐄", Primario, 5},
         {"SECONDARIO", "industria, costruzioni, energia", "🏭🏗️⚡", Secondario, 32},
         {"TERZIARIO", "commercio, trasporti, scuola, sanità, banche", "🛒🚆🏥", Terziario,
          63},
     };
-    const double h = (area.height() - 60) / 3;
+    const double h = (area.height() - 136) / 3;
     for (int i = 0; i < 3; ++i) {
         const Sector& sec = sectors[i];
         const QRectF r(area.left(), area.top() + i * h, area.width(), h - 16);
@@ -109,17 +112,23 @@ void settori(QPainter& p, QSize s) {
         text(p, QRectF(r.left() + 270, r.top() + 52, r.width() - 290, 60), sec.what, Small, Ink,
              false, Qt::AlignLeft | Qt::AlignTop);
         // Share of the employed, as a bar of 100 places.
-        const QRectF track(r.left() + 20, r.bottom() - 70, r.width() - 150, 34);
+        const QRectF track(r.left() + 20, r.bottom() - 64, r.width() - 150, 28);
         panel(p, track, Qt::white, 10, sec.color.lighter(120), 2);
         panel(p, QRectF(track.left(), track.top(), track.width() * sec.share / 100, track.height()),
               sec.color, 10);
         text(p, QRectF(track.right() + 8, track.top() - 8, 120, 50), number(sec.share) + " su 100",
              22, sec.color.darker(150), true);
-        text(p, QRectF(track.left(), track.bottom() + 2, track.width(), 30),
+        text(p, QRectF(track.left(), track.bottom(), track.width(), 28),
              "lavoratori italiani nel 2001", Small, Muted, false, Qt::AlignLeft);
     }
-    text(p, QRectF(area.left(), area.bottom() - 50, area.width(), 50),
+    text(p, QRectF(area.left(), area.bottom() - 134, area.width(), 36),
          "Ogni lavoro appartiene a uno dei tre settori.", 24, Ink, true);
+    // The lessons and the sector game keep mining in the primary sector, while the shares come
+    // from ISTAT, which counts it in industry; the difference is too small to show on the bars.
+    note(p, QRectF(area.left(), area.bottom() - 92, area.width(), 92),
+         "Miniere e cave: in questo corso e nel gioco sono nel primario. L'ISTAT le conta "
+         "nell'industria, ma sono meno di 1 lavoratore su 100.",
+         Primario);
 }
 
 void hills(QPainter& p, double baseY, double amp, double waves, double phase, double width,
@@ -304,18 +313,16 @@ void servizi(QPainter& p, QSize s) {
 }
 
 void settoriStoria(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "Come è cambiato il lavoro in Italia", QColor(128, 128, 255),
-                   "Fonte: ISTAT, censimenti e indagine sulle forze di lavoro");
+    const QRectF area = lessonPage(p, s, "Come è cambiato il lavoro in Italia",
+                                   QColor(128, 128, 255), WorkersSource);
     text(p, QRectF(area.left(), area.top(), area.width(), 56),
          "Occupati per settore, su 100 lavoratori", 26, Ink, true);
-    // The census years the lesson's table gives: bars, since the years are not evenly spaced.
-    barChart(p, QRectF(area.left(), area.top() + 60, area.width(), 480),
-             {"1951", "1971", "1981", "2001"},
+    // The census years the lesson's table gives, placed by time: 20, 10 and 20 years apart.
+    barChart(p, QRectF(area.left(), area.top() + 60, area.width(), 480), CensusYears,
              {{"primario", Primario, {42, 17, 11, 5}},
               {"secondario", Secondario, {32, 44, 40, 32}},
               {"terziario", Terziario, {26, 39, 49, 63}}},
-             70, 10, "");
+             70, 10, "", 0, {1951, 1971, 1981, 2001});
     const double y = area.top() + 560;
     note(p, QRectF(area.left(), y, area.width(), area.bottom() - y),
          "Nel 1951 più di 4 occupati su 10 lavoravano nei campi 🌾.\nNel 2001 più di 6 su 10 "
@@ -440,8 +447,8 @@ void benessere(QPainter& p, QSize s) {
 }
 
 void agricolturaIntro(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72),
-                                   "Fonte: ISTAT, censimenti e forze di lavoro");
+    const QRectF area =
+        lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72), WorkersSource);
     const QVector<QPair<QString, QString>> items = {
         {"🌾", "cereali"}, {"🍇", "uva e vino"}, {"🫒", "olive e olio"},
         {"🍎", "frutta"},  {"🍅", "ortaggi"},    {"🐄", "latte e carne"}};
@@ -453,9 +460,8 @@ void agricolturaIntro(QPainter& p, QSize s) {
     const double y = area.top() + 2 * (th + gap) + 10;
     text(p, QRectF(area.left(), y, area.width(), 34), "Occupati in agricoltura, su 100 lavoratori",
          24, Ink, true);
-    barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 150),
-             {"1951", "1971", "1981", "2001"}, {{"occupati", Primario, {42, 17, 11, 5}}}, 50, 10,
-             "");
+    barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 150), CensusYears,
+             {{"occupati", Primario, {42, 17, 11, 5}}}, 50, 10, "", 0, {1951, 1971, 1981, 2001});
     note(p, QRectF(area.left(), area.bottom() - 96, area.width(), 96),
          "Sempre meno agricoltori 🧑‍🌾, ma con le macchine producono più di prima.",
          Primario);
@@ -658,8 +664,7 @@ struct ItalyMap {
 };
 
 void industriaItalia(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "L'industria in Italia", Secondario,
-                                   "Fonte: ISTAT, censimento 2001 (arrotondato)");
+    const QRectF area = lessonPage(p, s, "L'industria in Italia", Secondario, WorkersSource);
     const ItalyMap map{QRectF(area.left(), area.top(), 470, 500)};
     p.save();
     p.setRenderHint(QPainter::Antialiasing);

@@ -46,16 +46,27 @@ void IntestazioneClasse::paintSection(QPainter* painter, const QRect& rect,
     }
     // The section as the style draws it, without its text; the text upright, reading upwards.
     QStyleOptionHeader option;
-    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
-    option.section = logicalIndex;
-    option.position = QStyleOptionHeader::Middle;
-    if (isSortIndicatorShown() && sortIndicatorSection() == logicalIndex)
-        option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder
-                                   ? QStyleOptionHeader::SortDown
-                                   : QStyleOptionHeader::SortUp;
+    option.text.clear();
+    // The style would put the sort arrow over the text: it goes in the room left at the top.
+    const auto ordine = option.sortIndicator;
+    option.sortIndicator = QStyleOptionHeader::None;
     painter->save();
     style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+    // Clipped to the section afresh: after the style the painter may be clipped to nothing.
+    painter->save();
+    painter->setClipRect(rect);
+    if (ordine != QStyleOptionHeader::None) {
+        // A chevron, not a solid triangle: those mark the bands in the cells.
+        const QPointF centro(rect.center().x() + 0.5, rect.top() + Freccia / 2.0);
+        const qreal su = ordine == QStyleOptionHeader::SortDown ? -1 : 1;
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(palette().color(QPalette::ButtonText), 1.5));
+        painter->drawPolyline(QPolygonF{centro + QPointF(-4, 2 * su), centro + QPointF(0, -2 * su),
+                                        centro + QPointF(4, 2 * su)});
+    }
     painter->translate(rect.left(), rect.bottom());
     painter->rotate(-90);
     painter->setFont(font());

@@ -194,11 +194,11 @@ private slots:
         const int alunni = w.classe()->modello()->alunniMostrati();
         QCOMPARE(alunni, 63);
 
-        const int minimo = 11 * finestra.height() / 600;
+        // 11 px at 800x600, and about as much more as the window is taller.
+        const int minimo = qMax(11, 11 * finestra.height() / 600 * 9 / 10);
         for (const QWidget* widget : {static_cast<QWidget*>(t), static_cast<QWidget*>(riepilogo),
                                       static_cast<QWidget*>(intestazione)})
-            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= minimo * 9 / 10 &&
-                         QFontInfo(widget->font()).pixelSize() >= 11,
+            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= minimo,
                      qPrintable(widget->objectName()));
         const QFontMetrics m(intestazione->font());
         for (int c = 1; c < t->model()->columnCount(); ++c) {

@@ -83,7 +83,7 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
 // Leaving the results ends the teacher's look at them on a pupil's computer; her own visit,
 // with no pupil registered, ends at registration: true then.
 bool finisceVisitaInsegnante(Navigator& navigator, Session& session) {
-    if (session.nomeAlunno.isEmpty()) {
+    if (session.insegnante.attivo() && session.nomeAlunno.isEmpty()) {
         tornaARegistrazione(navigator, session);
         return true;
     }

@@ -503,6 +503,11 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
     ArchiveRow merged = *stored;
     QStringList assignments;
     QStringList timed, untimed;
+    // An index already there is kept; a missing one is taken.
+    if (merged.at(1).isNull() && !row.at(1).isNull() && (only.isEmpty() || only.at(1))) {
+        merged.values[1] = row.at(1);
+        assignments << "indice = " + literal(row.at(1));
+    }
     for (int first = 2; first + 3 < FieldCount; first += 4) {
         const QString dateField = fieldNames().at(first + 3);
         const Stamp incoming = Stamp::of(row, dateField);
@@ -557,10 +562,6 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
     if (!db.commit())
         return failed(db.lastError());
     return {};
-}
-
-ResultsArchive::Outcome PostgresArchive::merge(const ArchiveRow& row) {
-    return outcomeOf(send(row));
 }
 
 ResultsArchive::Outcome PostgresArchive::createRow(const QString& nome, int indice) {

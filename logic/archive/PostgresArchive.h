@@ -81,7 +81,6 @@ public:
     // overwrites a newer one; an index already there is kept. What was written is read back
     // before it is committed.
     SendOutcome send(const ArchiveRow& row);
-    Outcome merge(const ArchiveRow& row);
     // Whether the connection still reaches the server.
     bool answers() const;
     // Cuts short a statement waiting on a server that stopped answering; callable from any

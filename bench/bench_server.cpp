@@ -1,7 +1,8 @@
 // The class server, on a throwaway PostgreSQL 15 of its own reached over TCP loopback, with the
 // server's own durability (fsync on):
 // - recording one result with 10,000 pupils; aim: median under 5 ms. Beside it the same result
-//   through the lab computer's path: this computer's file first, then the server;
+//   through the lab computer's path, as long as the window waits: this computer's file, the
+//   server's part going on in a thread of its own;
 // - 30 writer processes recording 20 results each at the same moment, in results per second,
 //   beside the same writers sharing one local SQLite file (WAL, synchronous FULL);
 // - exporting the whole class from the server, beside the same rows from a local file.
@@ -208,10 +209,12 @@ int main(int argc, char* argv[]) {
                 .ok();
         });
         const bool met = direct >= 0 && direct < 5;
-        std::printf("record a result on the class server, 10000 pupils (TCP loopback, fsync %s; "
-                    "median of %d)\t%.2f ms\tthis computer's file, then the server %.2f ms\t"
-                    "median < 5 ms\t%s\n",
-                    qPrintable(fsync), runs, direct, both, met ? "met" : "MISSED");
+        std::printf(
+            "record a result on the class server, 10000 pupils (TCP loopback, fsync %s; "
+            "median of %d)\t%.2f ms\tthe lab's wait: this computer's file, the server on its own "
+            "thread %.2f ms\t"
+            "median < 5 ms\t%s\n",
+            qPrintable(fsync), runs, direct, both, met ? "met" : "MISSED");
         code = direct >= 0 ? 0 : 1;
 
         // The export of the whole class from the server, beside the same rows exported from a

@@ -40,6 +40,7 @@ public slots:
 
 protected:
     void passaTempo() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintTwips(QPainter& painter) override;
 
 private:

@@ -8,6 +8,7 @@
 #include "screens/Handover.h"
 #include "screens/settori/SettoriLayout.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -167,8 +168,12 @@ void SettoriScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void SettoriScreen::inizia() {
+    const bool fromKeyboard = QApplication::focusWidget() == avvio_;
     gioco_.inizia();
     aggiorna();
+    // The start prompt is gone: the answers come next.
+    if (fromKeyboard && settori_[0]->isEnabled())
+        settori_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void SettoriScreen::scegliSettore(int settore) {

@@ -135,7 +135,8 @@ def actionable(acc):
 
 def italian(name):
     text = " ".join(name.split())
-    if not text or not any(c.isalpha() for c in text):
+    # A key of the calculator is named by its digit.
+    if not text or not (any(c.isalpha() for c in text) or text.isdigit()):
         return False
     return not IDENTIFIER.search(text) and text.lower() not in ENGLISH
 

@@ -39,9 +39,11 @@ private slots:
         QTest::addColumn<QString>("first"); // the control's accessible name; empty: any
         QTest::newRow("registration") << int(ScreenId::Registrazione) << "Cognome";
         QTest::newRow("questionnaire") << int(ScreenId::Questionario) << "Scegli il questionario";
-        for (ScreenId id :
-             {ScreenId::Menu, ScreenId::Risultati, ScreenId::Settori, ScreenId::Protagonisti,
-              ScreenId::Schema, ScreenId::Statistiche, ScreenId::Classe})
+        // Before the statement's Ascolta, when a voice shows it.
+        QTest::newRow("protagonists") << int(ScreenId::Protagonisti)
+                                      << "Hai capito cosa devi fare? Se sei pronto, clicca qui....";
+        for (ScreenId id : {ScreenId::Menu, ScreenId::Risultati, ScreenId::Settori,
+                            ScreenId::Schema, ScreenId::Statistiche, ScreenId::Classe})
             QTest::newRow(qPrintable(screenName(id))) << int(id) << QString();
     }
     void screenOpensOnItsFirstControlAndSaysItsName() {
@@ -60,7 +62,6 @@ private slots:
         QWidget* focus = QApplication::focusWidget();
         QVERIFY2(focus && focus != s && s->isAncestorOf(focus),
                  qPrintable("the focus is on " + nameOf(focus)));
-        // The stop Tab reaches first, so Tab goes on from there.
         QCOMPARE(focus, s->firstControl());
         if (!first.isEmpty())
             QCOMPARE(nameOf(focus), first);

@@ -47,8 +47,9 @@ public:
     void tabInReadingOrder(QList<QWidget*> controls);
     // Tab goes through these controls in the order given.
     void tabInOrder(const QList<QWidget*>& controls);
-    // The control Tab reaches first on the screen; none when nothing can take the focus.
-    QWidget* firstControl() const;
+    // The control the screen opens on: the first Tab reaches, unless the screen knows better;
+    // none when nothing can take the focus.
+    virtual QWidget* firstControl() const;
     // Gives the keyboard to the first control, or to the screen when it has none. A screen
     // reader hears the screen's name with it, as that control's container.
     void focusFirstControl();

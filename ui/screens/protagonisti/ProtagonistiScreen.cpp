@@ -129,6 +129,10 @@ void ProtagonistiScreen::load() {
     mostra();
 }
 
+QWidget* ProtagonistiScreen::firstControl() const {
+    return avvio_->isVisibleTo(this) ? avvio_ : TimedDrill::firstControl();
+}
+
 void ProtagonistiScreen::riavviaOrologio() {
     esercizio_.riavviaOrologio();
     mostra();

@@ -20,6 +20,8 @@ public:
     ProtagonistiScreen(Session& session, Navigator& navigator);
 
     void load() override;
+    // The start prompt while it waits: what the pupil does first.
+    QWidget* firstControl() const override;
     const EsercizioMercato& esercizio() const { return esercizio_; }
 
 public slots:

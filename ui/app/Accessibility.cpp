@@ -29,15 +29,18 @@ public:
 
     QString text(QAccessible::Text t) const override {
         if constexpr (std::is_same_v<Control, Label>) {
-            // A named label (a display, a counter) tells its text as its value.
-            const bool named = !control()->accessibleName().isEmpty();
-            if (t == QAccessible::Name && !named)
-                return simplified(control()->text());
-            if (t == QAccessible::Value && named)
-                return simplified(control()->text());
-            if (t == QAccessible::Description && named &&
+            const QString shown = simplified(control()->text());
+            const QString name = simplified(control()->accessibleName());
+            if (t == QAccessible::Name && name.isEmpty())
+                return shown;
+            // A label named for what it is (a display) tells what it shows as its value, and
+            // as its description for the readers that speak no value of a text.
+            const bool shows = !name.isEmpty() && shown != name && !control()->actsAsButton();
+            if (t == QAccessible::Value && shows)
+                return shown;
+            if (t == QAccessible::Description && shows &&
                 control()->accessibleDescription().isEmpty())
-                return simplified(control()->text());
+                return shown;
         }
         return QAccessibleWidget::text(t);
     }

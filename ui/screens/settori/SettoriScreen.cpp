@@ -8,7 +8,6 @@
 #include "screens/Handover.h"
 #include "screens/settori/SettoriLayout.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -168,11 +167,10 @@ void SettoriScreen::keyPressEvent(QKeyEvent* event) {
 }
 
 void SettoriScreen::inizia() {
-    const bool fromKeyboard = QApplication::focusWidget() == avvio_;
     gioco_.inizia();
     aggiorna();
-    // The start prompt is gone: the answers come next.
-    if (fromKeyboard && settori_[0]->isEnabled())
+    // The start prompt is gone: the answers come next, not the way out.
+    if (settori_[0]->isEnabled())
         settori_[0]->setFocus(Qt::OtherFocusReason);
 }
 

@@ -4,7 +4,8 @@
 # export's help note there, goes back,
 # plays a few items of the classification game and quits with Esco; then reads the archive
 # with the sqlite3 shell. A second pupil then does it all from the keyboard alone, with no
-# pointer event sent: registers, answers and scores a questionnaire, opens the results and quits.
+# pointer event sent: registers, answers protagonists with the number keys, answers and scores a
+# questionnaire, opens the results and quits.
 # A screenshot of each step is kept in the output folder.
 # Usage: e2e.sh <zantoria> <grab> <data folder> <output folder> <questionnaire groups lister>
 set -euo pipefail
@@ -141,21 +142,37 @@ tab() {
 pid=$!
 wait_window
 wait_title "Registra il tuo nome"
-# Cognome is the first stop of Tab, Nome the fourth; Enter in a box is OK.
-tab 1
+# The screen opens on Cognome, so a surname typed at once lands there; Nome is three Tabs on.
+# Enter in a box is OK.
 type_text BIANCHI
 tab 3
 type_text LUCA
 shot tastiera-nome
 xdo key Return
 wait_title "Menù principale"
-# The two exercises, the nine lessons and the two labels of the market come before Questionari.
-tab 14
+# The protagonists drill, the 13th stop (after the two exercises, the nine lessons and the
+# schema), from the number keys alone: the screen opens on its start prompt, START hands the
+# focus to the first answer, and 1 to 8 answer.
+tab 12
+xdo key space
+wait_title "Esercizio sull"
+xdo key space
+sleep 0.5
+for k in 3 1 4 1 5 9 2 6; do
+    xdo key "$k"
+    sleep 0.3
+done
+shot tastiera-protagonisti
+# From the first answer, past the other seven, to Menù principale.
+tab 8
+xdo key space
+wait_title "Menù principale"
+# The menu opens on its first control; Questionari is the 14th.
+tab 13
 shot tastiera-menu
 xdo key space
 wait_title "questionari"
-# The chooser first: Down takes its first questionnaire.
-tab 1
+# The screen opens on the chooser: Down takes its first questionnaire.
 xdo key Down
 sleep 0.5
 tab 1
@@ -179,4 +196,10 @@ shot tastiera-esci
 xdo key Return
 wait_end "Esci from the keyboard"
 check_questionnaire "BIANCHI LUCA"
+# Seven answers (9 is none), each recorded as it came.
+row=$(q "SELECT sistemagiu, sistemasb, sistemadata FROM tabzantoria WHERE nome = 'BIANCHI LUCA'")
+echo "protagonists from the keyboard: $row"
+IFS='|' read -r giu sb sdate <<< "$row"
+[ -n "$giu" ] && [ -n "$sb" ] && [ $((giu + sb)) = 7 ] && [ "$sdate" = "$today" ] ||
+    fail "the protagonists answered from the keyboard are not recorded: $row"
 echo "PASS: screenshots in $out"

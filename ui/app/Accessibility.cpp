@@ -28,9 +28,19 @@ public:
     }
 
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name && control()->accessibleName().isEmpty()) {
-            if constexpr (std::is_same_v<Control, Label>)
-                return simplified(control()->text());
+        if constexpr (std::is_same_v<Control, Label>) {
+            const QString shown = simplified(control()->text());
+            const QString name = simplified(control()->accessibleName());
+            if (t == QAccessible::Name && name.isEmpty())
+                return shown;
+            // A label named for what it is (a display) tells what it shows as its value, and
+            // as its description for the readers that speak no value of a text.
+            const bool shows = !name.isEmpty() && shown != name && !control()->actsAsButton();
+            if (t == QAccessible::Value && shows)
+                return shown;
+            if (t == QAccessible::Description && shows &&
+                control()->accessibleDescription().isEmpty())
+                return shown;
         }
         return QAccessibleWidget::text(t);
     }
@@ -258,7 +268,52 @@ QList<QAccessibleInterface*> CellAccessible::headerCells(bool ofColumn) const {
     return headers;
 }
 
+// A drop-down list whose name stays its own while its value is the item chosen; Qt's own, on
+// this platform, names it after the item.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* combo)
+        : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value ||
+            (t == QAccessible::Name && combo()->accessibleName().isEmpty()))
+            return simplified(combo()->currentText());
+        return QAccessibleWidget::text(t);
+    }
+
+    // The list of the items, as Qt's own shows it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override {
+        if (!combo()->isEnabled())
+            return {};
+        return {showMenuAction(), pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (!combo()->isEnabled() || (name != showMenuAction() && name != pressAction()))
+            return;
+        if (combo()->view()->isVisible())
+            combo()->hidePopup();
+        else
+            combo()->showPopup();
+    }
+};
+
 QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("Screen"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    if (className == QLatin1String("QComboBox"))
+        return new ComboAccessible(static_cast<QComboBox*>(object));
     if (className == QLatin1String("Label"))
         return new ControlAccessible<Label>(static_cast<Label*>(object), QAccessible::StaticText);
     if (className == QLatin1String("Picture"))

@@ -29,6 +29,8 @@ ChartView::ChartView(const QString& name, QWidget* parent)
     setBackgroundBrush(Qt::white);
     // A chart is read, not worked: Tab passes it by.
     setFocusPolicy(Qt::NoFocus);
+    // The view's drawing surface would otherwise be a focusable, nameless part of it.
+    viewport()->setFocusPolicy(Qt::NoFocus);
 }
 
 QColor ChartView::seriesColor(int series) {

@@ -107,8 +107,9 @@ void Navigator::display() {
     displayed_ = top;
     if (top) {
         stack_->setCurrentWidget(top);
-        top->setFocus();
         top->shown();
+        // After shown(), which may show or hide controls.
+        top->focusFirstControl();
     }
     emit displayedChanged(top);
 }

@@ -1,5 +1,6 @@
 #include "app/Screen.h"
 
+#include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 
@@ -23,7 +24,9 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
     , design_(designTwips)
     , back_(220, 192, 192)
     , focusFrame_(new FocusFrame(this)) {
+    installAccessibility();
     setObjectName(name);
+    setAccessibleName(caption.simplified());
     focusFollower_ =
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
             const bool framed = now && isAncestorOf(now) && !FocusFrame::drawsOwnMark(now);
@@ -45,6 +48,7 @@ Screen::~Screen() {
 
 void Screen::setCaption(const QString& caption) {
     caption_ = caption;
+    setAccessibleName(caption.simplified());
     emit captionChanged(caption);
 }
 
@@ -79,21 +83,41 @@ void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips) {
 }
 
 void Screen::tabInReadingOrder(QList<QWidget*> controls) {
-    if (controls.isEmpty())
-        return;
-    QWidget* first = nextInFocusChain();
-    while (first != this && !controls.contains(first))
-        first = first->nextInFocusChain();
-    QWidget* previous = first->previousInFocusChain();
     std::stable_sort(controls.begin(), controls.end(), [this](QWidget* a, QWidget* b) {
         const QRectF ra = twipsGeometry(a);
         const QRectF rb = twipsGeometry(b);
         return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
+    tabInOrder(controls);
+}
+
+void Screen::tabInOrder(const QList<QWidget*>& controls) {
+    if (controls.isEmpty())
+        return;
+    // The controls take the place in the chain of the first of them that it holds.
+    QWidget* first = nextInFocusChain();
+    while (first != this && !controls.contains(first))
+        first = first->nextInFocusChain();
+    QWidget* previous = first->previousInFocusChain();
     for (QWidget* w : controls) {
         setTabOrder(previous, w);
         previous = w;
     }
+}
+
+QWidget* Screen::firstControl() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || !w->isVisibleTo(this) || !w->isEnabled() || w->focusProxy())
+            continue;
+        if (w->focusPolicy() & Qt::TabFocus)
+            return w;
+    }
+    return nullptr;
+}
+
+void Screen::focusFirstControl() {
+    QWidget* first = firstControl();
+    (first ? first : this)->setFocus(Qt::OtherFocusReason);
 }
 
 QRectF Screen::twipsGeometry(QWidget* widget) const {

@@ -45,6 +45,14 @@ public:
     // Tab goes through these placed controls row by row, each row from the left, where they
     // stood in the order they were made.
     void tabInReadingOrder(QList<QWidget*> controls);
+    // Tab goes through these controls in the order given.
+    void tabInOrder(const QList<QWidget*>& controls);
+    // The control the screen opens on: the first Tab reaches, unless the screen knows better;
+    // none when nothing can take the focus.
+    virtual QWidget* firstControl() const;
+    // Gives the keyboard to the first control, or to the screen when it has none. A screen
+    // reader hears the screen's name with it, as that control's container.
+    void focusFirstControl();
     QRectF twipsGeometry(QWidget* widget) const;
     // Design font of a placed child: family mapped to the installed metric twin.
     void setDesignFont(QWidget* widget, double points, bool bold = false,

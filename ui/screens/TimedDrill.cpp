@@ -58,6 +58,15 @@ void TimedDrill::loadStopGo(DataFolder& folder) {
 }
 
 void TimedDrill::showStopGo(bool stop, bool go) {
+    // One takes the other's place, the keyboard too: hidden with the focus, it would pass the
+    // focus on to the next control in the chain, out of the drill.
+    if (stop_->hasFocus() && !stop && go) {
+        via_->show();
+        via_->setFocus(Qt::OtherFocusReason);
+    } else if (via_->hasFocus() && !go && stop) {
+        stop_->show();
+        stop_->setFocus(Qt::OtherFocusReason);
+    }
     stop_->setVisible(stop);
     via_->setVisible(go);
 }

@@ -102,6 +102,7 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
           at("legenda"), Notte);
 
     schede_ = ::place(*this, new QTabWidget(this), at("schede"));
+    schede_->setAccessibleName(QStringLiteral("Tabella e grafici della classe"));
     schede_->addTab(creaTabella(), QStringLiteral("Tabella"));
     schede_->installEventFilter(this);
     // The table gets its width from the tabs, after the screen has been laid out.

@@ -8,6 +8,7 @@
 #include "screens/Handover.h"
 #include "screens/protagonisti/ProtagonistiLayout.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -103,14 +104,21 @@ ProtagonistiScreen::ProtagonistiScreen(Session& session, Navigator& navigator)
         b->setBackColor(back);
         return b;
     };
-    connect(button("Torno", QColor(0xEF, 0xDD, 0xDD), at("torno")), &CommandButton::clicked, this,
-            &ProtagonistiScreen::tornaIndietro);
-    connect(button("Menù principale", QColor(0xEF, 0xD0, 0xD0), at("menu")),
-            &CommandButton::clicked, this, &ProtagonistiScreen::tornaAlMenu);
-    connect(button("Esco", QColor(0xEF, 0xD0, 0xD0), at("esci")), &CommandButton::clicked, this,
-            &ProtagonistiScreen::esci);
-    connect(button("Archivio dei risultati", QColor(0xEF, 0xDD, 0xDD), at("archivio")),
-            &CommandButton::clicked, this, &ProtagonistiScreen::apriArchivio);
+    auto* torno = button("Torno", QColor(0xEF, 0xDD, 0xDD), at("torno"));
+    connect(torno, &CommandButton::clicked, this, &ProtagonistiScreen::tornaIndietro);
+    auto* menu = button("Menù principale", QColor(0xEF, 0xD0, 0xD0), at("menu"));
+    connect(menu, &CommandButton::clicked, this, &ProtagonistiScreen::tornaAlMenu);
+    auto* esco = button("Esco", QColor(0xEF, 0xD0, 0xD0), at("esci"));
+    connect(esco, &CommandButton::clicked, this, &ProtagonistiScreen::esci);
+    auto* archivio = button("Archivio dei risultati", QColor(0xEF, 0xDD, 0xDD), at("archivio"));
+    connect(archivio, &CommandButton::clicked, this, &ProtagonistiScreen::apriArchivio);
+
+    // As the eye goes: the statement's column, the answers' column, then the bottom buttons,
+    // left to right.
+    QList<QWidget*> ordine{ascolta->pulsante(), avvio_, stop_, via_};
+    ordine.append({protagonisti_.begin(), protagonisti_.end()});
+    ordine.append({menu, archivio, torno, esco});
+    tabInOrder(ordine);
 }
 
 void ProtagonistiScreen::load() {
@@ -121,6 +129,10 @@ void ProtagonistiScreen::load() {
     mostra();
 }
 
+QWidget* ProtagonistiScreen::firstControl() const {
+    return avvio_->isVisibleTo(this) ? avvio_ : TimedDrill::firstControl();
+}
+
 void ProtagonistiScreen::riavviaOrologio() {
     esercizio_.riavviaOrologio();
     mostra();
@@ -129,6 +141,21 @@ void ProtagonistiScreen::riavviaOrologio() {
 void ProtagonistiScreen::inizia() {
     esercizio_.inizia();
     mostra();
+    // The start prompt is gone: the answers come next, not the way out.
+    if (protagonisti_[0]->isEnabled())
+        protagonisti_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void ProtagonistiScreen::keyPressEvent(QKeyEvent* event) {
+    // 1 to 8 answer, in the order of the column, from wherever the focus is on the screen.
+    const int index = event->key() - Qt::Key_1;
+    if (index >= 0 && index < EsercizioMercato::Protagonisti && !event->isAutoRepeat() &&
+        esercizio_.protagonistiAbilitati()) {
+        scegliProtagonista(index);
+        event->accept();
+        return;
+    }
+    TimedDrill::keyPressEvent(event);
 }
 
 void ProtagonistiScreen::scegliProtagonista(int index) {

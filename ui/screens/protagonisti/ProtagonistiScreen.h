@@ -20,6 +20,8 @@ public:
     ProtagonistiScreen(Session& session, Navigator& navigator);
 
     void load() override;
+    // The start prompt while it waits: what the pupil does first.
+    QWidget* firstControl() const override;
     const EsercizioMercato& esercizio() const { return esercizio_; }
 
 public slots:
@@ -40,6 +42,7 @@ public slots:
 
 protected:
     void passaTempo() override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintTwips(QPainter& painter) override;
 
 private:

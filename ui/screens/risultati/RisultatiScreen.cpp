@@ -191,6 +191,7 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
 
     aiuto_ = fondo(label("?", at("aiuto"), Qt::black), Oliva);
     aiuto_->setCursor(Qt::WhatsThisCursor);
+    aiuto_->setAccessibleName(QStringLiteral("Aiuto sull'esportazione"));
     connect(aiuto_, &Label::clicked, this, &RisultatiScreen::aiuto);
 
     esporta_ = label("ESPORTA su chiavetta USB", at("esporta"), Oliva);

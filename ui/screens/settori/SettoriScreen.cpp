@@ -169,6 +169,9 @@ void SettoriScreen::keyPressEvent(QKeyEvent* event) {
 void SettoriScreen::inizia() {
     gioco_.inizia();
     aggiorna();
+    // The start prompt is gone: the answers come next, not the way out.
+    if (settori_[0]->isEnabled())
+        settori_[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void SettoriScreen::scegliSettore(int settore) {

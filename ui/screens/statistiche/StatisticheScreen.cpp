@@ -152,6 +152,7 @@ QWidget* StatisticheScreen::mettiCalcolatrice() {
     display_ = etichetta(at("display"), "0", Qt::black, QColor(255, 255, 0));
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFrameShape(QFrame::Box);
+    display_->setAccessibleName(QStringLiteral("Display della calcolatrice"));
     QList<QWidget*> tasti;
     auto tasto = [this, &tasti](const Spot& spot, const QString& testo,
                                 const char* detto = nullptr) {

@@ -1,6 +1,7 @@
 #include "archive/ClassArchive.h"
 
 #include "archive/ServerConnection.h"
+#include "archive/ServerTls.h"
 #include "services/Log.h"
 
 #include <QElapsedTimer>
@@ -58,6 +59,8 @@ QString ClassArchive::takeNotice() {
 }
 
 QString ClassArchive::noticeFor(const PostgresArchive::Opened& problem, const QString& server) {
+    if (const QString refused = tlsRefusalNotice(problem.detail, server); !refused.isEmpty())
+        return refused;
     QString why;
     switch (problem.error) {
     case PostgresArchive::OpenError::CannotCreate:

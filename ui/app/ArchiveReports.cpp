@@ -3,7 +3,6 @@
 #include "app/Services.h"
 
 #include "archive/ServerConnection.h"
-#include "archive/ServerTls.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -193,12 +192,9 @@ std::unique_ptr<ClassArchive> startClassServer(SqliteArchive& local, Today& toda
         return nullptr;
     auto archive = std::make_unique<ClassArchive>(local, today, setting.connection);
     // A server that cannot be used leaves a notice, told here.
-    const bool reached = archive->start().error == PostgresArchive::OpenError::None;
+    (void)archive->start();
     const QString notice = archive->takeNotice();
     if (!notice.isEmpty())
         dialogs.message(notice, Dialogs::Icon::Warning);
-    if (const QString warning = unverifiedServerWarning(setting.connection);
-        reached && !warning.isEmpty())
-        dialogs.message(warning, Dialogs::Icon::Warning);
     return archive;
 }

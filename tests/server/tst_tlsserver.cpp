@@ -91,14 +91,15 @@ private slots:
         QVERIFY(archive.takeNotice().isEmpty());
         QVERIFY(archive.createRow("ROSSI MARCO", 1));
 
-        QCOMPARE(testserver::exec(trusted, "SELECT count(*) FROM tabzantoria WHERE nome = "
-                                           "'ROSSI MARCO'"),
-                 "1");
+        // The row may travel after createRow returns.
+        QTRY_COMPARE(testserver::exec(trusted, "SELECT count(*) FROM tabzantoria WHERE nome = "
+                                               "'ROSSI MARCO'"),
+                     QString("1"));
         // The row travelled inside TLS, not beside it.
         QCOMPARE(testserver::exec(trusted, "SELECT ssl FROM pg_stat_ssl WHERE pid = "
                                            "pg_backend_pid()"),
                  "true");
-        QCOMPARE(archive.unsent().value, QStringList());
+        QTRY_COMPARE(archive.unsent().value, QStringList());
     }
 
     void untrustedServerRefused_data() {

@@ -1,6 +1,7 @@
 // The class server reached over TLS with its certificate checked: a server with a certificate
 // made for the test takes a result, and a server the program cannot trust is refused with the
 // reason in Italian.
+#include "archive/AccessoServer.h"
 #include "archive/ClassArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
@@ -102,6 +103,15 @@ private slots:
         QTRY_COMPARE(archive.unsent().value, QStringList());
     }
 
+    void teacherSignsInOverVerifiedTls() {
+        const QString trusted = connection("localhost", "ca.crt");
+        QVERIFY(testserver::exec(trusted, "DROP ROLE IF EXISTS insegnante; CREATE ROLE "
+                                          "insegnante LOGIN")
+                    .isEmpty());
+        const AccessoInsegnante::Esito esito = verificaRuoloServer(trusted, "insegnante", "x");
+        QVERIFY2(esito, qPrintable(esito.messaggio));
+    }
+
     void untrustedServerRefused_data() {
         QTest::addColumn<QString>("host");
         QTest::addColumn<QString>("ca");
@@ -133,6 +143,19 @@ private slots:
         // Kept on this computer for when the server can be trusted.
         QVERIFY(archive.createRow("BIANCHI ANNA", 1));
         QCOMPARE(local.names().value, QStringList{"BIANCHI ANNA"});
+    }
+
+    void teacherSignInRefused_data() { untrustedServerRefused_data(); }
+
+    // Not taken for a wrong password: the certificate is named, and nothing is let in.
+    void teacherSignInRefused() {
+        QFETCH(QString, host);
+        QFETCH(QString, ca);
+        QFETCH(QString, cause);
+        const AccessoInsegnante::Esito esito =
+            verificaRuoloServer(connection(host, ca), "insegnante", "x");
+        QCOMPARE(esito.tipo, AccessoInsegnante::Esito::Tipo::NonVerificabile);
+        QVERIFY2(esito.messaggio.contains(cause), qPrintable(esito.messaggio));
     }
 };
 

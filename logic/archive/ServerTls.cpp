@@ -50,9 +50,14 @@ QStringList hostsOf(const QString& connection, QString& sslmode) {
     }
     const ConnectionKeywords k = parseConnectionString(text);
     sslmode = k.value(QStringLiteral("sslmode"));
-    // hostaddr names the address actually reached when it is given.
-    const QString address = k.value(QStringLiteral("hostaddr"));
-    return (address.isEmpty() ? k.value(QStringLiteral("host")) : address).split(',');
+    // hostaddr names the address actually reached when it is given; libpq falls back on the
+    // environment for either.
+    auto valueOr = [&k](const char* keyword, const char* variable) {
+        const QString v = k.value(QLatin1String(keyword));
+        return v.isEmpty() ? qEnvironmentVariable(variable) : v;
+    };
+    const QString address = valueOr("hostaddr", "PGHOSTADDR");
+    return (address.isEmpty() ? valueOr("host", "PGHOST") : address).split(',');
 }
 
 } // namespace

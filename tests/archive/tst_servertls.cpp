@@ -8,7 +8,10 @@ class TestServerTls : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { qunsetenv("PGSSLMODE"); }
+    void init() {
+        for (const char* variable : {"PGSSLMODE", "PGHOST", "PGHOSTADDR"})
+            qunsetenv(variable);
+    }
 
     void warnsForUnverifiedNetworkServer_data() {
         QTest::addColumn<QString>("connection");
@@ -53,11 +56,16 @@ private slots:
             QVERIFY(warning.contains("sslmode=verify-full"));
     }
 
-    void verifyModeFromEnvironment() {
-        // libpq takes the environment's mode when the string names none.
+    // libpq takes the environment's host and mode where the string names none.
+    void fromEnvironment() {
+        qputenv("PGHOST", "192.168.1.10");
+        QVERIFY(!unverifiedServerWarning("dbname=zantoria").isEmpty());
+        QVERIFY(unverifiedServerWarning("host=localhost dbname=zantoria").isEmpty());
         qputenv("PGSSLMODE", "verify-full");
-        QVERIFY(unverifiedServerWarning("host=192.168.1.10").isEmpty());
+        QVERIFY(unverifiedServerWarning("dbname=zantoria").isEmpty());
         QVERIFY(!unverifiedServerWarning("host=192.168.1.10 sslmode=require").isEmpty());
+        qputenv("PGHOSTADDR", "127.0.0.1");
+        QVERIFY(unverifiedServerWarning("dbname=zantoria sslmode=disable").isEmpty());
     }
 
     void onlyCertificateFailuresAreTls_data() {

@@ -3,6 +3,7 @@
 #include "archive/ServerConnection.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -38,15 +39,20 @@ QStringList hostsOf(const QString& connection, QString& sslmode) {
                 h = h.left(h.indexOf(']') + 1);
             else if (h.count(':') == 1)
                 h = h.left(h.indexOf(':'));
-            hosts << h;
+            // A socket folder comes percent-encoded: %2Fvar%2Frun%2Fpostgresql.
+            hosts << QUrl::fromPercentEncoding(h.toUtf8());
         }
+        QStringList address;
         for (const QString& p : params.split('&')) {
+            const QString value = QUrl::fromPercentEncoding(p.section('=', 1).toUtf8());
             if (p.startsWith(QLatin1String("host=")))
-                hosts = p.mid(5).split(',');
-            if (p.startsWith(QLatin1String("sslmode=")))
-                sslmode = p.mid(8);
+                hosts = value.split(',');
+            else if (p.startsWith(QLatin1String("hostaddr=")))
+                address = value.split(',');
+            else if (p.startsWith(QLatin1String("sslmode=")))
+                sslmode = value;
         }
-        return hosts;
+        return address.isEmpty() ? hosts : address;
     }
     const ConnectionKeywords k = parseConnectionString(text);
     sslmode = k.value(QStringLiteral("sslmode"));

@@ -43,6 +43,10 @@ private slots:
             << "postgresql://laboratorio@192.168.1.10/zantoria?sslmode=verify-full" << false;
         QTest::newRow("uri, localhost with port") << "postgres://localhost:5433/zantoria" << false;
         QTest::newRow("uri, ::1") << "postgresql://[::1]:5432/zantoria" << false;
+        QTest::newRow("uri, encoded socket folder")
+            << "postgresql://%2Fvar%2Frun%2Fpostgresql/zantoria" << false;
+        QTest::newRow("uri, network address")
+            << "postgresql://localhost/zantoria?hostaddr=192.168.1.10" << true;
         QTest::newRow("uri, socket in query")
             << "postgresql:///zantoria?host=/var/run/postgresql" << false;
     }

@@ -1,6 +1,7 @@
 #include "archive/AccessoServer.h"
 
 #include "archive/ServerConnection.h"
+#include "archive/ServerTls.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -70,6 +71,12 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
                                 QStringLiteral("Il server della classe non accetta questo utente "
                                                "con questa password.\n\n%1")
                                     .arg(errore)};
+            // A server refused for its certificate never saw the password.
+            if (const QString certificato = tlsRefusal(errore); !certificato.isEmpty())
+                esito = {Esito::Tipo::NonVerificabile,
+                         QStringLiteral("Il server della classe (%1) non si può usare: %2. Non "
+                                        "posso verificare la password.")
+                             .arg(describeConnection(connessione), certificato)};
         }
         db.close();
     }

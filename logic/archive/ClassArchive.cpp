@@ -1,6 +1,7 @@
 #include "archive/ClassArchive.h"
 
 #include "archive/ServerConnection.h"
+#include "archive/ServerTls.h"
 #include "services/Log.h"
 
 #include <QDateTime>
@@ -85,6 +86,8 @@ void ClassArchive::tell(const QString& notice) {
 }
 
 QString ClassArchive::noticeFor(const PostgresArchive::Opened& problem, const QString& server) {
+    if (const QString refused = tlsRefusalNotice(problem.detail, server); !refused.isEmpty())
+        return refused;
     QString why;
     switch (problem.error) {
     case PostgresArchive::OpenError::CannotCreate:

@@ -256,6 +256,36 @@ private slots:
         }
     }
 
+    // The teacher is warned, once, when the class server is on the network without a checked
+    // certificate; a wrong password warns of nothing else.
+    void avvisoServerSenzaCertificato_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("avvisi");
+        QTest::newRow("network, prefer") << "host=192.168.1.10 sslmode=prefer" << 1;
+        QTest::newRow("network, verify-full")
+            << "host=192.168.1.10 sslmode=verify-full sslrootcert=/etc/zantoria/ca.crt" << 0;
+        QTest::newRow("this computer") << "host=/var/run/postgresql dbname=zantoria" << 0;
+    }
+    void avvisoServerSenzaCertificato() {
+        QFETCH(QString, server);
+        QFETCH(int, avvisi);
+        World w;
+        w.session.classServer = server;
+        w.risposte = {"lavagna", Password, Password};
+        w.risultati();
+        auto warnings = [&w] { return w.dialogs.texts().filter("sslmode=verify-full").size(); };
+        w.clicca(ScreenId::Risultati, "classe");
+        QCOMPARE(warnings(), 0);
+        for (int visit = 0; visit < 2; ++visit) {
+            w.clicca(ScreenId::Risultati, "classe");
+            QCOMPARE(w.displayed(), ScreenId::Classe);
+            tornaARegistrazione(w.navigator, w.session);
+            w.risultati();
+        }
+        QCOMPARE(w.domande, 3);
+        QCOMPARE(warnings(), avvisi);
+    }
+
     // After the quiet while the window goes back to registration and closes the class.
     void quiete() {
         World w;

@@ -8,6 +8,9 @@
 # server on the machine; it runs without fsync unless ZANTORIA_PG_FSYNC=on. A benchmark that
 # wants the network's path sets ZANTORIA_PG_PORT to a free port: the server then listens on it
 # at 127.0.0.1 too. PostgreSQL refuses to run as root, so as root it runs as postgres.
+# ZANTORIA_PG_TLS=on (with ZANTORIA_PG_PORT) turns TLS on: FOLDER/tls gets a new authority
+# (ca.crt), a second one that signed nothing (other-ca.crt), and the server's certificate, made
+# for the name localhost only.
 set -euo pipefail
 action=$1 folder=$2 bin=$3
 port=${ZANTORIA_PG_PORT:-5432}
@@ -19,6 +22,25 @@ as_owner() {
     else
         "$@"
     fi
+}
+
+make_tls() {
+    local tls=$folder/tls
+    mkdir -p "$tls"
+    openssl req -x509 -new -nodes -newkey rsa:2048 -days 2 -subj "/CN=Zantoria prova CA" \
+        -keyout "$tls/ca.key" -out "$tls/ca.crt" 2> /dev/null
+    openssl req -x509 -new -nodes -newkey rsa:2048 -days 2 -subj "/CN=Zantoria altra CA" \
+        -keyout "$tls/other-ca.key" -out "$tls/other-ca.crt" 2> /dev/null
+    openssl req -new -nodes -newkey rsa:2048 -subj "/CN=localhost" \
+        -keyout "$tls/server.key" -out "$tls/server.csr" 2> /dev/null
+    printf 'subjectAltName = DNS:localhost\n' > "$tls/server.ext"
+    openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.crt" -CAkey "$tls/ca.key" \
+        -CAcreateserial -days 2 -extfile "$tls/server.ext" -out "$tls/server.crt" 2> /dev/null
+    chmod 600 "$tls/server.key"
+    chmod 644 "$tls/ca.crt" "$tls/other-ca.crt" "$tls/server.crt"
+    [ "$(id -u)" -ne 0 ] || chown -R postgres:postgres "$tls"
+    { echo "ssl = on"; echo "ssl_cert_file = '$tls/server.crt'"
+      echo "ssl_key_file = '$tls/server.key'"; } >> "$folder/data/postgresql.conf"
 }
 
 run_server() {
@@ -50,6 +72,7 @@ start)
     # A role that must give a password, for the test of a wrong one.
     { echo "local all conpassword scram-sha-256"; echo "local all all trust"
       echo "host all all 127.0.0.1/32 trust"; } > "$folder/data/pg_hba.conf"
+    [ "${ZANTORIA_PG_TLS:-}" != on ] || make_tls
     run_server
     as_owner "$bin/psql" -h "$folder" -p "$port" -U postgres -d postgres -q -v ON_ERROR_STOP=1 \
         -c "CREATE ROLE conpassword LOGIN PASSWORD 'giusta'" > /dev/null

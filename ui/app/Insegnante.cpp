@@ -5,6 +5,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/AccessoServer.h"
+#include "archive/ServerTls.h"
 #include "rules/insegnante/AccessoInsegnante.h"
 #include "rules/insegnante/PasswordInsegnante.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 #include <cstdio>
 #include <iostream>
@@ -70,6 +73,10 @@ bool permessoInsegnante(Session& session, QWidget* parent) {
         accesso.accedi(credenziali->ruolo, credenziali->password);
     if (!esito)
         session.dialogs.message(esito.messaggio, Dialogs::Icon::Warning);
+    // Told the teacher once a run, not the pupils: only she can have the server changed.
+    else if (const QString avviso = unverifiedServerWarning(session.classServer);
+             !avviso.isEmpty() && !std::exchange(session.avvisoReteDato, true))
+        session.dialogs.message(avviso, Dialogs::Icon::Warning);
     return bool(esito);
 }
 

@@ -35,6 +35,8 @@ struct Session {
     // The class server's connection string when the lab has one: the export reads the class
     // from it.
     QString classServer;
+    // Whether the teacher was warned that the class server's certificate is not checked.
+    bool avvisoReteDato = false;
 
     // The archive the screens write to, which tells the user of any refusal, and the local
     // file behind it (the export copies it).

@@ -3,6 +3,7 @@
 #include "app/OnDemand.h"
 
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 ChartView::ChartView(const QString& name, QWidget* parent)
@@ -12,6 +13,9 @@ ChartView::ChartView(const QString& name, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     // A chart is read, not worked: Tab passes it by.
     setFocusPolicy(Qt::NoFocus);
+    // Screens are made ahead, after the first paint: the library opens then, on the next turn,
+    // rather than when the chart is first shown.
+    QTimer::singleShot(0, this, [] { onDemand(); });
 }
 
 void ChartView::draw(const ChartData& data) {

@@ -16,6 +16,8 @@ struct ChartData {
     QStringList seriesNames;
     // Counts: the value axis steps by whole numbers.
     bool wholeNumbers = false;
+    // The value axis reaches at least this high: charts read side by side share one scale.
+    double axisAtLeast = 0;
 
     bool operator==(const ChartData&) const = default;
 };

@@ -127,6 +127,26 @@ private slots:
         QCOMPARE(fascia(percent), band);
     }
 
+    // A questionnaire keeps its right knowledge and comprehension statements where another
+    // exercise keeps its right and wrong answers.
+    void detailInTheExercisesWords_data() {
+        QTest::addColumn<int>("colonna");
+        QTest::addColumn<QString>("detto");
+        QTest::newRow("questionnaire") << Lavoro << "Conoscenze 4, Comprensione 2 su 10";
+        QTest::newRow("drill") << Classificazione << "Giusti: 4   Errori: 2";
+        QTest::newRow("totals") << Totali << "Giusti: 4   Errori: 2";
+    }
+    void detailInTheExercisesWords() {
+        QFETCH(int, colonna);
+        QFETCH(QString, detto);
+        CellaClasse cella;
+        cella.fatto = true;
+        cella.giusti = 4;
+        cella.sbagli = 2;
+        cella.percentuale = 60;
+        QCOMPARE(Classe::dettaglio(colonna, cella), detto);
+    }
+
     // The local archive through its interface: pupils without results stay, with empty cells.
     void readsTheArchiveWithEveryPupil() {
         QTemporaryDir dir;
@@ -478,6 +498,8 @@ private slots:
         QCOMPARE(k.labels.size(), 10);
         QCOMPARE(k.series.value(0).value(0), 90);
         QCOMPARE(k.series.value(1).value(0), 30);
+        // Percentages: the axis reaches 100 whatever the class scored.
+        QCOMPARE(k.axisAtLeast, 100);
     }
 
     void csvOfTheTable() {
@@ -494,7 +516,10 @@ private slots:
         const QByteArray csv = classe.csv(rows);
         QVERIFY(csv.startsWith("\xEF\xBB\xBF"));
         const QStringList lines = QString::fromUtf8(csv.mid(3)).split("\r\n");
-        QCOMPARE(lines.size(), 3 + 2 + 1 + 1); // header, pupils, summaries, final line end
+        // Header, pupils, an empty row, summaries, final line end: a spreadsheet sorting the
+        // pupils' block leaves the summaries where they are.
+        QCOMPARE(lines.size(), 1 + 3 + 1 + 2 + 1);
+        QCOMPARE(lines.at(4), QString());
         const QStringList header = lines.at(0).split(';');
         QCOMPARE(header.size(), 1 + 2 * Classe::colonne());
         QCOMPARE(header.at(1 + 2 * Classificazione), "Classificazione %");
@@ -507,9 +532,10 @@ private slots:
         QCOMPARE(rossi.at(1 + 2 * Lavoro), QString());
         QCOMPARE(lines.at(2).section(';', 0, 0), "'=SOMMA(A1)");
         QVERIFY(lines.at(3).startsWith("\"NERI; ADA\";40;01/01/2026;"));
-        QCOMPARE(lines.at(4).split(';').at(1 + 2 * Classificazione), "2");
-        QCOMPARE(lines.at(5).split(';').at(1 + 2 * Classificazione), "70");
-        QCOMPARE(lines.at(5).split(';').at(1 + 2 * Totali), QString());
+        QVERIFY(lines.at(5).startsWith("Alunni che l'hanno svolto;"));
+        QCOMPARE(lines.at(5).split(';').at(1 + 2 * Classificazione), "2");
+        QCOMPARE(lines.at(6).split(';').at(1 + 2 * Classificazione), "70");
+        QCOMPARE(lines.at(6).split(';').at(1 + 2 * Totali), QString());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "fakes/TestWorld.h"
 #include "screens/Handover.h"
 #include "screens/classe/ClasseScreen.h"
+#include "screens/classe/IntestazioneClasse.h"
 #include "screens/classe/ModelloClasse.h"
 #include "screens/classe/ReportClasse.h"
 #include "screens/risultati/RisultatiScreen.h"
@@ -11,10 +12,12 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
@@ -72,8 +75,14 @@ struct World : TestWorld {
         today.set(QDate(2026, 3, 4));
         QVERIFY(archive.record(Rossi, {{"classigiu", 9}, {"classisb", 1}, {"classi%", 90}},
                                {"classidata"}));
-        QVERIFY(archive.record(Verdi, {{"classigiu", 2}, {"classisb", 8}, {"classi%", 20}},
-                               {"classidata"}));
+        QVERIFY(archive.record(Verdi,
+                               {{"classigiu", 2},
+                                {"classisb", 8},
+                                {"classi%", 20},
+                                {"lavorocon", 4},
+                                {"lavorocomp", 2},
+                                {"lavoro%", 60}},
+                               {"classidata", "lavorodata"}));
         QVERIFY(archive.createRow(Bianchi, 3));
         // Rossi's classification had twice the time; Bianchi's mark has no result to go with.
         QVERIFY(session.preferenze.segnaRisultato(Rossi, EsercizioATempo::Classificazione,
@@ -124,9 +133,10 @@ private slots:
         QCOMPARE(w.nomi(), QStringList({Rossi, Verdi, Bianchi}));
 
         // A result obtained with extra time is marked, and the tooltip says how much.
-        QCOMPARE(w.cella(0, Classificazione), "90 ⏱");
+        // The band has a sign as well as a colour: printed in grey, orange and sky blue match.
+        QCOMPARE(w.cella(0, Classificazione), "▲ 90 ⏱");
         QVERIFY(w.cella(0, Classificazione, Qt::ToolTipRole).contains("tempo disteso 2×"));
-        QCOMPARE(w.cella(1, Classificazione), "20");
+        QCOMPARE(w.cella(1, Classificazione), "▼ 20");
         QVERIFY(!w.cella(1, Classificazione, Qt::ToolTipRole).contains("tempo disteso"));
         QCOMPARE(w.cella(2, Protagonisti), QString());
         QCOMPARE(t->model()->index(0, Classificazione).data(Qt::BackgroundRole).value<QColor>(),
@@ -141,8 +151,17 @@ private slots:
         QCOMPARE(w.cella(2, Classificazione), QString());
         QCOMPARE(w.cella(3, Classificazione), "2");
         QCOMPARE(w.cella(4, Classificazione), "55");
-        QCOMPARE(w.cella(3, 1), "0");
-        QCOMPARE(w.cella(4, 1), QString());
+        QCOMPARE(w.cella(3, 1), "1");
+        QCOMPARE(w.cella(4, 1), "60");
+        QCOMPARE(w.cella(3, Protagonisti), "0");
+        QCOMPARE(w.cella(4, Protagonisti), QString());
+        // A middle result has no sign; a questionnaire's tooltip tells its two kinds of
+        // statement, not right and wrong answers.
+        QCOMPARE(w.cella(1, 1), "60");
+        const QString questionario = w.cella(1, 1, Qt::ToolTipRole);
+        QVERIFY2(questionario.contains("Conoscenze 4, Comprensione 2 su 10") &&
+                     !questionario.contains("Errori"),
+                 qPrintable(questionario));
         // The three colours differ from one another and from the white of an empty cell.
         const QList<QColor> colours{ModelloClasse::colore(Fascia::Debole),
                                     ModelloClasse::colore(Fascia::Media),
@@ -150,6 +169,78 @@ private slots:
         for (int i = 0; i < colours.size(); ++i)
             for (int j = i + 1; j < colours.size(); ++j)
                 QVERIFY(colours[i] != colours[j]);
+    }
+
+    // A class longer than the window: the type a teacher reads, every heading whole, and the
+    // summary rows in view below the scrolling pupils, in the pupils' columns.
+    void readableWithTheSummaryInView_data() {
+        QTest::addColumn<QSize>("finestra");
+        QTest::newRow("800x600") << QSize(800, 600);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void readableWithTheSummaryInView() {
+        QFETCH(QSize, finestra);
+        World w;
+        for (int i = 0; i < 60; ++i)
+            QVERIFY(w.archive.record(QStringLiteral("ALUNNO %1").arg(i, 2, 10, QLatin1Char('0')),
+                                     {{"classi%", i}}, {"classidata"}));
+        w.stack->resize(finestra);
+        w.clic("questoComputer");
+        QCoreApplication::processEvents();
+        QTableView* t = w.tabella();
+        auto* riepilogo = w.find<QTableView>(ScreenId::Classe, "riepilogo");
+        auto* intestazione = qobject_cast<IntestazioneClasse*>(t->horizontalHeader());
+        QVERIFY(riepilogo && intestazione);
+        const int alunni = w.classe()->modello()->alunniMostrati();
+        QCOMPARE(alunni, 63);
+
+        // 11 px at 800x600, and about as much more as the window is taller.
+        const int minimo = qMax(11, 11 * finestra.height() / 600 * 9 / 10);
+        for (const QWidget* widget : {static_cast<QWidget*>(t), static_cast<QWidget*>(riepilogo),
+                                      static_cast<QWidget*>(intestazione)})
+            QVERIFY2(QFontInfo(widget->font()).pixelSize() >= minimo,
+                     qPrintable(widget->objectName()));
+        const QFontMetrics m(intestazione->font());
+        for (int c = 1; c < t->model()->columnCount(); ++c) {
+            const QString testo = t->model()->headerData(c, Qt::Horizontal).toString();
+            if (intestazione->verticale()) {
+                QVERIFY2(m.horizontalAdvance(testo) < intestazione->height(), qPrintable(testo));
+                QVERIFY(m.height() < intestazione->sectionSize(c));
+            } else {
+                for (const QString& parola : testo.split(' '))
+                    QVERIFY2(m.horizontalAdvance(parola) < intestazione->sectionSize(c),
+                             qPrintable(parola));
+            }
+        }
+
+        // The pupils scroll; the summary does not move with them.
+        QVERIFY(t->verticalScrollBar()->maximum() > 0);
+        for (int r = 0; r < ModelloClasse::RigheRiepilogo; ++r)
+            QVERIFY(t->isRowHidden(alunni + r));
+        QVERIFY(!t->isRowHidden(alunni - 1));
+        for (int scorri : {0, t->verticalScrollBar()->maximum()}) {
+            t->verticalScrollBar()->setValue(scorri);
+            QVERIFY(riepilogo->isVisible());
+            QCOMPARE(riepilogo->model()->index(0, 0).data().toString(),
+                     "Alunni che l'hanno svolto");
+            QCOMPARE(riepilogo->model()->index(1, 0).data().toString(), "Media della classe (%)");
+            QCOMPARE(riepilogo->model()->index(1, Classificazione).data().toString(), "30");
+            for (int r = 0; r < ModelloClasse::RigheRiepilogo; ++r)
+                QVERIFY(riepilogo->viewport()->rect().contains(
+                    riepilogo->visualRect(riepilogo->model()->index(r, Classificazione))));
+            const QRect sotto = riepilogo->geometry();
+            QVERIFY(sotto.top() >= t->geometry().bottom());
+            QVERIFY(riepilogo->parentWidget()->rect().contains(sotto));
+        }
+        for (int c = 0; c < t->model()->columnCount(); ++c) {
+            QCOMPARE(riepilogo->columnViewportPosition(c), t->columnViewportPosition(c));
+            QCOMPARE(riepilogo->columnWidth(c), t->columnWidth(c));
+        }
+        // Sorted, the summary follows the pupils on show.
+        QTest::keyClicks(w.find<QLineEdit>(ScreenId::Classe, "filtro"), "ALUNNO 5");
+        QCOMPARE(riepilogo->model()->index(0, Classificazione).data().toString(), "10");
+        QCOMPARE(riepilogo->model()->index(1, Classificazione).data().toString(), "55");
+        QVERIFY(t->isRowHidden(10) && !t->isRowHidden(9));
     }
 
     void sortsByHeaderAndFiltersByName() {
@@ -310,8 +401,8 @@ private slots:
             p.start(pdftotext, {"-layout", "-enc", "UTF-8", w.dir.filePath("stampa.pdf"), "-"});
             QVERIFY(p.waitForFinished(30000));
             const QString testo = QString::fromUtf8(p.readAllStandardOutput());
-            QVERIFY2(testo.contains(QRegularExpression("ROSSI MARIO +90\\*")) &&
-                         testo.contains(QRegularExpression("VERDI LUCA +20\\s")),
+            QVERIFY2(testo.contains(QRegularExpression("ROSSI MARIO +▲ 90\\*\\s")) &&
+                         testo.contains(QRegularExpression("VERDI LUCA +60 +▼ 20\\s")),
                      qPrintable(testo));
         }
         QCOMPARE(w.dialogs.fileStarts.last(), QDir::home().filePath("Classe 3B 04-03-2026.pdf"));

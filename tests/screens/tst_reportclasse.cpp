@@ -1,9 +1,12 @@
+#include "app/ChartView.h"
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "screens/classe/ReportClasse.h"
 
 #include <QApplication>
+#include <QCategoryAxis>
+#include <QChart>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -61,6 +64,21 @@ QString eseguiPoppler(const QString& programma, const QStringList& argomenti) {
     p.start(QStandardPaths::findExecutable(programma), argomenti);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The value axis a chart shows: its top and its tick labels.
+struct Asse {
+    double alto = 0;
+    QStringList etichette;
+};
+Asse asse(const ChartData& data) {
+    ChartView view(QStringLiteral("grafico"));
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(300, 200);
+    view.show();
+    view.draw(data);
+    auto* valori = qobject_cast<QCategoryAxis*>(view.chart()->axes(Qt::Vertical).value(0));
+    return valori ? Asse{valori->max(), valori->categoriesLabels()} : Asse{};
 }
 
 QByteArray contenuto(const QString& path) {
@@ -130,6 +148,49 @@ private slots:
             QVERIFY2(grafici.contains(Classe::intestazione(c)),
                      qPrintable(Classe::intestazione(c)));
         QVERIFY(grafici.contains("Conoscenze") && grafici.contains("Comprensione"));
+    }
+
+    // The report's histograms side by side compare at a glance: one scale, reaching the
+    // tallest bar of any; with no results the axis counts whole pupils, and the questionnaires'
+    // chart runs to 100%.
+    void chartsShareOneScale_data() {
+        QTest::addColumn<int>("alunni");
+        QTest::newRow("no pupils") << 0;
+        QTest::newRow("a class of 40") << 40;
+    }
+    void chartsShareOneScale() {
+        QFETCH(int, alunni);
+        QTemporaryDir dir;
+        QList<ArchiveRow> righe;
+        if (alunni > 0) {
+            const QString file = treComputer(QDir(dir.path()), alunni);
+            QVERIFY(!file.isEmpty());
+            const LetturaClasse lettura = Classe::leggiFile(file);
+            QVERIFY(lettura.ok());
+            righe = lettura.righe;
+        }
+        const Classe classe(righe);
+        const ReportClasse report(classe, classe.filtra({}), "3B", QDate(2026, 12, 13));
+        const QList<ChartData> grafici = report.istogrammi();
+        QCOMPARE(grafici.size(), Classe::colonne());
+        double tallest = 0, alto = -1;
+        for (const ChartData& g : grafici) {
+            for (double v : g.series.value(0))
+                tallest = qMax(tallest, v);
+            const Asse a = asse(g);
+            QVERIFY2(alto < 0 || a.alto == alto, qPrintable(g.title));
+            alto = a.alto;
+            for (const QString& etichetta : a.etichette)
+                QVERIFY2(!etichetta.contains(','), qPrintable(etichetta));
+        }
+        QVERIFY(alto >= tallest && alto > 0);
+        if (alunni > 0)
+            QVERIFY(tallest > 1); // the charts differ, so one scale is a choice
+
+        const Asse percento = asse(classe.graficoConoscenzeComprensione(classe.filtra({})));
+        QVERIFY(percento.alto >= 100);
+        for (const QString& etichetta : percento.etichette)
+            QVERIFY2(!etichetta.contains(','), qPrintable(etichetta));
     }
 
     void commandLine_data() {

@@ -23,6 +23,9 @@ mkdir -p "$out"
 database=t_due_programmi_$$
 "$bin/psql" -q -v ON_ERROR_STOP=1 "$base dbname=postgres" -c "CREATE DATABASE $database"
 server="$base dbname=$database"
+# The teacher's own role: with a class server, other pupils' results are hers to see.
+teacher=insegnante_$$
+"$bin/psql" -q -v ON_ERROR_STOP=1 "$base dbname=postgres" -c "CREATE ROLE $teacher LOGIN"
 psql_class() { "$bin/psql" -X -At -v ON_ERROR_STOP=1 "$server" -c "$1"; }
 
 . "$(dirname "$0")/../e2e/drive.sh"
@@ -34,6 +37,7 @@ cleanup() {
     stop_displays
     "$bin/psql" -q "$base dbname=postgres" -c "DROP DATABASE IF EXISTS $database WITH (FORCE)" \
         > /dev/null 2>&1 || true
+    "$bin/psql" -q "$base dbname=postgres" -c "DROP ROLE IF EXISTS $teacher" > /dev/null 2>&1 || true
 }
 trap cleanup EXIT
 
@@ -69,8 +73,23 @@ message_shown() {
 }
 # Searches a pupil on the results screen of the current display: found means no box says
 # "Nome non trovato".
+# The teacher signs in with her role where the program asks her (the test server trusts it).
+teacher_signs_in_if_asked() {
+    for _ in $(seq 10); do
+        titles | grep -q "Accesso dell'insegnante" && break
+        sleep 0.2
+    done
+    titles | grep -q "Accesso dell'insegnante" || return 0
+    shot accesso-insegnante
+    type_text "$teacher"
+    xdo key Tab
+    type_text "qualsiasi"
+    xdo key Return
+    sleep 0.5
+}
 finds() {
     search_pupil "$1" "$2"
+    teacher_signs_in_if_asked
     if message_shown; then
         shot "non-trovato-$1"
         return 1
@@ -81,8 +100,9 @@ finds() {
 computer uno BIANCHI ANNA
 computer due VERDI LUCA
 
-# Each screen finds the pupil registered on the other computer. A name nobody has first: it
-# shows that a search that fails is seen (four boxes, one a group of exercises).
+# Each screen finds the pupil registered on the other computer, once the teacher signed in. A
+# name nobody has first: it shows that a search that fails is seen (four boxes, one a group of
+# exercises).
 use_display due
 finds NESSUNO NESSUNO && fail "a pupil nobody registered was found"
 for _ in 1 2 3 4; do

@@ -19,6 +19,15 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 namespace {
 double smallest = 1e9;
+QRectF sourceBox;
+} // namespace
+
+QRectF sourceLine() {
+    return sourceBox;
+}
+
+void resetSourceLine() {
+    sourceBox = QRectF();
 }
 
 double smallestText() {
@@ -77,8 +86,8 @@ QRectF lessonPage(QPainter& p, QSize size, const QString& title, const QColor& b
     text(p, head.adjusted(20, 6, -20, -6), title, 34, Qt::white, true);
     double bottom = size.height();
     if (!source.isEmpty()) {
-        text(p, QRectF(20, size.height() - 40, size.width() - 40, 32), source, Small, Muted, false,
-             Qt::AlignRight | Qt::AlignVCenter);
+        sourceBox = QRectF(20, size.height() - 40, size.width() - 40, 32);
+        text(p, sourceBox, source, Small, Muted, false, Qt::AlignRight | Qt::AlignVCenter);
         bottom -= 40;
     }
     return QRectF(24, head.bottom() + 16, size.width() - 48, bottom - head.bottom() - 24);
@@ -181,15 +190,41 @@ void lineChart(QPainter& p, const QRectF& box, const QStringList& xLabels,
 
 void barChart(QPainter& p, const QRectF& box, const QStringList& categories,
               const QVector<Series>& series, double yMax, double yStep, const QString& unit,
-              int decimals) {
+              int decimals, const QVector<double>& positions) {
     const bool withLegend = series.size() > 1;
     const QRectF chart = withLegend ? box.adjusted(0, 0, 0, -40) : box;
     const QRectF plot = axes(p, chart, yMax, yStep, unit, 1);
     const int n = int(categories.size());
-    const double slot = plot.width() / n;
-    const double barW = slot * 0.72 / series.size();
+    const bool placed = positions.size() == n && n > 1;
+    double slot = plot.width() / n, fill = 0.72;
+    double lo = 0, hi = 1, step = 1;
+    if (placed) {
+        lo = positions.front();
+        hi = positions.back();
+        step = hi - lo;
+        for (int c = 1; c < n; ++c)
+            step = std::min(step, positions[c] - positions[c - 1]);
+        // The closest two groups just fit side by side.
+        slot = plot.width() / ((hi - lo) / step + 1);
+        fill = 0.9;
+    }
+    auto centre = [&](int c) {
+        if (!placed)
+            return plot.left() + slot * (c + 0.5);
+        return plot.left() + slot / 2 + (positions[c] - lo) / (hi - lo) * (plot.width() - slot);
+    };
+    if (placed) {
+        p.save();
+        p.setPen(QPen(Ink, 2));
+        for (double t = lo; t <= hi + step / 100; t += step) {
+            const double x = plot.left() + slot / 2 + (t - lo) / (hi - lo) * (plot.width() - slot);
+            p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 8));
+        }
+        p.restore();
+    }
+    const double barW = slot * fill / series.size();
     for (int c = 0; c < n; ++c) {
-        const double x0 = plot.left() + slot * c + slot * 0.14;
+        const double x0 = centre(c) - slot * fill / 2;
         for (int s = 0; s < series.size(); ++s) {
             const double v = series[s].values[c];
             const double h = plot.height() * v / yMax;
@@ -198,7 +233,7 @@ void barChart(QPainter& p, const QRectF& box, const QStringList& categories,
             text(p, QRectF(bar.center().x() - 45, bar.top() - 28, 90, 28), number(v, decimals),
                  Small, series[s].color.darker(140), true);
         }
-        text(p, QRectF(plot.left() + slot * c, plot.bottom() + 4, slot, 30), categories[c], Small,
+        text(p, QRectF(centre(c) - slot / 2, plot.bottom() + 8, slot, 30), categories[c], Small,
              Ink, true);
     }
     if (withLegend)

@@ -36,11 +36,16 @@ void text(QPainter& p, const QRectF& box, const QString& words, double pixels, c
 // The smallest word size drawn since the last reset, so a picture can be checked for it.
 double smallestText();
 void resetSmallestText();
+// The source line of the last lesson page drawn since the last reset; empty when it has none.
+QRectF sourceLine();
+void resetSourceLine();
 // An emoji glyph centred on a point, its height about the given size.
 void emoji(QPainter& p, QPointF centre, double size, const QString& glyph, double opacity = 1.0);
 void panel(QPainter& p, const QRectF& box, const QColor& fill, double radius = 18,
            const QColor& border = Qt::transparent, double borderWidth = 0);
 // The cream page with a coloured title band shared by all lesson pictures.
+// Drawing over its source line hides where the figures come from, so the line's box is kept
+// for a check after the picture is done.
 QRectF lessonPage(QPainter& p, QSize size, const QString& title, const QColor& band,
                   const QString& source = QString());
 // An arrow from a to b with a filled head.
@@ -57,10 +62,12 @@ struct Series {
 // Lines over labelled x positions, a dot and value at each point, legend under the plot.
 void lineChart(QPainter& p, const QRectF& box, const QStringList& xLabels,
                const QVector<Series>& series, double yMax, double yStep, const QString& unit);
-// Grouped vertical bars with their values written on top.
+// Grouped vertical bars with their values written on top. With `positions` (years, say) the
+// groups stand at those places on the axis, with a tick at each step of the smallest gap, so
+// that uneven spacing shows; without, they are evenly spaced.
 void barChart(QPainter& p, const QRectF& box, const QStringList& categories,
               const QVector<Series>& series, double yMax, double yStep, const QString& unit,
-              int decimals = 0);
+              int decimals = 0, const QVector<double>& positions = {});
 // One horizontal bar per row, negative values to the left of a middle axis when minValue < 0.
 struct Row {
     QString label;

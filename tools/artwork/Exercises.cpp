@@ -127,7 +127,7 @@ QVector<Artwork> exerciseArtworks() {
         QColor color;
     };
     for (const Sector& sec : {Sector{"aprim", "🌾🚜", "PRIMARIO", Primario},
-                              Sector{"asec", "🏭🔧", "SECONDARIO", Secondario},
+                              Sector{"asec", "🏭🏗️", "SECONDARIO", Secondario},
                               Sector{"ater", "🛒🏥", "TERZIARIO", Terziario}}) {
         for (bool lit : {false, true}) {
             out << small(sec.stem + (lit ? "_b.jpg" : "_a.jpg"), sectorSize, sectorBox,

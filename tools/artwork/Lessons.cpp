@@ -17,6 +17,10 @@ const QSize LessonSize(720, 870);
 // them says so, and the lesson beside it tells how they have changed since.
 const QString ExerciseTable =
     QStringLiteral("Dati: tabella dell'esercizio di statistica, anni '90");
+// Every picture of who works where names its source in the same words.
+const QString WorkersSource =
+    QStringLiteral("Fonte: ISTAT, censimenti e indagine sulle forze di lavoro");
+const QStringList CensusYears = {"1951", "1971", "1981", "2001"};
 
 // A labelled tile: a big glyph over one or two lines of words.
 void tile(QPainter& p, const QRectF& r, const QString& glyph, const QString& words,
@@ -82,20 +86,19 @@ void lavoro(QPainter& p, QSize s) {
 }
 
 void settori(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255),
-                                   "Fonte: ISTAT, occupati in Italia nel 2001");
+    const QRectF area = lessonPage(p, s, "I tre settori", QColor(128, 128, 255), WorkersSource);
     struct Sector {
         QString name, what, glyphs;
         QColor color;
         double share;
     };
     const QVector<Sector> sectors = {
-        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere", "🌾🚜🐄", Primario, 5},
+        {"PRIMARIO", "agricoltura, allevamento, pesca, boschi, miniere e cave", "🌾🚜🐄", Primario, 5},
         {"SECONDARIO", "industria, costruzioni, energia", "🏭🏗️⚡", Secondario, 32},
         {"TERZIARIO", "commercio, trasporti, scuola, sanità, banche", "🛒🚆🏥", Terziario,
          63},
     };
-    const double h = (area.height() - 60) / 3;
+    const double h = (area.height() - 136) / 3;
     for (int i = 0; i < 3; ++i) {
         const Sector& sec = sectors[i];
         const QRectF r(area.left(), area.top() + i * h, area.width(), h - 16);
@@ -109,17 +112,23 @@ void settori(QPainter& p, QSize s) {
         text(p, QRectF(r.left() + 270, r.top() + 52, r.width() - 290, 60), sec.what, Small, Ink,
              false, Qt::AlignLeft | Qt::AlignTop);
         // Share of the employed, as a bar of 100 places.
-        const QRectF track(r.left() + 20, r.bottom() - 70, r.width() - 150, 34);
+        const QRectF track(r.left() + 20, r.bottom() - 64, r.width() - 150, 28);
         panel(p, track, Qt::white, 10, sec.color.lighter(120), 2);
         panel(p, QRectF(track.left(), track.top(), track.width() * sec.share / 100, track.height()),
               sec.color, 10);
         text(p, QRectF(track.right() + 8, track.top() - 8, 120, 50), number(sec.share) + " su 100",
              22, sec.color.darker(150), true);
-        text(p, QRectF(track.left(), track.bottom() + 2, track.width(), 30),
+        text(p, QRectF(track.left(), track.bottom(), track.width(), 28),
              "lavoratori italiani nel 2001", Small, Muted, false, Qt::AlignLeft);
     }
-    text(p, QRectF(area.left(), area.bottom() - 50, area.width(), 50),
+    text(p, QRectF(area.left(), area.bottom() - 134, area.width(), 36),
          "Ogni lavoro appartiene a uno dei tre settori.", 24, Ink, true);
+    // The lessons and the sector game keep mining in the primary sector, while the shares come
+    // from ISTAT, which counts it in industry; the difference is too small to show on the bars.
+    note(p, QRectF(area.left(), area.bottom() - 92, area.width(), 92),
+         "Miniere e cave: in questo corso e nel gioco sono nel primario. L'ISTAT le conta "
+         "nell'industria, ma sono meno di 1 lavoratore su 100.",
+         Primario);
 }
 
 void hills(QPainter& p, double baseY, double amp, double waves, double phase, double width,
@@ -141,6 +150,54 @@ void pill(QPainter& p, QPointF centre, const QString& words) {
     const QRectF r(centre.x() - 95, centre.y() - 21, 190, 42);
     panel(p, r, QColor(255, 255, 255, 235), 21, Ink, 2);
     text(p, r, words, Small, Ink, true);
+}
+
+// A fishing boat with its net down in the water, so that fishing reads as work, not a pleasure
+// ride. `water` is the sea line; the boat's stern is at x.
+void fishingBoat(QPainter& p, double x, double water) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // The net first, hanging from the boom into the sea, with fish caught in it.
+    const QPointF boomEnd(x - 40, water - 78);
+    QPainterPath net(QPointF(x - 70, water + 24));
+    net.cubicTo(QPointF(x - 86, water + 70), QPointF(x + 36, water + 96),
+                QPointF(x + 30, water + 24));
+    net.closeSubpath();
+    p.setPen(QPen(QColor(230, 230, 210), 2));
+    p.drawLine(boomEnd, QPointF(x - 70, water + 24));
+    p.drawLine(boomEnd, QPointF(x + 30, water + 24));
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawPath(net);
+    p.save();
+    p.setClipPath(net);
+    p.setPen(QPen(QColor(235, 235, 215, 200), 1.5));
+    for (double d = -200; d < 200; d += 12) {
+        p.drawLine(QPointF(x + d, water), QPointF(x + d + 140, water + 140));
+        p.drawLine(QPointF(x + d, water + 140), QPointF(x + d + 140, water));
+    }
+    p.restore();
+    // Hull, wheelhouse, mast and boom.
+    const QPolygonF hull({QPointF(x, water - 24), QPointF(x + 200, water - 40),
+                          QPointF(x + 176, water + 12), QPointF(x + 16, water + 12)});
+    p.setPen(QPen(QColor(90, 30, 30), 2));
+    p.setBrush(QColor(196, 60, 50));
+    p.drawPolygon(hull);
+    p.setPen(QPen(Qt::white, 5));
+    p.drawLine(QPointF(x + 8, water - 8), QPointF(x + 188, water - 18));
+    p.setPen(QPen(QColor(80, 80, 90), 2));
+    p.setBrush(Qt::white);
+    const QRectF cabin(x + 108, water - 80, 52, 50);
+    p.drawRect(cabin);
+    p.setBrush(QColor(120, 190, 240));
+    p.drawRect(QRectF(cabin.left() + 10, cabin.top() + 10, 32, 16));
+    p.setPen(QPen(QColor(70, 60, 60), 5, Qt::SolidLine, Qt::RoundCap));
+    const QPointF mastFoot(x + 70, water - 28), mastTop(x + 70, water - 130);
+    p.drawLine(mastFoot, mastTop);
+    p.setPen(QPen(QColor(70, 60, 60), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x + 70, water - 110), boomEnd);
+    p.restore();
+    emoji(p, QPointF(x - 30, water + 52), 28, "🐟");
+    emoji(p, QPointF(x + 4, water + 66), 24, "🐟");
 }
 
 void agricoltura(QPainter& p, QSize s) {
@@ -179,15 +236,14 @@ void agricoltura(QPainter& p, QSize s) {
     emoji(p, QPointF(250, fy + 70), 86, "🚜");
     emoji(p, QPointF(560, fy - 20), 70, "🐄");
     emoji(p, QPointF(640, fy - 12), 50, "🐑");
-    emoji(p, QPointF(420, area.bottom() - 90), 78, "🚤");
-    emoji(p, QPointF(200, area.bottom() - 60), 44, "🐟");
-    emoji(p, QPointF(300, area.bottom() - 40), 38, "🐟");
+    fishingBoat(p, 390, area.bottom() - 104);
+    emoji(p, QPointF(640, area.bottom() - 36), 40, "🐟");
 
     pill(p, QPointF(560, area.top() + 270), "miniere");
     pill(p, QPointF(130, area.top() + 300), "boschi");
     pill(p, QPointF(250, fy + 140), "agricoltura");
     pill(p, QPointF(590, fy + 60), "allevamento");
-    pill(p, QPointF(580, area.bottom() - 70), "pesca");
+    pill(p, QPointF(150, area.bottom() - 60), "pesca");
 }
 
 void industria(QPainter& p, QSize s) {
@@ -257,18 +313,16 @@ void servizi(QPainter& p, QSize s) {
 }
 
 void settoriStoria(QPainter& p, QSize s) {
-    const QRectF area =
-        lessonPage(p, s, "Come è cambiato il lavoro in Italia", QColor(128, 128, 255),
-                   "Fonte: ISTAT, censimenti e indagine sulle forze di lavoro");
+    const QRectF area = lessonPage(p, s, "Come è cambiato il lavoro in Italia",
+                                   QColor(128, 128, 255), WorkersSource);
     text(p, QRectF(area.left(), area.top(), area.width(), 56),
          "Occupati per settore, su 100 lavoratori", 26, Ink, true);
-    // The census years the lesson's table gives: bars, since the years are not evenly spaced.
-    barChart(p, QRectF(area.left(), area.top() + 60, area.width(), 480),
-             {"1951", "1971", "1981", "2001"},
+    // The census years the lesson's table gives, placed by time: 20, 10 and 20 years apart.
+    barChart(p, QRectF(area.left(), area.top() + 60, area.width(), 480), CensusYears,
              {{"primario", Primario, {42, 17, 11, 5}},
               {"secondario", Secondario, {32, 44, 40, 32}},
               {"terziario", Terziario, {26, 39, 49, 63}}},
-             70, 10, "");
+             70, 10, "", 0, {1951, 1971, 1981, 2001});
     const double y = area.top() + 560;
     note(p, QRectF(area.left(), y, area.width(), area.bottom() - y),
          "Nel 1951 più di 4 occupati su 10 lavoravano nei campi 🌾.\nNel 2001 più di 6 su 10 "
@@ -393,8 +447,8 @@ void benessere(QPainter& p, QSize s) {
 }
 
 void agricolturaIntro(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72),
-                                   "Fonte: ISTAT, censimenti e forze di lavoro");
+    const QRectF area =
+        lessonPage(p, s, "L'agricoltura in Italia", QColor(76, 140, 72), WorkersSource);
     const QVector<QPair<QString, QString>> items = {
         {"🌾", "cereali"}, {"🍇", "uva e vino"}, {"🫒", "olive e olio"},
         {"🍎", "frutta"},  {"🍅", "ortaggi"},    {"🐄", "latte e carne"}};
@@ -406,9 +460,8 @@ void agricolturaIntro(QPainter& p, QSize s) {
     const double y = area.top() + 2 * (th + gap) + 10;
     text(p, QRectF(area.left(), y, area.width(), 34), "Occupati in agricoltura, su 100 lavoratori",
          24, Ink, true);
-    barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 150),
-             {"1951", "1971", "1981", "2001"}, {{"occupati", Primario, {42, 17, 11, 5}}}, 50, 10,
-             "");
+    barChart(p, QRectF(area.left(), y + 44, area.width(), area.bottom() - y - 150), CensusYears,
+             {{"occupati", Primario, {42, 17, 11, 5}}}, 50, 10, "", 0, {1951, 1971, 1981, 2001});
     note(p, QRectF(area.left(), area.bottom() - 96, area.width(), 96),
          "Sempre meno agricoltori 🧑‍🌾, ma con le macchine producono più di prima.",
          Primario);
@@ -569,29 +622,22 @@ const QVector<QVector<QPointF>>& italyOutline() {
          {41.45, 12.62}, {41.73, 12.28}, {42.09, 11.80}, {42.40, 11.15}, {42.80, 10.73},
          {42.93, 10.50}, {43.55, 10.31}, {43.87, 10.24}, {44.10, 9.82},  {44.27, 9.39},
          {44.30, 9.21},  {44.41, 8.93},  {44.30, 8.45},  {44.00, 8.17},  {43.82, 7.78}},
-        {{38.27, 15.65},
-         {38.26, 15.24},
-         {38.16, 14.75},
-         {38.04, 14.02},
-         {38.12, 13.36},
-         {38.18, 12.73},
-         {38.02, 12.51},
-         {37.80, 12.43},
-         {37.65, 12.59},
-         {37.50, 13.08},
-         {37.29, 13.53},
-         {37.06, 14.25},
-         {36.89, 14.43},
-         {36.72, 14.85},
-         {36.69, 15.10},
-         {37.07, 15.29},
-         {37.50, 15.09},
-         {37.85, 15.29},
-         {38.19, 15.55}},
-        {{41.24, 9.19}, {41.18, 9.38}, {40.92, 9.50}, {40.53, 9.83}, {40.38, 9.70},
-         {39.93, 9.70}, {39.30, 9.62}, {39.10, 9.52}, {39.20, 9.11}, {38.95, 8.97},
-         {38.87, 8.64}, {39.00, 8.40}, {39.45, 8.38}, {39.86, 8.44}, {40.29, 8.47},
-         {40.56, 8.16}, {40.97, 8.20}, {40.84, 8.40}, {40.91, 8.71}, {41.05, 8.94}},
+        {{38.27, 15.65}, {38.25, 15.45}, {38.26, 15.24}, {38.14, 14.96}, {38.16, 14.74},
+         {38.04, 14.02}, {37.98, 13.70}, {38.12, 13.36}, {38.21, 13.31}, {38.03, 12.88},
+         {38.18, 12.73}, {38.02, 12.51}, {37.80, 12.43}, {37.65, 12.59}, {37.50, 13.08},
+         {37.29, 13.53}, {37.10, 13.94}, {37.06, 14.25}, {36.89, 14.43}, {36.72, 14.85},
+         {36.69, 15.14}, {37.06, 15.29}, {37.22, 15.22}, {37.50, 15.09}, {37.61, 15.17},
+         {37.85, 15.29}, {38.19, 15.56}},
+        {{41.24, 9.16}, {41.24, 9.24}, {41.18, 9.38}, {41.16, 9.46}, {41.12, 9.53}, {41.05, 9.56},
+         {41.00, 9.63}, {40.92, 9.57}, {40.92, 9.51}, {40.85, 9.66}, {40.82, 9.72}, {40.68, 9.73},
+         {40.53, 9.83}, {40.38, 9.72}, {40.28, 9.64}, {40.10, 9.72}, {39.93, 9.70}, {39.75, 9.66},
+         {39.55, 9.64}, {39.30, 9.62}, {39.15, 9.58}, {39.10, 9.52}, {39.18, 9.40}, {39.20, 9.17},
+         {39.21, 9.08}, {39.10, 9.01}, {38.97, 8.99}, {38.86, 8.85}, {38.89, 8.66}, {38.95, 8.58},
+         {39.00, 8.45}, {39.12, 8.40}, {39.22, 8.38}, {39.38, 8.42}, {39.50, 8.43}, {39.70, 8.46},
+         {39.78, 8.46}, {39.88, 8.58}, {39.86, 8.44}, {40.04, 8.40}, {40.16, 8.47}, {40.30, 8.48},
+         {40.48, 8.38}, {40.56, 8.30}, {40.58, 8.16}, {40.72, 8.17}, {40.85, 8.20}, {40.96, 8.21},
+         {40.84, 8.40}, {40.87, 8.58}, {40.92, 8.71}, {40.97, 8.82}, {41.02, 8.90}, {41.08, 9.00},
+         {41.14, 9.08}},
     };
     return shapes;
 }
@@ -611,9 +657,9 @@ struct ItalyMap {
 };
 
 void industriaItalia(QPainter& p, QSize s) {
-    const QRectF area = lessonPage(p, s, "L'industria in Italia", Secondario,
-                                   "Fonte: ISTAT, censimento 2001 (arrotondato)");
+    const QRectF area = lessonPage(p, s, "L'industria in Italia", Secondario, WorkersSource);
     const ItalyMap map{QRectF(area.left(), area.top(), 470, 500)};
+    panel(p, map.box, QColor(214, 232, 246), 16);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(120, 140, 160), 2));
@@ -734,56 +780,84 @@ void bilance(QPainter& p, QSize s) {
          QColor(128, 128, 255));
 }
 
+double polygonArea(const QPolygonF& poly) {
+    double twice = 0;
+    for (int i = 0; i < poly.size(); ++i) {
+        const QPointF a = poly[i], b = poly[(i + 1) % poly.size()];
+        twice += a.x() * b.y() - b.x() * a.y();
+    }
+    return std::abs(twice) / 2;
+}
+
 void sommerso(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "Il sommerso", QColor(128, 128, 255),
-                                   "Fonte: stime ISTAT per il 2001 e per il 2021");
-    const double sea = area.top() + 230;
+                                   "Fonte: ISTAT, stime del sommerso per il 2001 e il 2021");
+    const double sea = area.top() + 316;
     QLinearGradient sky(0, area.top(), 0, sea);
     sky.setColorAt(0, QColor(170, 215, 250));
     sky.setColorAt(1, QColor(225, 242, 255));
     p.fillRect(QRectF(0, area.top() - 16, s.width(), sea - area.top() + 16), sky);
+    // The water stops above the source line.
     QLinearGradient water(0, sea, 0, area.bottom());
-    water.setColorAt(0, QColor(60, 130, 200));
-    water.setColorAt(1, QColor(20, 60, 120));
-    p.fillRect(QRectF(0, sea, s.width(), area.bottom() - sea + 40), water);
+    water.setColorAt(0, QColor(40, 100, 170));
+    water.setColorAt(1, QColor(16, 50, 105));
+    p.fillRect(QRectF(0, sea, s.width(), area.bottom() + 6 - sea), water);
+
+    // Unlike an iceberg's, the hidden part is the smaller one: its area is drawn as a fifth of
+    // the whole, as the 2001 estimate says (almost 1 euro in 5).
+    const double cx = area.center().x() + 20;
+    const QPolygonF above({QPointF(cx - 170, sea), QPointF(cx - 120, area.top() + 150),
+                           QPointF(cx - 70, area.top() + 90), QPointF(cx - 30, area.top() + 110),
+                           QPointF(cx + 20, area.top() + 20), QPointF(cx + 90, area.top() + 120),
+                           QPointF(cx + 130, area.top() + 170), QPointF(cx + 175, sea)});
+    const QVector<QPointF> belowShape = {{-170, 0},   {-190, 0.4}, {-130, 0.9}, {-10, 1},
+                                         {110, 0.85}, {190, 0.35}, {175, 0}};
+    auto below = [&](double depth) {
+        QPolygonF poly;
+        for (const QPointF& pt : belowShape)
+            poly << QPointF(cx + pt.x(), sea + pt.y() * depth);
+        return poly;
+    };
+    const double unitDepth = polygonArea(below(1));
+    const QPolygonF hiddenIce = below(polygonArea(above) / 4 / unitDepth);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 253, 255));
-    const double cx = area.center().x();
-    p.drawPolygon(QPolygonF({QPointF(cx - 120, sea), QPointF(cx - 40, area.top() + 60),
-                             QPointF(cx + 10, area.top() + 20), QPointF(cx + 70, area.top() + 80),
-                             QPointF(cx + 130, sea)}));
-    p.setBrush(QColor(190, 225, 245, 235));
-    p.drawPolygon(
-        QPolygonF({QPointF(cx - 120, sea), QPointF(cx - 250, sea + 140),
-                   QPointF(cx - 210, area.bottom() - 60), QPointF(cx - 20, area.bottom() - 10),
-                   QPointF(cx + 200, area.bottom() - 80), QPointF(cx + 260, sea + 120),
-                   QPointF(cx + 130, sea)}));
+    p.drawPolygon(above);
+    p.setBrush(QColor(175, 215, 240));
+    p.drawPolygon(hiddenIce);
     p.restore();
-    text(p, QRectF(cx - 340, area.top() + 10, 220, 140), "VISIBILE: lavoro regolare, tasse pagate",
-         Small, Ink, true);
-    emoji(p, QPointF(cx + 210, area.top() + 90), 70, "🧾");
-    const QRectF hidden(cx - 200, sea + 40, 400, 300);
-    text(p, QRectF(hidden.left(), hidden.top(), hidden.width(), 70),
-         "SOMMERSO: nascosto allo Stato", 26, Ink, true);
+    text(p, QRectF(area.left(), area.top() + 20, cx - 175 - area.left(), 200),
+         "VISIBILE: lavoro regolare, tasse pagate", 24, Ink, true);
+    emoji(p, QPointF(cx + 230, area.top() + 110), 70, "🧾");
+
+    const double hiddenTop = hiddenIce.boundingRect().bottom() + 12;
+    text(p, QRectF(area.left(), hiddenTop, area.width(), 40), "SOMMERSO: nascosto allo Stato", 26,
+         Qt::white, true);
     const QVector<QPair<QString, QString>> facts = {{"🕶️", "lavoro nero, senza contratto"},
                                                     {"💶", "tasse e contributi non pagati"},
                                                     {"⚠️", "niente pensione, niente tutele"}};
     for (int i = 0; i < facts.size(); ++i) {
-        const double y = hidden.top() + 90 + i * 70;
-        emoji(p, QPointF(hidden.left() + 40, y + 26), 46, facts[i].first);
-        text(p, QRectF(hidden.left() + 80, y, hidden.width() - 80, 60), facts[i].second, Small, Ink,
-             true, Qt::AlignLeft | Qt::AlignVCenter);
+        const double y = hiddenTop + 44 + i * 44;
+        emoji(p, QPointF(area.left() + 150, y + 22), 38, facts[i].first);
+        text(p, QRectF(area.left() + 190, y, area.width() - 200, 44), facts[i].second, Small,
+             Qt::white, true, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    // An iceberg hides most of itself; the economy hides less: the coins give the proportion.
-    const QRectF coins(area.left() + 10, area.bottom() - 130, area.width() - 20, 120);
-    panel(p, coins, QColor(255, 255, 255, 235), 18, Ink, 2);
-    for (int k = 0; k < 6; ++k)
-        emoji(p, QPointF(coins.left() + 34 + k * 44, coins.center().y()), 36, "🪙",
-              k < 5 ? 1.0 : 0.3);
-    text(p, QRectF(coins.left() + 280, coins.top() + 4, coins.width() - 286, coins.height() - 8),
-         "2001: circa 1 € su 6 era sommerso.\n2021: circa 1 € su 10.", Small, Ink, true);
+    // Coins give the proportion: the pale one is the hidden part.
+    const QRectF coins(area.left() + 10, area.bottom() - 112, area.width() - 20, 104);
+    panel(p, coins, QColor(255, 255, 255, 240), 18, Ink, 2);
+    const QVector<QPair<int, QString>> years = {{5, "2001: quasi 1 € su 5 era sommerso"},
+                                                {10, "2021: circa 1 su 10"}};
+    for (int row = 0; row < years.size(); ++row) {
+        const double y = coins.top() + 28 + row * 48;
+        const int n = years[row].first;
+        for (int k = 0; k < n; ++k)
+            emoji(p, QPointF(coins.left() + 26 + k * 34, y), 30, "🪙", k < n - 1 ? 1.0 : 0.3);
+        const double x = coins.left() + 20 + n * 34;
+        text(p, QRectF(x, y - 22, coins.right() - x - 8, 44), years[row].second, Small, Ink, true,
+             Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 void costi(QPainter& p, QSize s) {
@@ -848,22 +922,93 @@ void costi(QPainter& p, QSize s) {
          Secondario);
 }
 
+// A pressure sprayer of the fields: a tank with its pump, a hose and a lance spraying a plant.
+// No emoji shows one, and a ladybird would mean the opposite: pests eaten by other insects.
+void sprayer(QPainter& p, QPointF c, double size) {
+    const double u = size / 60;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF tank(c.x() - 44 * u, c.y() - 22 * u, 30 * u, 50 * u);
+    p.setPen(QPen(QColor(60, 90, 40), 2 * u));
+    p.setBrush(QColor(250, 200, 40));
+    p.drawRoundedRect(tank, 8 * u, 8 * u);
+    p.setPen(QPen(Ink, 3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(tank.center().x(), tank.top()),
+               QPointF(tank.center().x(), tank.top() - 9 * u));
+    p.drawLine(QPointF(tank.center().x() - 8 * u, tank.top() - 9 * u),
+               QPointF(tank.center().x() + 8 * u, tank.top() - 9 * u));
+    QPainterPath hose(QPointF(tank.right(), tank.bottom() - 8 * u));
+    hose.cubicTo(QPointF(tank.right() + 16 * u, tank.bottom() + 4 * u),
+                 QPointF(c.x() + 4 * u, c.y() + 22 * u), QPointF(c.x() + 4 * u, c.y() + 8 * u));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(40, 40, 40), 3 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(hose);
+    const QPointF nozzle(c.x() + 22 * u, c.y() - 16 * u);
+    p.setPen(QPen(QColor(90, 90, 100), 4 * u, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(c.x() + 4 * u, c.y() + 8 * u), nozzle);
+    // The mist falls on the leaves.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(90, 170, 230, 170));
+    for (int k = 0; k < 14; ++k) {
+        const double t = k / 13.0;
+        const QPointF d = nozzle + QPointF((8 + 26 * t) * u, (-4 + 30 * t * t + (k % 3) * 5) * u);
+        p.drawEllipse(d, 2.4 * u, 2.4 * u);
+    }
+    p.restore();
+    emoji(p, QPointF(c.x() + 40 * u, c.y() + 22 * u), 26 * u, "🌿");
+}
+
+// A greenhouse: glass panes on a curved roof, rows of young plants inside.
+void greenhouse(QPainter& p, QPointF c, double size) {
+    const double u = size / 60;
+    const QRectF body(c.x() - 46 * u, c.y() - 6 * u, 92 * u, 34 * u);
+    QPainterPath shape(body.bottomLeft());
+    shape.lineTo(body.topLeft());
+    shape.cubicTo(QPointF(body.left(), c.y() - 34 * u), QPointF(body.right(), c.y() - 34 * u),
+                  body.topRight());
+    shape.lineTo(body.bottomRight());
+    shape.closeSubpath();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(205, 235, 245));
+    p.drawPath(shape);
+    for (int k = 0; k < 5; ++k)
+        emoji(p, QPointF(body.left() + 12 * u + k * 17 * u, body.bottom() - 9 * u), 16 * u, "🌱");
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(110, 130, 140), 2 * u));
+    for (int k = 1; k < 4; ++k) {
+        const double x = body.left() + body.width() * k / 4;
+        p.drawLine(QPointF(x, body.bottom()),
+                   QPointF(x, c.y() - 27 * u + std::abs(x - c.x()) * 0.1));
+    }
+    p.drawLine(body.topLeft(), body.topRight());
+    p.setPen(QPen(QColor(80, 100, 110), 3 * u));
+    p.drawPath(shape);
+    p.restore();
+}
+
 void agricolturaModerna(QPainter& p, QSize s) {
     const QRectF area = lessonPage(p, s, "L'agricoltura moderna", QColor(76, 140, 72));
     text(p, QRectF(area.left(), area.top(), area.width(), 36),
          "Più produttività: produrre di più con meno lavoro", 24, Ink, true);
     const QVector<QPair<QString, QString>> tools = {{"🚜", "trattori e mietitrebbie"},
                                                     {"🧪", "concimi"},
-                                                    {"🐞", "antiparassitari"},
+                                                    {"", "antiparassitari"},
                                                     {"💧", "irrigazione"},
-                                                    {"🌱", "serre"},
+                                                    {"", "serre"},
                                                     {"🌾", "sementi selezionate"}};
     const double gap = 12, tw = (area.width() - 2 * gap) / 3, th = 150;
-    for (int i = 0; i < tools.size(); ++i)
-        tile(p,
-             QRectF(area.left() + (i % 3) * (tw + gap), area.top() + 46 + (i / 3) * (th + gap), tw,
-                    th),
-             tools[i].first, tools[i].second, mix(Primario, Qt::white, 0.8), 60);
+    for (int i = 0; i < tools.size(); ++i) {
+        const QRectF r(area.left() + (i % 3) * (tw + gap), area.top() + 46 + (i / 3) * (th + gap),
+                       tw, th);
+        tile(p, r, tools[i].first, tools[i].second, mix(Primario, Qt::white, 0.8), 60);
+        const QPointF glyphAt(r.center().x(), r.top() + 46);
+        if (i == 2)
+            sprayer(p, glyphAt, 60);
+        if (i == 4)
+            greenhouse(p, glyphAt, 60);
+    }
     // Farming and industry sell to each other.
     const double y = area.top() + 46 + 2 * (th + gap) + 6;
     const QRectF farm(area.left(), y, 200, area.bottom() - y - 110);
@@ -884,7 +1029,8 @@ void agricolturaModerna(QPainter& p, QSize s) {
     text(p, QRectF(mx0, farm.bottom() - 110, mx1 - mx0, 60), "trattori, concimi, mangimi", Small,
          Ink, true);
     note(p, QRectF(area.left(), area.bottom() - 96, area.width(), 96),
-         "L'agricoltura vende all'industria alimentare e compra da lei macchine e concimi.",
+         "L'agricoltura vende i suoi prodotti all'industria alimentare. Da altre industrie compra "
+         "trattori e concimi.",
          Primario);
 }
 

@@ -87,6 +87,24 @@ int smallWords(const Artwork& a, QTextStream& out) {
     return 1;
 }
 
+// A source line must stay on clear paper: the median pixel of its box, the paper between the
+// letters, has to keep the line's grey readable.
+int sourceCovered(const Artwork& a, const QImage& image, QTextStream& out) {
+    const QRect r = art::sourceLine().toAlignedRect().intersected(image.rect());
+    if (r.isEmpty())
+        return 0;
+    std::vector<double> ratios;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ratios.push_back(contrastRatio(art::Muted, QColor(image.pixel(x, y))));
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    if (median >= 3)
+        return 0;
+    out << "  SOURCE COVERED " << a.file << ": " << QString::number(median, 'f', 2) << "\n";
+    return 1;
+}
+
 QImage contactSheet(const QVector<Artwork>& all, const QVector<QImage>& images) {
     const int cols = 6, cell = 300, label = 44;
     const int rows = (int(all.size()) + cols - 1) / cols;
@@ -135,6 +153,7 @@ int main(int argc, char* argv[]) {
         QImage image(a.size, QImage::Format_RGB32);
         image.fill(Qt::white);
         art::resetSmallestText();
+        art::resetSourceLine();
         {
             QPainter p(&image);
             p.setRenderHint(QPainter::Antialiasing);
@@ -158,6 +177,7 @@ int main(int argc, char* argv[]) {
                    .arg(bytes / 1024);
         weak += audit(a, image, out);
         weak += smallWords(a, out);
+        weak += sourceCovered(a, image, out);
         images << image;
     }
     out << "pictures: " << all.size() << ", " << total / 1024 << " KB\n";

@@ -1,8 +1,10 @@
 // The state every screen shares for the whole run, and the services behind it.
 #pragma once
 
+#include "app/Insegnante.h"
 #include "app/Provenienza.h"
 #include "archive/PreferenzeAlunno.h"
+#include "rules/insegnante/AccessoInsegnante.h"
 
 #include <QString>
 
@@ -49,4 +51,7 @@ struct Session {
     // The voice that reads texts aloud; null, or not available, where the computer has none:
     // then nothing offers to read.
     Voce* voce = nullptr;
+    // Who may see other pupils' data, and how the teacher's password is asked.
+    AccessoInsegnante insegnante{today};
+    ChiediCredenziali chiediCredenziali = chiediConDialogo;
 };

@@ -2,6 +2,7 @@
 #include "app/DataFolder.h"
 #include "app/DesignFonts.h"
 #include "app/FirstPaint.h"
+#include "app/Insegnante.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
 #include "app/Screen.h"
@@ -34,6 +35,10 @@ int main(int argc, char* argv[]) {
         return std::strcmp(a, "--report-classe") == 0 ||
                std::strncmp(a, "--report-classe=", 16) == 0;
     });
+    if (argc == 2 && std::strcmp(argv[1], "--password-insegnante") == 0) {
+        QCoreApplication app(argc, argv);
+        return impostaPasswordInsegnante();
+    }
     if (reportClasse)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -91,11 +96,13 @@ int main(int argc, char* argv[]) {
     Session session(reporting, archive, random, today, dialogs, data);
     if (shared)
         session.classServer = shared->connection();
+    configuraRiservatezza(session.insegnante, session.classServer);
     session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });
     QObject::connect(&navigator, &Navigator::displayedChanged, &window, &MainWindow::follow);
     registerScreens(navigator, session);
+    SorveglianzaInsegnante sorveglianza(navigator, session);
 
     window.setGeometry(window.screen()->geometry());
     window.showFullScreen();

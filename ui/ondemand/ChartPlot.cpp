@@ -130,7 +130,8 @@ void ChartPlot::rebuild() {
         int longest = 0;
         for (const QString& label : data_.labels)
             longest = qMax(longest, metrics.horizontalAdvance(label));
-        const QList<double> ticks = ChartView::niceTicks(max, data_.wholeNumbers);
+        const QList<double> ticks =
+            ChartView::niceTicks(qMax(max, data_.axisAtLeast), data_.wholeNumbers);
         const int axisWidth = metrics.horizontalAdvance(ChartView::numberText(ticks.last())) + 16;
         const double room =
             double(width() - axisWidth - 12) / qMax<qsizetype>(1, data_.labels.size());

@@ -335,6 +335,15 @@ bool Classe::questionario(int colonna) {
     return GruppiEsercizi.at(std::size_t(colonna)).questionario;
 }
 
+QString Classe::dettaglio(int colonna, const CellaClasse& cella) {
+    if (questionario(colonna))
+        return QStringLiteral("Conoscenze %1, Comprensione %2 su %3")
+            .arg(cella.giusti)
+            .arg(cella.sbagli)
+            .arg(2 * AffermazioniPerTipo);
+    return QStringLiteral("Giusti: %1   Errori: %2").arg(cella.giusti).arg(cella.sbagli);
+}
+
 QList<int> Classe::filtra(const QString& filtro) const {
     const QString wanted = filtro.trimmed();
     QList<int> rows;
@@ -437,6 +446,7 @@ ChartData Classe::graficoDistribuzione(int colonna, const QList<int>& righe) con
 ChartData Classe::graficoConoscenzeComprensione(const QList<int>& righe) const {
     ChartData chart;
     chart.title = QStringLiteral("Conoscenze e comprensione (%)");
+    chart.axisAtLeast = 100;
     chart.seriesNames = {QStringLiteral("Conoscenze"), QStringLiteral("Comprensione")};
     chart.series.resize(2);
     for (const ConoscenzeComprensione& q : conoscenzeComprensione(righe)) {
@@ -472,7 +482,8 @@ QByteArray Classe::csv(const QList<int>& righe) const {
     QList<RiepilogoColonna> riepiloghi;
     for (int c = 0; c < colonne(); ++c)
         riepiloghi << riepilogo(c, righe);
-    out += "Alunni che l'hanno svolto";
+    // An empty row keeps the summaries out of a spreadsheet's sort of the pupils' block.
+    out += "\r\nAlunni che l'hanno svolto";
     for (const RiepilogoColonna& r : riepiloghi) {
         out += ';';
         CsvCell::appendNumber(out, r.alunni);

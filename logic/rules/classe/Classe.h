@@ -84,6 +84,9 @@ public:
     static QString intestazione(int colonna);
     static QString intestazioneBreve(int colonna);
     static bool questionario(int colonna);
+    // What a result is made of, in the words of its exercise: a questionnaire's right knowledge
+    // and comprehension statements, another exercise's right and wrong answers.
+    static QString dettaglio(int colonna, const CellaClasse& cella);
 
     const QList<AlunnoClasse>& alunni() const { return alunni_; }
     // Marks the timed drills' results obtained with extra time. The marks are kept in the file
@@ -104,7 +107,7 @@ public:
     ChartData graficoConoscenzeComprensione(const QList<int>& righe) const;
 
     // The table for a spreadsheet: UTF-8 with its byte order mark, each exercise's percentage
-    // and date, then the summary rows.
+    // and date, then an empty row and the summary rows.
     QByteArray csv(const QList<int>& righe) const;
 
 private:

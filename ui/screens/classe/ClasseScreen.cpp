@@ -8,6 +8,7 @@
 #include "app/Session.h"
 #include "archive/Export.h"
 #include "screens/classe/ClasseLayout.h"
+#include "screens/classe/IntestazioneClasse.h"
 #include "screens/classe/ModelloClasse.h"
 #include "screens/classe/ReportClasse.h"
 #include "screens/risultati/RisultatiScreen.h"
@@ -24,6 +25,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 const QColor Red(255, 0, 0);
@@ -31,6 +33,35 @@ const QColor Lilla(192, 192, 255);
 const QColor Oliva(192, 192, 0);
 const QColor TornaRest(255, 192, 255);
 const QColor Notte(0, 0, 64);
+// The smallest type of the table a teacher has to read, headings included.
+constexpr int MinimoPx = 11;
+
+// The class table's two summary rows, shown apart so that they stay in view below the pupils.
+class RiepilogoClasse final : public QAbstractTableModel {
+public:
+    explicit RiepilogoClasse(ModelloClasse* modello)
+        : QAbstractTableModel(modello)
+        , modello_(modello) {
+        const auto aggiorna = [this] {
+            beginResetModel();
+            endResetModel();
+        };
+        connect(modello, &QAbstractItemModel::modelReset, this, aggiorna);
+        connect(modello, &QAbstractItemModel::layoutChanged, this, aggiorna);
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : ModelloClasse::RigheRiepilogo;
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : modello_->columnCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        return modello_->index(modello_->alunniMostrati() + index.row(), index.column()).data(role);
+    }
+
+private:
+    ModelloClasse* modello_;
+};
 } // namespace
 
 ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
@@ -65,12 +96,14 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     filtro_->setAccessibleName("Cerca un nome");
     connect(filtro_, &QLineEdit::textChanged, modello_, &ModelloClasse::setFiltro);
 
-    label("Arancio: sotto il 50%   Giallo: dal 50 al 79%   Azzurro: dall'80%   ⏱ tempo disteso   "
+    label("Arancio ▼: sotto il 50%   Giallo: dal 50 al 79%   Azzurro ▲: dall'80%   ⏱ tempo "
+          "disteso   "
           "(doppio clic su un alunno: i suoi risultati)",
           at("legenda"), Notte);
 
     schede_ = ::place(*this, new QTabWidget(this), at("schede"));
     schede_->addTab(creaTabella(), QStringLiteral("Tabella"));
+    schede_->installEventFilter(this);
     // The table gets its width from the tabs, after the screen has been laid out.
     areaTabella_ = tabella_->viewport();
     areaTabella_->installEventFilter(this);
@@ -105,13 +138,19 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
 }
 
-QTableView* ClasseScreen::creaTabella() {
+QWidget* ClasseScreen::creaTabella() {
+    auto* pagina = new QWidget;
+    auto* colonna = new QVBoxLayout(pagina);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
     tabella_ = new QTableView;
     tabella_->setObjectName("tabella");
     tabella_->setAccessibleName("Risultati di tutta la classe");
+    intestazione_ = new IntestazioneClasse(tabella_);
+    tabella_->setHorizontalHeader(intestazione_);
     tabella_->setModel(modello_);
     tabella_->setSortingEnabled(true);
-    tabella_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    intestazione_->setSortIndicator(-1, Qt::AscendingOrder);
     tabella_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabella_->setSelectionMode(QAbstractItemView::SingleSelection);
     tabella_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -121,12 +160,41 @@ QTableView* ClasseScreen::creaTabella() {
     tabella_->setWordWrap(false);
     // Every row has the same height: the view need not measure 10,000 of them.
     tabella_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tabella_->horizontalHeader()->setStretchLastSection(false);
-    tabella_->horizontalHeader()->setDefaultAlignment(
-        Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
+    intestazione_->setStretchLastSection(false);
+    // The summary rows below keep the columns of the pupils' rows: both keep a scroll bar's room.
+    tabella_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tabella_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tabella_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { apriAlunno(index.row()); });
-    return tabella_;
+    // Connected after the view's own handlers: the rows are hidden once the view has them.
+    // A view keeps its hidden rows through a reset: the pupils' rows now there are shown again.
+    const auto nascondiRiepilogo = [this] {
+        for (int r = 0; r < ModelloClasse::RigheRiepilogo; ++r)
+            tabella_->setRowHidden(primaNascosta_ + r, false);
+        primaNascosta_ = modello_->alunniMostrati();
+        for (int r = 0; r < ModelloClasse::RigheRiepilogo; ++r)
+            tabella_->setRowHidden(primaNascosta_ + r, true);
+    };
+    connect(modello_, &QAbstractItemModel::modelReset, this, nascondiRiepilogo);
+    connect(modello_, &QAbstractItemModel::layoutChanged, this, nascondiRiepilogo);
+    nascondiRiepilogo();
+    colonna->addWidget(tabella_, 1);
+
+    riepilogo_ = new QTableView;
+    riepilogo_->setObjectName("riepilogo");
+    riepilogo_->setAccessibleName("Riepilogo della classe");
+    riepilogo_->setModel(new RiepilogoClasse(modello_));
+    riepilogo_->horizontalHeader()->hide();
+    riepilogo_->verticalHeader()->hide();
+    riepilogo_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    riepilogo_->setSelectionMode(QAbstractItemView::NoSelection);
+    riepilogo_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    riepilogo_->setTabKeyNavigation(false);
+    riepilogo_->setWordWrap(false);
+    riepilogo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    riepilogo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    colonna->addWidget(riepilogo_);
+    return pagina;
 }
 
 QWidget* ClasseScreen::creaGrafici() {
@@ -157,6 +225,12 @@ QWidget* ClasseScreen::creaGrafici() {
 }
 
 void ClasseScreen::shown() {
+    // Reached through the teacher's gate; a session ended meanwhile leaves at once.
+    if (!session_.insegnante.consentito()) {
+        modello_->setClasse(Classe(QList<ArchiveRow>()));
+        QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
+        return;
+    }
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
@@ -261,36 +335,34 @@ void ClasseScreen::resizeEvent(QResizeEvent* event) {
 }
 
 bool ClasseScreen::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == areaTabella_ && event->type() == QEvent::Resize)
+    if ((watched == areaTabella_ && event->type() == QEvent::Resize) ||
+        (watched == schede_ && event->type() == QEvent::FontChange))
         dimensionaColonne();
     return Screen::eventFilter(watched, event);
 }
 
 void ClasseScreen::dimensionaColonne() {
-    const QFontMetrics metrics(tabella_->font());
-    tabella_->verticalHeader()->setDefaultSectionSize(metrics.height() + 4);
+    // The screen's type follows the window; the table's never goes below what reads.
+    QFont testo = schede_->font();
+    const int px = testo.pixelSize() > 0 ? testo.pixelSize() : QFontInfo(testo).pixelSize();
+    testo.setPixelSize(qMax(MinimoPx, px));
+    tabella_->setFont(testo);
+    riepilogo_->setFont(testo);
+    const int altezzaRiga = QFontMetrics(testo).height() + 4;
+    tabella_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
+    riepilogo_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
+    riepilogo_->setFixedHeight(altezzaRiga * ModelloClasse::RigheRiepilogo +
+                               2 * riepilogo_->frameWidth());
     const int width = tabella_->viewport()->width();
     const int name = width * 2 / 9;
     const int colonna = (width - name) / Classe::colonne();
-    tabella_->setColumnWidth(0, name);
-    for (int c = 1; c < modello_->columnCount(); ++c)
-        tabella_->setColumnWidth(c, colonna);
-    // The short headings on two lines, in a type small enough for their longest word; the
-    // header's tooltip has the whole name.
-    QFont small = tabella_->font();
-    const auto entra = [&] {
-        const QFontMetrics m(small);
-        for (int c = 0; c < Classe::colonne(); ++c)
-            for (const QString& parola : Classe::intestazioneBreve(c).split(' '))
-                if (m.horizontalAdvance(parola) > colonna - 6)
-                    return false;
-        return true;
-    };
-    small.setPixelSize(qMax(8, metrics.height() * 3 / 4));
-    while (small.pixelSize() > 7 && !entra())
-        small.setPixelSize(small.pixelSize() - 1);
-    tabella_->horizontalHeader()->setFont(small);
-    tabella_->horizontalHeader()->setFixedHeight(QFontMetrics(small).height() * 2 + 8);
+    for (QTableView* t : {tabella_, riepilogo_}) {
+        t->setColumnWidth(0, name);
+        for (int c = 1; c < modello_->columnCount(); ++c)
+            t->setColumnWidth(c, colonna);
+    }
+    // The short headings across while they fit, else upright; the tooltip has the whole name.
+    intestazione_->adatta(testo);
 }
 
 void ClasseScreen::mostraQuestoComputer() {

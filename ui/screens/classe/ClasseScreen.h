@@ -10,6 +10,7 @@
 #include <memory>
 
 class ChartView;
+class IntestazioneClasse;
 class Label;
 class ModelloClasse;
 class Navigator;
@@ -60,12 +61,13 @@ protected:
 
 private:
     // The pages of the tabs.
-    QTableView* creaTabella();
+    // The pupils' rows, and below them the summary rows that stay in view.
+    QWidget* creaTabella();
     QWidget* creaGrafici();
     void mostraArchivio();
     void fileLetto(const QString& path, const LetturaClasse& lettura);
     void mostraFonte(const QString& fonte, const QString& file);
-    // Fits every column in the table's width, the headers on three lines.
+    // Fits every column in the table's width, in a type a teacher reads.
     void dimensionaColonne();
     // The charts follow the pupils on show; drawn only while their page is.
     void aggiornaGrafici();
@@ -84,6 +86,10 @@ private:
     int fonteScelta_ = 0;
     ModelloClasse* modello_;
     QTableView* tabella_;
+    IntestazioneClasse* intestazione_;
+    // The first summary row, hidden in the table: the summary shows it below.
+    int primaNascosta_ = 0;
+    QTableView* riepilogo_;
     // Compared with, never used: events reach the filter while the screen is made and undone.
     QObject* areaTabella_ = nullptr;
     QLineEdit* filtro_;

@@ -45,6 +45,26 @@ QString ModelloClasse::segno(TempoDisteso tempo) {
     return tempo == TempoDisteso::Normale ? QString() : QStringLiteral(" ⏱");
 }
 
+QString ModelloClasse::segno(Fascia f) {
+    switch (f) {
+    case Fascia::Debole:
+        return QStringLiteral("▼ ");
+    case Fascia::Buona:
+        return QStringLiteral("▲ ");
+    case Fascia::Media:
+    case Fascia::Nessuna:
+        break;
+    }
+    return {};
+}
+
+QString ModelloClasse::testo(const CellaClasse& c, const QString& segnoTempo) {
+    if (!c.fatto)
+        return {};
+    return segno(fascia(c.percentuale)) + QString::number(c.percentuale) +
+           (c.tempo == TempoDisteso::Normale ? QString() : segnoTempo);
+}
+
 QColor ModelloClasse::colore(Fascia f) {
     switch (f) {
     case Fascia::Debole:
@@ -98,7 +118,7 @@ QVariant ModelloClasse::data(const QModelIndex& index, int role) const {
     const CellaClasse& c = alunno.celle.at(column - 1);
     switch (role) {
     case Qt::DisplayRole:
-        return c.fatto ? QString::number(c.percentuale) + segno(c.tempo) : QString();
+        return testo(c, segno(c.tempo));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     case Qt::BackgroundRole:
@@ -108,11 +128,10 @@ QVariant ModelloClasse::data(const QModelIndex& index, int role) const {
     case Qt::ToolTipRole:
         if (!c.fatto)
             return QStringLiteral("%1: non svolto").arg(alunno.nome);
-        return QStringLiteral("%1 — %2\nSvolto il %3\nGiusti: %4   Errori: %5   %6%%7")
+        return QStringLiteral("%1 — %2\nSvolto il %3\n%4   %5%%6")
             .arg(alunno.nome, Classe::intestazione(column - 1),
-                 c.data.isValid() ? c.data.toString("dd/MM/yyyy") : QStringLiteral("?"))
-            .arg(c.giusti)
-            .arg(c.sbagli)
+                 c.data.isValid() ? c.data.toString("dd/MM/yyyy") : QStringLiteral("?"),
+                 Classe::dettaglio(column - 1, c))
             .arg(c.percentuale)
             .arg(c.tempo == TempoDisteso::Normale ? QString() : "\n" + segnoTempoDisteso(c.tempo));
     default:

@@ -26,6 +26,11 @@ public:
 
     // Tints from a palette that colour-blind readers tell apart; the number is always written.
     static QColor colore(Fascia fascia);
+    // Before the number, so that a page printed in black and white still tells the bands apart:
+    // orange and sky blue come out as the same grey.
+    static QString segno(Fascia fascia);
+    // A result as its cell reads: the band's sign, the number, the extra-time mark.
+    static QString testo(const CellaClasse& cella, const QString& segnoTempo);
     // Beside a result obtained with extra time; the tooltip says how much.
     static QString segno(TempoDisteso tempo);
 

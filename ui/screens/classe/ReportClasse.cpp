@@ -102,6 +102,19 @@ QString ReportClasse::nomeDaFile(const QString& path) {
     return QFileInfo(path).absoluteDir().dirName();
 }
 
+QList<ChartData> ReportClasse::istogrammi() const {
+    QList<ChartData> grafici;
+    double alto = 0;
+    for (int c = 0; c < Classe::colonne(); ++c) {
+        grafici << classe_.graficoDistribuzione(c, righe_);
+        for (double v : grafici.last().series.value(0))
+            alto = qMax(alto, v);
+    }
+    for (ChartData& g : grafici)
+        g.axisAtLeast = alto;
+    return grafici;
+}
+
 bool ReportClasse::disegna(QPagedPaintDevice& device) const {
     QPainter p;
     if (!p.begin(&device))
@@ -159,8 +172,8 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
                    QStringLiteral("Pagina %1 di %2").arg(numero).arg(pagine));
         if (numero <= pagineTabella)
             p.drawText(piede, Qt::AlignLeft | Qt::AlignBottom,
-                       QStringLiteral("Arancio: sotto il 50%   Giallo: dal 50 al 79%   "
-                                      "Azzurro: dall'80%   *: con tempo disteso"));
+                       QStringLiteral("Arancio ▼: sotto il 50%   Giallo: dal 50 al 79%   "
+                                      "Azzurro ▲: dall'80%   *: con tempo disteso"));
         p.drawText(piede, Qt::AlignRight | Qt::AlignBottom,
                    QStringLiteral("%1 alunni").arg(righe_.size()));
     };
@@ -211,11 +224,7 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
                     continue;
                 }
                 const CellaClasse& v = classe_.alunni().at(righe_.at(r)).celle.at(c);
-                cella(dove,
-                      v.fatto
-                          ? QString::number(v.percentuale) +
-                                (v.tempo == TempoDisteso::Normale ? QString() : QStringLiteral("*"))
-                          : QString(),
+                cella(dove, ModelloClasse::testo(v, QStringLiteral("*")),
                       ModelloClasse::colore(v.fatto ? fascia(v.percentuale) : Fascia::Nessuna),
                       Qt::AlignCenter);
             }
@@ -229,8 +238,9 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
     const int perRiga = 5;
     const int file = (Classe::colonne() + perRiga - 1) / perRiga;
     const QSizeF riquadro(pagina.width() / perRiga, (basso - alto) / file);
+    const QList<ChartData> grafici = istogrammi();
     for (int c = 0; c < Classe::colonne(); ++c)
-        disegnaGrafico(p, classe_.graficoDistribuzione(c, righe_),
+        disegnaGrafico(p, grafici.at(c),
                        QRectF(QPointF((c % perRiga) * riquadro.width(),
                                       alto + (c / perRiga) * riquadro.height()),
                               riquadro)

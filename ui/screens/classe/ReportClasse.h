@@ -19,6 +19,8 @@ public:
     QPageLayout::Orientation orientamento() const override { return QPageLayout::Landscape; }
     bool disegna(QPagedPaintDevice& device) const override;
     const QList<int>& righe() const { return righe_; }
+    // Every exercise's distribution, on one scale so that the charts compare at a glance.
+    QList<ChartData> istogrammi() const;
 
     // A class's name as its file suggests it: the folder a teacher named for the class.
     static QString nomeDaFile(const QString& path);

@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
+#include "app/Insegnante.h"
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
@@ -222,6 +223,8 @@ void MenuScreen::esci() {
 }
 
 void MenuScreen::mostraNomi() {
+    if (!permessoInsegnante(session_, this))
+        return;
     elencoNomi_->hide();
     nomiArchivio_->show();
     nomiArchivio_->addItems(

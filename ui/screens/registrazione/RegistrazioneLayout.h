@@ -25,6 +25,8 @@ inline constexpr std::array spots{
     Spot{"registraNome", {960, 5880, 3735, 975}, 12, true, "Arial"},
     Spot{"registraAnonimo", {960, 7080, 3735, 975}, 12, true, "Arial"},
     Spot{"nomiArchivio", {4920, 960, 3615, 5880}, 8.25},
+    // Where the names list would end: the teacher's sign-in, shown when the list is not.
+    Spot{"entraInsegnante", {4920, 960, 3615, 615}, 9.75, true},
     Spot{"opzioni", {4920, 7680, 1215, 375}, 8.25},
     Spot{"esci", {8040, 7680, 1215, 375}, 8.25},
     // The first credit word; the others zigzag down from it.

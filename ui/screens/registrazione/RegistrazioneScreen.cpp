@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
+#include "app/Insegnante.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
@@ -35,11 +36,15 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
     auto* istruzioni =
         ::place(*this,
                 new Label({},
-                          "Qui sotto scrivi il cognome ed il nome. Ciò è necessario per "
-                          "poter registrare i risultati in archivio. (Gli spazi rosa "
-                          "servono per una verifica di gruppo, o per i nomi composti). A "
-                          "destra puoi vedere l'elenco dei nomi già presenti in "
-                          "archivio. Se vuoi, puoi registrarti come ANONIMO",
+                          QStringLiteral("Qui sotto scrivi il cognome ed il nome. Ciò è "
+                                         "necessario per poter registrare i risultati in "
+                                         "archivio. (Gli spazi rosa servono per una verifica "
+                                         "di gruppo, o per i nomi composti). ") +
+                              (session_.insegnante.riservato()
+                                   ? QString()
+                                   : QStringLiteral("A destra puoi vedere l'elenco dei nomi già "
+                                                    "presenti in archivio. ")) +
+                              QStringLiteral("Se vuoi, puoi registrarti come ANONIMO"),
                           this),
                 at("istruzioni"));
     istruzioni->setTransparent(false);
@@ -65,6 +70,14 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
     nomiArchivio_->setPalette(listPalette);
     nomiArchivio_->setSelectionMode(QAbstractItemView::NoSelection);
     nomiArchivio_->setFocusPolicy(Qt::NoFocus);
+    // Where privacy is on, pupils see no name but their own: the teacher's sign-in instead.
+    if (session_.insegnante.riservato()) {
+        nomiArchivio_->hide();
+        auto* insegnante =
+            ::place(*this, new CommandButton({}, "Sono l'insegnante", this), at("entraInsegnante"));
+        insegnante->setBackColor(QColor(255, 224, 192));
+        connect(insegnante, &CommandButton::clicked, this, &RegistrazioneScreen::entraInsegnante);
+    }
 
     // Plain text: a symbol the layout's face lacks would load a fallback face before the
     // first paint.
@@ -98,8 +111,13 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
 void RegistrazioneScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-nome.jpg");
     creditTimer_->start();
-    nomiArchivio_->addItems(
-        readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+    if (!session_.insegnante.riservato())
+        nomiArchivio_->addItems(
+            readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+}
+
+void RegistrazioneScreen::shown() {
+    session_.insegnante.termina();
 }
 
 // The six boxes of the name, each under its caption.
@@ -180,6 +198,14 @@ void RegistrazioneScreen::scegliOpzioni() {
 
 void RegistrazioneScreen::registraAnonimo() {
     registra(QStringLiteral("Anonimo"));
+}
+
+void RegistrazioneScreen::entraInsegnante() {
+    if (!permessoInsegnante(session_, this))
+        return;
+    creditTimer_->stop();
+    navigator_.show(ScreenId::Classe);
+    navigator_.unload(ScreenId::Registrazione);
 }
 
 void RegistrazioneScreen::registra(const QString& nome) {

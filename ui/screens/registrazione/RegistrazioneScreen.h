@@ -22,6 +22,8 @@ public:
     RegistrazioneScreen(Session& session, Navigator& navigator);
 
     void load() override;
+    // Back at registration, nobody is signed in.
+    void shown() override;
 
 public slots:
     // Registers the name written in the boxes, or tells the pupil what is wrong with it.
@@ -29,6 +31,8 @@ public slots:
     // The options of the pupil whose name is written in the boxes.
     void scegliOpzioni();
     void registraAnonimo();
+    // The teacher signs in with her password, no pupil's row made, and sees the class.
+    void entraInsegnante();
     void esci();
     // The credit animation's tick.
     void accendiParola();

@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
+#include "app/Insegnante.h"
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
@@ -77,6 +78,17 @@ Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePat
     loop.exec();
     worker->wait();
     return outcome;
+}
+
+// Leaving the results ends the teacher's look at them on a pupil's computer; her own visit,
+// with no pupil registered, ends at registration: true then.
+bool finisceVisitaInsegnante(Navigator& navigator, Session& session) {
+    if (session.insegnante.attivo() && session.nomeAlunno.isEmpty()) {
+        tornaARegistrazione(navigator, session);
+        return true;
+    }
+    session.insegnante.termina();
+    return false;
 }
 
 } // namespace
@@ -264,6 +276,9 @@ void RisultatiScreen::cerca() {
         session_.dialogs.message(QStringLiteral("Non hai scritto alcun nome.."));
         return;
     }
+    // Another pupil's results are the teacher's to see.
+    if (key != session_.nomeAlunno && !permessoInsegnante(session_, this))
+        return;
     cognome_->clear();
     nome_->clear();
     mostraAlunno(risultati_.nomeInArchivio(key));
@@ -280,6 +295,8 @@ void RisultatiScreen::aiuto() {
 
 void RisultatiScreen::stampa() {
     const QString nome = risultati_.nomeDaStampare(session_.nomeAlunno);
+    if (nome != session_.nomeAlunno && !permessoInsegnante(session_, this))
+        return;
     const ResultsArchive::Read<std::optional<ArchiveRow>> read = session_.archive.row(nome);
     if (!read.ok()) {
         tellReadFailure(read, session_.archive.location(), session_.dialogs);
@@ -296,6 +313,8 @@ void RisultatiScreen::stampa() {
 }
 
 void RisultatiScreen::esporta() {
+    if (!permessoInsegnante(session_, this))
+        return;
     const QString start = !cartellaEsportazione_.isEmpty()
                               ? cartellaEsportazione_
                               : Export::startFolder(QDir::homePath(), QDir::home().dirName());
@@ -312,11 +331,15 @@ void RisultatiScreen::esporta() {
 }
 
 void RisultatiScreen::vediClasse() {
+    if (!permessoInsegnante(session_, this))
+        return;
     navigator_.show(ScreenId::Classe);
     navigator_.hide(ScreenId::Risultati);
 }
 
 void RisultatiScreen::tornaIndietro() {
+    if (finisceVisitaInsegnante(navigator_, session_))
+        return;
     const Provenienza verso = ritorno(ScreenId::Risultati, session_.provenienza);
     torna(navigator_, verso);
     // The protagonists exercise stopped its clock when it sent the pupil here.
@@ -327,6 +350,8 @@ void RisultatiScreen::tornaIndietro() {
 }
 
 void RisultatiScreen::tornaAlMenu() {
+    if (finisceVisitaInsegnante(navigator_, session_))
+        return;
     navigator_.show(ScreenId::Menu);
     navigator_.hide(ScreenId::Risultati);
 }

@@ -1,0 +1,78 @@
+#include "archive/AccessoServer.h"
+
+#include "archive/ServerConnection.h"
+
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QUuid>
+
+namespace {
+
+using Esito = AccessoInsegnante::Esito;
+
+QString quoted(QString value) {
+    value.replace('\\', QLatin1String("\\\\")).replace('\'', QLatin1String("\\'"));
+    return '\'' + value + '\'';
+}
+
+// libpq's words when no server answered, as against one that refused the role.
+bool nonRisponde(const QString& errore) {
+    static const QRegularExpression parole(
+        QStringLiteral("could not connect|connection refused|timeout expired|could not translate|"
+                       "no such file|server closed the connection|network is unreachable"),
+        QRegularExpression::CaseInsensitiveOption);
+    return parole.match(errore).hasMatch();
+}
+
+} // namespace
+
+Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
+                          const QString& password) {
+    const ConnectionKeywords keywords = parseConnectionString(connessione);
+    if (!keywords.ok || connessione.trimmed().startsWith(QLatin1String("postgres")))
+        return {Esito::Tipo::NonVerificabile,
+                QStringLiteral("La stringa di connessione al server della classe non è nella "
+                               "forma «parola = valore»: non posso verificare l'insegnante.")};
+    const QString nome = ruolo.trimmed();
+    if (nome.isEmpty())
+        return {Esito::Tipo::Rifiutata,
+                QStringLiteral("Scrivi il nome del tuo utente sul server della classe.")};
+    QString laboratorio = keywords.value(QStringLiteral("user"));
+    if (laboratorio.isEmpty())
+        laboratorio = qEnvironmentVariable("PGUSER", qEnvironmentVariable("USER"));
+    if (nome == laboratorio)
+        return {Esito::Tipo::Rifiutata,
+                QStringLiteral("«%1» è l'utente dei computer del laboratorio: serve l'utente "
+                               "dell'insegnante.")
+                    .arg(nome)};
+
+    QStringList opzioni{QStringLiteral("connect_timeout=5")};
+    for (const auto& [chiave, valore] : keywords.items)
+        if (chiave != QLatin1String("user"))
+            opzioni << chiave + '=' + quoted(valore);
+    opzioni << QStringLiteral("user=") + quoted(nome);
+
+    const QString connection = QStringLiteral("insegnante-") + QUuid::createUuid().toString();
+    Esito esito;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
+        db.setConnectOptions(opzioni.join(' '));
+        db.setPassword(password);
+        if (!db.open()) {
+            const QString errore = db.lastError().text();
+            esito = nonRisponde(errore)
+                        ? Esito{Esito::Tipo::NonVerificabile,
+                                QStringLiteral("Il server della classe non risponde (%1): non "
+                                               "posso verificare la password.\n\n%2")
+                                    .arg(describeConnection(connessione), errore)}
+                        : Esito{Esito::Tipo::Rifiutata,
+                                QStringLiteral("Il server della classe non accetta questo utente "
+                                               "con questa password.\n\n%1")
+                                    .arg(errore)};
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return esito;
+}

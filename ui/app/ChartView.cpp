@@ -4,13 +4,10 @@
 
 #include <QShowEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 
 ChartView::ChartView(const QString& name, QWidget* parent)
     : QWidget(parent) {
     setObjectName(name);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
     // A chart is read, not worked: Tab passes it by.
     setFocusPolicy(Qt::NoFocus);
     // Screens are made ahead, after the first paint: the library opens then, on the next turn,
@@ -31,7 +28,15 @@ void ChartView::showEvent(QShowEvent* event) {
     const OnDemand* functions = onDemand();
     if (!functions)
         return;
+    // Sized and given its data before it shows, so that the chart is built once.
     plot_ = functions->newChart(this);
-    layout()->addWidget(plot_);
+    plot_->setGeometry(rect());
     functions->drawChart(plot_, data_);
+    plot_->show();
+}
+
+void ChartView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (plot_)
+        plot_->setGeometry(rect());
 }

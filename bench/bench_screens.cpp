@@ -4,6 +4,8 @@
 // points at the menu's control for a moment before clicking it. The reference is a switch
 // between two bare widgets in the same window. Then the peak resident
 // memory after every screen has been shown, beside the same process showing only a bare window.
+// With --lettering the pupil registered with the readable face and larger text, as a pupil who
+// chose them does.
 #include "app/DesignFonts.h"
 #include "app/FirstPaint.h"
 #include "app/MainWindow.h"
@@ -37,6 +39,8 @@ const char* verdict(bool met) {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     useDesignFonts(app);
+    const bool lettering = app.arguments().contains(QStringLiteral("--lettering"));
+    const char* options = lettering ? ", readable face and larger text" : "";
     const int again = 15;
 
     MainWindow window;
@@ -75,6 +79,9 @@ int main(int argc, char* argv[]) {
     navigator.show(ScreenId::Registrazione);
     navigator.prepareAhead();
     wait(500);
+    // Registering applies the pupil's lettering to the screens already made.
+    if (lettering)
+        Screen::setLettering({true, true});
     navigator.show(menu);
     navigator.hide(ScreenId::Registrazione);
     settle();
@@ -127,15 +134,17 @@ int main(int argc, char* argv[]) {
         }
         const double m = median(to), b = median(from);
         const bool met = first >= 0 && first < 16 && m < 16 && b < 16;
-        std::printf("menu -> %s -> menu (first visit / again, median of %d)\t"
+        std::printf("menu -> %s -> menu%s (first visit / again, median of %d)\t"
                     "%.1f / %.1f ms; back %.1f ms\tbare widget switch %.2f ms\t< 16 ms each\t%s\n",
-                    qPrintable(screenName(name)), again, first, m, b, bareMs, verdict(met));
+                    qPrintable(screenName(name)), options, again, first, m, b, bareMs,
+                    verdict(met));
     }
     settle();
     const long peakKb = peakResidentKb();
-    std::printf("peak resident memory after every screen (%d screens)\t%.1f MB\t"
+    std::printf("peak resident memory after every screen%s (%d screens)\t%.1f MB\t"
                 "bare window, same process %.1f MB\t< 80 MB\t%s\n",
-                visited + 2, peakKb / 1024.0, bareKb / 1024.0, verdict(peakKb < 80 * 1024));
+                options, visited + 2, peakKb / 1024.0, bareKb / 1024.0,
+                verdict(peakKb < 80 * 1024));
     archive.close();
     return 0;
 }

@@ -1,7 +1,8 @@
 // Start-up: from process start to the first painted registration screen, beside a minimal Qt
 // Widgets program that shows one full-screen label, started alternately in the same run.
 // Also the peak resident memory of each at that moment, and how long the program takes to end
-// once it quits after that paint.
+// once it quits after that paint. Then the same as a user who has never run a program: each
+// start in a new, empty home, so no per-user font cache or settings exist yet.
 #include "app/FirstPaint.h"
 
 #include <QApplication>
@@ -33,11 +34,17 @@ struct Run {
     double quitMs;
 };
 
-bool launch(const QString& program, const QStringList& args, const QString& dir, Run& run) {
+bool launch(const QString& program, const QStringList& args, const QString& dir, Run& run,
+            const QString& home = QString()) {
     QProcess p;
     p.setWorkingDirectory(dir);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("ZANTORIA_FIRST_PAINT", "1");
+    if (!home.isEmpty()) {
+        env.insert("HOME", home);
+        for (const char* xdg : {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+            env.remove(xdg);
+    }
     p.setProcessEnvironment(env);
     QElapsedTimer t;
     t.start();
@@ -95,10 +102,27 @@ int main(int argc, char* argv[]) {
         programKb = std::max(programKb, a.kb);
         referenceKb = std::max(referenceKb, b.kb);
     }
+    // New users: fewer starts, each slower.
+    const int coldRuns = 5;
+    QList<double> programCold, referenceCold;
+    for (int i = 0; i < coldRuns; ++i) {
+        QTemporaryDir homeA, homeB;
+        Run a{}, b{};
+        if (!launch(ZANTORIA_EXECUTABLE, {}, work.path(), a, homeA.path()) ||
+            !launch(QCoreApplication::applicationFilePath(), {"--minimal"}, work.path(), b,
+                    homeB.path()))
+            return 1;
+        programCold << a.ms;
+        referenceCold << b.ms;
+    }
     const double ratio = median(program) / median(reference);
     std::printf("start-up to first painted registration screen (median of %d)\t%.0f ms\t"
                 "one-label Qt window %.0f ms; ratio %.2f\tratio <= 1.2\t%s\n",
                 runs, median(program), median(reference), ratio, ratio <= 1.2 ? "met" : "MISSED");
+    std::printf("start-up, new user: empty home (median of %d)\t%.0f ms\t"
+                "one-label Qt window %.0f ms; ratio %.2f\tno aim\t\n",
+                coldRuns, median(programCold), median(referenceCold),
+                median(programCold) / median(referenceCold));
     std::printf("quitting after the first paint (median of %d)\t%.0f ms\tone-label Qt window "
                 "%.0f ms\t< 200 ms\t%s\n",
                 runs, median(quit), median(referenceQuit), median(quit) < 200 ? "met" : "MISSED");

@@ -8,10 +8,16 @@ cd "$(dirname "$0")/.."
 # Inside one X server: every benchmark, its tab-separated lines prefixed with the screen size.
 if [ "${1:-}" = --inside ]; then
     size=$2
-    for f in bench/bench_*.cpp; do
-        name=$(basename "$f" .cpp)
-        out=$(build/bench/"$name" 2> "build/$name-$size.err") || {
-            printf '%s\t%s\tFAILED (build/%s-%s.err)\n' "$name" "$size" "$name" "$size"
+    # The screens also as a pupil who chose the readable face and larger text sees them.
+    runs=()
+    for f in bench/bench_*.cpp; do runs+=("$(basename "$f" .cpp)"); done
+    runs+=("bench_screens --lettering")
+    for run in "${runs[@]}"; do
+        read -r name args <<< "$run"
+        log="build/$name${args:+-lettering}-$size.err"
+        # shellcheck disable=SC2086 # args is one word or none
+        out=$(build/bench/"$name" $args 2> "$log") || {
+            printf '%s\t%s\tFAILED (%s)\n' "$name" "$size" "$log"
             continue
         }
         while IFS= read -r line; do

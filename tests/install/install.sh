@@ -16,6 +16,9 @@ for f in bin/zantoria share/zantoria/perzantoria/sfondo-nome.jpg \
     share/metainfo/org.zantoria.Zantoria.metainfo.xml; do
     [ -f "$out/prefix/$f" ] || { echo "FAIL: $f is not installed"; exit 1; }
 done
+# The charts and the printer, opened on their first use.
+[ -n "$(find "$out/prefix" -path '*/zantoria/libzantoria_ondemand.so')" ] ||
+    { echo "FAIL: the library of charts and printing is not installed"; exit 1; }
 if ls "$out/prefix/share/zantoria/perzantoria/" | grep -q sqlite; then
     echo "FAIL: an archive was installed with the data"
     exit 1

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -77,7 +78,10 @@ Asse asse(const ChartData& data) {
     view.resize(300, 200);
     view.show();
     view.draw(data);
-    auto* valori = qobject_cast<QCategoryAxis*>(view.chart()->axes(Qt::Vertical).value(0));
+    // The charts library's own view inside.
+    auto* plot = view.findChild<QChartView*>();
+    auto* valori =
+        plot ? qobject_cast<QCategoryAxis*>(plot->chart()->axes(Qt::Vertical).value(0)) : nullptr;
     return valori ? Asse{valori->max(), valori->categoriesLabels()} : Asse{};
 }
 

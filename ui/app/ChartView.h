@@ -1,12 +1,13 @@
 // The chart of a screen: flat bars (one colour per series, a legend when there are several) or a
 // labelled pie, drawn from ChartData. Numbers on it use the decimal comma and group thousands.
+// The charts library is opened only when a chart is first shown.
 #pragma once
 
 #include "rules/ChartData.h"
 
-#include <QChartView>
+#include <QWidget>
 
-class ChartView : public QChartView {
+class ChartView : public QWidget {
     Q_OBJECT
 public:
     explicit ChartView(const QString& name, QWidget* parent = nullptr);
@@ -22,13 +23,10 @@ public:
     static QList<double> niceTicks(double max, bool wholeNumbers = false);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void rebuild();
-    void rebuildWhenShown();
-
     ChartData data_;
-    bool stale_ = false;
+    QWidget* plot_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "screens/classe/ReportClasse.h"
 
 #include "app/ChartView.h"
+#include "app/OnDemand.h"
 #include "screens/classe/ModelloClasse.h"
 
 #include <QCommandLineParser>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QLegend>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QResizeEvent>
@@ -41,25 +41,20 @@ QFont carattere(qreal punti, qreal dpi, bool grassetto = false) {
 // keeps the screen's proportions.
 void disegnaGrafico(QPainter& painter, const ChartData& data, const QRectF& dove,
                     const QFont& testo) {
-    ChartView view(QStringLiteral("grafico"));
-    view.setFrameShape(QFrame::NoFrame);
     // The chart's own legend does not reach a PDF file whole: the page draws it below.
     const bool legenda = data.seriesNames.size() > 1;
     const qreal altezzaLegenda = legenda ? 16 : 0;
-    view.resize(int(dove.width() * 2), int((dove.height() - altezzaLegenda) * 2));
-    ChartData senzaNomi = data;
-    senzaNomi.seriesNames.clear();
-    view.draw(senzaNomi);
-    view.chart()->legend()->hide();
-    // A view never shown lays its chart out only when told.
-    view.setAttribute(Qt::WA_DontShowOnScreen);
-    view.show();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    painter.save();
-    painter.translate(dove.topLeft());
-    painter.scale(0.5, 0.5);
-    view.QWidget::render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
-    painter.restore();
+    if (const OnDemand* functions = onDemand()) {
+        ChartData senzaNomi = data;
+        senzaNomi.seriesNames.clear();
+        painter.save();
+        painter.translate(dove.topLeft());
+        painter.scale(0.5, 0.5);
+        functions->paintChart(
+            painter, senzaNomi,
+            QSize(int(dove.width() * 2), int((dove.height() - altezzaLegenda) * 2)));
+        painter.restore();
+    }
     if (!legenda)
         return;
     painter.save();

@@ -1,13 +1,12 @@
 #include "screens/risultati/Stampa.h"
 
+#include "app/OnDemand.h"
 #include "app/Services.h"
 
 #include <QDir>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 QString DocumentoRisultati::nome() const {
     return QStringLiteral("Risultati %1").arg(alunno_.simplified());
@@ -49,15 +48,8 @@ bool StampaRisultati::salvaPdf(const Documento& documento, const QString& path) 
 }
 
 bool StampantePredefinita::stampa(const Documento& documento) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull())
-        return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setDocName(documento.nome());
-    printer.setPageOrientation(documento.orientamento());
-    if (!printer.isValid())
-        return false;
-    return documento.disegna(printer) && printer.printerState() != QPrinter::Error;
+    const OnDemand* functions = onDemand();
+    return functions && functions->print(documento);
 }
 
 void StampaRisultati::stampaOppureSalva(const Documento& documento, Stampante& stampante,

@@ -3,12 +3,15 @@
 #include "fakes/TestWorld.h"
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioScreen.h"
+#include "screens/questionario/RivediErrori.h"
 #include "screens/risultati/RisultatiScreen.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOptionComboBox>
 
@@ -23,7 +26,9 @@ public:
     FintaLezioni()
         : Screen(screenName(ScreenId::Lezioni), "lezioni", QSizeF(11880, 8595)) {}
     int pagina = 0;
+    QString passaggio;
     void mostraPagina(int numero) override { pagina = numero; }
+    void segnaPassaggio(const QString& p) override { passaggio = p; }
 };
 
 // The right answer of a statement as the bank gives it.
@@ -392,6 +397,45 @@ private slots:
         clicca("esci");
         QVERIFY(w->navigator.hasEnded());
         QVERIFY(!w->archive.isOpen());
+    }
+    // After the scoring, the review lists the three wrong statements with their right answers
+    // and passages, and opens the lesson at the passage; with none wrong there is nothing to
+    // review.
+    void reviewOfTheWrongStatements() {
+        s->carica("Azantoria");
+        QVERIFY(!c("rivedi")->isEnabled());
+        rispondi(7);
+        clicca("risultato");
+        QVERIFY(c("rivedi")->isEnabled());
+        clicca("rivedi");
+        auto* rivedi = s->findChild<RivediErrori*>("rivediErrori");
+        QVERIFY(rivedi && rivedi->isVisible());
+        QCOMPARE(rivedi->errori().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const Errore& e = rivedi->errori().at(i);
+            QCOMPARE(e.testo, riga(7 + i)->text());
+            QCOMPARE(e.rispostaGiusta, vero(e.testo) ? "VERO" : "FALSO");
+            QVERIFY(e.lezione);
+            QCOMPARE(e.lezione->pagina, numeroPagina("Lavoro"));
+            const QString shown =
+                rivedi->findChild<QLabel*>(QStringLiteral("errore%1").arg(i))->text();
+            QVERIFY2(shown.contains(e.testo.toHtmlEscaped()) &&
+                         shown.contains(e.lezione->passaggio.toHtmlEscaped()),
+                     qPrintable(shown));
+        }
+        const QString passaggio = rivedi->errori().at(1).lezione->passaggio;
+        QTest::mouseClick(rivedi->findChild<QPushButton*>("apriLezione1"), Qt::LeftButton);
+        auto* lezioni = w->navigator.screen<FintaLezioni>(ScreenId::Lezioni);
+        QCOMPARE(w->navigator.displayedId(), ScreenId::Lezioni);
+        QCOMPARE(lezioni->pagina, numeroPagina("Lavoro"));
+        QCOMPARE(lezioni->passaggio, passaggio);
+        QVERIFY(!rivedi->isVisible());
+
+        s->carica("Azantoria");
+        QVERIFY(!c("rivedi")->isEnabled());
+        rispondi(10);
+        clicca("risultato");
+        QVERIFY(!c("rivedi")->isEnabled());
     }
 };
 

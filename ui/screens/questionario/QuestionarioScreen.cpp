@@ -10,6 +10,7 @@
 #include "data/Testo.h"
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioLayout.h"
+#include "screens/questionario/RivediErrori.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +82,9 @@ QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
     auto button = [this](const char* caption, const Spot& spot) {
         return ::place(*this, new CommandButton({}, QString::fromUtf8(caption), this), spot);
     };
+    rivedi_ = button("Rivedi gli errori", at("rivedi"));
+    rivedi_->setEnabled(false);
+    connect(rivedi_, &CommandButton::clicked, this, &QuestionarioScreen::rivediErrori);
     risultato_ = button("RISULTATO", at("risultato"));
     archivio_ = button("Archivio dei risultati", at("archivio"));
     auto* torna = button("Torno", at("torna"));
@@ -246,6 +250,8 @@ void QuestionarioScreen::carica(const QString& questionnaireName) {
     if (!esercizio_.carica(questionnaireName))
         return;
     archivio_->setEnabled(false);
+    errori_.clear();
+    rivedi_->setEnabled(false);
     giuste_->setText("0");
     sbagliate_->setText("0");
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
@@ -344,7 +350,20 @@ void QuestionarioScreen::correggi() {
         if (esito->sbagliate[r])
             coloraRiga(r, rosso());
 
+    errori_ = erroriQuestionario(esercizio_, *esito);
+    rivedi_->setEnabled(!errori_.isEmpty());
     esercizio_.registra(session_.nomeAlunno, *esito);
+}
+
+void QuestionarioScreen::rivediErrori() {
+    if (errori_.isEmpty())
+        return;
+    auto* rivedi = new RivediErrori(session_, errori_, this);
+    rivedi->setAttribute(Qt::WA_DeleteOnClose);
+    connect(rivedi, &RivediErrori::apriLezione, this, [this](int pagina, const QString& passaggio) {
+        mostraLezione(navigator_, pagina, passaggio);
+    });
+    rivedi->show();
 }
 
 void QuestionarioScreen::mostraTotali() {
@@ -370,6 +389,8 @@ void QuestionarioScreen::svuotaAffermazioni() {
         coloraRiga(r, grigio());
     }
     titolo_->clear();
+    errori_.clear();
+    rivedi_->setEnabled(false);
     // The whole block of the last exercise goes with its statements, so its Totale row never
     // reads 0 under scores still shown.
     azzeraQuestoEsercizio();

@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "rules/questionario/EsercizioQuestionario.h"
+#include "rules/ripasso/Rivedi.h"
 
 #include <array>
 
@@ -41,6 +42,8 @@ public slots:
     void rispondiVero(int riga);
     void rispondiFalso(int riga);
     void correggi();
+    // "Rivedi gli errori" of the questionnaire just scored.
+    void rivediErrori();
     void apriArchivio();
     void tornaIndietro();
     void tornaAlMenu();
@@ -72,6 +75,9 @@ private:
     std::array<QCheckBox*, EsercizioQuestionario::Righe> falso_{};
     std::array<QWidget*, EsercizioQuestionario::Righe> ascolta_{};
     CommandButton* risultato_;
+    CommandButton* rivedi_;
+    // The wrong statements of the last scoring, for the review.
+    QList<Errore> errori_;
     CommandButton* archivio_;
     Picture* immagineEsercizio_;
     Picture* immagineArea_;

@@ -1,6 +1,6 @@
 // The review's map from a questionnaire's statement to the lesson passage that answers it: every
-// passage stands, word for word, in the text the lesson page shows, where the review's button
-// finds it to highlight it.
+// statement has one, and every passage stands, word for word, in the text the lesson page shows,
+// where the review's button finds it to highlight it.
 #include "data/PagineLezione.h"
 #include "data/PassaggiLezione.h"
 #include "data/Testo.h"
@@ -36,6 +36,13 @@ private slots:
         const QTextCursor found = document.find(passaggio->passaggio);
         QVERIFY2(!found.isNull(), qPrintable(passaggio->passaggio));
         QCOMPARE(found.selectedText(), passaggio->passaggio);
+    }
+
+    // A pupil who got any statement wrong is shown where the lesson answers it.
+    void everyStatementHasAPassage() {
+        for (const QString& voce : voci::tutte())
+            if (voce.startsWith(QLatin1String("q.")))
+                QVERIFY2(passaggioDi(voce), qPrintable(voce));
     }
 
     // One passage per statement: a second one for the same statement would never be shown.

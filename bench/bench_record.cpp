@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < 10000; ++i) {
             const QString nome = QStringLiteral("COGNOME%1 NOME%1").arg(i);
             for (int k = 0; k < 10; ++k) {
-                Tentativo t{QStringLiteral("gruppo%1").arg(k), 7, 10, {}};
+                Tentativo t{QStringLiteral("gruppo%1").arg(k), 7, 10, {}, {}};
                 for (int n = 1; n <= 10; ++n)
                     t.risposte << Risposta{
                         QStringLiteral("q.Q%1.%2").arg(k).arg(n), "V", n < 8, {}, {}, {}};
@@ -99,7 +99,7 @@ int main(int argc, char* argv[]) {
     QList<double> alone, withAnswers;
     for (int i = 0; i < runs; ++i) {
         const QString nome = QStringLiteral("COGNOME%1 NOME%1").arg((i * 104729) % 10000);
-        Tentativo tentativo{"lavoro", 7, 10, {}};
+        Tentativo tentativo{"lavoro", 7, 10, {}, {}};
         for (int n = 1; n <= 10; ++n)
             tentativo.risposte << Risposta{
                 QStringLiteral("q.Azantoria.%1").arg(n), "F", n < 8, {}, {}, {}};

@@ -34,7 +34,7 @@ QStringList ArchivioRisposte::createTablesSql() {
     return {
         QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, nome TEXT NOT NULL, "
                        "esercizio TEXT NOT NULL, giusti INTEGER NOT NULL, su INTEGER NOT NULL, "
-                       "quando INTEGER NOT NULL)")
+                       "quando INTEGER NOT NULL, chiave TEXT UNIQUE)")
             .arg(TabellaTentativi),
         QStringLiteral("CREATE INDEX tentativi_nome ON %1 (nome, esercizio)").arg(TabellaTentativi),
         // tentativo is null for answers given outside an attempt, such as a review's.
@@ -78,8 +78,10 @@ bool ArchivioRisposte::scrivi(QSqlQuery& q, const QString& nome, const Tentativo
                               qint64 adesso) {
     if (tentativo.esercizio.isEmpty())
         return true;
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (nome, esercizio, giusti, su, quando) "
-                                  "VALUES (?, ?, ?, ?, ?)")
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (nome, esercizio, giusti, su, quando, chiave) "
+                                  "VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT (chiave) DO UPDATE SET "
+                                  "giusti = excluded.giusti, su = excluded.su, "
+                                  "quando = excluded.quando")
                        .arg(TabellaTentativi)))
         return false;
     q.addBindValue(nome);
@@ -87,9 +89,20 @@ bool ArchivioRisposte::scrivi(QSqlQuery& q, const QString& nome, const Tentativo
     q.addBindValue(tentativo.giusti);
     q.addBindValue(tentativo.su);
     q.addBindValue(adesso);
+    q.addBindValue(tentativo.chiave.isEmpty() ? QVariant() : QVariant(tentativo.chiave));
     if (!q.exec())
         return false;
-    const QVariant id = q.lastInsertId();
+    QVariant id = q.lastInsertId();
+    if (!tentativo.chiave.isEmpty()) {
+        // An update leaves no inserted row to name the attempt by.
+        if (!q.prepare(QStringLiteral("SELECT id FROM %1 WHERE chiave = ?").arg(TabellaTentativi)))
+            return false;
+        q.addBindValue(tentativo.chiave);
+        if (!q.exec() || !q.next())
+            return false;
+        id = q.value(0);
+        q.finish();
+    }
     return scriviRisposte(q, nome, tentativo.esercizio, id, tentativo.risposte, adesso);
 }
 

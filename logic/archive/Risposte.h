@@ -34,6 +34,9 @@ struct Tentativo {
     int giusti = 0;
     int su = 0;
     QList<Risposta> risposte;
+    // A drill records after every answer: each recording of one run carries the run's key, and
+    // its attempt is that run's, its score brought up to date.
+    QString chiave;
 };
 
 // An attempt as stored.

@@ -17,7 +17,8 @@ Tentativo dueRisposte() {
             1,
             2,
             {{"c.3", "1", true, 2400, 1.5, std::nullopt},
-             {"c.4", "2", false, std::nullopt, std::nullopt, 1'700'000'000'000}}};
+             {"c.4", "2", false, std::nullopt, std::nullopt, 1'700'000'000'000}},
+            {}};
 }
 } // namespace
 
@@ -34,7 +35,7 @@ private slots:
                                       dueRisposte()));
         today_.advance(5000);
         QVERIFY(archive.recordAttempt(Alunna, {{"classigiu", 0}}, {"classidata"},
-                                      {"classi", 0, 1, {{"c.4", "3", false, {}, {}, {}}}}));
+                                      {"classi", 0, 1, {{"c.4", "3", false, {}, {}, {}}}, {}}));
         QCOMPARE(archive.row(Alunna).value->field("classigiu").toInt(), 0);
 
         const ArchivioRisposte risposte(archive);

@@ -105,7 +105,7 @@ bool EsercizioQuestionario::registra(const QString& nomeAlunno, const Esito& esi
         return false;
     const CampiGruppo questionario = campiGruppo(caricato_->gruppo);
     const CampiGruppo totali = campiGruppo("tot");
-    Tentativo tentativo{testo(caricato_->gruppo), esito.giusti(), Righe, {}};
+    Tentativo tentativo{testo(caricato_->gruppo), esito.giusti(), Righe, {}, {}};
     for (int r = 0; r < Righe; ++r)
         tentativo.risposte << Risposta{voce(r),
                                        esito.date[r] ? QStringLiteral("V") : QStringLiteral("F"),

@@ -26,8 +26,8 @@ QStringList tutte();
 
 // The exercise an answer belongs to, as the answers tables name it: a questionnaire by its
 // group of fields ("lavoro"), the other exercises by these.
-inline constexpr std::string_view Statistiche = "statistiche";
-inline constexpr std::string_view Classificazione = "classi";
-inline constexpr std::string_view Protagonisti = "sistema";
+inline constexpr char Statistiche[] = "statistiche";
+inline constexpr char Classificazione[] = "classi";
+inline constexpr char Protagonisti[] = "sistema";
 
 } // namespace voci

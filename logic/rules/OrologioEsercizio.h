@@ -39,7 +39,7 @@ inline std::optional<int> millisecondi(const TempoTrascorso& trascorso, TempoDis
     if (tempo == TempoDisteso::SenzaLimite)
         return std::nullopt;
     // A tick at the usual pace is mezzi / 2 ticks of the slower clock.
-    return int(trascorso.tick() * mezziDiTempo(tempo) / 2.0 * intervalloMs + 0.5);
+    return qMax(0, int(trascorso.tick() * mezziDiTempo(tempo) / 2.0 * intervalloMs + 0.5));
 }
 
 class OrologioEsercizio {

@@ -106,6 +106,11 @@ bool ArchivioRisposte::scrivi(QSqlQuery& q, const QString& nome, const Tentativo
     return scriviRisposte(q, nome, tentativo.esercizio, id, tentativo.risposte, adesso);
 }
 
+bool ArchivioRisposte::scriviSenzaTentativo(QSqlQuery& q, const QString& nome,
+                                            const Tentativo& risposte, qint64 adesso) {
+    return scriviRisposte(q, nome, risposte.esercizio, QVariant(), risposte.risposte, adesso);
+}
+
 ArchivioRisposte::ArchivioRisposte(const SqliteArchive& archivio)
     : archivio_(archivio) {}
 

@@ -58,6 +58,10 @@ public:
     // `adesso` stamps whatever has no instant of its own.
     static bool scrivi(QSqlQuery& q, const QString& nome, const Tentativo& tentativo,
                        qint64 adesso);
+    // Writes the answers alone, under the attempt's exercise, as answers of no attempt: a
+    // review's, which leave every score as it was.
+    static bool scriviSenzaTentativo(QSqlQuery& q, const QString& nome, const Tentativo& risposte,
+                                     qint64 adesso);
 
     explicit ArchivioRisposte(const SqliteArchive& archivio);
 

@@ -82,6 +82,14 @@ private slots:
         today.advance(Giorno);
         QCOMPARE(ripasso.dovute("BIANCHI ANNA").value, tre);
         QCOMPARE(ripasso.dovute("BIANCHI ANNA", 2).value, tre.mid(0, 2));
+        // Asked again as the bank words them, with their keys.
+        const auto affermazioni = Ripasso::affermazioni(tre + QStringList{"c.4"});
+        QCOMPARE(affermazioni.size(), 3);
+        QCOMPARE(affermazioni.at(1).voce, "q.Azantoria.5");
+        QCOMPARE(affermazioni.at(1).testo,
+                 "I disoccupati, poiché non lavorano, NON fanno parte della pop. attiva");
+        QVERIFY(!affermazioni.at(1).vero);
+        QVERIFY(Ripasso::affermazioni({"q.Azantoria.9"}).first().vero);
         const auto giuste = [&tre] {
             QList<Risposta> r;
             for (const QString& voce : tre)

@@ -3,6 +3,7 @@
 #include "fakes/TestWorld.h"
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioScreen.h"
+#include "screens/questionario/RipassoDialogo.h"
 #include "screens/questionario/RivediErrori.h"
 #include "screens/risultati/RisultatiScreen.h"
 
@@ -436,6 +437,42 @@ private slots:
         rispondi(10);
         clicca("risultato");
         QVERIFY(!c("rivedi")->isEnabled());
+    }
+    // The next day Ripasso brings back the three statements missed, one at a time; its answers
+    // leave the questionnaire's result as it was.
+    void ripassoTheNextDay() {
+        s->carica("Azantoria");
+        rispondi(7);
+        clicca("risultato");
+        QStringList missed;
+        for (int r = 7; r < 10; ++r)
+            missed << riga(r)->text();
+        s->shown();
+        QVERIFY(!c("ripasso")->isEnabled());
+        w->today.advance(24 * 60 * 60 * 1000);
+        s->shown();
+        QVERIFY(c("ripasso")->isEnabled());
+        clicca("ripasso");
+        auto* ripasso = s->findChild<RipassoDialogo*>("ripasso");
+        QVERIFY(ripasso && ripasso->isVisible());
+        const auto click = [ripasso](const char* name) {
+            QTest::mouseClick(ripasso->findChild<QPushButton*>(name), Qt::LeftButton);
+        };
+        const auto shown = [ripasso](const char* name) {
+            return ripasso->findChild<QLabel*>(name)->text();
+        };
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(shown("affermazioneRipasso"), missed.at(i));
+            const bool right = i != 1;
+            click(vero(missed.at(i)) == right ? "veroRipasso" : "falsoRipasso");
+            QCOMPARE(shown("esitoRipasso").startsWith("Giusto"), right);
+            click("avantiRipasso");
+        }
+        QVERIFY(shown("affermazioneRipasso").startsWith("Ripasso finito"));
+        click("chiudiRipasso");
+        QCOMPARE(w->archive.row("ROSSI MARIO").value->field("lavoro%").toInt(), 70);
+        // Answered now: none is due again until its next day of review.
+        QVERIFY(!c("ripasso")->isEnabled());
     }
 };
 

@@ -1,6 +1,9 @@
 #include "rules/ripasso/Ripasso.h"
 
 #include "archive/SqliteArchive.h"
+#include "data/BancaDomande.h"
+#include "data/Testo.h"
+#include "rules/ripasso/Voci.h"
 #include "services/Services.h"
 
 #include <QHash>
@@ -58,6 +61,17 @@ QStringList Ripasso::dovute(const QList<Risposta>& storia, qint64 adesso) {
         if (adesso >= s.errore + giornoDiRipasso(n) * Giorno)
             out << voce;
     }
+    return out;
+}
+
+QList<AffermazioneDaRipassare> Ripasso::affermazioni(const QStringList& voci) {
+    QList<AffermazioneDaRipassare> out;
+    for (const QString& voce : voci)
+        for (const Questionario& q : BancaDomande)
+            for (int n = 1; n <= int(q.affermazioni.size()); ++n)
+                if (voci::questionario(q.nome, n) == voce)
+                    out << AffermazioneDaRipassare{voce, testo(q.affermazioni[std::size_t(n - 1)]),
+                                                   q.risposte[std::size_t(n - 1)] == 'V'};
     return out;
 }
 

@@ -12,6 +12,13 @@
 class SqliteArchive;
 class Today;
 
+// A questionnaire's statement as the review asks it again.
+struct AffermazioneDaRipassare {
+    QString voce;
+    QString testo;
+    bool vero = false;
+};
+
 class Ripasso {
 public:
     static constexpr const char* Esercizio = "ripasso";
@@ -23,6 +30,10 @@ public:
     static QStringList dovute(const QList<Risposta>& storia, qint64 adesso);
 
     Ripasso(SqliteArchive& archivio, Today& today);
+
+    // The statements of the questionnaires among the items, in their order; other items are
+    // left out.
+    static QList<AffermazioneDaRipassare> affermazioni(const QStringList& voci);
 
     // nome's items due now, at most quante.
     ResultsArchive::Read<QStringList> dovute(const QString& nome, int quante = 10) const;

@@ -10,6 +10,7 @@
 #include "data/Testo.h"
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioLayout.h"
+#include "screens/questionario/RipassoDialogo.h"
 #include "screens/questionario/RivediErrori.h"
 
 #include <QApplication>
@@ -32,6 +33,14 @@ void setBase(QWidget* w, const QColor& color) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, color);
     w->setPalette(pal);
+}
+
+// The registered pupil's statements due for review; none when the file cannot be read.
+QList<AffermazioneDaRipassare> daRipassare(Session& session) {
+    if (session.nomeAlunno.isEmpty())
+        return {};
+    const auto dovute = Ripasso(session.local, session.today).dovute(session.nomeAlunno);
+    return Ripasso::affermazioni(dovute.value);
 }
 } // namespace
 
@@ -82,6 +91,9 @@ QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
     auto button = [this](const char* caption, const Spot& spot) {
         return ::place(*this, new CommandButton({}, QString::fromUtf8(caption), this), spot);
     };
+    ripasso_ = button("Ripasso", at("ripasso"));
+    ripasso_->setEnabled(false);
+    connect(ripasso_, &CommandButton::clicked, this, &QuestionarioScreen::ripasso);
     rivedi_ = button("Rivedi gli errori", at("rivedi"));
     rivedi_->setEnabled(false);
     connect(rivedi_, &CommandButton::clicked, this, &QuestionarioScreen::rivediErrori);
@@ -353,6 +365,24 @@ void QuestionarioScreen::correggi() {
     errori_ = erroriQuestionario(esercizio_, *esito);
     rivedi_->setEnabled(!errori_.isEmpty());
     esercizio_.registra(session_.nomeAlunno, *esito);
+}
+
+void QuestionarioScreen::shown() {
+    aggiornaRipasso();
+}
+
+void QuestionarioScreen::aggiornaRipasso() {
+    ripasso_->setEnabled(!daRipassare(session_).isEmpty());
+}
+
+void QuestionarioScreen::ripasso() {
+    const auto affermazioni = daRipassare(session_);
+    if (affermazioni.isEmpty())
+        return;
+    auto* dialogo = new RipassoDialogo(session_, affermazioni, this);
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogo, &QDialog::finished, this, &QuestionarioScreen::aggiornaRipasso);
+    dialogo->show();
 }
 
 void QuestionarioScreen::rivediErrori() {

@@ -27,6 +27,7 @@ public:
     QuestionarioScreen(Session& session, Navigator& navigator);
 
     void load() override;
+    void shown() override;
 
     const EsercizioQuestionario& esercizio() const { return esercizio_; }
 
@@ -44,6 +45,8 @@ public slots:
     void correggi();
     // "Rivedi gli errori" of the questionnaire just scored.
     void rivediErrori();
+    // "Ripasso" of the registered pupil's missed statements that are due.
+    void ripasso();
     void apriArchivio();
     void tornaIndietro();
     void tornaAlMenu();
@@ -62,6 +65,8 @@ private:
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
     void mostraTotali();
+    // Offers Ripasso while the registered pupil has statements due.
+    void aggiornaRipasso();
     void adattaAllaScala();
 
     Session& session_;
@@ -76,6 +81,7 @@ private:
     std::array<QWidget*, EsercizioQuestionario::Righe> ascolta_{};
     CommandButton* risultato_;
     CommandButton* rivedi_;
+    CommandButton* ripasso_;
     // The wrong statements of the last scoring, for the review.
     QList<Errore> errori_;
     CommandButton* archivio_;

@@ -51,7 +51,14 @@ int main(int argc, char* argv[]) {
     QList<double> bare;
     for (int i = 0; i < again; ++i) {
         QDialog dialog(&window);
-        bare << timeUntilPainted(&dialog, [&] { dialog.show(); });
+        PaintWatch watch;
+        dialog.installEventFilter(&watch);
+        QElapsedTimer t;
+        t.start();
+        dialog.show();
+        while (!watch.painted && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        bare << (watch.painted ? t.nsecsElapsed() / 1e6 : -1);
         dialog.close();
         settle();
     }

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QTimer>
 
 namespace {
 const QColor Conoscenze(255, 255, 192);
@@ -262,8 +263,7 @@ void QuestionarioScreen::carica(const QString& questionnaireName) {
     if (!esercizio_.carica(questionnaireName))
         return;
     archivio_->setEnabled(false);
-    errori_.clear();
-    rivedi_->setEnabled(false);
+    scartaRevisione();
     giuste_->setText("0");
     sbagliate_->setText("0");
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
@@ -362,8 +362,10 @@ void QuestionarioScreen::correggi() {
         if (esito->sbagliate[r])
             coloraRiga(r, rosso());
 
+    scartaRevisione();
     errori_ = erroriQuestionario(esercizio_, *esito);
     rivedi_->setEnabled(!errori_.isEmpty());
+    QTimer::singleShot(0, this, &QuestionarioScreen::preparaRevisione);
     esercizio_.registra(session_.nomeAlunno, *esito);
 }
 
@@ -385,15 +387,28 @@ void QuestionarioScreen::ripasso() {
     dialogo->show();
 }
 
-void QuestionarioScreen::rivediErrori() {
-    if (errori_.isEmpty())
+void QuestionarioScreen::preparaRevisione() {
+    if (revisione_ || errori_.isEmpty())
         return;
-    auto* rivedi = new RivediErrori(session_, errori_, this);
-    rivedi->setAttribute(Qt::WA_DeleteOnClose);
-    connect(rivedi, &RivediErrori::apriLezione, this, [this](int pagina, const QString& passaggio) {
-        mostraLezione(navigator_, pagina, passaggio);
-    });
-    rivedi->show();
+    revisione_ = new RivediErrori(session_, errori_, this);
+    connect(revisione_, &RivediErrori::apriLezione, this,
+            [this](int pagina, const QString& passaggio) {
+                mostraLezione(navigator_, pagina, passaggio);
+            });
+}
+
+void QuestionarioScreen::scartaRevisione() {
+    if (revisione_)
+        revisione_->deleteLater();
+    revisione_ = nullptr;
+    errori_.clear();
+    rivedi_->setEnabled(false);
+}
+
+void QuestionarioScreen::rivediErrori() {
+    preparaRevisione();
+    if (revisione_)
+        revisione_->show();
 }
 
 void QuestionarioScreen::mostraTotali() {
@@ -419,8 +434,7 @@ void QuestionarioScreen::svuotaAffermazioni() {
         coloraRiga(r, grigio());
     }
     titolo_->clear();
-    errori_.clear();
-    rivedi_->setEnabled(false);
+    scartaRevisione();
     // The whole block of the last exercise goes with its statements, so its Totale row never
     // reads 0 under scores still shown.
     azzeraQuestoEsercizio();

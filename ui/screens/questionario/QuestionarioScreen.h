@@ -6,6 +6,8 @@
 #include "rules/questionario/EsercizioQuestionario.h"
 #include "rules/ripasso/Rivedi.h"
 
+#include <QPointer>
+
 #include <array>
 
 class CommandButton;
@@ -15,6 +17,7 @@ class Picture;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class RivediErrori;
 struct Session;
 
 class QuestionarioScreen : public Screen {
@@ -67,6 +70,9 @@ private:
     void mostraTotali();
     // Offers Ripasso while the registered pupil has statements due.
     void aggiornaRipasso();
+    // Makes the review of the last scoring ahead of the click, so that it opens at once.
+    void preparaRevisione();
+    void scartaRevisione();
     void adattaAllaScala();
 
     Session& session_;
@@ -82,8 +88,9 @@ private:
     CommandButton* risultato_;
     CommandButton* rivedi_;
     CommandButton* ripasso_;
-    // The wrong statements of the last scoring, for the review.
+    // The wrong statements of the last scoring, and their review once made.
     QList<Errore> errori_;
+    QPointer<RivediErrori> revisione_;
     CommandButton* archivio_;
     Picture* immagineEsercizio_;
     Picture* immagineArea_;

@@ -21,6 +21,8 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 
+#include <limits>
+
 namespace {
 const QColor Conoscenze(255, 255, 192);
 const QColor Comprensione(255, 192, 128);
@@ -40,8 +42,10 @@ void setBase(QWidget* w, const QColor& color) {
 QList<AffermazioneDaRipassare> daRipassare(Session& session) {
     if (session.nomeAlunno.isEmpty())
         return {};
-    const auto dovute = Ripasso(session.local, session.today).dovute(session.nomeAlunno);
-    return Ripasso::affermazioni(dovute.value);
+    // Only statements are asked here: ten of them, whatever else is due.
+    const auto dovute = Ripasso(session.local, session.today)
+                            .dovute(session.nomeAlunno, std::numeric_limits<int>::max());
+    return Ripasso::affermazioni(dovute.value).mid(0, 10);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "archive/ClassArchive.h"
 
+#include "archive/Risposte.h"
 #include "archive/ServerConnection.h"
 #include "archive/ServerTls.h"
 #include "services/Log.h"
@@ -338,10 +339,17 @@ ResultsArchive::Outcome ClassArchive::createRow(const QString& nome, int indice)
 
 ResultsArchive::Outcome ClassArchive::record(const QString& nome, const QList<FieldValue>& values,
                                              const QStringList& dateFields) {
+    return recordAttempt(nome, values, dateFields, {});
+}
+
+ResultsArchive::Outcome ClassArchive::recordAttempt(const QString& nome,
+                                                    const QList<FieldValue>& values,
+                                                    const QStringList& dateFields,
+                                                    const Tentativo& tentativo) {
     if (nome.isEmpty())
         return {};
     markUnsent(nome);
-    const Outcome written = local_.record(nome, values, dateFields);
+    const Outcome written = local_.recordAttempt(nome, values, dateFields, tentativo);
     if (!written)
         return written;
     if (inFlight_.contains(nome))

@@ -34,6 +34,9 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
+    // The answers stay in this computer's file: the server does not carry them yet.
+    Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
+                          const QStringList& dateFields, const Tentativo& tentativo) override;
     Read<QStringList> names() const override;
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;

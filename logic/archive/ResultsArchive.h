@@ -15,6 +15,7 @@
 #include <utility>
 
 class QSqlDatabase;
+struct Tentativo;
 class QSqlError;
 class QSqlQuery;
 
@@ -105,6 +106,13 @@ public:
     // nothing; adds the row when missing. An empty nome records nothing.
     virtual Outcome record(const QString& nome, const QList<FieldValue>& values,
                            const QStringList& dateFields) = 0;
+    // The same, with the attempt and the answers that made the result, all or nothing. A store
+    // that keeps no answers (the class server, so far) records the result alone.
+    virtual Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
+                                  const QStringList& dateFields, const Tentativo& tentativo) {
+        (void)tentativo;
+        return record(nome, values, dateFields);
+    }
     // Every nome in stored order.
     virtual Read<QStringList> names() const = 0;
     // nome's row; no value when the archive has no such pupil.

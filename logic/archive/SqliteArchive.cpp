@@ -2,6 +2,7 @@
 
 #include "archive/ExportFile.h"
 #include "archive/PreferenzeAlunno.h"
+#include "archive/Risposte.h"
 
 #include "services/Log.h"
 #include "services/Services.h"
@@ -59,6 +60,7 @@ const QList<SqliteArchive::Upgrade>& SqliteArchive::upgrades() {
     static const QList<Upgrade> steps{
         {1, PreferenzeAlunni::createTablesSql()},
         {2, {createTimesTableSql(TimesTable)}},
+        {3, ArchivioRisposte::createTablesSql()},
     };
     return steps;
 }
@@ -214,6 +216,7 @@ SqliteArchive::OpenError SqliteArchive::create(const QString& path, bool network
         ok = ok && db.transaction();
         QStringList statements = createTableSql("tabzantoria", true).split(';', Qt::SkipEmptyParts);
         statements << PreferenzeAlunni::createTablesSql() << createTimesTableSql(TimesTable)
+                   << ArchivioRisposte::createTablesSql()
                    << QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion);
         for (const QString& s : statements)
             ok = ok && (s.trimmed().isEmpty() || q.exec(s));
@@ -387,6 +390,13 @@ ResultsArchive::Outcome SqliteArchive::createRow(const QString& nome, int indice
 
 ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<FieldValue>& values,
                                               const QStringList& dateFields) {
+    return recordAttempt(nome, values, dateFields, {});
+}
+
+ResultsArchive::Outcome SqliteArchive::recordAttempt(const QString& nome,
+                                                     const QList<FieldValue>& values,
+                                                     const QStringList& dateFields,
+                                                     const Tentativo& tentativo) {
     if (nome.isEmpty())
         return {};
     QSqlDatabase db = database();
@@ -429,6 +439,7 @@ ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<F
         q.addBindValue(now);
         ok = q.exec();
     }
+    ok = ok && ArchivioRisposte::scrivi(q, nome, tentativo, now);
     if (ok)
         ok = db.commit();
     if (!ok) {

@@ -16,7 +16,7 @@ class Today;
 class SqliteArchive final : public ResultsArchive {
 public:
     // The layout this program writes; older files are brought up to it, newer ones refused.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // The statements that bring a file from version `from` to `from + 1`.
     struct Upgrade {
@@ -67,6 +67,8 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
+    Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
+                          const QStringList& dateFields, const Tentativo& tentativo) override;
     Read<QStringList> names() const override;
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;

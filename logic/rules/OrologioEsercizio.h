@@ -25,6 +25,23 @@ struct TempoTrascorso {
     }
 };
 
+// The extra time an answer was given, as a factor of the usual time; none without a limit.
+inline std::optional<double> fattoreTempo(TempoDisteso tempo) {
+    if (tempo == TempoDisteso::SenzaLimite)
+        return std::nullopt;
+    return mezziDiTempo(tempo) / 2.0;
+}
+
+// The time taken on an item by a clock that ticks every intervalloMs; none without a limit, where
+// the clock does not move.
+inline std::optional<int> millisecondi(const TempoTrascorso& trascorso, TempoDisteso tempo,
+                                       int intervalloMs) {
+    if (tempo == TempoDisteso::SenzaLimite)
+        return std::nullopt;
+    // A tick at the usual pace is mezzi / 2 ticks of the slower clock.
+    return qMax(0, int(trascorso.tick() * mezziDiTempo(tempo) / 2.0 * intervalloMs + 0.5));
+}
+
 class OrologioEsercizio {
 public:
     enum class Tick { Fermo, Avanza, Scaduto };

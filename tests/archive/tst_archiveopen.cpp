@@ -91,6 +91,9 @@ private slots:
         // The pupils' preferences and extra-time marks have their tables.
         QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM preferenze_alunni"), "0");
         QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM tempo_risultati"), "0");
+        // And the answers with their attempts.
+        QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM risposte"), "0");
+        QCOMPARE(scalar(archive.database(), "SELECT count(*) FROM tentativi"), "0");
         QCOMPARE(archive.names().value, QStringList({"ROSSI MARIO", "BIANCHI ANNA"}));
         QCOMPARE(archive.row("ROSSI MARIO").value->field("classidata").toDate(),
                  QDate(2026, 12, 1));

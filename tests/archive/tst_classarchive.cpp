@@ -1,5 +1,6 @@
 #include "archive/ClassArchive.h"
 #include "archive/Export.h"
+#include "archive/Risposte.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
@@ -118,6 +119,12 @@ private slots:
         QCOMPARE(server.row("ROSSI").value->field("classidata").toDate(), QDate(2026, 3, 4));
         QCOMPARE(archive.names().value, server.names().value);
         QCOMPARE(archive.source(), ResultsArchive::Source::Server);
+
+        // A result with its answers: the result reaches the server, the answers stay here.
+        QVERIFY(archive.recordAttempt("VERDI", {{"sistemagiu", 2}}, {"sistemadata"},
+                                      {"sistema", 2, 2, {{"p.3", "1", true, {}, {}, {}}}, {}}));
+        QCOMPARE(server.row("VERDI").value->field("sistemagiu").toInt(), 2);
+        QCOMPARE(ArchivioRisposte(local).risposteDi("VERDI").value.size(), 1);
     }
 
     void startUpSendsWhatWaits() {

@@ -1,4 +1,5 @@
 #include "archive/PreferenzeAlunno.h"
+#include "archive/Risposte.h"
 #include "archive/SqliteArchive.h"
 #include "data/Mestieri.h"
 #include "fakes/FixedToday.h"
@@ -371,6 +372,55 @@ private slots:
         QVERIFY(archive->names().value.isEmpty());
         ticks(*g, 76);
         QCOMPARE(g->numero(), 44);
+    }
+    // Every answer of a run is kept under its item's id, with the time it took and the extra
+    // time it was given, and the run is one attempt whose score follows the answers.
+    void answersKeptWithTheirTime_data() {
+        QTest::addColumn<TempoDisteso>("tempo");
+        QTest::addColumn<std::optional<double>>("fattore");
+        QTest::addColumn<std::optional<int>>("primo");
+        QTest::newRow("normale") << TempoDisteso::Normale << std::optional(1.0)
+                                 << std::optional(20 * 150);
+        QTest::newRow("2×") << TempoDisteso::Doppio << std::optional(2.0)
+                            << std::optional(20 * 150);
+        QTest::newRow("senza limite")
+            << TempoDisteso::SenzaLimite << std::optional<double>() << std::optional<int>();
+    }
+    void answersKeptWithTheirTime() {
+        QFETCH(TempoDisteso, tempo);
+        QFETCH(std::optional<double>, fattore);
+        QFETCH(std::optional<int>, primo);
+        PreferenzeAlunno p;
+        p.tempo = tempo;
+        QVERIFY(preferenze->scrivi(nome, p));
+        random.script({voce(10), voce(33), voce(50)});
+        auto g = giocoAvviato();
+        ticks(*g, 20);
+        g->scegliSettore(Mestieri::Voci[9].settore);
+        ticks(*g, 5);
+        g->scegliSettore(sbagliato(Mestieri::Voci[32].settore));
+
+        const ArchivioRisposte risposte(*archive);
+        const auto tentativi = risposte.tentativi(nome, "classi").value;
+        QCOMPARE(tentativi.size(), 1);
+        QCOMPARE(tentativi.first().giusti, 1);
+        QCOMPARE(tentativi.first().su, 2);
+        const QList<Risposta> date = risposte.risposte(tentativi.first().id).value;
+        QCOMPARE(date.size(), 2);
+        QCOMPARE(date.at(0).voce, "c.10");
+        QCOMPARE(date.at(0).risposta, QString::number(Mestieri::Voci[9].settore));
+        QVERIFY(date.at(0).giusta);
+        QCOMPARE(date.at(0).millisecondi, primo);
+        QCOMPARE(date.at(0).fattoreTempo, fattore);
+        QCOMPARE(date.at(1).voce, "c.33");
+        QVERIFY(!date.at(1).giusta);
+        QCOMPARE(date.at(1).millisecondi, primo ? std::optional(5 * 150) : std::nullopt);
+
+        // A new run is an attempt of its own.
+        random.script({voce(7)});
+        auto again = giocoAvviato();
+        again->scegliSettore(1);
+        QCOMPARE(risposte.tentativi(nome, "classi").value.size(), 2);
     }
 };
 

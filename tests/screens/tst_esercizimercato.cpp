@@ -1,4 +1,5 @@
 #include "archive/PreferenzeAlunno.h"
+#include "archive/Risposte.h"
 #include "archive/SqliteArchive.h"
 #include "data/Protagonisti.h"
 #include "fakes/FixedToday.h"
@@ -266,6 +267,36 @@ private slots:
         QCOMPARE(e->trascorso().tick(), -6.25);
         QCOMPARE(e->numero(), numero);
         QVERIFY(archive_->names().value.isEmpty());
+    }
+    // Each answer is kept under its statement's id with its time; a time-out is a wrong answer
+    // with none given. The run is one attempt.
+    void answersKeptWithTheirTime() {
+        auto e = avviato();
+        const int primo = e->numero();
+        const int scelta = giusta(*e);
+        for (int tick = 1; tick <= 10; ++tick)
+            e->passaTempo();
+        e->scegliProtagonista(scelta);
+        const int secondo = e->numero();
+        for (int tick = 1; tick <= 148; ++tick)
+            e->passaTempo();
+
+        const ArchivioRisposte risposte(*archive_);
+        const auto tentativi = risposte.tentativi(nome_, "sistema").value;
+        QCOMPARE(tentativi.size(), 1);
+        QCOMPARE(tentativi.first().giusti, 1);
+        QCOMPARE(tentativi.first().su, 2);
+        const QList<Risposta> date = risposte.risposte(tentativi.first().id).value;
+        QCOMPARE(date.size(), 2);
+        QCOMPARE(date.at(0).voce, QStringLiteral("p.%1").arg(primo));
+        QCOMPARE(date.at(0).risposta, QString::number(scelta + 1));
+        QVERIFY(date.at(0).giusta);
+        QCOMPARE(date.at(0).millisecondi, 10 * 150);
+        QCOMPARE(date.at(0).fattoreTempo, 1.0);
+        QCOMPARE(date.at(1).voce, QStringLiteral("p.%1").arg(secondo));
+        QCOMPARE(date.at(1).risposta, QString());
+        QVERIFY(!date.at(1).giusta);
+        QCOMPARE(date.at(1).millisecondi, 148 * 150);
     }
 };
 

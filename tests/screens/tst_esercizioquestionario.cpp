@@ -1,3 +1,4 @@
+#include "archive/Risposte.h"
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ScriptedRandom.h"
@@ -262,6 +263,45 @@ private slots:
         QCOMPARE(row->field("indice").toInt(), 77);
         QCOMPARE(row->field("classigiu").toInt(), 9);
         QVERIFY(row->field("ind1con").isNull());
+    }
+    // Each attempt keeps every statement's answer under the statement's own id, whatever the
+    // shuffle showed it as, and a later attempt adds to the earlier one.
+    void answersAreKeptWithTheResult() {
+        QTemporaryDir dir;
+        FixedToday today(QDate(2026, 5, 6));
+        SqliteArchive archive(today);
+        QCOMPARE(archive.open(dir.filePath("a.sqlite")), SqliteArchive::OpenError::None);
+        ScriptedRandom random;
+        random.script(flusso(40));
+        Esercizio e(random, archive);
+        const Questionario* bank = Esercizio::perNome("Cindicatori");
+        for (int giuste : {7, 10}) {
+            QVERIFY(e.carica("Cindicatori"));
+            const Esercizio::Risposte date = risposteCon(e, giuste);
+            const auto esito = e.correggi(date);
+            QVERIFY(esito);
+            QVERIFY(e.registra("BIANCHI ANNA", *esito));
+            today.advance(60000);
+
+            const ArchivioRisposte risposte(archive);
+            const auto tentativi = risposte.tentativi("BIANCHI ANNA", "indicatori");
+            QVERIFY(tentativi.ok());
+            QCOMPARE(tentativi.value.last().giusti, giuste);
+            QCOMPARE(tentativi.value.last().su, 10);
+            const auto stored = risposte.risposte(tentativi.value.last().id);
+            QVERIFY(stored.ok());
+            QCOMPARE(stored.value.size(), Esercizio::Righe);
+            for (int r = 0; r < Esercizio::Righe; ++r) {
+                const Risposta& a = stored.value.at(r);
+                const int numero = a.voce.section('.', 2).toInt();
+                QCOMPARE(a.voce.section('.', 0, 1), QStringLiteral("q.Cindicatori"));
+                QCOMPARE(testo(bank->affermazioni.at(numero - 1)), e.riga(r));
+                QCOMPARE(a.risposta, *date[r] ? QStringLiteral("V") : QStringLiteral("F"));
+                QCOMPARE(a.giusta, r < giuste);
+                QCOMPARE(a.quando, today.now().toMSecsSinceEpoch() - 60000);
+            }
+        }
+        QCOMPARE(ArchivioRisposte(archive).tentativi("BIANCHI ANNA", "indicatori").value.size(), 2);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "data/PagineLezione.h"
 
 #include "fakes/TestWorld.h"
+#include "screens/Handover.h"
 #include "screens/lezioni/LezioniScreen.h"
 #include "screens/questionario/QuestionarioScreen.h"
 #include <QScrollBar>
@@ -209,6 +210,19 @@ private slots:
         w.show(ScreenId::Lezioni);
         w.click("esci");
         QVERIFY(w.navigator.hasEnded());
+    }
+    // A review opens a page with the passage that answers a statement highlighted; the next
+    // page shows none.
+    void passageHighlighted() {
+        World w;
+        const QString passaggio =
+            QStringLiteral("Attenzione: anche i disoccupati fanno parte della popolazione attiva!");
+        QVERIFY(mostraLezione(w.navigator, numeroPagina("Lavoro"), passaggio));
+        QCOMPARE(w.navigator.displayedId(), ScreenId::Lezioni);
+        QCOMPARE(w.lezioni()->paginaMostrata(), numeroPagina("Lavoro"));
+        QCOMPARE(w.lezioni()->passaggioSegnato(), passaggio);
+        w.lezioni()->mostraPagina(numeroPagina("Settori1"));
+        QCOMPARE(w.lezioni()->passaggioSegnato(), QString());
     }
 };
 

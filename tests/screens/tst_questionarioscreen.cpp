@@ -3,12 +3,16 @@
 #include "fakes/TestWorld.h"
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioScreen.h"
+#include "screens/questionario/RipassoDialogo.h"
+#include "screens/questionario/RivediErrori.h"
 #include "screens/risultati/RisultatiScreen.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QStyleOptionComboBox>
 
@@ -23,7 +27,9 @@ public:
     FintaLezioni()
         : Screen(screenName(ScreenId::Lezioni), "lezioni", QSizeF(11880, 8595)) {}
     int pagina = 0;
+    QString passaggio;
     void mostraPagina(int numero) override { pagina = numero; }
+    void segnaPassaggio(const QString& p) override { passaggio = p; }
 };
 
 // The right answer of a statement as the bank gives it.
@@ -392,6 +398,81 @@ private slots:
         clicca("esci");
         QVERIFY(w->navigator.hasEnded());
         QVERIFY(!w->archive.isOpen());
+    }
+    // After the scoring, the review lists the three wrong statements with their right answers
+    // and passages, and opens the lesson at the passage; with none wrong there is nothing to
+    // review.
+    void reviewOfTheWrongStatements() {
+        s->carica("Azantoria");
+        QVERIFY(!c("rivedi")->isEnabled());
+        rispondi(7);
+        clicca("risultato");
+        QVERIFY(c("rivedi")->isEnabled());
+        clicca("rivedi");
+        auto* rivedi = s->findChild<RivediErrori*>("rivediErrori");
+        QVERIFY(rivedi && rivedi->isVisible());
+        QCOMPARE(rivedi->errori().size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const Errore& e = rivedi->errori().at(i);
+            QCOMPARE(e.testo, riga(7 + i)->text());
+            QCOMPARE(e.rispostaGiusta, vero(e.testo) ? "VERO" : "FALSO");
+            QVERIFY(e.lezione);
+            QCOMPARE(e.lezione->pagina, numeroPagina("Lavoro"));
+            const QString shown =
+                rivedi->findChild<QLabel*>(QStringLiteral("errore%1").arg(i))->text();
+            QVERIFY2(shown.contains(e.testo.toHtmlEscaped()) &&
+                         shown.contains(e.lezione->passaggio.toHtmlEscaped()),
+                     qPrintable(shown));
+        }
+        const QString passaggio = rivedi->errori().at(1).lezione->passaggio;
+        QTest::mouseClick(rivedi->findChild<QPushButton*>("apriLezione1"), Qt::LeftButton);
+        auto* lezioni = w->navigator.screen<FintaLezioni>(ScreenId::Lezioni);
+        QCOMPARE(w->navigator.displayedId(), ScreenId::Lezioni);
+        QCOMPARE(lezioni->pagina, numeroPagina("Lavoro"));
+        QCOMPARE(lezioni->passaggio, passaggio);
+        QVERIFY(!rivedi->isVisible());
+
+        s->carica("Azantoria");
+        QVERIFY(!c("rivedi")->isEnabled());
+        rispondi(10);
+        clicca("risultato");
+        QVERIFY(!c("rivedi")->isEnabled());
+    }
+    // The next day Ripasso brings back the three statements missed, one at a time; its answers
+    // leave the questionnaire's result as it was.
+    void ripassoTheNextDay() {
+        s->carica("Azantoria");
+        rispondi(7);
+        clicca("risultato");
+        QStringList missed;
+        for (int r = 7; r < 10; ++r)
+            missed << riga(r)->text();
+        s->shown();
+        QVERIFY(!c("ripasso")->isEnabled());
+        w->today.advance(24 * 60 * 60 * 1000);
+        s->shown();
+        QVERIFY(c("ripasso")->isEnabled());
+        clicca("ripasso");
+        auto* ripasso = s->findChild<RipassoDialogo*>("ripasso");
+        QVERIFY(ripasso && ripasso->isVisible());
+        const auto click = [ripasso](const char* name) {
+            QTest::mouseClick(ripasso->findChild<QPushButton*>(name), Qt::LeftButton);
+        };
+        const auto shown = [ripasso](const char* name) {
+            return ripasso->findChild<QLabel*>(name)->text();
+        };
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(shown("affermazioneRipasso"), missed.at(i));
+            const bool right = i != 1;
+            click(vero(missed.at(i)) == right ? "veroRipasso" : "falsoRipasso");
+            QCOMPARE(shown("esitoRipasso").startsWith("Giusto"), right);
+            click("avantiRipasso");
+        }
+        QVERIFY(shown("affermazioneRipasso").startsWith("Ripasso finito"));
+        click("chiudiRipasso");
+        QCOMPARE(w->archive.row("ROSSI MARIO").value->field("lavoro%").toInt(), 70);
+        // Answered now: none is due again until its next day of review.
+        QVERIFY(!c("ripasso")->isEnabled());
     }
 };
 

@@ -1,6 +1,8 @@
+#include "archive/Risposte.h"
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "rules/statistiche/Esercizio.h"
+#include "rules/statistiche/TestiTabella.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +26,7 @@ private slots:
     void punteggiTraTabelle();
     void senzaNome();
     void scattiImmagine();
+    void risposteTenute();
 
 private:
     void rispondi(Esercizio& e, const QString& risposta);
@@ -254,6 +257,38 @@ void TestEsercizio::scattiImmagine() {
     QVERIFY(s.scatto());
     QCOMPARE(s.scatti(), 0);
     QVERIFY(!s.scatto());
+}
+
+// Every answer is kept under its question's id as the pupil gave it; each table taken up is an
+// attempt of its own.
+void TestEsercizio::risposteTenute() {
+    Esercizio e(*archive_, nome_);
+    e.prepara();
+    e.scegliCella(QStringLiteral("Russia"));
+    (void)e.avanti();
+    e.scegliCella(QStringLiteral("Italia"));
+    (void)e.avanti();
+    e.scegliEsercizio(1);
+    rispondi(e, e.soluzione(1));
+    (void)e.avanti();
+
+    const ArchivioRisposte risposte(*archive_);
+    const auto tentativi = risposte.tentativi(nome_, "statistiche").value;
+    QCOMPARE(tentativi.size(), 2);
+    QCOMPARE(tentativi.at(0).giusti, 1);
+    QCOMPARE(tentativi.at(0).su, 2);
+    QCOMPARE(tentativi.at(1).giusti, 1);
+    QCOMPARE(tentativi.at(1).su, 1);
+    const QList<Risposta> prima = risposte.risposte(tentativi.at(0).id).value;
+    QCOMPARE(prima.size(), 2);
+    QCOMPARE(prima.at(0).voce, QStringLiteral("s.suppoppil.1"));
+    QCOMPARE(prima.at(0).risposta, QStringLiteral("Russia"));
+    QVERIFY(prima.at(0).giusta);
+    QCOMPARE(prima.at(1).voce, QStringLiteral("s.suppoppil.2"));
+    QVERIFY(!prima.at(1).giusta);
+    QVERIFY(!prima.at(1).millisecondi);
+    QCOMPARE(risposte.risposte(tentativi.at(1).id).value.first().voce,
+             QStringLiteral("s.%1.1").arg(QString::fromLatin1(tabella(2).procedura)));
 }
 
 QTEST_GUILESS_MAIN(TestEsercizio)

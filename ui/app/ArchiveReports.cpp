@@ -51,6 +51,13 @@ ResultsArchive::Outcome ReportingArchive::record(const QString& nome,
     return reported([&] { return store_.record(nome, values, dateFields); });
 }
 
+ResultsArchive::Outcome ReportingArchive::recordAttempt(const QString& nome,
+                                                        const QList<FieldValue>& values,
+                                                        const QStringList& dateFields,
+                                                        const Tentativo& tentativo) {
+    return reported([&] { return store_.recordAttempt(nome, values, dateFields, tentativo); });
+}
+
 QString writeFailureMessage(const ResultsArchive::Outcome& outcome, const QString& location) {
     const QString file = shown(location);
     switch (outcome.failure) {

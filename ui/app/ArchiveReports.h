@@ -19,6 +19,8 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
+    Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
+                          const QStringList& dateFields, const Tentativo& tentativo) override;
     Read<QStringList> names() const override { return store_.names(); }
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
         return store_.row(nome);

@@ -6,12 +6,15 @@
 #include "data/PagineLezione.h"
 #include "screens/risultati/RisultatiScreen.h"
 
-bool mostraLezione(Navigator& navigator, int numero) {
+bool mostraLezione(Navigator& navigator, int numero, const QString& passaggio) {
     if (numero < 1 || numero > int(PagineLezione.size()))
         return false;
-    if (auto* lezioni = dynamic_cast<VistaLezioni*>(navigator.screen(ScreenId::Lezioni)))
+    auto* lezioni = dynamic_cast<VistaLezioni*>(navigator.screen(ScreenId::Lezioni));
+    if (lezioni)
         lezioni->mostraPagina(numero);
     navigator.show(ScreenId::Lezioni);
+    if (lezioni && !passaggio.isEmpty())
+        lezioni->segnaPassaggio(passaggio);
     return true;
 }
 

@@ -16,6 +16,8 @@ public:
     virtual ~VistaLezioni() = default;
     // Shows lesson page numero, 1 to 19; paginaLezione is left as it is.
     virtual void mostraPagina(int numero) = 0;
+    // Highlights a passage of the page on show and brings it into view.
+    virtual void segnaPassaggio(const QString& passaggio) { (void)passaggio; }
 };
 
 // An exercise whose clock a hand-over starts again when the pupil comes back to it.
@@ -25,9 +27,9 @@ public:
     virtual void riavviaOrologio() = 0;
 };
 
-// Shows the lessons screen at page numero, leaving paginaLezione as it is; false when there is
-// no such page.
-bool mostraLezione(Navigator& navigator, int numero);
+// Shows the lessons screen at page numero, leaving paginaLezione as it is, with the passage
+// highlighted when one is given; false when there is no such page.
+bool mostraLezione(Navigator& navigator, int numero, const QString& passaggio = QString());
 // Shows the screen or the lesson page the pupil goes back to.
 void torna(Navigator& navigator, const Provenienza& verso);
 // Starts the clock of the screen again, when it has one.

@@ -2,10 +2,14 @@
 
 #include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
+#include "archive/Risposte.h"
 #include "data/Protagonisti.h"
 #include "rules/CampiGruppo.h"
 #include "rules/Percentuale.h"
+#include "rules/ripasso/Voci.h"
 #include "services/Services.h"
+
+#include <QUuid>
 
 EsercizioMercato::EsercizioMercato(Random& random, ResultsArchive& archive,
                                    PreferenzeAlunni& preferenze, const QString& nomeAlunno)
@@ -22,6 +26,7 @@ void EsercizioMercato::prepara() {
 }
 
 void EsercizioMercato::inizia() {
+    chiave_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     fase_ = Fase::Avviato;
     orologio_.setTrascorso(0);
     scelta_ = 0;
@@ -42,11 +47,12 @@ void EsercizioMercato::rilasciaProtagonista(int index) {
 void EsercizioMercato::scegliProtagonista(int index) {
     if (!protagonistiAbilitati() || index < 0 || index >= Protagonisti)
         return;
+    const TempoTrascorso preso = orologio_.trascorso();
     orologio_.ferma();
     orologio_.cancellaBarra();
     orologio_.setTrascorso(DopoRisposta);
     scelta_ = index;
-    correggi();
+    correggi(preso);
 }
 
 void EsercizioMercato::pausa() {
@@ -62,7 +68,7 @@ void EsercizioMercato::passaTempo() {
         return;
     orologio_.ferma();
     ++sbagliate_;
-    registra();
+    registra(0, orologio_.trascorso());
     orologio_.cancellaBarra();
 }
 
@@ -98,24 +104,33 @@ void EsercizioMercato::estrai() {
     orologio_.avvia();
 }
 
-void EsercizioMercato::correggi() {
+void EsercizioMercato::correggi(TempoTrascorso preso) {
     if (risposte_[numero_] == scelta_ + 1)
         ++giuste_;
     else
         ++sbagliate_;
     orologio_.offriStop();
-    registra();
+    registra(scelta_ + 1, preso);
 }
 
-void EsercizioMercato::registra() {
+void EsercizioMercato::registra(int dato, TempoTrascorso preso) {
     // Recorded from the first answer, so a run of wrong answers replaces an older, better score.
     if (nomeAlunno_.isEmpty())
         return;
     const CampiGruppo campi = campiGruppo("sistema");
+    const Risposta risposta{
+        voci::protagonisti(numero_),     dato ? QString::number(dato) : QString(),
+        dato == risposte_[numero_],      millisecondi(preso, orologio_.tempo(), Intervallo),
+        fattoreTempo(orologio_.tempo()), {}};
+    const Tentativo tentativo{QString::fromLatin1(voci::Protagonisti),
+                              giuste_,
+                              giuste_ + sbagliate_,
+                              {risposta},
+                              chiave_};
     // A refused result is told by the archive the screens hold; its time mark is best effort.
-    (void)archive_.record(
+    (void)archive_.recordAttempt(
         nomeAlunno_, campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
-        {campi.data});
+        {campi.data}, tentativo);
     (void)preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Protagonisti, orologio_.tempo());
     nuovaAffermazione();
 }

@@ -80,8 +80,10 @@ private:
     // Fills the statement table and draws the next statement.
     void nuovaAffermazione();
     void estrai();
-    void correggi();
-    void registra();
+    void correggi(TempoTrascorso preso);
+    // Writes the running totals with the protagonist chosen (0 when the time ran out) and the
+    // time the answer took.
+    void registra(int dato, TempoTrascorso preso);
 
     Random& random_;
     ResultsArchive& archive_;
@@ -90,6 +92,8 @@ private:
 
     std::array<QString, Slot> testi_{};
     std::array<qint16, Slot> risposte_{};
+    // The run's attempt, whose score every recording brings up to date.
+    QString chiave_;
     int numero_ = 0;
     int precedente_ = 0;
     int scelta_ = 0;

@@ -1,9 +1,11 @@
 #include "rules/questionario/EsercizioQuestionario.h"
 
 #include "archive/ResultsArchive.h"
+#include "archive/Risposte.h"
 #include "data/Testo.h"
 #include "rules/CampiGruppo.h"
 #include "rules/Percentuale.h"
+#include "rules/ripasso/Voci.h"
 #include "services/Services.h"
 
 const Questionario* EsercizioQuestionario::perNome(const QString& nome) {
@@ -67,6 +69,10 @@ QString EsercizioQuestionario::riga(int r) const {
     return caricato_ ? testo(caricato_->affermazioni.at(ordine_.at(r))) : QString();
 }
 
+QString EsercizioQuestionario::voce(int r) const {
+    return caricato_ ? voci::questionario(caricato_->nome, ordine_.at(r) + 1) : QString();
+}
+
 int EsercizioQuestionario::senzaRisposta(const Risposte& risposte) {
     int n = 0;
     for (const auto& r : risposte)
@@ -83,6 +89,7 @@ EsercizioQuestionario::correggi(const Risposte& risposte) {
     for (int r = 0; r < Righe; ++r) {
         const bool giusta = *risposte[r] == chiave_[r];
         esito.sbagliate[r] = !giusta;
+        esito.date[r] = *risposte[r];
         if (giusta)
             ++(r < Meta ? esito.giustiConoscenze : esito.giustiComprensione);
     }
@@ -98,12 +105,20 @@ bool EsercizioQuestionario::registra(const QString& nomeAlunno, const Esito& esi
         return false;
     const CampiGruppo questionario = campiGruppo(caricato_->gruppo);
     const CampiGruppo totali = campiGruppo("tot");
+    Tentativo tentativo{testo(caricato_->gruppo), esito.giusti(), Righe, {}, {}};
+    for (int r = 0; r < Righe; ++r)
+        tentativo.risposte << Risposta{voce(r),
+                                       esito.date[r] ? QStringLiteral("V") : QStringLiteral("F"),
+                                       !esito.sbagliate[r],
+                                       {},
+                                       {},
+                                       {}};
     return archive_
-        .record(nomeAlunno,
-                questionario.valori(esito.giustiConoscenze, esito.giustiComprensione,
-                                    percentuale(esito.giusti(), Righe)) +
-                    totali.valori(totali_.giustiConoscenze, totali_.giustiComprensione,
-                                  percentuale(totali_.giusti(), totali_.su())),
-                {questionario.data, totali.data})
+        .recordAttempt(nomeAlunno,
+                       questionario.valori(esito.giustiConoscenze, esito.giustiComprensione,
+                                           percentuale(esito.giusti(), Righe)) +
+                           totali.valori(totali_.giustiConoscenze, totali_.giustiComprensione,
+                                         percentuale(totali_.giusti(), totali_.su())),
+                       {questionario.data, totali.data}, tentativo)
         .ok();
 }

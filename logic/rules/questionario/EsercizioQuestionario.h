@@ -27,6 +27,8 @@ public:
         int giustiComprensione = 0;
         // The rows answered wrongly, to mark them for the pupil.
         std::array<bool, Righe> sbagliate{};
+        // What the pupil answered on each row, kept with the result.
+        std::array<bool, Righe> date{};
 
         int giusti() const { return giustiConoscenze + giustiComprensione; }
     };
@@ -59,13 +61,16 @@ public:
     // The statement shown in row r (0 to 9) and its right answer (true V).
     QString riga(int r) const;
     bool chiave(int r) const { return chiave_.at(r); }
+    // The stable id of the statement shown in row r.
+    QString voce(int r) const;
 
     static int senzaRisposta(const Risposte& risposte);
     // Scores the loaded questionnaire and adds it to the totals; nothing when no questionnaire
     // is loaded or a row is unanswered.
     std::optional<Esito> correggi(const Risposte& risposte);
     const Totali& totali() const { return totali_; }
-    // Writes the questionnaire's group and the totals group in one edit of the pupil's row.
+    // Writes the questionnaire's group and the totals group in one edit of the pupil's row, with
+    // the answer given to each statement.
     bool registra(const QString& nomeAlunno, const Esito& esito);
 
 private:

@@ -2,10 +2,14 @@
 
 #include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
+#include "archive/Risposte.h"
 #include "data/Mestieri.h"
 #include "rules/CampiGruppo.h"
 #include "rules/Percentuale.h"
+#include "rules/ripasso/Voci.h"
 #include "services/Services.h"
+
+#include <QUuid>
 
 Classificazione::Classificazione(Random& random, ResultsArchive& archive,
                                  PreferenzeAlunni& preferenze, const QString& nomeAlunno)
@@ -15,6 +19,7 @@ Classificazione::Classificazione(Random& random, ResultsArchive& archive,
     , nomeAlunno_(nomeAlunno) {}
 
 void Classificazione::prepara() {
+    chiave_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     giuste_ = 0;
     settoriAbilitati_ = false;
     orologio_.nascondiStopGo();
@@ -42,9 +47,10 @@ void Classificazione::inizia() {
 void Classificazione::scegliSettore(int settore) {
     if (!settoriAbilitati_ || settore < 1 || settore > 3)
         return;
+    const TempoTrascorso preso = orologio_.trascorso();
     orologio_.riparti();
     settore_ = settore;
-    correggi();
+    correggi(preso);
 }
 
 void Classificazione::pausa() {
@@ -60,11 +66,12 @@ void Classificazione::via() {
 void Classificazione::passaTempo() {
     if (inAttesa() || orologio_.tick() != OrologioEsercizio::Tick::Scaduto)
         return;
+    const TempoTrascorso preso = orologio_.trascorso();
     orologio_.setTrascorso(0);
     orologio_.ferma();
     ++sbagliate_;
     // Recorded at once, or a pupil who lets the last items run out would keep a better score.
-    registra();
+    registra(0, preso);
     orologio_.cancellaBarra();
     nuovaVoce();
 }
@@ -118,7 +125,7 @@ void Classificazione::estrai() {
     precedente_ = numero_;
 }
 
-void Classificazione::correggi() {
+void Classificazione::correggi(TempoTrascorso preso) {
     if (settore_ == rispostaGiusta())
         ++giuste_;
     else
@@ -127,18 +134,27 @@ void Classificazione::correggi() {
     orologio_.offriStop();
 
     // Without a registered pupil there is no row to write to, and the item stays on show.
-    if (registra())
+    if (registra(settore_, preso))
         nuovaVoce();
 }
 
-bool Classificazione::registra() {
+bool Classificazione::registra(int settoreDato, TempoTrascorso preso) {
     if (nomeAlunno_.isEmpty())
         return false;
     const CampiGruppo campi = campiGruppo("classi");
+    const Risposta risposta{
+        voci::classificazione(numero_),  settoreDato ? QString::number(settoreDato) : QString(),
+        settoreDato == rispostaGiusta(), millisecondi(preso, orologio_.tempo(), IntervalloMs),
+        fattoreTempo(orologio_.tempo()), {}};
+    const Tentativo tentativo{QString::fromLatin1(voci::Classificazione),
+                              giuste_,
+                              giuste_ + sbagliate_,
+                              {risposta},
+                              chiave_};
     // A refused result is told by the archive the screens hold; its time mark is best effort.
-    (void)archive_.record(
+    (void)archive_.recordAttempt(
         nomeAlunno_, campi.valori(giuste_, sbagliate_, percentuale(giuste_, giuste_ + sbagliate_)),
-        {campi.data});
+        {campi.data}, tentativo);
     (void)preferenze_.segnaRisultato(nomeAlunno_, EsercizioATempo::Classificazione,
                                      orologio_.tempo());
     return true;

@@ -73,15 +73,18 @@ private:
     // The clock set for the pupil and started on a new item.
     void nuovaVoce();
     void estrai();
-    void correggi();
-    // Writes the running totals; false when there is no pupil to write them for.
-    bool registra();
+    void correggi(TempoTrascorso preso);
+    // Writes the running totals with the answer just given (none when the time ran out) and the
+    // time it took; false when there is no pupil to write them for.
+    bool registra(int settoreDato, TempoTrascorso preso);
 
     Random& random_;
     ResultsArchive& archive_;
     PreferenzeAlunni& preferenze_;
     const QString& nomeAlunno_;
 
+    // The run's attempt, whose score every recording brings up to date.
+    QString chiave_;
     int numero_ = 0;
     int precedente_ = 0;
     int settore_ = 0;

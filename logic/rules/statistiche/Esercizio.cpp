@@ -1,9 +1,13 @@
 #include "rules/statistiche/Esercizio.h"
 
 #include "archive/ResultsArchive.h"
+#include "archive/Risposte.h"
 #include "rules/CampiGruppo.h"
 #include "rules/Percentuale.h"
+#include "rules/ripasso/Voci.h"
 #include "rules/statistiche/TestiTabella.h"
+
+#include <QUuid>
 
 namespace statistica {
 
@@ -37,6 +41,9 @@ void Esercizio::scegliEsercizio(int indice) {
 void Esercizio::carica(int numTabella) {
     const Tabella& t = tabella(numTabella);
     numDomanda_ = 1;
+    chiave_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    giusteTabella_ = 0;
+    risposteTabella_ = 0;
     // Tables 1 to 7 start with a question answered in the grid, table 8 with "sì" or "no".
     if (t.rigaUnita)
         siNoAbilitati_ = false;
@@ -87,6 +94,14 @@ Esercizio::Esito Esercizio::avanti() {
     if (giusta)
         ++p.giuste;
     ++p.risposte;
+    giusteTabella_ += giusta ? 1 : 0;
+    ++risposteTabella_;
+    const Risposta data{voci::statistica(tabella(numTabella_).procedura, numDomanda_),
+                        risposta_,
+                        giusta,
+                        {},
+                        {},
+                        {}};
 
     numDomanda_ += 1;
     const size_t next = k + 1;
@@ -106,11 +121,11 @@ Esercizio::Esito Esercizio::avanti() {
         istruzioni_.clear();
         numDomanda_ = 1;
     }
-    registra();
+    registra(data);
     return giusta ? Esito::Giusta : Esito::Sbagliata;
 }
 
-void Esercizio::registra() {
+void Esercizio::registra(const Risposta& risposta) {
     const int giuLE = lettura_.giuste;
     const int sbLE = lettura_.sbagliate();
     const int giuINT = interpretazione_.giuste;
@@ -118,11 +133,16 @@ void Esercizio::registra() {
     const CampiGruppo lettura = campiGruppo("geodaticon");
     const CampiGruppo interpretazione = campiGruppo("geodaticomp");
     // A refused result is told to the pupil by the archive the screens hold.
-    (void)archive_.record(
+    (void)archive_.recordAttempt(
         nomeAlunno_,
         lettura.valori(giuLE, sbLE, int(percentuale(giuLE, giuLE + sbLE))) +
             interpretazione.valori(giuINT, sbINT, int(percentuale(giuINT, giuINT + sbINT))),
-        {lettura.data, interpretazione.data});
+        {lettura.data, interpretazione.data},
+        {QString::fromLatin1(voci::Statistiche),
+         giusteTabella_,
+         risposteTabella_,
+         {risposta},
+         chiave_});
 }
 
 } // namespace statistica

@@ -7,6 +7,7 @@
 #include <array>
 
 class ResultsArchive;
+struct Risposta;
 
 namespace statistica {
 
@@ -63,13 +64,18 @@ public:
 
 private:
     void carica(int numTabella);
-    void registra();
+    // Records both scores with the answer just judged.
+    void registra(const Risposta& risposta);
 
     ResultsArchive& archive_;
     const QString& nomeAlunno_;
 
     int numTabella_ = 1;
     int numDomanda_ = 1;
+    // The attempt at the table on show, from its loading: its key and score.
+    QString chiave_;
+    int giusteTabella_ = 0;
+    int risposteTabella_ = 0;
     int totDomande_ = 0;
     // Slots a table does not write keep what an earlier table put there.
     std::array<QString, SlotDomande> domande_;

@@ -78,6 +78,25 @@ void LezioniScreen::segnaFrase(std::optional<Lettura::Frase> frase) {
     testo_->setExtraSelections(selections);
 }
 
+void LezioniScreen::segnaPassaggio(const QString& passaggio) {
+    const QTextCursor found = testo_->document()->find(passaggio);
+    if (found.isNull())
+        return;
+    QTextEdit::ExtraSelection s;
+    s.cursor = found;
+    s.format.setBackground(QColor(255, 240, 120));
+    testo_->setExtraSelections({s});
+    QTextCursor at(found);
+    at.clearSelection();
+    testo_->setTextCursor(at);
+    testo_->ensureCursorVisible();
+}
+
+QString LezioniScreen::passaggioSegnato() const {
+    const auto selections = testo_->extraSelections();
+    return selections.isEmpty() ? QString() : selections.first().cursor.selectedText();
+}
+
 void LezioniScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-lezioni.jpg");
 }
@@ -100,6 +119,7 @@ void LezioniScreen::mostraNumero(int n) {
     // A new page is not read on from the old one's sentence.
     if (ascolta_->lettura())
         ascolta_->lettura()->ferma();
+    testo_->setExtraSelections({});
     testo_->loadRtf(session_.data.read(testo(page.text)));
     testo_->setParagraphMarginTwips(lezioni_layout::margineTesto);
 }

@@ -29,6 +29,9 @@ public:
     int paginaMostrata() const { return pagina_; }
 
     void mostraPagina(int numero) override;
+    void segnaPassaggio(const QString& passaggio) override;
+    // The passage highlighted on the page on show; empty when none is.
+    QString passaggioSegnato() const;
 
 public slots:
     void avanti();

@@ -24,6 +24,8 @@ inline constexpr std::array spots{
     Spot{"vero", {8280, 840, 495, 375}, 8.25, true},
     Spot{"falso", {8760, 840, 375, 375}, 8.25, true},
     Spot{"ascolta", {9150, 840, 315, 360}, 8.25},
+    Spot{"ripasso", {9480, 3060, 1935, 600}, 9.75, true, "Arial"},
+    Spot{"rivedi", {9480, 3720, 1935, 600}, 9.75, true, "Arial"},
     Spot{"risultato", {9480, 4440, 1935, 1095}, 12, true, "Arial"},
     Spot{"archivio", {9480, 5520, 1935, 600}, 9.75, true, "Arial"},
     Spot{"torna", {9480, 6120, 1935, 615}, 9.75, true, "Arial"},

@@ -10,6 +10,8 @@
 #include "data/Testo.h"
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioLayout.h"
+#include "screens/questionario/RipassoDialogo.h"
+#include "screens/questionario/RivediErrori.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
+#include <QTimer>
+
+#include <limits>
 
 namespace {
 const QColor Conoscenze(255, 255, 192);
@@ -31,6 +36,16 @@ void setBase(QWidget* w, const QColor& color) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Base, color);
     w->setPalette(pal);
+}
+
+// The registered pupil's statements due for review; none when the file cannot be read.
+QList<AffermazioneDaRipassare> daRipassare(Session& session) {
+    if (session.nomeAlunno.isEmpty())
+        return {};
+    // Only statements are asked here: ten of them, whatever else is due.
+    const auto dovute = Ripasso(session.local, session.today)
+                            .dovute(session.nomeAlunno, std::numeric_limits<int>::max());
+    return Ripasso::affermazioni(dovute.value).mid(0, 10);
 }
 } // namespace
 
@@ -81,6 +96,12 @@ QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
     auto button = [this](const char* caption, const Spot& spot) {
         return ::place(*this, new CommandButton({}, QString::fromUtf8(caption), this), spot);
     };
+    ripasso_ = button("Ripasso", at("ripasso"));
+    ripasso_->setEnabled(false);
+    connect(ripasso_, &CommandButton::clicked, this, &QuestionarioScreen::ripasso);
+    rivedi_ = button("Rivedi gli errori", at("rivedi"));
+    rivedi_->setEnabled(false);
+    connect(rivedi_, &CommandButton::clicked, this, &QuestionarioScreen::rivediErrori);
     risultato_ = button("RISULTATO", at("risultato"));
     archivio_ = button("Archivio dei risultati", at("archivio"));
     auto* torna = button("Torno", at("torna"));
@@ -246,6 +267,7 @@ void QuestionarioScreen::carica(const QString& questionnaireName) {
     if (!esercizio_.carica(questionnaireName))
         return;
     archivio_->setEnabled(false);
+    scartaRevisione();
     giuste_->setText("0");
     sbagliate_->setText("0");
     for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
@@ -344,7 +366,53 @@ void QuestionarioScreen::correggi() {
         if (esito->sbagliate[r])
             coloraRiga(r, rosso());
 
+    scartaRevisione();
+    errori_ = erroriQuestionario(esercizio_, *esito);
+    rivedi_->setEnabled(!errori_.isEmpty());
+    QTimer::singleShot(0, this, &QuestionarioScreen::preparaRevisione);
     esercizio_.registra(session_.nomeAlunno, *esito);
+}
+
+void QuestionarioScreen::shown() {
+    aggiornaRipasso();
+}
+
+void QuestionarioScreen::aggiornaRipasso() {
+    ripasso_->setEnabled(!daRipassare(session_).isEmpty());
+}
+
+void QuestionarioScreen::ripasso() {
+    const auto affermazioni = daRipassare(session_);
+    if (affermazioni.isEmpty())
+        return;
+    auto* dialogo = new RipassoDialogo(session_, affermazioni, this);
+    dialogo->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialogo, &QDialog::finished, this, &QuestionarioScreen::aggiornaRipasso);
+    dialogo->show();
+}
+
+void QuestionarioScreen::preparaRevisione() {
+    if (revisione_ || errori_.isEmpty())
+        return;
+    revisione_ = new RivediErrori(session_, errori_, this);
+    connect(revisione_, &RivediErrori::apriLezione, this,
+            [this](int pagina, const QString& passaggio) {
+                mostraLezione(navigator_, pagina, passaggio);
+            });
+}
+
+void QuestionarioScreen::scartaRevisione() {
+    if (revisione_)
+        revisione_->deleteLater();
+    revisione_ = nullptr;
+    errori_.clear();
+    rivedi_->setEnabled(false);
+}
+
+void QuestionarioScreen::rivediErrori() {
+    preparaRevisione();
+    if (revisione_)
+        revisione_->show();
 }
 
 void QuestionarioScreen::mostraTotali() {
@@ -370,6 +438,7 @@ void QuestionarioScreen::svuotaAffermazioni() {
         coloraRiga(r, grigio());
     }
     titolo_->clear();
+    scartaRevisione();
     // The whole block of the last exercise goes with its statements, so its Totale row never
     // reads 0 under scores still shown.
     azzeraQuestoEsercizio();

@@ -4,6 +4,9 @@
 
 #include "app/Screen.h"
 #include "rules/questionario/EsercizioQuestionario.h"
+#include "rules/ripasso/Rivedi.h"
+
+#include <QPointer>
 
 #include <array>
 
@@ -14,6 +17,7 @@ class Picture;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class RivediErrori;
 struct Session;
 
 class QuestionarioScreen : public Screen {
@@ -26,6 +30,7 @@ public:
     QuestionarioScreen(Session& session, Navigator& navigator);
 
     void load() override;
+    void shown() override;
 
     const EsercizioQuestionario& esercizio() const { return esercizio_; }
 
@@ -41,6 +46,10 @@ public slots:
     void rispondiVero(int riga);
     void rispondiFalso(int riga);
     void correggi();
+    // "Rivedi gli errori" of the questionnaire just scored.
+    void rivediErrori();
+    // "Ripasso" of the registered pupil's missed statements that are due.
+    void ripasso();
     void apriArchivio();
     void tornaIndietro();
     void tornaAlMenu();
@@ -59,6 +68,11 @@ private:
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
     void mostraTotali();
+    // Offers Ripasso while the registered pupil has statements due.
+    void aggiornaRipasso();
+    // Makes the review of the last scoring ahead of the click, so that it opens at once.
+    void preparaRevisione();
+    void scartaRevisione();
     void adattaAllaScala();
 
     Session& session_;
@@ -72,6 +86,11 @@ private:
     std::array<QCheckBox*, EsercizioQuestionario::Righe> falso_{};
     std::array<QWidget*, EsercizioQuestionario::Righe> ascolta_{};
     CommandButton* risultato_;
+    CommandButton* rivedi_;
+    CommandButton* ripasso_;
+    // The wrong statements of the last scoring, and their review once made.
+    QList<Errore> errori_;
+    QPointer<RivediErrori> revisione_;
     CommandButton* archivio_;
     Picture* immagineEsercizio_;
     Picture* immagineArea_;

@@ -20,9 +20,9 @@ inline constexpr std::array spots{
     Spot{"veroLabel", {8371, 480, 255, 255}, 8.25, true},
     Spot{"falsoLabel", {8710, 480, 255, 255}, 8.25, true},
     // The first statement's row; the others follow it down, passoRighe apart.
-    Spot{"affermazione", {120, 840, 8175, 360}, 8.25},
-    Spot{"vero", {8280, 840, 495, 375}, 8.25, true},
-    Spot{"falso", {8760, 840, 375, 375}, 8.25, true},
+    Spot{"affermazione", {120, 840, 8160, 360}, 8.25},
+    Spot{"vero", {8280, 840, 480, 360}, 8.25, true},
+    Spot{"falso", {8760, 840, 375, 360}, 8.25, true},
     Spot{"ascolta", {9150, 840, 315, 360}, 8.25},
     Spot{"risultato", {9480, 4440, 1935, 1095}, 12, true, "Arial"},
     Spot{"archivio", {9480, 5520, 1935, 600}, 9.75, true, "Arial"},

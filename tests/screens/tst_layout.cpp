@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace {
 const QSet<QString> overlapsOnPurpose{
     // The time bar fills its frame.
     "settori:barraTempo+corniceTempo",
+    // The next-question bar lies over the table's blank foot, under its last row.
+    "statistiche:domandaSeguente+griglia",
 };
 
 // Texts kept in the layout's face whatever the lettering: letters standing for an answer, spaced
@@ -109,20 +112,24 @@ bool overlap(const QRectF& a, const QRectF& b) {
 }
 
 // The one of two controls that is a captioned panel wholly holding the other, if any.
-const QLabel* panelHolding(const QWidget* a, const QWidget* b) {
-    for (auto [outer, inner] : {std::pair{a, b}, std::pair{b, a}}) {
-        auto* label = qobject_cast<const QLabel*>(outer);
-        if (label && designed(outer).contains(designed(inner)))
-            return label;
-    }
+const QWidget* panelHolding(const QWidget* a, const QWidget* b) {
+    for (auto [outer, inner] : {std::pair{a, b}, std::pair{b, a}})
+        if ((qobject_cast<const QLabel*>(outer) || qobject_cast<const QGroupBox*>(outer)) &&
+            designed(outer).contains(designed(inner)))
+            return outer;
     return nullptr;
 }
 
-// Where a label's text is drawn, in its container's pixels.
-QRectF captionOf(const QLabel* l) {
-    const QRect used = l->fontMetrics().boundingRect(
-        l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0), l->text());
-    return QRectF(used).translated(designed(l).topLeft());
+// Where a panel's caption is drawn, in its container's pixels.
+QRectF captionOf(const QWidget* panel) {
+    QRect used;
+    if (auto* l = qobject_cast<const QLabel*>(panel))
+        used = l->fontMetrics().boundingRect(
+            l->contentsRect(), int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+            l->text());
+    else
+        used = QRect(0, 0, panel->width(), panel->fontMetrics().height());
+    return QRectF(used).translated(designed(panel).topLeft());
 }
 
 QString nameOf(const QWidget* w) {

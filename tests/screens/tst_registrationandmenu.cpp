@@ -1,3 +1,4 @@
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
 #include "screens/menu/MenuScreen.h"
@@ -171,10 +172,11 @@ private slots:
         auto* form = w.show<RegistrazioneScreen>(ScreenId::Registrazione);
         for (int i = 0; i < 3; ++i)
             form->accendiParola();
+        // Each colour in its readable shade on the words' strip.
         QCOMPARE(w.find<Label>(ScreenId::Registrazione, "parola2")->foreColor(),
-                 QColor::fromRgb(CreditAnimation::lit()));
+                 readableOn(QColor::fromRgb(CreditAnimation::lit()), form->backColor()));
         QCOMPARE(w.find<Label>(ScreenId::Registrazione, "parola3")->foreColor(),
-                 QColor::fromRgb(CreditAnimation::dark()));
+                 readableOn(QColor::fromRgb(CreditAnimation::dark()), form->backColor()));
     }
 
     void namesListOpenedTwiceShowsEachNameOnce() {

@@ -213,16 +213,20 @@ void Screen::applyPlacement(QWidget* widget, const Placement& p) {
 
 QFont Screen::placedFont(const QWidget* widget, const Placement& p) const {
     // Points at 96 dpi, so the layout keeps its proportions on any display.
-    const double design = p.points * 96.0 / 72.0 * scale_;
-    QFont font(lettering_.family(p.family));
+    return letteredFont(widget, p.points * 96.0 / 72.0 * scale_, p.bold, p.family);
+}
+
+QFont Screen::letteredFont(const QWidget* widget, double design, bool bold, const QString& family) {
+    QFont font(lettering_.family(family));
     font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
-    font.setBold(p.bold);
-    // A text spaced out with blanks to line up with the controls over it keeps the layout's
-    // face and size.
+    font.setBold(bold);
+    // A one-line text spaced out with blanks to line up with the controls over it keeps the
+    // layout's face and size; a wrapped one only breathes, and takes the pupil's lettering.
     static const QRegularExpression spaziata(QStringLiteral("\\S {3,}\\S"));
     const auto* label = qobject_cast<const QLabel*>(widget);
-    if (lettering_.isDesign() || (label && spaziata.match(label->text()).hasMatch())) {
-        font.setFamily(Lettering{}.family(p.family));
+    if (lettering_.isDesign() ||
+        (label && !label->wordWrap() && spaziata.match(label->text()).hasMatch())) {
+        font.setFamily(Lettering{}.family(family));
         font.setPixelSize(qMax(1, qRound(design)));
         return font;
     }
@@ -235,7 +239,7 @@ QFont Screen::placedFont(const QWidget* widget, const Placement& p) const {
     if (fits(widget, font))
         return font;
     // No smaller than the layout has it, which is how the layout itself shows a tight box.
-    font.setFamily(Lettering{}.family(p.family));
+    font.setFamily(Lettering{}.family(family));
     font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
     while (font.pixelSize() > qMax(1, qRound(design)) && !fits(widget, font))
         font.setPixelSize(font.pixelSize() - 1);

@@ -1,6 +1,7 @@
 #include "screens/menu/MenuScreen.h"
 
 #include "app/ArchiveReports.h"
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -159,7 +160,7 @@ void MenuScreen::aggiungiLezioni() {
         l->setTransparent(false);
         l->setBackColor(LessonBack);
         const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
-        l->setForeColor(darker ? QColor(192, 64, 0) : QColor(255, 128, 0));
+        l->setForeColor(readableOn(darker ? QColor(192, 64, 0) : QColor(255, 128, 0), LessonBack));
         l->setAlignment(Qt::AlignCenter);
         connect(l, &Label::clicked, this, [this, i] { apriLezione(i); });
         lezioni_[i] = l;

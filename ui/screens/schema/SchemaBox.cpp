@@ -48,18 +48,28 @@ void SchemaBox::moveChild(QWidget* widget, QPointF topLeft) {
 void SchemaBox::apply(QWidget* widget, const Child& c) {
     widget->setGeometry(twipsTransform().mapRect(c.twips).toAlignedRect());
     if (c.points > 0) {
-        QFont font(QStringLiteral("Liberation Sans"));
         const double scale = width() / design_.width() * TwipsPerPixel;
-        font.setPixelSize(qMax(1, qRound(c.points * 96.0 / 72.0 * scale)));
-        font.setBold(c.bold);
-        widget->setFont(font);
+        widget->setFont(Screen::letteredFont(widget, c.points * 96.0 / 72.0 * scale, c.bold,
+                                             QStringLiteral("MS Sans Serif")));
     }
+}
+
+void SchemaBox::applyAll() {
+    lettering_ = Screen::lettering();
+    for (auto it = children_.cbegin(); it != children_.cend(); ++it)
+        apply(it.key(), it.value());
 }
 
 void SchemaBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (auto it = children_.cbegin(); it != children_.cend(); ++it)
-        apply(it.key(), it.value());
+    applyAll();
+}
+
+void SchemaBox::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The pupil's lettering may have changed while the box was out of sight.
+    if (!(lettering_ == Screen::lettering()))
+        applyAll();
 }
 
 void SchemaBox::paintEvent(QPaintEvent*) {

@@ -36,6 +36,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Child {
@@ -44,8 +45,10 @@ private:
         bool bold = false;
     };
     void apply(QWidget* widget, const Child& c);
+    void applyAll();
 
     const Schema& schema_;
     QSizeF design_;
     QHash<QWidget*, Child> children_;
+    Lettering lettering_;
 };

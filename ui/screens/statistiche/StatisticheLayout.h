@@ -48,7 +48,7 @@ inline constexpr std::array spots{
     Spot{
         "calcolatrice", {OrigineCalcolatrice.x(), OrigineCalcolatrice.y(), 3015, 2655}, 8.25, true},
     Spot{"display",
-         {OrigineCalcolatrice.x() + 120, OrigineCalcolatrice.y() + 330, 2760, 345},
+         {OrigineCalcolatrice.x() + 120, OrigineCalcolatrice.y() + 330, 2760, 375},
          12,
          true},
     Spot{"tasto0", tasto(120, 2160, 960), 9.75, true},

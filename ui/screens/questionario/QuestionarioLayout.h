@@ -21,8 +21,8 @@ inline constexpr std::array spots{
     Spot{"falsoLabel", {8710, 480, 255, 240}, 8.25, true},
     // The first statement's row; the others follow it down, passoRighe apart.
     Spot{"affermazione", {120, 840, 8160, 360}, 8.25},
-    Spot{"vero", {8280, 840, 480, 360}, 8.25, true},
-    Spot{"falso", {8760, 840, 375, 360}, 8.25, true},
+    Spot{"vero", {8280, 840, 495, 360}, 8.25, true},
+    Spot{"falso", {8775, 840, 375, 360}, 8.25, true},
     Spot{"ascolta", {9150, 840, 315, 360}, 8.25},
     Spot{"risultato", {9480, 4440, 1935, 1080}, 12, true, "Arial"},
     Spot{"archivio", {9480, 5520, 1935, 600}, 9.75, true, "Arial"},

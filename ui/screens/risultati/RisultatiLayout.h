@@ -33,7 +33,7 @@ inline constexpr std::array spots{
     Spot{"barra", {0, 8400, 12015, 375}},
     Spot{"aiuto", {0, 8400, 375, 375}, 13.5, true},
     Spot{"esporta", {375, 8400, 3495, 375}, 9.75, true, "Arial"},
-    Spot{"stampa", {5280, 8400, 1935, 375}, 9.75, true, "Arial"},
+    Spot{"stampa", {5160, 8400, 1935, 375}, 9.75, true, "Arial"},
     Spot{"classe", {7260, 8400, 2160, 375}, 9.75, true, "Arial"},
     Spot{"esci", {9480, 8400, 1695, 540}, 9.75, true, "Arial"},
 };

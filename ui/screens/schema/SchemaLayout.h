@@ -24,11 +24,12 @@ inline constexpr std::array spots{
     Spot{"tasse", {9960, 6960, 1935, 1095}, 7.5},
     // Three quarters of the text's own sizes: the column is narrow. It grows with the window.
     Spot{"testo", {9960, 480, 1935, 7575}, 9},
-    Spot{"cicloPrincipale", {240, 8160, 5040, 240}, 8.25},
-    Spot{"avanti", {5280, 8160, 4575, 240}, 8.25},
-    Spot{"verifica", {240, 8400, 9615, 255}, 8.25},
-    Spot{"menu", {9960, 8150, 1935, 250}, 8.25},
-    Spot{"esci", {9960, 8400, 1935, 255}, 8.25},
+    // The bottom bar uses the design's foot, so that larger letters have room.
+    Spot{"cicloPrincipale", {240, 8160, 5040, 360}, 8.25},
+    Spot{"avanti", {5280, 8160, 4575, 360}, 8.25},
+    Spot{"verifica", {240, 8520, 9615, 360}, 8.25},
+    Spot{"menu", {9960, 8160, 1935, 360}, 8.25},
+    Spot{"esci", {9960, 8520, 1935, 360}, 8.25},
     // Inside the box, in its own twips. The protagonists in Schema's order: the flows are drawn
     // from their edges.
     Spot{"imprenditori", {360, 480, 1935, 735}, 8.25},

@@ -91,14 +91,12 @@ const QSet<QString> stillSmallInPupilsLettering{
     "risultati:titoloSettori",
     "risultati:titoloStatistiche",
     "schema:consumatori",
-    "schema:dipendenti",
     "schema:finanza",
     "schema:imprenditori",
     "schema:istruzioni",
     "schema:materiali",
     "schema:mercato",
     "schema:merci",
-    "schema:stato",
     "settori:archivio",
     "statistiche:altriGrafici",
     "statistiche:domandaNr",
@@ -111,20 +109,8 @@ const QSet<QString> stillSmallInPupilsLettering{
     "statistiche:sbagliateLettura",
 };
 const QSet<QString> stillInLayoutFace{
-    "menu:elencoNomi",
-    "menu:lezioniLabel",
-    "menu:motto",
-    "menu:titolo",
-    "registrazione:istruzioni",
-    "schema:consumatori",
-    "schema:dipendenti",
-    "schema:finanza",
-    "schema:imprenditori",
-    "schema:istruzioni",
-    "schema:materiali",
-    "schema:mercato",
-    "schema:merci",
-    "schema:stato",
+    "menu:elencoNomi", "menu:lezioniLabel",        "menu:motto",
+    "menu:titolo",     "registrazione:istruzioni", "schema:istruzioni",
 };
 
 enum class Kind { Backdrop, Outline, Control };

@@ -251,8 +251,14 @@ void Screen::setLettering(const Lettering& lettering) {
         return;
     lettering_ = lettering;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* screen = qobject_cast<Screen*>(w))
+        if (auto* screen = qobject_cast<Screen*>(w)) {
             screen->relayout();
+            // A control that letters children of its own is asked to lay them out again.
+            for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QEvent request(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(child, &request);
+            }
+        }
 }
 
 void Screen::relayout() {

@@ -65,11 +65,11 @@ void SchemaBox::resizeEvent(QResizeEvent* event) {
     applyAll();
 }
 
-void SchemaBox::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    // The pupil's lettering may have changed while the box was out of sight.
-    if (!(lettering_ == Screen::lettering()))
+bool SchemaBox::event(QEvent* event) {
+    // The screen asks after the pupil's lettering has changed.
+    if (event->type() == QEvent::LayoutRequest && !(lettering_ == Screen::lettering()))
         applyAll();
+    return QWidget::event(event);
 }
 
 void SchemaBox::paintEvent(QPaintEvent*) {

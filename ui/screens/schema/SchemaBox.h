@@ -34,9 +34,9 @@ public:
     static void paintSchema(QPainter& painter, const Schema& schema);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Child {

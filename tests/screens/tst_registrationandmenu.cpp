@@ -220,6 +220,8 @@ private slots:
         moveOver(esci);
         moveOver(archivio);
         QCOMPARE(lesson->backColor(), red);
+        // The lesson's text stays readable on the red it is pointed at, and back at rest.
+        QVERIFY(contrastRatio(lesson->foreColor(), red) >= ContrastNormalText);
         QCOMPARE(corniceLezioni->borderColor(), red);
         QCOMPARE(schema->foreColor(), red);
         QCOMPARE(corniceSchema->borderColor(), red);
@@ -238,6 +240,7 @@ private slots:
         moveOver(statistiche);
         moveOver(menu); // the bare background
         QCOMPARE(lesson->backColor(), QColor(255, 224, 192));
+        QVERIFY(contrastRatio(lesson->foreColor(), lesson->backColor()) >= ContrastNormalText);
         QCOMPARE(corniceLezioni->borderColor(), QPalette().color(QPalette::WindowText));
         QCOMPARE(archivio->backColor(), QColor(192, 192, 255));
         QCOMPARE(statistiche->backColor(), QColor(192, 192, 255));

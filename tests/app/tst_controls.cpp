@@ -1,3 +1,4 @@
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "app/Screen.h"
 
@@ -32,6 +33,31 @@ QImage looks(QWidget* w) {
 class TstControls : public QObject {
     Q_OBJECT
 private slots:
+    // A text colour made readable keeps its hue and moves away from its background, no further
+    // than needed.
+    void readableColourKeepsItsHue_data() {
+        QTest::addColumn<QColor>("fore");
+        QTest::addColumn<QColor>("back");
+        QTest::newRow("orange on cream darkens") << QColor(255, 128, 0) << QColor(255, 224, 192);
+        QTest::newRow("orange on maroon lightens") << QColor(192, 64, 0) << QColor(64, 0, 0);
+        QTest::newRow("already readable") << QColor(0, 0, 128) << QColor(255, 255, 255);
+    }
+    void readableColourKeepsItsHue() {
+        QFETCH(QColor, fore);
+        QFETCH(QColor, back);
+        const QColor made = readableOn(fore, back);
+        QVERIFY(contrastRatio(made, back) >= ContrastNormalText);
+        QVERIFY(qAbs(made.toHsl().hslHue() - fore.toHsl().hslHue()) <= 2);
+        if (contrastRatio(fore, back) >= ContrastNormalText)
+            QCOMPARE(made, fore);
+        else // one step less would not do
+            QVERIFY(
+                contrastRatio(QColor::fromHsl(made.toHsl().hslHue(), made.toHsl().hslSaturation(),
+                                              made.toHsl().lightness() +
+                                                  (relativeLuminance(back) > 0.2 ? 2 : -2)),
+                              back) < ContrastNormalText);
+    }
+
     void clickableLabelsAndPicturesAreButtons_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("key");

@@ -195,9 +195,10 @@ private slots:
         spunta(f(8));
         QVERIFY(!v(8)->isChecked());
         QVERIFY(f(8)->isChecked());
+        const bool ottava = vero(riga(8)->text());
         clicca("risultato");
         QCOMPARE(label("giusteConoscenze"), "5");
-        QCOMPARE(label("giusteComprensione"), vero(riga(8)->text()) ? "4" : "5");
+        QCOMPARE(label("giusteComprensione"), ottava ? "4" : "5");
     }
 
     // The statements read on grey and on the red mark, also under a dark desktop theme.
@@ -233,10 +234,12 @@ private slots:
         QCOMPARE(label("sbagliateComprensione"), "3");
         QCOMPARE(label("totaleGiuste"), "7");
         QCOMPARE(label("totaleSu"), "10");
-        // The wrong rows are marked red, the others stay grey.
-        for (int r = 0; r < 10; ++r)
+        // The wrong rows are marked red and by a cross, the others stay grey with a tick.
+        for (int r = 0; r < 10; ++r) {
             QCOMPARE(riga(r)->palette().color(QPalette::Base),
                      r < 7 ? QuestionarioScreen::grigio() : QuestionarioScreen::rosso());
+            QVERIFY(riga(r)->text().startsWith(r < 7 ? u'\u2713' : u'\u2717'));
+        }
         QCOMPARE(w->archive.row("ROSSI MARIO").value->field("tot%").toInt(), 70);
 
         s->carica("Eindustria2");

@@ -1,3 +1,4 @@
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
 #include "screens/menu/MenuScreen.h"
@@ -171,10 +172,11 @@ private slots:
         auto* form = w.show<RegistrazioneScreen>(ScreenId::Registrazione);
         for (int i = 0; i < 3; ++i)
             form->accendiParola();
+        // Each colour in its readable shade on the words' strip.
         QCOMPARE(w.find<Label>(ScreenId::Registrazione, "parola2")->foreColor(),
-                 QColor::fromRgb(CreditAnimation::lit()));
+                 readableOn(QColor::fromRgb(CreditAnimation::lit()), form->backColor()));
         QCOMPARE(w.find<Label>(ScreenId::Registrazione, "parola3")->foreColor(),
-                 QColor::fromRgb(CreditAnimation::dark()));
+                 readableOn(QColor::fromRgb(CreditAnimation::dark()), form->backColor()));
     }
 
     void namesListOpenedTwiceShowsEachNameOnce() {
@@ -218,6 +220,8 @@ private slots:
         moveOver(esci);
         moveOver(archivio);
         QCOMPARE(lesson->backColor(), red);
+        // The lesson's text stays readable on the red it is pointed at, and back at rest.
+        QVERIFY(contrastRatio(lesson->foreColor(), red) >= ContrastNormalText);
         QCOMPARE(corniceLezioni->borderColor(), red);
         QCOMPARE(schema->foreColor(), red);
         QCOMPARE(corniceSchema->borderColor(), red);
@@ -236,6 +240,7 @@ private slots:
         moveOver(statistiche);
         moveOver(menu); // the bare background
         QCOMPARE(lesson->backColor(), QColor(255, 224, 192));
+        QVERIFY(contrastRatio(lesson->foreColor(), lesson->backColor()) >= ContrastNormalText);
         QCOMPARE(corniceLezioni->borderColor(), QPalette().color(QPalette::WindowText));
         QCOMPARE(archivio->backColor(), QColor(192, 192, 255));
         QCOMPARE(statistiche->backColor(), QColor(192, 192, 255));

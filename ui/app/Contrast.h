@@ -22,3 +22,19 @@ inline double contrastRatio(const QColor& a, const QColor& b) {
 
 constexpr double ContrastNormalText = 4.5;
 constexpr double ContrastLargeText = 3.0;
+
+// The text colour of the same hue, made darker or lighter (whichever the background allows) by
+// the least that reaches the ratio against it.
+inline QColor readableOn(const QColor& fore, const QColor& back,
+                         double ratio = ContrastNormalText) {
+    if (contrastRatio(fore, back) >= ratio)
+        return fore;
+    const bool darken = contrastRatio(Qt::black, back) >= contrastRatio(Qt::white, back);
+    const QColor hsl = fore.toHsl();
+    for (int l = hsl.lightness(); l >= 0 && l <= 255; l += darken ? -1 : 1) {
+        const QColor c = QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l);
+        if (contrastRatio(c, back) >= ratio)
+            return c.toRgb();
+    }
+    return darken ? QColor(Qt::black) : QColor(Qt::white);
+}

@@ -153,10 +153,8 @@ void CommandButton::paintEvent(QPaintEvent*) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
     p.setPen(isEnabled() ? fore_ : QColor(128, 128, 128));
     const int shift = sunken ? 1 : 0;
-    const QRect textRect = r.adjusted(3 + shift, 1 + shift, -3 + shift, -1 + shift);
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    p.setFont(fittedFont(textRect.size(), flags));
-    p.drawText(textRect, flags, text());
+    p.setFont(drawnFont());
+    p.drawText(captionRect().translated(shift, shift), CaptionFlags, text());
     if (hasFocus())
         drawFocusMark(p, r.adjusted(1, 1, -1, -1));
 }
@@ -172,7 +170,14 @@ void CommandButton::keyPressEvent(QKeyEvent* event) {
     QAbstractButton::keyPressEvent(event);
 }
 
-QFont CommandButton::fittedFont(QSize box, int flags) {
+QRect CommandButton::captionRect() const {
+    // A margin that grows with the button, so that a caption never runs into its edges.
+    const int side = qMax(3, height() / 8);
+    return rect().adjusted(side, 1, -side, -1);
+}
+
+QFont CommandButton::drawnFont() const {
+    const QSize box = captionRect().size();
     // Measuring is most of a button's paint, and the answer changes only with these.
     if (box == fit_.box && text() == fit_.text && font() == fit_.base)
         return fit_.font;
@@ -181,7 +186,7 @@ QFont CommandButton::fittedFont(QSize box, int flags) {
     const QRect textRect(QPoint(0, 0), box);
     for (int px = f.pixelSize(); px > 6 && f.pixelSize() > 0; --px) {
         f.setPixelSize(px);
-        const QRect needed = QFontMetrics(f).boundingRect(textRect, flags, text());
+        const QRect needed = QFontMetrics(f).boundingRect(textRect, CaptionFlags, text());
         if (needed.width() <= textRect.width() && needed.height() <= textRect.height())
             break;
     }

@@ -71,17 +71,19 @@ public:
     QColor foreColor() const { return fore_; }
 
     QSize sizeHint() const override { return {120, 30}; }
+    // The caption's box and the font it is drawn in there, shrunk to fit when it must.
+    QRect captionRect() const;
+    QFont drawnFont() const;
+    static constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QFont fittedFont(QSize box, int flags);
-
     QColor back_;
     QColor fore_{Qt::black};
-    struct Fit {
+    mutable struct Fit {
         QSize box;
         QString text;
         QFont base;

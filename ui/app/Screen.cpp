@@ -237,16 +237,20 @@ void Screen::applyPlacement(QWidget* widget, const Placement& p) {
 
 QFont Screen::placedFont(const QWidget* widget, const Placement& p) const {
     // Points at 96 dpi, so the layout keeps its proportions on any display.
-    const double design = p.points * 96.0 / 72.0 * scale_;
-    QFont font(lettering_.family(p.family));
+    return letteredFont(widget, p.points * 96.0 / 72.0 * scale_, p.bold, p.family);
+}
+
+QFont Screen::letteredFont(const QWidget* widget, double design, bool bold, const QString& family) {
+    QFont font(lettering_.family(family));
     font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
-    font.setBold(p.bold);
-    // A text spaced out with blanks to line up with the controls over it keeps the layout's
-    // face and size.
+    font.setBold(bold);
+    // A one-line text spaced out with blanks to line up with the controls over it keeps the
+    // layout's face and size; a wrapped one only breathes, and takes the pupil's lettering.
     static const QRegularExpression spaziata(QStringLiteral("\\S {3,}\\S"));
     const auto* label = qobject_cast<const QLabel*>(widget);
-    if (lettering_.isDesign() || (label && spaziata.match(label->text()).hasMatch())) {
-        font.setFamily(Lettering{}.family(p.family));
+    if (lettering_.isDesign() ||
+        (label && !label->wordWrap() && spaziata.match(label->text()).hasMatch())) {
+        font.setFamily(Lettering{}.family(family));
         font.setPixelSize(qMax(1, qRound(design)));
         return font;
     }
@@ -259,7 +263,7 @@ QFont Screen::placedFont(const QWidget* widget, const Placement& p) const {
     if (fits(widget, font))
         return font;
     // No smaller than the layout has it, which is how the layout itself shows a tight box.
-    font.setFamily(Lettering{}.family(p.family));
+    font.setFamily(Lettering{}.family(family));
     font.setPixelSize(qMax(1, qRound(design * lettering_.factor())));
     while (font.pixelSize() > qMax(1, qRound(design)) && !fits(widget, font))
         font.setPixelSize(font.pixelSize() - 1);
@@ -271,8 +275,14 @@ void Screen::setLettering(const Lettering& lettering) {
         return;
     lettering_ = lettering;
     for (QWidget* w : QApplication::allWidgets())
-        if (auto* screen = qobject_cast<Screen*>(w))
+        if (auto* screen = qobject_cast<Screen*>(w)) {
             screen->relayout();
+            // A control that letters children of its own is asked to lay them out again.
+            for (QWidget* child : screen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QEvent request(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(child, &request);
+            }
+        }
 }
 
 void Screen::relayout() {

@@ -60,6 +60,10 @@ public:
     // The lettering of every screen, for the pupil now registered.
     static void setLettering(const Lettering& lettering);
     static const Lettering& lettering() { return lettering_; }
+    // A control's font of the layout's size in pixels, in the pupil's lettering, fitted to the
+    // control's box.
+    static QFont letteredFont(const QWidget* widget, double designPixels, bool bold,
+                              const QString& family);
 
     void setBackColor(const QColor& color);
     QColor backColor() const { return back_; }

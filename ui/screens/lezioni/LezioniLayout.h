@@ -15,10 +15,10 @@ inline constexpr std::array spots{
     Spot{"ascolta", {240, 60, 1500, 375}, 9.75, true},
     Spot{"ascoltaPausa", {1800, 60, 1500, 375}, 9.75, true},
     Spot{"ascoltaStop", {3360, 60, 1200, 375}, 9.75, true},
-    Spot{"indietro", {240, 7680, 2055, 375}, 8.25},
-    Spot{"avanti", {2280, 7680, 2045, 375}, 8.25},
-    Spot{"esercizio", {4320, 7680, 3855, 375}, 8.25},
-    Spot{"menu", {8160, 7680, 1815, 375}, 8.25},
+    Spot{"indietro", {240, 7680, 2040, 375}, 8.25},
+    Spot{"avanti", {2280, 7680, 2040, 375}, 8.25},
+    Spot{"esercizio", {4320, 7680, 3840, 375}, 8.25},
+    Spot{"menu", {8160, 7680, 1800, 375}, 8.25},
     Spot{"esci", {9960, 7680, 1695, 375}, 8.25},
 };
 

@@ -10,8 +10,8 @@ inline constexpr QSizeF design{11880, 8595};
 inline constexpr std::array spots{
     Spot{"statistiche", {1320, 1440, 3255, 275}, 8.25},
     Spot{"settori", {1320, 1800, 3255, 275}, 8.25},
-    Spot{"lezioniLabel", {1320, 2160, 3255, 255}, 12, true, "Arial"},
-    Spot{"corniceLezioni", {1320, 2280, 3255, 4575}},
+    Spot{"lezioniLabel", {1320, 2160, 3255, 270}, 12, true, "Arial"},
+    Spot{"corniceLezioni", {1320, 2430, 3255, 4425}},
     // The top lesson; the others stand under it, passoLezioni apart.
     Spot{"lezione", {1560, 2520, 2775, 375}, 8.25, true},
     // The two credit lines, written downwards.

@@ -1,6 +1,7 @@
 #include "screens/menu/MenuScreen.h"
 
 #include "app/ArchiveReports.h"
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Insegnante.h"
@@ -28,6 +29,12 @@ using menu_layout::at;
 
 QColor windowText() {
     return QPalette().color(QPalette::WindowText);
+}
+
+// A lesson's text colour on its back colour, at rest or pointed at.
+QColor lessonFore(int i, const QColor& back) {
+    const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
+    return readableOn(darker ? QColor(192, 64, 0) : QColor(255, 128, 0), back);
 }
 } // namespace
 
@@ -159,8 +166,7 @@ void MenuScreen::aggiungiLezioni() {
         l->setObjectName(QStringLiteral("lezione%1").arg(i));
         l->setTransparent(false);
         l->setBackColor(LessonBack);
-        const bool darker = i == 0 || i == 2 || i == 3 || i == 7;
-        l->setForeColor(darker ? QColor(192, 64, 0) : QColor(255, 128, 0));
+        l->setForeColor(lessonFore(i, LessonBack));
         l->setAlignment(Qt::AlignCenter);
         connect(l, &Label::clicked, this, [this, i] { apriLezione(i); });
         lezioni_[i] = l;
@@ -247,6 +253,7 @@ void MenuScreen::pointerOverControl(QWidget* control) {
     } else if (auto it = std::find(lezioni_.begin(), lezioni_.end(), control);
                it != lezioni_.end()) {
         (*it)->setBackColor(Red);
+        (*it)->setForeColor(lessonFore(int(it - lezioni_.begin()), Red));
         corniceLezioni_->setBorderColor(Red);
     } else if (control == schema_) {
         schema_->setForeColor(Red);
@@ -266,8 +273,10 @@ void MenuScreen::resetParziale() {
 }
 
 void MenuScreen::pointerOverBackground() {
-    for (Label* l : lezioni_)
-        l->setBackColor(LessonBack);
+    for (std::size_t i = 0; i < lezioni_.size(); ++i) {
+        lezioni_[i]->setBackColor(LessonBack);
+        lezioni_[i]->setForeColor(lessonFore(int(i), LessonBack));
+    }
     resetParziale();
     questionari_->setBackColor(PinkButton);
     archivio_->setBackColor(BlueButton);

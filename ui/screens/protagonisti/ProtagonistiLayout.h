@@ -24,8 +24,8 @@ inline constexpr std::array spots{
     Spot{"barraTempo", {1550, 4200, 5910, 200}},
     Spot{"sbagliate", {4440, 7080, 615, 375}, 9.75, true},
     Spot{"giuste", {5280, 7080, 615, 375}, 9.75, true},
-    Spot{"torno", {10800, 7200, 975, 375}, 8.25},
-    Spot{"menu", {7560, 7320, 1455, 375}, 8.25},
+    Spot{"torno", {10800, 7185, 975, 375}, 8.25},
+    Spot{"menu", {7560, 7305, 1455, 375}, 8.25},
     Spot{"esci", {10680, 7560, 975, 375}, 8.25},
     Spot{"archivio", {7800, 7680, 1575, 375}, 8.25},
 };
@@ -37,13 +37,13 @@ consteval const Spot& at(std::string_view name) {
 // The eight protagonists down the right side, in the order of their answer codes (1 to 8).
 inline constexpr std::array protagonisti{
     Spot{"consumatore", {8640, 600, 1455, 735}, 9.75, true},
-    Spot{"dipendente", {9360, 1320, 1335, 855}, 9.75, true},
+    Spot{"dipendente", {9360, 1335, 1335, 855}, 9.75, true},
     Spot{"finanza", {9240, 2400, 1215, 735}, 9.75, true},
-    Spot{"imprenditore", {8640, 3120, 1335, 855}, 9.75, true},
+    Spot{"imprenditore", {8640, 3135, 1335, 855}, 9.75, true},
     Spot{"macchinario", {9240, 4440, 1335, 735}, 9.75, true},
     Spot{"mercato", {8520, 5400, 1455, 735}, 9.75, true},
     Spot{"nuovaMerce", {8400, 6360, 1815, 735}, 9.75, true},
-    Spot{"stato", {9390, 7080, 1215, 735}, 9.75, true},
+    Spot{"stato", {9390, 7095, 1215, 735}, 9.75, true},
 };
 
 // The red bar under the statement: from 1550, 40 a tick, the time out past 7460, a 9-pixel pen.

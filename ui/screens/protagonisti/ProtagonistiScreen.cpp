@@ -89,6 +89,8 @@ ProtagonistiScreen::ProtagonistiScreen(Session& session, Navigator& navigator)
     for (int i = 0; i < EsercizioMercato::Protagonisti; ++i) {
         const Protagonista& p = Protagonisti[std::size_t(i)];
         auto* l = label(p.caption, protagonisti_layout::protagonisti[std::size_t(i)]);
+        // The blanks that pushed a name along its box only narrow it in a centred one.
+        l->setText(l->text().trimmed());
         l->setForeColor(p.fore);
         // Not set in the design: the system's button face, seen only while held down.
         l->setBackColor(QPalette().color(QPalette::Button));

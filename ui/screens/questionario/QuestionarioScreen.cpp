@@ -191,8 +191,10 @@ void QuestionarioScreen::aggiungiRiga(int k) {
         box->setPalette(pal);
         box->setAutoFillBackground(true);
     }
-    auto* ascolta = new Ascolta(session_, *this, QStringLiteral("ascolta%1").arg(k),
-                                [this, k] { return affermazioni_[k]->text(); });
+    auto* ascolta = new Ascolta(session_, *this, QStringLiteral("ascolta%1").arg(k), [this, k] {
+        // The statement without the sign of its correction.
+        return affermazioni_[k]->text().isEmpty() ? QString() : esercizio_.riga(k);
+    });
     ascolta->pulsante()->setText(QStringLiteral("🔊"));
     ascolta->pulsante()->setAccessibleName(QStringLiteral("Ascolta l'affermazione %1").arg(k + 1));
     ::place(*this, ascolta->pulsante(), inRiga(at("ascolta"), k));
@@ -361,10 +363,17 @@ void QuestionarioScreen::correggi() {
     sbagliateComprensione_->setText(
         QString::number(EsercizioQuestionario::Meta - esito->giustiComprensione));
     mostraTotali();
-    // Show the pupil where the mistakes were.
-    for (int r = 0; r < EsercizioQuestionario::Righe; ++r)
+    // Show the pupil where the mistakes were, by a sign as well as the colour.
+    for (int r = 0; r < EsercizioQuestionario::Righe; ++r) {
         if (esito->sbagliate[r])
             coloraRiga(r, rosso());
+        if (!esercizio_.riga(r).trimmed().isEmpty()) {
+            affermazioni_[r]->setText(
+                QString::fromUtf8(esito->sbagliate[r] ? "\u2717 " : "\u2713 ") +
+                esercizio_.riga(r));
+            affermazioni_[r]->setCursorPosition(0);
+        }
+    }
 
     scartaRevisione();
     errori_ = erroriQuestionario(esercizio_, *esito);

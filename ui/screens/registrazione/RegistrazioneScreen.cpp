@@ -1,6 +1,7 @@
 #include "screens/registrazione/RegistrazioneScreen.h"
 
 #include "app/ArchiveReports.h"
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Insegnante.h"
@@ -97,7 +98,9 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
         auto* word = ::place(*this, new Label({}, QString::fromUtf8(CreditWords[i]), this),
                              registrazione_layout::parola(i));
         word->setObjectName(QStringLiteral("parola%1").arg(i));
-        word->setForeColor(QColor::fromRgb(animation_.color(i)));
+        word->setTransparent(false);
+        word->setBackColor(backColor());
+        word->setForeColor(readableOn(QColor::fromRgb(animation_.color(i)), backColor()));
         parole_[i] = word;
     }
 
@@ -139,7 +142,11 @@ void RegistrazioneScreen::aggiungiParti() {
         const Parte& p = parti[i];
         const bool richiesta = i == 0 || i == 3;
         auto* label = ::place(*this, new Label({}, QString::fromUtf8(p.caption), this), p.label);
-        label->setForeColor(i == 5 ? palette().color(QPalette::HighlightedText) : Qt::white);
+        // On a strip of the screen's colour: no colour reads on every part of the picture.
+        label->setTransparent(false);
+        label->setBackColor(backColor());
+        label->setForeColor(readableOn(
+            i == 5 ? palette().color(QPalette::HighlightedText) : QColor(Qt::white), backColor()));
 
         auto* edit = ::place(*this, new QLineEdit(this), p.box);
         edit->setAccessibleName(label->text());
@@ -231,5 +238,5 @@ void RegistrazioneScreen::esci() {
 void RegistrazioneScreen::accendiParola() {
     animation_.tick();
     for (int i = 0; i < CreditAnimation::Words; ++i)
-        parole_[i]->setForeColor(QColor::fromRgb(animation_.color(i)));
+        parole_[i]->setForeColor(readableOn(QColor::fromRgb(animation_.color(i)), backColor()));
 }

@@ -8,13 +8,13 @@ namespace risultati_layout {
 inline constexpr std::array spots{
     Spot{"nomeAlunno", {0, 100, 11895, 375}, 14.25, true, "Arial"},
     // One grid per section of the results, each under its title.
-    Spot{"titoloQuestionari", {240, 600, 1095, 255}, 8.25, true},
+    Spot{"titoloQuestionari", {240, 585, 1095, 255}, 8.25, true},
     Spot{"grigliaQuestionari", {240, 840, 8175, 3105}, 8.25},
-    Spot{"titoloStatistiche", {240, 4200, 5295, 255}, 8.25, true},
+    Spot{"titoloStatistiche", {240, 4185, 5295, 255}, 8.25, true},
     Spot{"grigliaStatistiche", {240, 4440, 8175, 1065}, 8.25},
-    Spot{"titoloSettori", {240, 5760, 4455, 255}, 8.25, true},
+    Spot{"titoloSettori", {240, 5745, 4455, 255}, 8.25, true},
     Spot{"grigliaSettori", {240, 6000, 8175, 855}, 8.25},
-    Spot{"titoloProtagonisti", {240, 7080, 3735, 255}, 8.25, true},
+    Spot{"titoloProtagonisti", {240, 7065, 3735, 255}, 8.25, true},
     Spot{"grigliaProtagonisti", {240, 7320, 8175, 855}, 8.25},
     Spot{"aggiorna", {9600, 480, 2055, 495}},
     // The search for another pupil, in an oval.
@@ -22,7 +22,7 @@ inline constexpr std::array spots{
     Spot{"titoloRicerca", {9240, 960, 2295, 375}, 8.25, true},
     Spot{"suggerimentoCognome", {9120, 1680, 2535, 495}, 8.25, true},
     Spot{"suggerimentoNome", {9240, 3240, 2295, 255}, 8.25, true},
-    Spot{"cognome", {9360, 2040, 2055, 375}, 9.75, true},
+    Spot{"cognome", {9360, 2175, 2055, 375}, 9.75, true},
     Spot{"nome", {9360, 3600, 2055, 375}, 9.75, true},
     Spot{"cerca", {9360, 4560, 2055, 735}, 14.25, true, "Arial"},
     // The way back: a picture with its word over it.
@@ -31,9 +31,9 @@ inline constexpr std::array spots{
     Spot{"menu", {9240, 7920, 2175, 375}, 12, true, "Arial"},
     // The bar at the foot and what lies on it.
     Spot{"barra", {0, 8400, 12015, 375}},
-    Spot{"aiuto", {240, 8400, 375, 375}, 13.5, true},
-    Spot{"esporta", {360, 8400, 3495, 375}, 9.75, true, "Arial"},
-    Spot{"stampa", {5280, 8400, 1935, 375}, 9.75, true, "Arial"},
+    Spot{"aiuto", {0, 8400, 375, 375}, 13.5, true},
+    Spot{"esporta", {375, 8400, 3495, 375}, 9.75, true, "Arial"},
+    Spot{"stampa", {5160, 8400, 1935, 375}, 9.75, true, "Arial"},
     Spot{"classe", {7260, 8400, 2160, 375}, 9.75, true, "Arial"},
     Spot{"esci", {9480, 8400, 1695, 540}, 9.75, true, "Arial"},
 };

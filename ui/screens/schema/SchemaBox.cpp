@@ -48,18 +48,28 @@ void SchemaBox::moveChild(QWidget* widget, QPointF topLeft) {
 void SchemaBox::apply(QWidget* widget, const Child& c) {
     widget->setGeometry(twipsTransform().mapRect(c.twips).toAlignedRect());
     if (c.points > 0) {
-        QFont font(QStringLiteral("Liberation Sans"));
         const double scale = width() / design_.width() * TwipsPerPixel;
-        font.setPixelSize(qMax(1, qRound(c.points * 96.0 / 72.0 * scale)));
-        font.setBold(c.bold);
-        widget->setFont(font);
+        widget->setFont(Screen::letteredFont(widget, c.points * 96.0 / 72.0 * scale, c.bold,
+                                             QStringLiteral("MS Sans Serif")));
     }
+}
+
+void SchemaBox::applyAll() {
+    lettering_ = Screen::lettering();
+    for (auto it = children_.cbegin(); it != children_.cend(); ++it)
+        apply(it.key(), it.value());
 }
 
 void SchemaBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    for (auto it = children_.cbegin(); it != children_.cend(); ++it)
-        apply(it.key(), it.value());
+    applyAll();
+}
+
+bool SchemaBox::event(QEvent* event) {
+    // The screen asks after the pupil's lettering has changed.
+    if (event->type() == QEvent::LayoutRequest && !(lettering_ == Screen::lettering()))
+        applyAll();
+    return QWidget::event(event);
 }
 
 void SchemaBox::paintEvent(QPaintEvent*) {

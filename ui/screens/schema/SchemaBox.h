@@ -34,6 +34,7 @@ public:
     static void paintSchema(QPainter& painter, const Schema& schema);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -44,8 +45,10 @@ private:
         bool bold = false;
     };
     void apply(QWidget* widget, const Child& c);
+    void applyAll();
 
     const Schema& schema_;
     QSizeF design_;
     QHash<QWidget*, Child> children_;
+    Lettering lettering_;
 };

@@ -10,7 +10,7 @@
 namespace schema_layout {
 
 inline constexpr std::array spots{
-    Spot{"istruzioni", {240, 75, 9615, 495}, 8.25, true},
+    Spot{"istruzioni", {240, 75, 9615, 405}, 8.25, true},
     Spot{"riquadro", {240, 480, 9615, 7575}},
     // The step texts of the right column, in Schema::Etichetta's order. A shade under the
     // design's 8.25 points: the metric twin of the design font runs wider, and the longest step
@@ -24,11 +24,12 @@ inline constexpr std::array spots{
     Spot{"tasse", {9960, 6960, 1935, 1095}, 7.5},
     // Three quarters of the text's own sizes: the column is narrow. It grows with the window.
     Spot{"testo", {9960, 480, 1935, 7575}, 9},
-    Spot{"cicloPrincipale", {240, 8160, 5055, 255}, 8.25},
-    Spot{"avanti", {5280, 8160, 4575, 255}, 8.25},
-    Spot{"verifica", {240, 8400, 9615, 255}, 8.25},
-    Spot{"menu", {9960, 8150, 1935, 255}, 8.25},
-    Spot{"esci", {9960, 8400, 1935, 255}, 8.25},
+    // The bottom bar uses the design's foot, so that larger letters have room.
+    Spot{"cicloPrincipale", {240, 8160, 5040, 360}, 8.25},
+    Spot{"avanti", {5280, 8160, 4575, 360}, 8.25},
+    Spot{"verifica", {240, 8520, 9615, 360}, 8.25},
+    Spot{"menu", {9960, 8160, 1935, 360}, 8.25},
+    Spot{"esci", {9960, 8520, 1935, 360}, 8.25},
     // Inside the box, in its own twips. The protagonists in Schema's order: the flows are drawn
     // from their edges.
     Spot{"imprenditori", {360, 480, 1935, 735}, 8.25},

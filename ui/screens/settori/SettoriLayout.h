@@ -35,7 +35,7 @@ inline constexpr std::array spots{
     Spot{"barraTempo", corniceTempo},
     Spot{"menu", {360, 7320, 5775, 375}, 8.25},
     Spot{"archivio", {6360, 7320, 1935, 375}, 8.25},
-    Spot{"torno", {8520, 7320, 1565, 375}, 8.25},
+    Spot{"torno", {8520, 7320, 1560, 375}, 8.25},
     Spot{"esci", {10080, 7320, 1575, 375}, 8.25},
 };
 

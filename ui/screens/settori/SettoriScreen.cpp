@@ -1,6 +1,7 @@
 #include "screens/settori/SettoriScreen.h"
 
 #include "app/Ascolta.h"
+#include "app/Contrast.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
 #include "app/Navigator.h"
@@ -40,7 +41,7 @@ SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)
     avvio_ = label("Se hai capito cosa devi fare e sei pronto... clicca QUI...", at("avvio"));
     avvio_->setTransparent(false);
     avvio_->setBackColor(QColor(0xDC, 0x80, 0x80));
-    avvio_->setForeColor(QColor(0xFF, 0xC0, 0x80));
+    avvio_->setForeColor(readableOn(QColor(0xFF, 0xC0, 0x80), avvio_->backColor()));
     avvio_->setAlignment(Qt::AlignCenter);
     avvio_->setCursor(manoVersoSinistra());
     connect(avvio_, &Label::clicked, this, &SettoriScreen::inizia);

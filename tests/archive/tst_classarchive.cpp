@@ -123,6 +123,7 @@ private slots:
         // A result with its answers: the result reaches the server, the answers stay here.
         QVERIFY(archive.recordAttempt("VERDI", {{"sistemagiu", 2}}, {"sistemadata"},
                                       {"sistema", 2, 2, {{"p.3", "1", true, {}, {}, {}}}, {}}));
+        QVERIFY(archive.flush());
         QCOMPARE(server.row("VERDI").value->field("sistemagiu").toInt(), 2);
         QCOMPARE(ArchivioRisposte(local).risposteDi("VERDI").value.size(), 1);
     }

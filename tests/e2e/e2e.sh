@@ -59,9 +59,9 @@ score_questionnaire
 shot risultati
 search_pupil ROSSI MARIO
 shot ricerca
-# The "?" at the left of the bottom strip, under the export label's box: its centre must open
-# the help note (a message box titled with the program's name), not the export's folder chooser.
-click 11880 9600 240 8400 375 375
+# The "?" at the left of the bottom strip, beside the export label: its centre must open the
+# help note (a message box titled with the program's name), not the export's folder chooser.
+click 11880 9600 0 8400 375 375
 for _ in $(seq 50); do
     titles | grep -qx "Zantoria" && break
     titles | grep -q "Scegli il disco" && fail "the \"?\" opened the export's folder chooser"

@@ -417,7 +417,7 @@ private slots:
         QCOMPARE(rivedi->errori().size(), 3);
         for (int i = 0; i < 3; ++i) {
             const Errore& e = rivedi->errori().at(i);
-            QCOMPARE(e.testo, riga(7 + i)->text());
+            QCOMPARE(riga(7 + i)->text(), QString::fromUtf8("\u2717 ") + e.testo);
             QCOMPARE(e.rispostaGiusta, vero(e.testo) ? "VERO" : "FALSO");
             QVERIFY(e.lezione);
             QCOMPARE(e.lezione->pagina, numeroPagina("Lavoro"));
@@ -449,7 +449,7 @@ private slots:
         clicca("risultato");
         QStringList missed;
         for (int r = 7; r < 10; ++r)
-            missed << riga(r)->text();
+            missed << riga(r)->text().remove(QString::fromUtf8("\u2717 "));
         s->shown();
         QVERIFY(!c("ripasso")->isEnabled());
         w->today.advance(24 * 60 * 60 * 1000);

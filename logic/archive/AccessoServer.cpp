@@ -2,6 +2,7 @@
 
 #include "archive/ServerConnection.h"
 #include "archive/ServerTls.h"
+#include "services/Log.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -48,11 +49,13 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
                                "dell'insegnante.")
                     .arg(nome)};
 
-    QStringList opzioni{QStringLiteral("connect_timeout=5")};
+    // The last of a repeated keyword wins: the deadline goes after the string's own, so a
+    // connect_timeout=0 there cannot leave the window waiting without end.
+    QStringList opzioni;
     for (const auto& [chiave, valore] : keywords.items)
-        if (chiave != QLatin1String("user"))
+        if (chiave != QLatin1String("user") && chiave != QLatin1String("connect_timeout"))
             opzioni << chiave + '=' + quoted(valore);
-    opzioni << QStringLiteral("user=") + quoted(nome);
+    opzioni << QStringLiteral("connect_timeout=5") << QStringLiteral("user=") + quoted(nome);
 
     const QString connection = QStringLiteral("insegnante-") + QUuid::createUuid().toString();
     Esito esito;
@@ -61,16 +64,17 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
         db.setConnectOptions(opzioni.join(' '));
         db.setPassword(password);
         if (!db.open()) {
+            // The server's own words, in English, go to the log, not to the teacher's box.
             const QString errore = db.lastError().text();
+            qCWarning(logServer) << "teacher's sign-in refused:" << errore;
             esito = nonRisponde(errore)
                         ? Esito{Esito::Tipo::NonVerificabile,
                                 QStringLiteral("Il server della classe non risponde (%1): non "
-                                               "posso verificare la password.\n\n%2")
-                                    .arg(describeConnection(connessione), errore)}
+                                               "posso verificare la password.")
+                                    .arg(describeConnection(connessione))}
                         : Esito{Esito::Tipo::Rifiutata,
                                 QStringLiteral("Il server della classe non accetta questo utente "
-                                               "con questa password.\n\n%1")
-                                    .arg(errore)};
+                                               "con questa password.")};
             // A server refused for its certificate never saw the password.
             if (const QString certificato = tlsRefusal(errore); !certificato.isEmpty())
                 esito = {Esito::Tipo::NonVerificabile,

@@ -358,6 +358,25 @@ ResultsArchive::Outcome ClassArchive::recordAttempt(const QString& nome,
     return written;
 }
 
+ResultsArchive::Outcome ClassArchive::erase(const QString& nome) {
+    const std::optional<Outcome> onServer = worker_->run<Outcome>(
+        [nome](ServerSide& side) -> Outcome {
+            if (side.ensure().error != PostgresArchive::OpenError::None)
+                return {Failure::Unreachable, {}};
+            return side.archive().erase(nome);
+        },
+        SendWaitMs);
+    if (!onServer) {
+        stalled_ = true;
+        retry_.start();
+        return {Failure::Unreachable, {}};
+    }
+    if (!onServer->ok())
+        return *onServer;
+    again_.remove(nome);
+    return local_.erase(nome);
+}
+
 bool ClassArchive::flush(int waitMs) {
     QDeadlineTimer deadline(waitMs);
     QDeadlineTimer again;

@@ -37,6 +37,9 @@ public:
     // The answers stay in this computer's file: the server does not carry them yet.
     Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
                           const QStringList& dateFields, const Tentativo& tentativo) override;
+    // On the server first, within its deadline: a server that does not answer leaves the
+    // pupil everywhere, so nothing is half erased, and the teacher tries again later.
+    Outcome erase(const QString& nome) override;
     Read<QStringList> names() const override;
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;

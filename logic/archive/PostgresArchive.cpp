@@ -574,6 +574,23 @@ ResultsArchive::Outcome PostgresArchive::createRow(const QString& nome, int indi
     return {};
 }
 
+ResultsArchive::Outcome PostgresArchive::erase(const QString& nome) {
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        return failure(db.lastError());
+    QSqlQuery q(db);
+    for (const char* table : {Times, Table}) {
+        if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE nome = %2").arg(table, literal(nome)))) {
+            const Outcome refused = failure(q.lastError());
+            db.rollback();
+            return refused;
+        }
+    }
+    if (!db.commit())
+        return failure(db.lastError());
+    return {};
+}
+
 ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
                                                 const QList<FieldValue>& values,
                                                 const QStringList& dateFields) {

@@ -65,6 +65,7 @@ public:
     Outcome createRow(const QString& nome, int indice) override;
     Outcome record(const QString& nome, const QList<FieldValue>& values,
                    const QStringList& dateFields) override;
+    Outcome erase(const QString& nome) override;
     Read<QStringList> names() const override;
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;

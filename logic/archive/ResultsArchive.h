@@ -113,6 +113,12 @@ public:
         (void)tentativo;
         return record(nome, values, dateFields);
     }
+    // Removes every trace of nome that the store keeps, all or nothing; a pupil it does not
+    // know is no failure.
+    virtual Outcome erase(const QString& nome) {
+        (void)nome;
+        return {Failure::Other, QStringLiteral("questo archivio non può cancellare un alunno")};
+    }
     // Every nome in stored order.
     virtual Read<QStringList> names() const = 0;
     // nome's row; no value when the archive has no such pupil.

@@ -388,6 +388,42 @@ ResultsArchive::Outcome SqliteArchive::createRow(const QString& nome, int indice
     return {};
 }
 
+ResultsArchive::Outcome SqliteArchive::erase(const QString& nome) {
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    // Found in the file rather than listed here, so a table added later is not forgotten.
+    if (!q.exec("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))
+        return failure(q.lastError());
+    QStringList tables;
+    while (q.next())
+        tables << q.value(0).toString();
+    QStringList withNome;
+    for (const QString& table : tables) {
+        if (!q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(quoted(table))))
+            return failure(q.lastError());
+        while (q.next())
+            if (q.value(1).toString() == QLatin1String("nome"))
+                withNome << table;
+    }
+    if (!db.transaction())
+        return failure(db.lastError());
+    for (const QString& table : withNome) {
+        q.prepare(QStringLiteral("DELETE FROM %1 WHERE nome = ?").arg(quoted(table)));
+        q.addBindValue(nome);
+        if (!q.exec()) {
+            const Outcome refused = failure(q.lastError());
+            db.rollback();
+            return refused;
+        }
+    }
+    if (!db.commit()) {
+        const Outcome refused = failure(db.lastError());
+        db.rollback();
+        return refused;
+    }
+    return {};
+}
+
 ResultsArchive::Outcome SqliteArchive::record(const QString& nome, const QList<FieldValue>& values,
                                               const QStringList& dateFields) {
     return recordAttempt(nome, values, dateFields, {});

@@ -69,6 +69,9 @@ public:
                    const QStringList& dateFields) override;
     Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
                           const QStringList& dateFields, const Tentativo& tentativo) override;
+    // Every table of the file that keeps a nome loses that pupil's rows: results, times,
+    // answers, preferences and the lists of rows waiting for the server.
+    Outcome erase(const QString& nome) override;
     Read<QStringList> names() const override;
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;

@@ -1,10 +1,12 @@
 #include "archive/ClassArchive.h"
 #include "archive/Export.h"
+#include "archive/PreferenzeAlunno.h"
 #include "archive/Risposte.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,42 @@ struct SilentHost {
     int port = 0;
     QList<int> taken;
 };
+
+// Every table of this computer's file and of the class server, with how many of its rows hold
+// the given text in some column.
+QMap<QString, int> rowsHolding(const QSqlDatabase& local, const QSqlDatabase& server,
+                               const QString& text) {
+    QMap<QString, int> out;
+    QSqlQuery q(local);
+    q.exec("SELECT name FROM sqlite_schema WHERE type = 'table'");
+    QStringList tables;
+    while (q.next())
+        tables << q.value(0).toString();
+    for (const QString& table : tables) {
+        q.exec(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+        int n = 0;
+        while (q.next())
+            for (int c = 0; c < q.record().count(); ++c)
+                if (q.value(c).toString() == text) {
+                    ++n;
+                    break;
+                }
+        out.insert("file " + table, n);
+    }
+    QSqlQuery s(server);
+    s.exec("SELECT table_name FROM information_schema.tables WHERE table_schema = 'public'");
+    QStringList serverTables;
+    while (s.next())
+        serverTables << s.value(0).toString();
+    for (const QString& table : serverTables) {
+        s.prepare(
+            QStringLiteral("SELECT count(*) FROM public.%1 t WHERE position(? IN t::text) > 0")
+                .arg(table));
+        s.addBindValue(text);
+        out.insert("server " + table, s.exec() && s.next() ? s.value(0).toInt() : -1);
+    }
+    return out;
+}
 
 // Name, number and score of each row of an export file, in name order.
 QStringList exported(const QString& folder) {
@@ -126,6 +164,64 @@ private slots:
         QVERIFY(archive.flush());
         QCOMPARE(server.row("VERDI").value->field("sistemagiu").toInt(), 2);
         QCOMPARE(ArchivioRisposte(local).risposteDi("VERDI").value.size(), 1);
+    }
+
+    void erasingAPupilLeavesNoRowAnywhere() {
+        REQUIRE_TEST_SERVER();
+        FixedToday today;
+        SqliteArchive local(today);
+        QCOMPARE(local.open(newFile()), SqliteArchive::OpenError::None);
+        const LaterDatabase later;
+        ClassArchive archive(local, today, later.connection());
+        QCOMPARE(archive.start().error, PostgresArchive::OpenError::CannotConnect);
+        PreferenzeAlunni preferenze(local);
+        for (const QString& nome : {QStringLiteral("ROSSI MARIO"), QStringLiteral("BIANCHI")}) {
+            QVERIFY(archive.recordAttempt(nome, {{"classigiu", 3}}, {"classidata"},
+                                          {"classi", 3, 4, {{"c.1", "1", true, {}, {}, {}}}, {}}));
+            QVERIFY(preferenze.scrivi(nome, {false, TempoDisteso::Doppio, true, true}));
+            QVERIFY(preferenze.segnaRisultato(nome, EsercizioATempo::Classificazione,
+                                              TempoDisteso::Doppio));
+        }
+
+        // The server does not answer: nothing is erased, here either.
+        QCOMPARE(archive.erase("ROSSI MARIO").failure, ResultsArchive::Failure::Unreachable);
+        QVERIFY(local.row("ROSSI MARIO").value);
+        QCOMPARE(archive.unsent().value, QStringList({"ROSSI MARIO", "BIANCHI"}));
+
+        QVERIFY(later.create());
+        QVERIFY(archive.flush());
+        // One more result waiting, and one set aside, as the lists hold them between sends.
+        QVERIFY(archive.record("ROSSI MARIO", {{"lavorocon", 2}}, {"lavorodata"}));
+        QSqlQuery(local.database())
+            .exec("INSERT INTO zantoria_messi_da_parte (nome, motivo, quando) VALUES ('ROSSI "
+                  "MARIO', 'x', 1)");
+        PostgresArchive server(today);
+        QCOMPARE(server.open(later.connection()).error, PostgresArchive::OpenError::None);
+        const QMap<QString, int> before =
+            rowsHolding(local.database(), server.database(), "ROSSI MARIO");
+        for (const char* table :
+             {"file tabzantoria", "file tempizantoria", "file tentativi", "file risposte",
+              "file preferenze_alunni", "file tempo_risultati", "file zantoria_messi_da_parte",
+              "server tabzantoria", "server tempizantoria"})
+            QVERIFY2(before.value(table) > 0, table);
+        const QMap<QString, int> other =
+            rowsHolding(local.database(), server.database(), "BIANCHI");
+
+        QVERIFY(archive.erase("ROSSI MARIO"));
+        const QMap<QString, int> after =
+            rowsHolding(local.database(), server.database(), "ROSSI MARIO");
+        QCOMPARE(after.keys(), before.keys());
+        for (auto it = after.cbegin(); it != after.cend(); ++it)
+            QVERIFY2(it.value() == 0, qPrintable(it.key()));
+        QVERIFY(archive.flush());
+        QCOMPARE(server.names().value, QStringList({"BIANCHI"}));
+
+        // The other pupil keeps everything.
+        QCOMPARE(rowsHolding(local.database(), server.database(), "BIANCHI"), other);
+        QCOMPARE(local.row("BIANCHI").value->field("classigiu").toInt(), 3);
+        QCOMPARE(preferenze.leggi("BIANCHI").tempo, TempoDisteso::Doppio);
+        QCOMPARE(preferenze.segniDi("BIANCHI")[0], TempoDisteso::Doppio);
+        QCOMPARE(ArchivioRisposte(local).risposteDi("BIANCHI").value.size(), 1);
     }
 
     void startUpSendsWhatWaits() {

@@ -135,6 +135,63 @@ private slots:
         QCOMPARE(w.label("nomeAlunno")->text(), band);
     }
 
+    // The teacher erases the pupil whose results are shown, after a question naming them; a
+    // refusal or a no leaves everything, and another pupil is never touched.
+    void erasingThePupilShown_data() {
+        QTest::addColumn<bool>("confermato");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<bool>("rifiutato");
+        QTest::addColumn<QString>("domanda");
+        const QString qui = "Cancellare tutti i dati di ROSSI MARIO da questo computer? Non si "
+                            "può annullare.";
+        QTest::newRow("confirmed") << true << QString() << false << qui;
+        QTest::newRow("with a class server")
+            << true << "host=scuola" << false
+            << "Cancellare tutti i dati di ROSSI MARIO da questo computer e dal server? Non si "
+               "può annullare.";
+        QTest::newRow("not confirmed") << false << QString() << false << qui;
+        QTest::newRow("refused by the store") << true << QString() << true << qui;
+    }
+    void erasingThePupilShown() {
+        QFETCH(bool, confermato);
+        QFETCH(QString, server);
+        QFETCH(bool, rifiutato);
+        QFETCH(QString, domanda);
+        LabStore store;
+        World w(Rossi, rifiutato ? &store : nullptr);
+        store.local = &w.archive;
+        w.session.classServer = server;
+        QVERIFY(w.archive.record(Bianchi, {{"classigiu", 5}}, {"classidata"}));
+        QVERIFY(w.archive.record(Rossi, {{"classigiu", 9}}, {"classidata"}));
+        const PreferenzeAlunno piano{false, TempoDisteso::Doppio, true, true};
+        QVERIFY(w.session.preferenze.scrivi(Rossi, piano));
+        w.apri();
+        Label* cancella = w.label("cancellaAlunno");
+        QVERIFY(cancella && cancella->isVisible());
+
+        w.dialogs.answer = confermato;
+        QTest::mouseClick(cancella, Qt::LeftButton);
+        QCOMPARE(w.dialogs.questions, QStringList{domanda});
+        const bool cancellato = confermato && !rifiutato;
+        QCOMPARE(w.archive.row(Rossi).value.has_value(), !cancellato);
+        QCOMPARE(w.session.preferenze.leggi(Rossi) == piano, !cancellato);
+        QCOMPARE(w.grid("grigliaSettori")->cellText(1, 1), cancellato ? QString() : "9");
+        QCOMPARE(cancella->isVisible(), !cancellato);
+        QCOMPARE(w.dialogs.messages.size(), confermato ? 1 : 0);
+        if (confermato)
+            QVERIFY2(w.dialogs.messages[0].text.contains("ROSSI MARIO") &&
+                         w.dialogs.messages[0].text.contains(rifiutato ? "nulla è stato cancellato"
+                                                                       : "sono stati cancellati"),
+                     qPrintable(w.dialogs.messages[0].text));
+        QCOMPARE(w.archive.row(Bianchi).value->field("classigiu").toInt(), 5);
+
+        // With no pupil shown there is nothing to erase.
+        if (cancellato) {
+            w.cerca("NESSUNO", "");
+            QVERIFY(!cancella->isVisible());
+        }
+    }
+
     void pupilWithoutResultsShowsZerosAndNoMessage() {
         World w;
         QVERIFY(w.archive.createRow(Rossi, 1));

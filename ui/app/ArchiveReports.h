@@ -21,6 +21,8 @@ public:
                    const QStringList& dateFields) override;
     Outcome recordAttempt(const QString& nome, const QList<FieldValue>& values,
                           const QStringList& dateFields, const Tentativo& tentativo) override;
+    // The screen that erases asks and tells for itself.
+    Outcome erase(const QString& nome) override { return store_.erase(nome); }
     Read<QStringList> names() const override { return store_.names(); }
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
         return store_.row(nome);

@@ -28,6 +28,7 @@ inline constexpr std::array spots{
     // The way back: a picture with its word over it.
     Spot{"immagineTorna", {9360, 6000, 2055, 1500}},
     Spot{"torna", {9360, 6000, 2055, 1455}, 12, true, "Arial"},
+    Spot{"cancellaAlunno", {9240, 7530, 2175, 345}, 9.75, true, "Arial"},
     Spot{"menu", {9240, 7920, 2175, 375}, 12, true, "Arial"},
     // The bar at the foot and what lies on it.
     Spot{"barra", {0, 8400, 12015, 375}},

@@ -184,6 +184,10 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     torna_ = label("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &RisultatiScreen::tornaIndietro);
 
+    cancella_ = label("Cancella l'alunno", at("cancellaAlunno"), MenuRest);
+    cancella_->hide();
+    connect(cancella_, &Label::clicked, this, &RisultatiScreen::cancellaAlunno);
+
     menu_ = label("Menù", at("menu"), MenuRest);
     connect(menu_, &Label::clicked, this, &RisultatiScreen::tornaAlMenu);
 
@@ -220,7 +224,7 @@ void RisultatiScreen::setStampante(std::unique_ptr<Stampante> stampante) {
     stampante_ = std::move(stampante);
 }
 
-void RisultatiScreen::riempi(int griglia, const QString& key, const QString& tipo) {
+bool RisultatiScreen::riempi(int griglia, const QString& key, const QString& tipo) {
     const Risultati::Griglia& forma = Risultati::griglie()[griglia];
     TextGrid* grid = griglie_[griglia];
     nomeAlunno_->setText(QString());
@@ -258,11 +262,15 @@ void RisultatiScreen::riempi(int griglia, const QString& key, const QString& tip
             QStringLiteral("  (archivio di questo computer: il server non risponde)"));
         break;
     }
+    return r.trovato;
 }
 
 void RisultatiScreen::riempiGriglie(const QString& key, const QString& tipo) {
+    bool trovato = false;
     for (int i = 0; i < int(griglie_.size()); ++i)
-        riempi(i, key, tipo);
+        trovato = riempi(i, key, tipo) || trovato;
+    mostrato_ = trovato ? key : QString();
+    cancella_->setVisible(trovato);
 }
 
 void RisultatiScreen::aggiorna() {
@@ -338,6 +346,43 @@ void RisultatiScreen::vediClasse() {
     navigator_.hide(ScreenId::Risultati);
 }
 
+void RisultatiScreen::cancellaAlunno() {
+    const QString nome = mostrato_;
+    if (nome.isEmpty() || !permessoInsegnante(session_, this))
+        return;
+    const bool server = !session_.classServer.isEmpty();
+    const QString domanda =
+        server ? QStringLiteral("Cancellare tutti i dati di %1 da questo computer e dal server? "
+                                "Non si può annullare.")
+               : QStringLiteral("Cancellare tutti i dati di %1 da questo computer? Non si può "
+                                "annullare.");
+    if (!session_.dialogs.ask(domanda.arg(nome)))
+        return;
+    const ResultsArchive::Outcome cancellato = session_.archive.erase(nome);
+    if (!cancellato) {
+        const QString perche =
+            cancellato.failure == ResultsArchive::Failure::Unreachable
+                ? QStringLiteral("Il server della classe non risponde: i dati di %1 non sono "
+                                 "stati cancellati, né qui né sul server. Riprova più tardi.")
+                : QStringLiteral("I dati di %1 non si possono cancellare ora, e nulla è stato "
+                                 "cancellato: l'archivio \"%2\" non accetta la modifica "
+                                 "(forse è in uso da un altro programma). Riprova più tardi.");
+        session_.dialogs.message(perche.arg(nome, session_.archive.location()),
+                                 Dialogs::Icon::Warning);
+        return;
+    }
+    for (TextGrid* grid : griglie_)
+        for (int r = 1; r < grid->rows(); ++r)
+            for (int c = 1; c < grid->cols(); ++c)
+                grid->setCellText(r, c, QString());
+    nomeAlunno_->setText(QString());
+    mostrato_.clear();
+    cancella_->hide();
+    risultati_.nomeCercato.clear();
+    session_.dialogs.message(QStringLiteral("Tutti i dati di %1 sono stati cancellati.").arg(nome),
+                             Dialogs::Icon::Information);
+}
+
 void RisultatiScreen::tornaIndietro() {
     if (finisceVisitaInsegnante(navigator_, session_))
         return;
@@ -369,7 +414,7 @@ void RisultatiScreen::barraARiposo() {
 
 void RisultatiScreen::pointerOverControl(QWidget* control) {
     if (control == torna_ || control == esci_ || control == cerca_ || control == stampa_ ||
-        control == esporta_ || control == menu_ || control == classe_)
+        control == esporta_ || control == menu_ || control == classe_ || control == cancella_)
         static_cast<Label*>(control)->setForeColor(Red);
     else if (control == barra_)
         barraARiposo();
@@ -381,4 +426,5 @@ void RisultatiScreen::pointerOverBackground() {
     cerca_->setForeColor(CercaRest);
     barraARiposo();
     menu_->setForeColor(MenuRest);
+    cancella_->setForeColor(MenuRest);
 }

@@ -43,6 +43,8 @@ public slots:
     void stampa();
     void esporta();
     void vediClasse();
+    // Erases the pupil whose results are shown, everywhere, once the teacher confirms.
+    void cancellaAlunno();
     // Back to where the pupil came from.
     void tornaIndietro();
     void tornaAlMenu();
@@ -51,7 +53,8 @@ public slots:
 private:
     // Fills every grid for a key, tipo as in Risultati::riempi.
     void riempiGriglie(const QString& key, const QString& tipo);
-    void riempi(int griglia, const QString& key, const QString& tipo);
+    // Whether the archive has the pupil.
+    bool riempi(int griglia, const QString& key, const QString& tipo);
     void barraARiposo();
 
     Session& session_;
@@ -60,6 +63,8 @@ private:
     std::unique_ptr<Stampante> stampante_;
     // The folder of the last export in this run, where the chooser opens next time.
     QString cartellaEsportazione_;
+    // The pupil whose results the grids show; empty when none.
+    QString mostrato_;
 
     Label* nomeAlunno_;
     std::array<TextGrid*, 4> griglie_{}; // in Risultati::griglie()'s order
@@ -77,4 +82,5 @@ private:
     Label* stampa_;
     Label* classe_;
     Label* esci_;
+    Label* cancella_;
 };

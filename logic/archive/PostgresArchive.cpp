@@ -581,7 +581,10 @@ ResultsArchive::Outcome PostgresArchive::erase(const QString& nome) {
     QSqlQuery q(db);
     for (const char* table : {Times, Table}) {
         if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE nome = %2").arg(table, literal(nome)))) {
-            const Outcome refused = failure(q.lastError());
+            // A lab role set up before erasing existed may read and write, but not delete.
+            const Outcome refused = q.lastError().nativeErrorCode() == QLatin1String("42501")
+                                        ? Outcome{Failure::ReadOnly, q.lastError().text()}
+                                        : failure(q.lastError());
             db.rollback();
             return refused;
         }

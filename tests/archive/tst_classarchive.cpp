@@ -224,6 +224,31 @@ private slots:
         QCOMPARE(ArchivioRisposte(local).risposteDi("BIANCHI").value.size(), 1);
     }
 
+    // A lab role given reading and writing only: the server refuses, and nothing is erased.
+    void erasingWithoutTheRightToDeleteErasesNothing() {
+        REQUIRE_TEST_SERVER();
+        FixedToday today;
+        const LaterDatabase later;
+        QVERIFY(later.create());
+        PostgresArchive server(today);
+        QCOMPARE(server.open(later.connection()).error, PostgresArchive::OpenError::None);
+        const QString grants =
+            "DO $$ BEGIN CREATE ROLE senzacancellare LOGIN; EXCEPTION WHEN duplicate_object THEN "
+            "NULL; END $$; GRANT SELECT, INSERT, UPDATE ON tabzantoria, tempizantoria TO "
+            "senzacancellare; GRANT SELECT ON zantoria_schema TO senzacancellare";
+        QCOMPARE(testserver::exec(later.connection(), grants), QString());
+        SqliteArchive local(today);
+        QCOMPARE(local.open(newFile()), SqliteArchive::OpenError::None);
+        ClassArchive archive(local, today, later.connection() + " user=senzacancellare");
+        QCOMPARE(archive.start().error, PostgresArchive::OpenError::None);
+        QVERIFY(archive.record("ROSSI MARIO", {{"classigiu", 3}}, {"classidata"}));
+        QVERIFY(archive.flush());
+
+        QCOMPARE(archive.erase("ROSSI MARIO").failure, ResultsArchive::Failure::ReadOnly);
+        QVERIFY(local.row("ROSSI MARIO").value);
+        QCOMPARE(server.names().value, QStringList({"ROSSI MARIO"}));
+    }
+
     void startUpSendsWhatWaits() {
         REQUIRE_TEST_SERVER();
         FixedToday today;

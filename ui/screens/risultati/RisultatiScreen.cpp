@@ -364,6 +364,12 @@ void RisultatiScreen::cancellaAlunno() {
             cancellato.failure == ResultsArchive::Failure::Unreachable
                 ? QStringLiteral("Il server della classe non risponde: i dati di %1 non sono "
                                  "stati cancellati, né qui né sul server. Riprova più tardi.")
+            : cancellato.failure == ResultsArchive::Failure::ReadOnly && server
+                ? QStringLiteral("Il server della classe non permette a questo computer di "
+                                 "cancellare: i dati di %1 non sono stati cancellati, e nulla è "
+                                 "stato cancellato. Al ruolo del laboratorio serve il diritto "
+                                 "DELETE sulle tabelle tabzantoria e tempizantoria (vedi il "
+                                 "README).")
                 : QStringLiteral("I dati di %1 non si possono cancellare ora, e nulla è stato "
                                  "cancellato: l'archivio \"%2\" non accetta la modifica "
                                  "(forse è in uso da un altro programma). Riprova più tardi.");

@@ -1,4 +1,5 @@
 #include "app/Controls.h"
+#include "app/Insegnante.h"
 #include "app/TextGrid.h"
 #include "archive/PreferenzeAlunno.h"
 #include "fakes/ManyPupils.h"
@@ -190,6 +191,25 @@ private slots:
             w.cerca("NESSUNO", "");
             QVERIFY(!cancella->isVisible());
         }
+    }
+
+    // Erasing is the teacher's: a sign-in given up asks nothing and erases nothing.
+    void erasingWaitsForTheTeacher() {
+        World w;
+        QVERIFY(w.archive.record(Rossi, {{"classigiu", 9}}, {"classidata"}));
+        w.session.insegnante.configura(
+            [](const QString&, const QString&) { return AccessoInsegnante::Esito{}; }, false);
+        int chieste = 0;
+        w.session.chiediCredenziali = [&chieste](QWidget*, bool) {
+            ++chieste;
+            return std::optional<CredenzialiInsegnante>();
+        };
+        w.apri();
+        w.dialogs.answer = true;
+        QTest::mouseClick(w.label("cancellaAlunno"), Qt::LeftButton);
+        QCOMPARE(chieste, 1);
+        QCOMPARE(w.dialogs.questions, QStringList());
+        QVERIFY(w.archive.row(Rossi).value);
     }
 
     void pupilWithoutResultsShowsZerosAndNoMessage() {

@@ -1,12 +1,9 @@
 #include "archive/AccessoServer.h"
 #include "fakes/TestServer.h"
 
-#include <QTest>
+#include "fakes/SilentHost.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <QTest>
 
 using Tipo = AccessoInsegnante::Esito::Tipo;
 Q_DECLARE_METATYPE(Tipo)
@@ -58,19 +55,12 @@ private slots:
     // A server that takes the connection and never answers, with a string that asks to wait
     // for ever: the check still ends, and says so in Italian only.
     void serverMutoConAttesaSenzaFine() {
-        const int muto = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in indirizzo{};
-        indirizzo.sin_family = AF_INET;
-        indirizzo.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t lunghezza = sizeof indirizzo;
-        QVERIFY(bind(muto, reinterpret_cast<sockaddr*>(&indirizzo), lunghezza) == 0);
-        QVERIFY(listen(muto, 4) == 0);
-        QVERIFY(getsockname(muto, reinterpret_cast<sockaddr*>(&indirizzo), &lunghezza) == 0);
+        const SilentHost muto;
+        QVERIFY(muto.port > 0);
         const AccessoInsegnante::Esito esito = verificaRuoloServer(
             QStringLiteral("host=127.0.0.1 port=%1 user=laboratorio connect_timeout=0")
-                .arg(ntohs(indirizzo.sin_port)),
+                .arg(muto.port),
             "conpassword", "giusta");
-        close(muto);
         QVERIFY2(esito.tipo == Tipo::NonVerificabile, qPrintable(esito.messaggio));
         QVERIFY(!esito.messaggio.contains("timeout"));
     }

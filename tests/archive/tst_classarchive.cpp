@@ -3,16 +3,13 @@
 #include "archive/PreferenzeAlunno.h"
 #include "archive/Risposte.h"
 #include "fakes/FixedToday.h"
+#include "fakes/SilentHost.h"
 #include "fakes/TestServer.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 // A database name the server does not have yet: connecting fails until it is created, as with
 // a server that is down and then comes back.
@@ -23,36 +20,6 @@ struct LaterDatabase {
         return testserver::exec(testserver::base() + " dbname=postgres", "CREATE DATABASE " + name)
             .isEmpty();
     }
-};
-
-// A port that takes connections and never says a word, like a server host that hangs: each
-// connection attempt waits for the connect timeout.
-struct SilentHost {
-    SilentHost() {
-        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(fd, 16) == 0 &&
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-            port = ntohs(address.sin_port);
-    }
-    ~SilentHost() {
-        for (int c : taken)
-            ::close(c);
-        ::close(fd);
-    }
-    // The connections that came since the last call.
-    int attempts() {
-        int n = 0;
-        for (int c; (c = ::accept(fd, nullptr, nullptr)) >= 0; ++n)
-            taken << c;
-        return n;
-    }
-    int fd = -1;
-    int port = 0;
-    QList<int> taken;
 };
 
 // Every table of this computer's file and of the class server, with how many of its rows hold

@@ -37,6 +37,16 @@ fail() {
     shot "failure" || true
     exit 1
 }
+# The program (its pid in $pid) must end by itself after the control that quits it.
+wait_end() {
+    for _ in $(seq 50); do
+        kill -0 "$pid" 2> /dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$pid" 2> /dev/null && fail "the program did not end after $1"
+    wait "$pid" || fail "the program ended with status $?"
+    pid=""
+}
 shot() {
     step=$((step + 1))
     "$grab" "$(printf '%s/%02d-%s.png' "$out" "$step" "$1")"

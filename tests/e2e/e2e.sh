@@ -37,16 +37,6 @@ for f in "$data"/*; do
 done
 archive=$out/work/perzantoria/dbzantoria.sqlite
 
-# The program must end by itself after the control that quits it.
-wait_end() {
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2> /dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$pid" 2> /dev/null && fail "the program did not end after $1"
-    wait "$pid" || fail "the program ended with status $?"
-    pid=""
-}
 
 (cd "$out/work" && exec "$exe") > "$out/zantoria.log" 2>&1 &
 pid=$!

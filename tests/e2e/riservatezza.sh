@@ -44,15 +44,6 @@ for f in "$data"/*; do
     case "$f" in *.sqlite*) ;; *) cp "$f" "$out/work/perzantoria/" ;; esac
 done
 
-wait_end() {
-    for _ in $(seq 50); do
-        kill -0 "$pid" 2> /dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$pid" 2> /dev/null && fail "the program did not end after $1"
-    wait "$pid" || fail "the program ended with status $?"
-    pid=""
-}
 # Waits until a window with that exact title is on show, or fails.
 wait_dialog() {
     for _ in $(seq 50); do

@@ -6,6 +6,7 @@
 #include "archive/PostgresArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/Scalar.h"
+#include "fakes/SilentHost.h"
 #include "fakes/TestServer.h"
 
 #include <QElapsedTimer>
@@ -18,9 +19,6 @@
 #include <QTimer>
 
 #include <memory>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -56,23 +54,6 @@ QString databaseWithTables() {
     return owner.open(connection).error == PostgresArchive::OpenError::None ? connection
                                                                             : QString();
 }
-
-// A port that takes connections and never says a word.
-struct SilentHost {
-    SilentHost() {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 && ::listen(fd, 16) == 0 &&
-            ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
-            port = ntohs(address.sin_port);
-    }
-    ~SilentHost() { ::close(fd); }
-    int fd = -1;
-    int port = 0;
-};
 
 QString ownerSays(const QString& connection, const QString& sql) {
     return testserver::exec(connection, sql);

@@ -6,6 +6,7 @@
 
 #include "archive/ResultsArchive.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,29 @@ struct Risposta {
     std::optional<qint64> quando;       // ms since the epoch, UTC; the recording's instant if none
 
     bool operator==(const Risposta&) const = default;
+};
+
+// Every pupil's answers of a class as the item analysis reads them: names, items and answer
+// texts are kept once each and referred to by number, so a million answers stay small.
+struct RisposteClasse {
+    struct Voce {
+        int alunno = 0; // into alunni
+        int voce = 0;   // into voci
+        int scelta = 0; // into scelte
+        bool giusta = false;
+        qint64 quando = 0;
+    };
+    QStringList alunni;
+    QStringList voci;
+    QStringList scelte;
+    QList<Voce> risposte;
+
+    void aggiungi(const QString& nome, const QString& voce, const QString& risposta, bool giusta,
+                  qint64 quando);
+
+private:
+    static int indice(QStringList& elenco, QHash<QString, int>& indici, const QString& testo);
+    QHash<QString, int> indiciAlunni_, indiciVoci_, indiciScelte_;
 };
 
 // A completed attempt of an exercise: its score and the answers that made it. An attempt with no
@@ -72,6 +96,8 @@ public:
     ResultsArchive::Read<QList<Risposta>> risposte(qint64 tentativo) const;
     // Every answer of nome, oldest first, review answers included.
     ResultsArchive::Read<QList<Risposta>> risposteDi(const QString& nome) const;
+    // Every pupil's answers given in an attempt, oldest first; a review's are the pupil's own.
+    ResultsArchive::Read<RisposteClasse> dellaClasse() const;
 
 private:
     const SqliteArchive& archivio_;

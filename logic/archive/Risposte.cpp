@@ -167,35 +167,29 @@ ResultsArchive::Read<QList<Risposta>> ArchivioRisposte::risposteDi(const QString
     return leggiRisposte(q);
 }
 
-int RisposteClasse::indice(QStringList& elenco, QHash<QString, int>& indici, const QString& testo) {
-    const auto found = indici.constFind(testo);
-    if (found != indici.cend())
-        return *found;
-    const int i = int(elenco.size());
-    elenco << testo;
-    indici.insert(testo, i);
-    return i;
+int RisposteClasse::indice(QStringList& elenco, Indici& indici, QByteArrayView testo) {
+    if (indici.ultimoIndice >= 0 && QByteArrayView(indici.ultimo) == testo)
+        return indici.ultimoIndice;
+    const QByteArray chiave = QByteArray::fromRawData(testo.data(), testo.size());
+    auto found = indici.per.constFind(chiave);
+    if (found == indici.per.cend()) {
+        const QByteArray copia(testo.data(), testo.size());
+        found = indici.per.insert(copia, int(elenco.size()));
+        elenco << QString::fromUtf8(copia);
+    }
+    indici.ultimo = found.key();
+    indici.ultimoIndice = *found;
+    return *found;
 }
 
-void RisposteClasse::aggiungi(const QString& nome, const QString& voce, const QString& risposta,
+void RisposteClasse::aggiungi(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta,
                               bool giusta, qint64 quando) {
     risposte << Voce{indice(alunni, indiciAlunni_, nome), indice(voci, indiciVoci_, voce),
                      indice(scelte, indiciScelte_, risposta), giusta, quando};
 }
 
-ResultsArchive::Read<RisposteClasse> ArchivioRisposte::dellaClasse() const {
-    using R = ResultsArchive::Read<RisposteClasse>;
-    QSqlQuery q(archivio_.database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT nome, voce, risposta, giusta, quando FROM %1 WHERE "
-                               "tentativo IS NOT NULL ORDER BY rowid")
-                    .arg(TabellaRisposte)))
-        return R::failed(SqliteArchive::readFailure(q.lastError()));
-    RisposteClasse out;
-    while (q.next())
-        out.aggiungi(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                     q.value(3).toBool(), q.value(4).toLongLong());
-    if (q.lastError().isValid())
-        return R::failed(SqliteArchive::readFailure(q.lastError()));
-    return R::of(std::move(out));
+void RisposteClasse::aggiungi(const QString& nome, const QString& voce, const QString& risposta,
+                              bool giusta, qint64 quando) {
+    aggiungi(QByteArrayView(nome.toUtf8()), QByteArrayView(voce.toUtf8()),
+             QByteArrayView(risposta.toUtf8()), giusta, quando);
 }

@@ -6,6 +6,8 @@
 
 #include "archive/ResultsArchive.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -45,10 +47,19 @@ struct RisposteClasse {
 
     void aggiungi(const QString& nome, const QString& voce, const QString& risposta, bool giusta,
                   qint64 quando);
+    // The same from UTF-8 as the file holds it: a text already seen costs no copy.
+    void aggiungi(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta, bool giusta,
+                  qint64 quando);
 
 private:
-    static int indice(QStringList& elenco, QHash<QString, int>& indici, const QString& testo);
-    QHash<QString, int> indiciAlunni_, indiciVoci_, indiciScelte_;
+    struct Indici {
+        QHash<QByteArray, int> per;
+        // A pupil's answers come together: the last one found is tried first.
+        QByteArray ultimo;
+        int ultimoIndice = -1;
+    };
+    static int indice(QStringList& elenco, Indici& indici, QByteArrayView testo);
+    Indici indiciAlunni_, indiciVoci_, indiciScelte_;
 };
 
 // A completed attempt of an exercise: its score and the answers that made it. An attempt with no
@@ -96,8 +107,6 @@ public:
     ResultsArchive::Read<QList<Risposta>> risposte(qint64 tentativo) const;
     // Every answer of nome, oldest first, review answers included.
     ResultsArchive::Read<QList<Risposta>> risposteDi(const QString& nome) const;
-    // Every pupil's answers given in an attempt, oldest first; a review's are the pupil's own.
-    ResultsArchive::Read<RisposteClasse> dellaClasse() const;
 
 private:
     const SqliteArchive& archivio_;

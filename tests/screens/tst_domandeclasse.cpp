@@ -51,9 +51,12 @@ struct World : TestWorld {
         QTest::mouseClick(find<Label>(ScreenId::Risultati, "classe"), Qt::LeftButton);
     }
     ClasseScreen* classe() { return navigator.screen<ClasseScreen>(ScreenId::Classe); }
+    // This computer's answers are read off the window's thread.
     void apriDomande() {
         auto* schede = classe()->findChild<QTabWidget*>();
-        schede->setCurrentWidget(classe()->findChild<DomandeClasse*>());
+        auto* domande = classe()->findChild<DomandeClasse*>();
+        schede->setCurrentWidget(domande);
+        QTRY_VERIFY(!domande->staLeggendo());
     }
     QTableView* tabella() { return find<QTableView>(ScreenId::Classe, "domande"); }
     QStringList colonna(int c) {

@@ -258,8 +258,8 @@ AnalisiDomande::AnalisiDomande(const RisposteClasse& risposte, int esercizio)
         AnalisiVoce& a = voci_[c];
         const QList<Data>& date = perVoce.at(c);
         a.risposte = int(date.size());
-        a.giuste = int(
-            std::count_if(date.cbegin(), date.cend(), [](const Data& r) { return r.giusta; }));
+        a.giuste =
+            int(std::count_if(date.cbegin(), date.cend(), [](const Data& r) { return r.giusta; }));
         a.facilita = a.risposte > 0 ? double(a.giuste) / a.risposte : 0;
         if (a.risposte >= 2) {
             const int k = qMax(1, qRound(0.27 * a.risposte));

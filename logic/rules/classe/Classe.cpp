@@ -101,7 +101,7 @@ bool haColonne(sqlite3* db, const char* tabella, const QStringList& colonne) {
 
 // The answers given in attempts, from an export file's table or a computer's archive; an
 // older file has neither. False when they are there and could not all be read.
-bool leggiRisposte(sqlite3* db, RisposteClasse& out, qint64& contate) {
+bool risposteDelFile(sqlite3* db, RisposteClasse& out, qint64& contate) {
     const QStringList colonne{"nome", "voce", "risposta", "giusta", "quando"};
     QString da;
     if (haColonne(db, Export::answersTable(), colonne + QStringList{"ripasso"}))
@@ -119,7 +119,13 @@ bool leggiRisposte(sqlite3* db, RisposteClasse& out, qint64& contate) {
         return true;
     SqliteStatement tutte(db, "SELECT nome, voce, risposta, giusta, quando FROM " + da +
                                   " ORDER BY rowid");
-    const auto corto = [&](int i) { return tutte.text(i).left(Classe::MaxTesto); };
+    // A character takes at most four bytes: no longer text is kept.
+    const auto corto = [&](int i) {
+        const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(tutte.get(), i));
+        return QByteArrayView(testo,
+                              qMin(sqlite3_column_bytes(tutte.get(), i), 4 * Classe::MaxTesto));
+    };
+    out.risposte.reserve(contate);
     while (tutte.next())
         out.aggiungi(corto(0), corto(1), corto(2), sqlite3_column_int(tutte.get(), 3) != 0,
                      sqlite3_column_int64(tutte.get(), 4));
@@ -245,7 +251,7 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
         return errore();
     qint64 risposte = 0;
     QString avvisoRisposte;
-    if (!leggiRisposte(db, out.risposte, risposte)) {
+    if (!risposteDelFile(db, out.risposte, risposte)) {
         out.risposte = {};
         avvisoRisposte = QStringLiteral("Le risposte alle singole domande del file \"%1\" non si "
                                         "possono leggere: la scheda Domande resta vuota.")
@@ -331,6 +337,31 @@ LetturaClasse Classe::leggiFile(const QString& path) {
                 {},
                 {}};
     return leggiRighe(file, false, path);
+}
+
+LetturaClasse Classe::leggiRisposte(const QString& path) {
+    LetturaClasse out;
+    sqlite3* db = nullptr;
+    const auto chiudi = qScopeGuard([&db] { sqlite3_close_v2(db); });
+    qint64 contate = 0;
+    const bool aperto = sqlite3_open_v2(ExportFile::native(path).constData(), &db,
+                                        SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (aperto)
+        sqlite3_busy_timeout(db, Classe::AttesaScrittoreMs);
+    if (!aperto || !risposteDelFile(db, out.risposte, contate)) {
+        qCWarning(logArchive) << "the answers could not be read:"
+                              << (db ? sqlite3_errmsg(db) : "no connection");
+        out.risposte = {};
+        out.errore = QStringLiteral("Non riesco a leggere le risposte alle singole domande dal "
+                                    "file \"%1\".")
+                         .arg(QFileInfo(path).fileName());
+    } else if (contate > MaxRisposte) {
+        out.avviso = QStringLiteral("Le risposte alle singole domande sono %1: il programma ne "
+                                    "analizza al massimo %2.")
+                         .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(contate),
+                              QLocale(QLocale::Italian, QLocale::Italy).toString(MaxRisposte));
+    }
+    return out;
 }
 
 Classe::Classe(const QList<ArchiveRow>& righe) {

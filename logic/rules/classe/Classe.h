@@ -79,6 +79,9 @@ public:
     // that is not a results file, is damaged, is being written or is too large gives the
     // message that says so. It may take a while: call it off the window's thread.
     static LetturaClasse leggiFile(const QString& path);
+    // Only the answers to the single items of a results file, such as this computer's archive
+    // while the program holds it open; off the window's thread too.
+    static LetturaClasse leggiRisposte(const QString& path);
 
     // An export file may hold a name more than once (the same pupil on two computers): the
     // pupil gets one row, and each exercise its newest result by date.

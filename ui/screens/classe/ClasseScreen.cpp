@@ -7,7 +7,6 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/Export.h"
-#include "archive/Risposte.h"
 #include "archive/SqliteArchive.h"
 #include "screens/classe/ClasseLayout.h"
 #include "screens/classe/DomandeClasse.h"
@@ -403,8 +402,7 @@ void ClasseScreen::leggiRisposte() {
         return;
     risposteDaLeggere_ = false;
     // The answers are kept in this computer's file, also when the results come from the server.
-    domande_->setRisposte(readOrTell(ArchivioRisposte(session_.local).dellaClasse(), session_.local,
-                                     session_.dialogs));
+    domande_->leggi([path = session_.local.path()] { return Classe::leggiRisposte(path); });
 }
 
 QString ClasseScreen::proposta(const QString& estensione) const {
@@ -415,6 +413,7 @@ QString ClasseScreen::proposta(const QString& estensione) const {
 
 void ClasseScreen::stampa() {
     leggiRisposte();
+    domande_->aspetta();
     StampaRisultati::stampaOppureSalva(report(), *stampante_, session_.dialogs);
 }
 
@@ -450,6 +449,7 @@ void ClasseScreen::salvaPdf() {
           QStringLiteral("Il report della classe è stato salvato nel file %1"),
           [this](const QString& path) {
               leggiRisposte();
+              domande_->aspetta();
               return StampaRisultati::salvaPdf(report(), path);
           });
 }
@@ -460,6 +460,7 @@ void ClasseScreen::salvaCsv() {
           QStringLiteral("La tabella della classe è stata salvata nel file %1"),
           [this](const QString& path) {
               leggiRisposte();
+              domande_->aspetta();
               QSaveFile file(path);
               // The items after the pupils and their summary, so the pupils' rows still sort.
               return file.open(QIODevice::WriteOnly) &&

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTableView>
+#include <QThread>
 
 namespace {
 const QColor DaRivedere(230, 159, 0);
@@ -135,8 +136,47 @@ DomandeClasse::DomandeClasse(QWidget* parent)
     filtra(-1);
 }
 
+DomandeClasse::~DomandeClasse() {
+    if (lettura_)
+        letta(false);
+}
+
 void DomandeClasse::setRisposte(RisposteClasse risposte) {
+    if (lettura_)
+        letta(false);
+    errore_.clear();
     risposte_ = std::move(risposte);
+    filtra(esercizio_->currentIndex() - 1);
+}
+
+void DomandeClasse::leggi(Lettore lettore) {
+    if (lettura_)
+        letta(false);
+    esito_ = std::make_shared<LetturaClasse>();
+    lettura_ =
+        QThread::create([lettore = std::move(lettore), esito = esito_] { *esito = lettore(); });
+    connect(lettura_, &QThread::finished, this, [this, thread = lettura_] {
+        if (thread == lettura_)
+            letta(true);
+    });
+    tipi_->setText(QStringLiteral("Lettura delle risposte in corso…"));
+    lettura_->start();
+}
+
+void DomandeClasse::aspetta() {
+    if (lettura_)
+        letta(true);
+}
+
+void DomandeClasse::letta(bool mostra) {
+    QThread* thread = std::exchange(lettura_, nullptr);
+    thread->wait();
+    thread->deleteLater();
+    const std::shared_ptr<LetturaClasse> esito = std::move(esito_);
+    if (!mostra)
+        return;
+    risposte_ = std::move(esito->risposte);
+    errore_ = esito->ok() ? esito->avviso : esito->errore;
     filtra(esercizio_->currentIndex() - 1);
 }
 
@@ -155,6 +195,8 @@ void DomandeClasse::filtra(int esercizio) {
                      .arg(percento(t.giusteComprensione, t.risposteComprensione));
     if (analisi_->voci().isEmpty())
         parti << QStringLiteral("Nessuna risposta registrata");
+    if (!errore_.isEmpty())
+        parti = QStringList{errore_};
     tipi_->setText(parti.join(QStringLiteral("   ")));
     sbagliate_->clear();
     titoloSbagliate_->setText(

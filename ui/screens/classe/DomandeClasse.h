@@ -3,16 +3,19 @@
 #pragma once
 
 #include "rules/classe/AnalisiDomande.h"
+#include "rules/classe/Classe.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QTableView;
+class QThread;
 
 class ModelloDomande final : public QAbstractTableModel {
     Q_OBJECT
@@ -38,9 +41,17 @@ class DomandeClasse final : public QWidget {
     Q_OBJECT
 public:
     explicit DomandeClasse(QWidget* parent = nullptr);
+    ~DomandeClasse() override;
 
-    // The class's answers; analysed again for the exercise chosen.
+    // The class's answers; analysed again for the exercise chosen. A read under way is dropped.
     void setRisposte(RisposteClasse risposte);
+    // Reads the answers on a thread of its own: a class's may be a million. What the read could
+    // not do is said on the page.
+    using Lettore = std::function<LetturaClasse()>;
+    void leggi(Lettore lettore);
+    bool staLeggendo() const { return lettura_ != nullptr; }
+    // Waits for a read under way, so that what follows has its answers.
+    void aspetta();
     const AnalisiDomande& analisi() const { return *analisi_; }
     // The hardest items of every exercise, for the report.
     QList<AnalisiVoce> piuDifficili(int quante) const;
@@ -57,6 +68,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The read under way ended: its answers are shown, or dropped.
+    void letta(bool mostra);
+
+    QThread* lettura_ = nullptr;
+    std::shared_ptr<LetturaClasse> esito_;
+    QString errore_;
     RisposteClasse risposte_;
     std::unique_ptr<AnalisiDomande> analisi_;
     ModelloDomande* modello_;

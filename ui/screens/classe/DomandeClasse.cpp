@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -130,6 +131,8 @@ DomandeClasse::DomandeClasse(QWidget* parent)
     sbagliate_->setResizeMode(QListView::Adjust);
     colonna->addWidget(sbagliate_);
 
+    areaTabella_ = tabella_->viewport();
+    areaTabella_->installEventFilter(this);
     connect(esercizio_, &QComboBox::currentIndexChanged, this, [this](int i) { filtra(i - 1); });
     connect(tabella_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { mostraSbagliate(index.row()); });
@@ -185,6 +188,8 @@ void DomandeClasse::filtra(int esercizio) {
     modello_->setAnalisi(nullptr);
     analisi_ = std::make_unique<AnalisiDomande>(risposte_, esercizio);
     modello_->setAnalisi(analisi_.get());
+    // One exercise's items need not say which it is.
+    tabella_->setColumnHidden(ModelloDomande::Esercizio, esercizio >= 0);
     const TipiAffermazioni t = analisi_->tipi();
     QStringList parti;
     if (t.risposteConoscenza > 0)
@@ -232,20 +237,32 @@ void DomandeClasse::adatta(const QFont& testo) {
     const QFontMetrics fm(testo);
     tabella_->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
     sbagliate_->setFixedHeight(3 * (fm.height() + 4) + 2 * sbagliate_->frameWidth());
-    const int larghezza = tabella_->viewport()->width();
-    const auto spazio = [&](const char* campione) {
-        return fm.horizontalAdvance(QString::fromUtf8(campione)) + 2 * fm.averageCharWidth();
-    };
-    tabella_->setColumnWidth(ModelloDomande::Esercizio, larghezza * 16 / 100);
-    tabella_->setColumnWidth(ModelloDomande::Tipo, spazio("interpretazione"));
-    tabella_->setColumnWidth(ModelloDomande::Risposte, spazio("Risposte"));
-    tabella_->setColumnWidth(ModelloDomande::Giuste, spazio("Giuste"));
-    tabella_->setColumnWidth(ModelloDomande::Discriminazione, spazio("Discrim."));
-    tabella_->setColumnWidth(ModelloDomande::Errore, larghezza * 16 / 100);
-    tabella_->setColumnWidth(ModelloDomande::Nota, spazio("da rivedere"));
+    dimensiona();
 }
 
-void DomandeClasse::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    adatta(font());
+void DomandeClasse::dimensiona() {
+    const QFontMetrics fm(tabella_->font());
+    const int larghezza = tabella_->viewport()->width();
+    const auto spazio = [&](const QString& campione) {
+        return fm.horizontalAdvance(campione) + 2 * fm.averageCharWidth();
+    };
+    // The text of the item takes what the short columns leave; the two long ones take their
+    // whole text while it is no more than a share of the width.
+    const auto lunga = [&](const QString& campione) {
+        return qMin(spazio(campione), larghezza * 13 / 100);
+    };
+    tabella_->setColumnWidth(ModelloDomande::Esercizio,
+                             lunga(QStringLiteral("Classificazione delle attività")));
+    tabella_->setColumnWidth(ModelloDomande::Tipo, spazio(QStringLiteral("interpretazione")));
+    tabella_->setColumnWidth(ModelloDomande::Risposte, spazio(QStringLiteral("Risposte")));
+    tabella_->setColumnWidth(ModelloDomande::Giuste, spazio(QStringLiteral("Giuste")));
+    tabella_->setColumnWidth(ModelloDomande::Discriminazione, spazio(QStringLiteral("Discrim.")));
+    tabella_->setColumnWidth(ModelloDomande::Errore, lunga(QStringLiteral("Errore più frequente")));
+    tabella_->setColumnWidth(ModelloDomande::Nota, spazio(QStringLiteral("da rivedere")));
+}
+
+bool DomandeClasse::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == areaTabella_ && event->type() == QEvent::Resize)
+        dimensiona();
+    return QWidget::eventFilter(watched, event);
 }

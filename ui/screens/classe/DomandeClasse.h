@@ -65,9 +65,11 @@ public slots:
     void mostraSbagliate(int riga);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The columns fitted to the table's width.
+    void dimensiona();
     // The read under way ended: its answers are shown, or dropped.
     void letta(bool mostra);
 
@@ -80,6 +82,8 @@ private:
     QComboBox* esercizio_;
     QLabel* tipi_;
     QTableView* tabella_;
+    // Compared with, never used: events reach the filter while the page is undone.
+    QObject* areaTabella_ = nullptr;
     QLabel* titoloSbagliate_;
     QListWidget* sbagliate_;
 };

@@ -152,6 +152,22 @@ void DomandeClasse::setRisposte(RisposteClasse risposte) {
     filtra(esercizio_->currentIndex() - 1);
 }
 
+void DomandeClasse::setAlunni(QSet<QString> alunni) {
+    if (alunni_ == alunni)
+        return;
+    alunni_ = std::move(alunni);
+    if (isVisible())
+        filtra(esercizio_->currentIndex() - 1);
+    else
+        daRifare_ = true;
+}
+
+void DomandeClasse::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (daRifare_)
+        filtra(esercizio_->currentIndex() - 1);
+}
+
 void DomandeClasse::leggi(Lettore lettore) {
     if (lettura_)
         letta(false);
@@ -186,7 +202,8 @@ void DomandeClasse::letta(bool mostra) {
 void DomandeClasse::filtra(int esercizio) {
     // The model lets go of the old analysis before it goes.
     modello_->setAnalisi(nullptr);
-    analisi_ = std::make_unique<AnalisiDomande>(risposte_, esercizio);
+    daRifare_ = false;
+    analisi_ = std::make_unique<AnalisiDomande>(risposte_, esercizio, alunni_);
     modello_->setAnalisi(analisi_.get());
     // One exercise's items need not say which it is.
     tabella_->setColumnHidden(ModelloDomande::Esercizio, esercizio >= 0);
@@ -224,12 +241,12 @@ void DomandeClasse::mostraSbagliate(int riga) {
 }
 
 QList<AnalisiVoce> DomandeClasse::piuDifficili(int quante) const {
-    const AnalisiDomande tutte(risposte_);
+    const AnalisiDomande tutte(risposte_, -1, alunni_);
     return tutte.voci().mid(0, quante);
 }
 
 QByteArray DomandeClasse::csv() const {
-    return AnalisiDomande(risposte_).csv();
+    return AnalisiDomande(risposte_, -1, alunni_).csv();
 }
 
 void DomandeClasse::adatta(const QFont& testo) {

@@ -134,8 +134,10 @@ DomandeClasse::DomandeClasse(QWidget* parent)
     areaTabella_ = tabella_->viewport();
     areaTabella_->installEventFilter(this);
     connect(esercizio_, &QComboBox::currentIndexChanged, this, [this](int i) { filtra(i - 1); });
-    connect(tabella_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { mostraSbagliate(index.row()); });
+    // A double click, or Enter from the keyboard; showing the list twice does no harm.
+    const auto mostra = [this](const QModelIndex& index) { mostraSbagliate(index.row()); };
+    connect(tabella_, &QTableView::doubleClicked, this, mostra);
+    connect(tabella_, &QTableView::activated, this, mostra);
     filtra(-1);
 }
 

@@ -11,6 +11,7 @@
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "screens/Handover.h"
+#include "screens/risultati/ProgressiAlunno.h"
 #include "screens/risultati/RisultatiLayout.h"
 
 #include <QDir>
@@ -180,6 +181,12 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     cerca_ = fondo(label("       OK,         ho fatto.", at("cerca"), Lilla), Blu);
     connect(cerca_, &Label::clicked, this, &RisultatiScreen::cerca);
 
+    pannelloProgressi_ = ::place(*this, new ProgressiAlunno(this), at("pannelloProgressi"));
+    pannelloProgressi_->hide();
+    progressi_ = label("I PROGRESSI", at("progressi"), MenuRest);
+    progressi_->hide();
+    connect(progressi_, &Label::clicked, this, &RisultatiScreen::progressi);
+
     immagineTorna_ = ::place(*this, new Picture(QString(), this), at("immagineTorna"));
     torna_ = label("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &RisultatiScreen::tornaIndietro);
@@ -271,6 +278,41 @@ void RisultatiScreen::riempiGriglie(const QString& key, const QString& tipo) {
         trovato = riempi(i, key, tipo) || trovato;
     mostrato_ = trovato ? key : QString();
     cancella_->setVisible(trovato);
+    progressi_->setVisible(trovato);
+    if (pannelloProgressi_->isVisible() && !(trovato && mostraProgressi()))
+        nascondiProgressi();
+}
+
+void RisultatiScreen::progressi() {
+    if (pannelloProgressi_->isVisible() || mostrato_.isEmpty()) {
+        nascondiProgressi();
+        return;
+    }
+    if (!mostraProgressi())
+        return;
+    for (TextGrid* grid : griglie_)
+        grid->hide();
+    pannelloProgressi_->show();
+    pannelloProgressi_->raise();
+    progressi_->setText(QStringLiteral("I RISULTATI"));
+}
+
+bool RisultatiScreen::mostraProgressi() {
+    const auto letto = Progressi(session_.local).leggi(mostrato_);
+    if (!letto.ok()) {
+        tellReadFailure(letto, session_.local.location(), session_.dialogs);
+        return false;
+    }
+    pannelloProgressi_->mostra(mostrato_, letto.value);
+    return true;
+}
+
+void RisultatiScreen::nascondiProgressi() {
+    pannelloProgressi_->hide();
+    pannelloProgressi_->svuota();
+    for (TextGrid* grid : griglie_)
+        grid->show();
+    progressi_->setText(QStringLiteral("I PROGRESSI"));
 }
 
 void RisultatiScreen::aggiorna() {
@@ -384,6 +426,8 @@ void RisultatiScreen::cancellaAlunno() {
     nomeAlunno_->setText(QString());
     mostrato_.clear();
     cancella_->hide();
+    progressi_->hide();
+    nascondiProgressi();
     risultati_.nomeCercato.clear();
     session_.dialogs.message(QStringLiteral("Tutti i dati di %1 sono stati cancellati.").arg(nome),
                              Dialogs::Icon::Information);
@@ -420,7 +464,8 @@ void RisultatiScreen::barraARiposo() {
 
 void RisultatiScreen::pointerOverControl(QWidget* control) {
     if (control == torna_ || control == esci_ || control == cerca_ || control == stampa_ ||
-        control == esporta_ || control == menu_ || control == classe_ || control == cancella_)
+        control == esporta_ || control == menu_ || control == classe_ || control == cancella_ ||
+        control == progressi_)
         static_cast<Label*>(control)->setForeColor(Red);
     else if (control == barra_)
         barraARiposo();
@@ -433,4 +478,5 @@ void RisultatiScreen::pointerOverBackground() {
     barraARiposo();
     menu_->setForeColor(MenuRest);
     cancella_->setForeColor(MenuRest);
+    progressi_->setForeColor(MenuRest);
 }

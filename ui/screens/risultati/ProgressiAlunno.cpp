@@ -119,9 +119,17 @@ void GraficoTentativi::paintEvent(QPaintEvent*) {
     double fineUltimoGiorno = -1;
     for (int i = 0; i < punti.size(); ++i) {
         const QPointF& c = centri[i];
-        if (tuttiIValori || i == punti.size() - 1)
-            p.drawText(QRectF(c.x() - larghezzaValore, c.y() - raggio - h, 2 * larghezzaValore, h),
-                       Qt::AlignCenter, percento(punti[i].percento()));
+        if (tuttiIValori || i == punti.size() - 1) {
+            // Under a low point, which the line reaches from above, so that it does not cross
+            // its score.
+            const bool primaSopra = i == 0 || centri[i - 1].y() < c.y();
+            const bool dopoSopra = i + 1 == centri.size() || centri[i + 1].y() < c.y();
+            const bool sotto =
+                centri.size() > 1 && punti[i].percento() >= 20 && primaSopra && dopoSopra;
+            const double y = sotto ? c.y() + raggio : c.y() - raggio - h;
+            p.drawText(QRectF(c.x() - larghezzaValore, y, 2 * larghezzaValore, h), Qt::AlignCenter,
+                       percento(punti[i].percento()));
+        }
         const QString g = giorno(punti[i].quando);
         const bool primoDelGiorno = i == 0 || giorno(punti[i - 1].quando) != g;
         const bool altriNelGiorno =

@@ -316,6 +316,9 @@ void RisultatiScreen::nascondiProgressi() {
 }
 
 void RisultatiScreen::aggiorna() {
+    // Each visit opens on the results.
+    if (pannelloProgressi_->isVisible())
+        nascondiProgressi();
     risultati_.nomeCercato.clear();
     nomeAlunno_->setText(session_.nomeAlunno);
     riempiGriglie(session_.nomeAlunno, QStringLiteral("mionome"));

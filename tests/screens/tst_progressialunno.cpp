@@ -9,6 +9,7 @@
 #include "screens/risultati/ProgressiAlunno.h"
 #include "screens/risultati/RisultatiScreen.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -110,6 +111,13 @@ private slots:
         QCOMPARE(w.punti(), QList<int>{50});
 
         QCOMPARE(w.livelli(), QStringList{"Zantoria e lavoro | sicuro | 10 su 10"});
+
+        // What the keyboard reaches has a name a screen reader can say.
+        for (QWidget* c : w.pannello()->findChildren<QWidget*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
+            if (iface && c->isVisible() && iface->state().focusable)
+                QVERIFY2(!iface->text(QAccessible::Name).isEmpty(), qPrintable(c->objectName()));
+        }
 
         QTest::mouseClick(bottone, Qt::LeftButton);
         QVERIFY(!w.pannello()->isVisible());

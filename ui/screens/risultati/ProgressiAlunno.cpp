@@ -36,6 +36,8 @@ GraficoTentativi::GraficoTentativi(QWidget* parent)
     setObjectName(QStringLiteral("graficoTentativi"));
     setAccessibleName(QStringLiteral("Grafico dei tentativi"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // Reached by Tab, so that a screen reader says the scores the chart draws.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void GraficoTentativi::setSerie(const SerieTentativi& serie) {
@@ -212,10 +214,11 @@ ProgressiAlunno::ProgressiAlunno(QWidget* parent)
     adattaRighe();
 }
 
-void ProgressiAlunno::mostra(const QString& nome, const Progressi::Quadro& quadro) {
+void ProgressiAlunno::mostra(const QString& nome, const Progressi::Quadro& quadro, bool soloQui) {
     nome_ = nome;
     serie_ = quadro.serie;
-    titolo_->setText(QStringLiteral("I progressi di %1").arg(nome));
+    titolo_->setText(QStringLiteral("I progressi di %1").arg(nome) +
+                     (soloQui ? QStringLiteral(" (su questo computer)") : QString()));
 
     // The chart opens on the exercise last attempted.
     int ultima = -1;

@@ -40,8 +40,9 @@ class ProgressiAlunno : public QFrame {
 public:
     explicit ProgressiAlunno(QWidget* parent = nullptr);
 
-    // Shows nome's progress, the chart on the exercise last attempted.
-    void mostra(const QString& nome, const Progressi::Quadro& quadro);
+    // Shows nome's progress, the chart on the exercise last attempted; soloQui says that it
+    // comes from this computer alone.
+    void mostra(const QString& nome, const Progressi::Quadro& quadro, bool soloQui = false);
     void svuota();
 
     QString nome() const { return nome_; }

@@ -303,7 +303,9 @@ bool RisultatiScreen::mostraProgressi() {
         tellReadFailure(letto, session_.local.location(), session_.dialogs);
         return false;
     }
-    pannelloProgressi_->mostra(mostrato_, letto.value);
+    // The class server does not carry the answers: a lab on one sees this computer's alone.
+    pannelloProgressi_->mostra(mostrato_, letto.value,
+                               session_.archive.source() != ResultsArchive::Source::File);
     return true;
 }
 

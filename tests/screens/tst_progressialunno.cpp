@@ -88,7 +88,7 @@ private slots:
 
         auto* bottone = w.trova<Label>("progressi");
         QVERIFY(bottone->isVisible());
-        QVERIFY(!w.pannello()->isVisible());
+        QVERIFY(!w.pannello() || !w.pannello()->isVisible());
         QTest::mouseClick(bottone, Qt::LeftButton);
         QVERIFY(w.pannello()->isVisible());
         QVERIFY(!w.trova<TextGrid>("grigliaQuestionari")->isVisible());

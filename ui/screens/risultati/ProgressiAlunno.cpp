@@ -298,5 +298,7 @@ void ProgressiAlunno::changeEvent(QEvent* event) {
 
 void ProgressiAlunno::adattaRighe() {
     const QFontMetrics fm(font());
+    // The header does not always follow a font given after it is shown.
+    livelli_->horizontalHeader()->setFont(font());
     livelli_->verticalHeader()->setDefaultSectionSize(fm.height() + fm.height() / 3);
 }

@@ -181,8 +181,6 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     cerca_ = fondo(label("       OK,         ho fatto.", at("cerca"), Lilla), Blu);
     connect(cerca_, &Label::clicked, this, &RisultatiScreen::cerca);
 
-    pannelloProgressi_ = ::place(*this, new ProgressiAlunno(this), at("pannelloProgressi"));
-    pannelloProgressi_->hide();
     progressi_ = label("I PROGRESSI", at("progressi"), MenuRest);
     progressi_->hide();
     connect(progressi_, &Label::clicked, this, &RisultatiScreen::progressi);
@@ -279,12 +277,12 @@ void RisultatiScreen::riempiGriglie(const QString& key, const QString& tipo) {
     mostrato_ = trovato ? key : QString();
     cancella_->setVisible(trovato);
     progressi_->setVisible(trovato);
-    if (pannelloProgressi_->isVisible() && !(trovato && mostraProgressi()))
+    if (progressiInVista() && !(trovato && mostraProgressi()))
         nascondiProgressi();
 }
 
 void RisultatiScreen::progressi() {
-    if (pannelloProgressi_->isVisible() || mostrato_.isEmpty()) {
+    if (progressiInVista() || mostrato_.isEmpty()) {
         nascondiProgressi();
         return;
     }
@@ -297,7 +295,17 @@ void RisultatiScreen::progressi() {
     progressi_->setText(QStringLiteral("I RISULTATI"));
 }
 
+bool RisultatiScreen::progressiInVista() const {
+    return pannelloProgressi_ && pannelloProgressi_->isVisible();
+}
+
 bool RisultatiScreen::mostraProgressi() {
+    // Made on first use, so the screen opens as fast as before.
+    if (!pannelloProgressi_) {
+        pannelloProgressi_ =
+            ::place(*this, new ProgressiAlunno(this), risultati_layout::at("pannelloProgressi"));
+        pannelloProgressi_->hide();
+    }
     const auto letto = Progressi(session_.local).leggi(mostrato_);
     if (!letto.ok()) {
         tellReadFailure(letto, session_.local.location(), session_.dialogs);
@@ -310,8 +318,10 @@ bool RisultatiScreen::mostraProgressi() {
 }
 
 void RisultatiScreen::nascondiProgressi() {
-    pannelloProgressi_->hide();
-    pannelloProgressi_->svuota();
+    if (pannelloProgressi_) {
+        pannelloProgressi_->hide();
+        pannelloProgressi_->svuota();
+    }
     for (TextGrid* grid : griglie_)
         grid->show();
     progressi_->setText(QStringLiteral("I PROGRESSI"));
@@ -319,7 +329,7 @@ void RisultatiScreen::nascondiProgressi() {
 
 void RisultatiScreen::aggiorna() {
     // Each visit opens on the results.
-    if (pannelloProgressi_->isVisible())
+    if (progressiInVista())
         nascondiProgressi();
     risultati_.nomeCercato.clear();
     nomeAlunno_->setText(session_.nomeAlunno);

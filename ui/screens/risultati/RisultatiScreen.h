@@ -60,6 +60,7 @@ private:
     // Whether the archive has the pupil.
     bool riempi(int griglia, const QString& key, const QString& tipo);
     void barraARiposo();
+    bool progressiInVista() const;
     // Shows the shown pupil's progress; false when it cannot be read.
     bool mostraProgressi();
     void nascondiProgressi();
@@ -91,5 +92,5 @@ private:
     Label* esci_;
     Label* cancella_;
     Label* progressi_;
-    ProgressiAlunno* pannelloProgressi_;
+    ProgressiAlunno* pannelloProgressi_ = nullptr;
 };

@@ -104,13 +104,6 @@ const QList<Argomento>& Progressi::argomenti() {
     return tutti;
 }
 
-QString Progressi::nomeEsercizio(const QString& esercizio) {
-    for (const auto& [chiave, nome] : esercizi())
-        if (chiave == esercizio)
-            return nome;
-    return esercizio;
-}
-
 QList<SerieTentativi> Progressi::serie(const QList<TentativoRegistrato>& tentativi) {
     QList<TentativoRegistrato> ordinati = tentativi;
     // The same instant, as when several answers are recorded within a millisecond: the order

@@ -56,8 +56,6 @@ public:
     // The attempts grouped by exercise, each series oldest first; exercises in the order of the
     // results screen, any other after them in the order first met.
     static QList<SerieTentativi> serie(const QList<TentativoRegistrato>& tentativi);
-    // How the name of an exercise reads.
-    static QString nomeEsercizio(const QString& esercizio);
 
     // The level of a topic of `voci` items, `giuste` of them right in their latest answer and
     // `consolidate` right in their latest two.

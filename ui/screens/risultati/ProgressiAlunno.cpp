@@ -215,7 +215,6 @@ ProgressiAlunno::ProgressiAlunno(QWidget* parent)
 }
 
 void ProgressiAlunno::mostra(const QString& nome, const Progressi::Quadro& quadro, bool soloQui) {
-    nome_ = nome;
     serie_ = quadro.serie;
     titolo_->setText(QStringLiteral("I progressi di %1").arg(nome) +
                      (soloQui ? QStringLiteral(" (su questo computer)") : QString()));

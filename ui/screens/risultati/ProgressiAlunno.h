@@ -45,7 +45,6 @@ public:
     void mostra(const QString& nome, const Progressi::Quadro& quadro, bool soloQui = false);
     void svuota();
 
-    QString nome() const { return nome_; }
     // The exercise the chart shows; empty when there is none.
     QString esercizio() const;
     void scegliEsercizio(int indice);
@@ -57,7 +56,6 @@ private:
     void riepiloga();
     void adattaRighe();
 
-    QString nome_;
     QList<SerieTentativi> serie_;
     QLabel* titolo_;
     QComboBox* esercizi_;

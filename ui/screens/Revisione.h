@@ -1,0 +1,37 @@
+// "Rivedi gli errori" as every exercise screen offers it: the review of the items missed so far,
+// built ahead once the mistakes are known so that it opens at once, and its "Apri la lezione"
+// that leaves for the lesson page or the protagonist's text.
+#pragma once
+
+#include "rules/ripasso/Rivedi.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class Navigator;
+class QWidget;
+class RivediErrori;
+struct Session;
+
+class Revisione : public QObject {
+    Q_OBJECT
+public:
+    // The review opens over schermata.
+    Revisione(Session& session, Navigator& navigator, QWidget* schermata);
+
+    // The items to review, in order; a review built for other items is thrown away.
+    void aggiorna(const QList<Errore>& errori);
+    void scarta() { aggiorna({}); }
+    bool vuota() const { return errori_.isEmpty(); }
+    void mostra();
+
+private:
+    void prepara();
+
+    Session& session_;
+    Navigator& navigator_;
+    QWidget* schermata_;
+    QList<Errore> errori_;
+    QPointer<RivediErrori> dialogo_;
+};

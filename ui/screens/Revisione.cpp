@@ -1,9 +1,12 @@
 #include "screens/Revisione.h"
 
+#include "archive/Risposte.h"
 #include "screens/Handover.h"
 #include "screens/RivediErrori.h"
 
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 bool stesseVoci(const QList<Errore>& a, const QList<Errore>& b) {
@@ -27,6 +30,12 @@ void Revisione::aggiorna(const QList<Errore>& errori) {
     errori_ = errori;
     if (!errori_.isEmpty())
         QTimer::singleShot(0, this, &Revisione::prepara);
+}
+
+void Revisione::aggiornaGiro(const QList<Risposta>& risposte) {
+    if (std::exchange(risposteViste_, risposte.size()) == risposte.size())
+        return;
+    aggiorna(erroriDelGiro(risposte));
 }
 
 void Revisione::mostra() {

@@ -22,6 +22,8 @@ public:
 
     // The items to review, in order; a review built for other items is thrown away.
     void aggiorna(const QList<Errore>& errori);
+    // The items missed in a run's answers, looked at again only when an answer was added.
+    void aggiornaGiro(const QList<Risposta>& risposte);
     void scarta() { aggiorna({}); }
     bool vuota() const { return errori_.isEmpty(); }
     void mostra();
@@ -33,5 +35,6 @@ private:
     Navigator& navigator_;
     QWidget* schermata_;
     QList<Errore> errori_;
+    qsizetype risposteViste_ = -1;
     QPointer<RivediErrori> dialogo_;
 };

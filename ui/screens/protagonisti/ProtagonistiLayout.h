@@ -28,6 +28,8 @@ inline constexpr std::array spots{
     Spot{"menu", {7560, 7305, 1455, 375}, 8.25},
     Spot{"esci", {10680, 7560, 975, 375}, 8.25},
     Spot{"archivio", {7800, 7680, 1575, 375}, 8.25},
+    // Under the statement's column, left of the decoration.
+    Spot{"rivedi", {1080, 6480, 1935, 375}, 8.25},
 };
 
 consteval const Spot& at(std::string_view name) {

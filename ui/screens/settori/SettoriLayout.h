@@ -37,6 +37,7 @@ inline constexpr std::array spots{
     Spot{"archivio", {6360, 7320, 1935, 375}, 8.25},
     Spot{"torno", {8520, 7320, 1560, 375}, 8.25},
     Spot{"esci", {10080, 7320, 1575, 375}, 8.25},
+    Spot{"rivedi", {360, 7800, 2295, 375}, 8.25},
 };
 
 consteval const Spot& at(std::string_view name) {

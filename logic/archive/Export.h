@@ -35,6 +35,10 @@ public:
     // stopped between the two files shows it.
     static QString timesTable() { return QStringLiteral("tempiesportati"); }
     static QString generationsTable() { return QStringLiteral("esportazioni"); }
+    // Every answer and every attempt of the merged archives, each kept once however often it is
+    // exported; an answer given in a review, outside an attempt, is marked ripasso.
+    static constexpr const char* answersTable() { return "rispostesportate"; }
+    static constexpr const char* attemptsTable() { return "tentativiesportati"; }
     static QString generationMark(qint64 generation) {
         return QStringLiteral("esportazione n. %1").arg(generation);
     }

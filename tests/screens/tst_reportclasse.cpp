@@ -154,6 +154,29 @@ private slots:
         QVERIFY(grafici.contains("Conoscenze") && grafici.contains("Comprensione"));
     }
 
+    // With answers, a last page lists the hardest items with their text and right answer.
+    void hardestItemsPage() {
+        QTemporaryDir dir;
+        RisposteClasse risposte;
+        risposte.aggiungi("ROSSI MARIO", "c.1", "1", false, 1);
+        risposte.aggiungi("NERI ELSA", "c.1", "2", false, 2);
+        risposte.aggiungi("NERI ELSA", "q.Azantoria.1", "V", true, 3);
+        const Classe classe({});
+        ReportClasse report(classe, {}, "3B", QDate(2026, 12, 13));
+        report.setDomande(AnalisiDomande(risposte).voci());
+        const QString pdf = dir.filePath("classe.pdf");
+        QVERIFY(StampaRisultati::salvaPdf(report, pdf));
+        const QStringList pagine =
+            eseguiPoppler("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
+        const QString ultima = pagine.value(pagine.size() - 2).simplified();
+        QVERIFY2(ultima.contains("Le domande più difficili") &&
+                     ultima.contains("Professoressa universitaria") &&
+                     ultima.contains("settore terziario") && ultima.contains("0% di 2") &&
+                     ultima.indexOf("Professoressa") < ultima.indexOf("L'zantoria è una scienza"),
+                 qPrintable(ultima));
+        QVERIFY2(ultima.contains("Pagina 4 di 4"), qPrintable(ultima));
+    }
+
     // The report's histograms side by side compare at a glance: one scale, reaching the
     // tallest bar of any; with no results the axis counts whole pupils, and the questionnaires'
     // chart runs to 100%.

@@ -7,7 +7,9 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/Export.h"
+#include "archive/SqliteArchive.h"
 #include "screens/classe/ClasseLayout.h"
+#include "screens/classe/DomandeClasse.h"
 #include "screens/classe/IntestazioneClasse.h"
 #include "screens/classe/ModelloClasse.h"
 #include "screens/classe/ReportClasse.h"
@@ -109,6 +111,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     areaTabella_ = tabella_->viewport();
     areaTabella_->installEventFilter(this);
     schede_->addTab(creaGrafici(), QStringLiteral("Grafici"));
+    domande_ = new DomandeClasse;
+    schede_->addTab(domande_, QStringLiteral("Domande"));
+    connect(schede_, &QTabWidget::currentChanged, this, [this] {
+        if (schede_->currentWidget() == domande_)
+            leggiRisposte();
+    });
     connect(esercizio_, &QComboBox::currentIndexChanged, this, &ClasseScreen::aggiornaGrafici);
     connect(schede_, &QTabWidget::currentChanged, this, &ClasseScreen::aggiornaGrafici);
     connect(modello_, &QAbstractItemModel::modelReset, this, &ClasseScreen::aggiornaGrafici);
@@ -243,6 +251,9 @@ void ClasseScreen::mostraArchivio() {
     if (session_.archive.source() != ResultsArchive::Source::Server)
         classe.segnaTempi(session_.preferenze.segni());
     modello_->setClasse(std::move(classe));
+    risposteDaLeggere_ = true;
+    if (schede_->currentWidget() == domande_)
+        leggiRisposte();
     // Which archive answered is known once it has been read.
     QString fonte;
     switch (session_.archive.source()) {
@@ -323,6 +334,8 @@ void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) 
     file_ = path;
     nomeClasse_->setText(ReportClasse::nomeDaFile(path));
     modello_->setClasse(Classe(lettura.righe));
+    risposteDaLeggere_ = false;
+    domande_->setRisposte(lettura.risposte);
     mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
                     .arg(ReportClasse::nomeDaFile(path)),
                 path);
@@ -349,6 +362,7 @@ void ClasseScreen::dimensionaColonne() {
     testo.setPixelSize(qMax(MinimoPx, px));
     tabella_->setFont(testo);
     riepilogo_->setFont(testo);
+    domande_->adatta(testo);
     const int altezzaRiga = QFontMetrics(testo).height() + 4;
     tabella_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
     riepilogo_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
@@ -377,8 +391,18 @@ void ClasseScreen::setStampante(std::unique_ptr<Stampante> stampante) {
 }
 
 ReportClasse ClasseScreen::report() const {
-    return ReportClasse(modello_->classe(), modello_->righe(), nomeClasse_->text(),
+    ReportClasse report(modello_->classe(), modello_->righe(), nomeClasse_->text(),
                         session_.today.date());
+    report.setDomande(domande_->piuDifficili(ReportClasse::Domande));
+    return report;
+}
+
+void ClasseScreen::leggiRisposte() {
+    if (!risposteDaLeggere_)
+        return;
+    risposteDaLeggere_ = false;
+    // The answers are kept in this computer's file, also when the results come from the server.
+    domande_->leggi([path = session_.local.path()] { return Classe::leggiRisposte(path); });
 }
 
 QString ClasseScreen::proposta(const QString& estensione) const {
@@ -388,6 +412,8 @@ QString ClasseScreen::proposta(const QString& estensione) const {
 }
 
 void ClasseScreen::stampa() {
+    leggiRisposte();
+    domande_->aspetta();
     StampaRisultati::stampaOppureSalva(report(), *stampante_, session_.dialogs);
 }
 
@@ -421,7 +447,11 @@ void ClasseScreen::salvaPdf() {
     salva(QStringLiteral("Salva il report della classe in un file PDF"), QStringLiteral(".pdf"),
           QStringLiteral("Documenti PDF (*.pdf)"),
           QStringLiteral("Il report della classe è stato salvato nel file %1"),
-          [this](const QString& path) { return StampaRisultati::salvaPdf(report(), path); });
+          [this](const QString& path) {
+              leggiRisposte();
+              domande_->aspetta();
+              return StampaRisultati::salvaPdf(report(), path);
+          });
 }
 
 void ClasseScreen::salvaCsv() {
@@ -429,9 +459,13 @@ void ClasseScreen::salvaCsv() {
           QStringLiteral("Fogli di calcolo CSV (*.csv)"),
           QStringLiteral("La tabella della classe è stata salvata nel file %1"),
           [this](const QString& path) {
+              leggiRisposte();
+              domande_->aspetta();
               QSaveFile file(path);
+              // The items after the pupils and their summary, so the pupils' rows still sort.
               return file.open(QIODevice::WriteOnly) &&
-                     file.write(modello_->classe().csv(modello_->righe())) >= 0 && file.commit();
+                     file.write(modello_->classe().csv(modello_->righe()) + domande_->csv()) >= 0 &&
+                     file.commit();
           });
 }
 

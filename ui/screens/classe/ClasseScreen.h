@@ -10,6 +10,7 @@
 #include <memory>
 
 class ChartView;
+class DomandeClasse;
 class IntestazioneClasse;
 class Label;
 class ModelloClasse;
@@ -71,6 +72,8 @@ private:
     void dimensionaColonne();
     // The charts follow the pupils on show; drawn only while their page is.
     void aggiornaGrafici();
+    // This computer's answers are read when the questions are first wanted.
+    void leggiRisposte();
     // A file name for the class's report or table, in the home folder.
     QString proposta(const QString& estensione) const;
     // Asks where, writes, and tells how it went; salvato has the path as %1.
@@ -98,6 +101,8 @@ private:
     QComboBox* esercizio_;
     ChartView* distribuzione_;
     ChartView* conoscenze_;
+    DomandeClasse* domande_;
+    bool risposteDaLeggere_ = false;
     std::unique_ptr<Stampante> stampante_;
     Label* fonte_;
     Label* apri_;

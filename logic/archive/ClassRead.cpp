@@ -47,9 +47,13 @@ ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<boo
     for (int i = 1; i <= ResultsArchive::FieldCount; ++i)
         marks << QStringLiteral("?%1").arg(i);
     SqliteStatement insert(file, "INSERT INTO tabzantoria VALUES (" + marks.join(", ") + ")");
-    bool written = insert.prepared();
+    // The instants go with the rows, so the merge on the disk knows which result is newer.
+    SqliteStatement time(file, QStringLiteral("INSERT OR REPLACE INTO %1 (nome, campo, quando) "
+                                              "VALUES (?1, ?2, ?3)")
+                                   .arg(ResultsArchive::TimesTable));
+    bool written = insert.prepared() && time.prepared();
     bool cancelled = false;
-    const ResultsArchive::Outcome answered = server.eachRow([&](const ArchiveRow& row) {
+    const ResultsArchive::Outcome answered = server.eachRow([&](ArchiveRow&& row) {
         if (cancel) {
             cancelled = true;
             return false;
@@ -58,29 +62,16 @@ ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<boo
         for (int i = 0; i < ResultsArchive::FieldCount; ++i)
             insert.bindStored(i + 1, row.at(i));
         written = written && insert.run();
+        for (auto t = row.times.cbegin(); written && t != row.times.cend(); ++t) {
+            time.reset();
+            time.bindStored(1, row.at(0)).bindStored(2, t.key()).bindStored(3, t.value());
+            written = time.run();
+        }
         return written;
     });
-    // The instants go with the rows, so the merge on the disk knows which result is newer.
-    SqliteStatement time(file, QStringLiteral("INSERT OR REPLACE INTO %1 (nome, campo, quando) "
-                                              "VALUES (?1, ?2, ?3)")
-                                   .arg(ResultsArchive::TimesTable));
-    written = written && time.prepared();
-    const ResultsArchive::Outcome timed =
-        !answered.ok() || cancelled
-            ? answered
-            : server.eachTime([&](const QString& nome, const QString& campo, qint64 quando) {
-                  if (cancel) {
-                      cancelled = true;
-                      return false;
-                  }
-                  time.reset();
-                  time.bindStored(1, nome).bindStored(2, campo).bindStored(3, quando);
-                  written = written && time.run();
-                  return written;
-              });
-    if (!answered.ok() || !timed.ok()) {
+    if (!answered.ok()) {
         out.result = Result::ServerDown;
-        out.detail = answered.ok() ? timed.detail : answered.detail;
+        out.detail = answered.detail;
         return out;
     }
     if (cancelled) {

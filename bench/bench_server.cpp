@@ -233,20 +233,20 @@ int main(int argc, char* argv[]) {
             QSqlQuery time(db);
             time.prepare(QStringLiteral("INSERT INTO %1 (nome, campo, quando) VALUES (?, ?, ?)")
                              .arg(ResultsArchive::TimesTable));
-            const ResultsArchive::Outcome read = server.eachRow([&](ArchiveRow&& row) {
+            const ResultsArchive::Read<QList<ArchiveRow>> read = server.rows();
+            for (const ArchiveRow& row : read.value) {
                 for (const QVariant& v : row.values)
                     insert.addBindValue(v.typeId() == QMetaType::QDate
                                             ? QVariant(v.toDate().toString(Qt::ISODate))
                                             : v);
-                bool ok = insert.exec();
-                for (auto t = row.times.cbegin(); ok && t != row.times.cend(); ++t) {
+                insert.exec();
+                for (auto t = row.times.cbegin(); t != row.times.cend(); ++t) {
                     time.addBindValue(row.at(0));
                     time.addBindValue(t.key());
                     time.addBindValue(t.value());
-                    ok = time.exec();
+                    time.exec();
                 }
-                return ok;
-            });
+            }
             db.commit();
             if (!read.ok())
                 code = 1;

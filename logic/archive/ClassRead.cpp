@@ -53,18 +53,29 @@ ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<boo
                                    .arg(ResultsArchive::TimesTable));
     bool written = insert.prepared() && time.prepared();
     bool cancelled = false;
-    const ResultsArchive::Outcome answered = server.eachRow([&](ArchiveRow&& row) {
+    // Every value goes into the file as the server sent it: numbers as numbers, text and
+    // dates as their UTF-8 text.
+    const ResultsArchive::Outcome answered = server.eachRow([&](const ServerRows::Row& row) {
         if (cancel) {
             cancelled = true;
             return false;
         }
         insert.reset();
-        for (int i = 0; i < ResultsArchive::FieldCount; ++i)
-            insert.bindStored(i + 1, row.at(i));
+        for (int i = 0; i < ResultsArchive::FieldCount; ++i) {
+            const ServerRows::Field& f = row.fields[std::size_t(i)];
+            if (f.kind == ServerRows::Field::Number)
+                insert.bind(i + 1, f.number);
+            else if (f.kind == ServerRows::Field::Text)
+                insert.bindUtf8(i + 1, f.text);
+            else
+                insert.bindNull(i + 1);
+        }
         written = written && insert.run();
-        for (auto t = row.times.cbegin(); written && t != row.times.cend(); ++t) {
+        for (const auto& [campo, quando] : row.instants) {
+            if (!written)
+                break;
             time.reset();
-            time.bindStored(1, row.at(0)).bindStored(2, t.key()).bindStored(3, t.value());
+            time.bindUtf8(1, row.fields[0].text).bindUtf8(2, campo).bind(3, quando);
             written = time.run();
         }
         return written;

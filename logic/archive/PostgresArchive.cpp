@@ -2,7 +2,6 @@
 
 #include "archive/ClassListener.h"
 #include "archive/ServerConnection.h"
-#include "archive/ServerRows.h"
 #include "services/Log.h"
 #include "services/Services.h"
 
@@ -642,20 +641,20 @@ ResultsArchive::Read<QStringList> PostgresArchive::names() const {
 }
 
 ResultsArchive::Outcome
-PostgresArchive::eachRow(const std::function<bool(ArchiveRow&&)>& take) const {
-    if (const QSqlError e = ServerRows::each(database(), Table, Times, take); e.isValid())
+PostgresArchive::eachRow(const std::function<bool(const ServerRows::Row&)>& take) const {
+    if (const QSqlError e = ServerRows::read(database(), Table, Times, take); e.isValid())
         return failure(e);
     return {};
 }
 
 ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
     QList<ArchiveRow> out;
-    const Outcome read = eachRow([&out](ArchiveRow&& r) {
+    const QSqlError e = ServerRows::each(database(), Table, Times, [&out](ArchiveRow&& r) {
         out << std::move(r);
         return true;
     });
-    if (!read.ok())
-        return Read<QList<ArchiveRow>>::failed(read);
+    if (e.isValid())
+        return Read<QList<ArchiveRow>>::failed(failure(e));
     return Read<QList<ArchiveRow>>::of(std::move(out));
 }
 

@@ -6,8 +6,11 @@
 #include <QVarLengthArray>
 #include <QtEndian>
 
+#include <algorithm>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -96,22 +99,11 @@ QDate isoDate(std::string_view b) {
     return QDate::fromString(text(b), Qt::ISODate);
 }
 
-// A number field: binary integers as they come; a column of another type is read as text.
-QVariant number(std::string_view b, unsigned type) {
-    switch (type) {
-    case Int2:
-        return b.size() == 2 ? QVariant(int(qFromBigEndian<qint16>(b.data()))) : QVariant();
-    case Int4:
-        return b.size() == 4 ? QVariant(int(qFromBigEndian<qint32>(b.data()))) : QVariant();
-    case Int8:
-        return b.size() == 8 ? QVariant(qlonglong(qFromBigEndian<qint64>(b.data()))) : QVariant();
-    default: {
-        bool whole = false;
-        const qlonglong n =
-            QByteArray::fromRawData(b.data(), qsizetype(b.size())).toLongLong(&whole);
-        return whole ? QVariant(n) : QVariant(text(b));
-    }
-    }
+// A number field of a column of another type, sent as text.
+QVariant number(std::string_view b) {
+    bool whole = false;
+    const qlonglong n = QByteArray::fromRawData(b.data(), qsizetype(b.size())).toLongLong(&whole);
+    return whole ? QVariant(n) : QVariant(text(b));
 }
 
 // The elements of a one-dimensional array in the binary form; false when it is not one.
@@ -150,8 +142,7 @@ QString selection(const QString& table, const QString& times, const QList<bool>&
     }
     return QStringLiteral("SELECT %1, s.campi, s.quandi FROM %2 t LEFT JOIN (SELECT nome, "
                           "array_agg(campo::text) AS campi, array_agg(quando::int8) AS quandi "
-                          "FROM %3 GROUP BY nome) s ON s.nome = t.nome ORDER BY t.nome COLLATE "
-                          "\"C\"")
+                          "FROM %3 GROUP BY nome) s ON s.nome = t.nome")
         .arg(columns.join(", "), table, times);
 }
 
@@ -159,8 +150,8 @@ QString selection(const QString& table, const QString& times, const QList<bool>&
 
 namespace ServerRows {
 
-QSqlError each(const QSqlDatabase& db, const QString& table, const QString& times,
-               const std::function<bool(ArchiveRow&&)>& take) {
+QSqlError read(const QSqlDatabase& db, const QString& table, const QString& times,
+               const std::function<bool(const Row&)>& take) {
     constexpr int Fields = ResultsArchive::FieldCount;
     QList<bool> asText(Fields, false);
     auto answer = std::make_unique<Answer>(db, selection(table, times, asText));
@@ -184,13 +175,62 @@ QSqlError each(const QSqlDatabase& db, const QString& table, const QString& time
     const Answer& a = *answer;
     if (a.type(Fields) != TextArray || a.type(Fields + 1) != Int8Array)
         return unexpected(QStringLiteral("the instants' types"));
-    bool date[Fields];
     unsigned types[Fields];
-    for (int i = 0; i < Fields; ++i) {
-        date[i] = isDate(i);
-        types[i] = asText.at(i) ? Text : a.type(i);
-    }
+    for (int i = 0; i < Fields; ++i)
+        types[i] = a.type(i);
 
+    // In byte order of the names, as the server's collation "C" would give it: sorting the
+    // names here spares the server sorting the whole wide rows.
+    std::vector<int> order(std::size_t(a.rows()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&a](int x, int y) { return a.bytes(x, 0) < a.bytes(y, 0); });
+    Row row;
+    QVarLengthArray<std::string_view, 16> names, instants;
+    for (const int r : order) {
+        for (int i = 0; i < Fields; ++i) {
+            Field& f = row.fields[std::size_t(i)];
+            const std::string_view b = a.isNull(r, i) ? std::string_view() : a.bytes(r, i);
+            if (a.isNull(r, i)) {
+                f.kind = Field::Null;
+            } else if (types[i] == Int2 || types[i] == Int4 || types[i] == Int8) {
+                const std::size_t size = types[i] == Int2 ? 2 : types[i] == Int4 ? 4 : 8;
+                if (b.size() != size)
+                    return unexpected(QStringLiteral("a number"));
+                f.kind = Field::Number;
+                f.number = size == 2   ? qFromBigEndian<qint16>(b.data())
+                           : size == 4 ? qFromBigEndian<qint32>(b.data())
+                                       : qFromBigEndian<qint64>(b.data());
+            } else {
+                f.kind = Field::Text;
+                f.text = b;
+            }
+        }
+        row.instants.clear();
+        if (!a.isNull(r, Fields) && !a.isNull(r, Fields + 1)) {
+            names.clear();
+            instants.clear();
+            if (!elements(a.bytes(r, Fields), names) ||
+                !elements(a.bytes(r, Fields + 1), instants) || names.size() != instants.size())
+                return unexpected(QStringLiteral("the instants"));
+            for (qsizetype k = 0; k < names.size(); ++k) {
+                if (instants.at(k).size() != 8)
+                    return unexpected(QStringLiteral("an instant"));
+                row.instants.append({names.at(k), qFromBigEndian<qint64>(instants.at(k).data())});
+            }
+        }
+        if (!take(row))
+            break;
+    }
+    return {};
+}
+
+QSqlError each(const QSqlDatabase& db, const QString& table, const QString& times,
+               const std::function<bool(ArchiveRow&&)>& take) {
+    constexpr int Fields = ResultsArchive::FieldCount;
+    bool date[Fields];
+    for (int i = 0; i < Fields; ++i)
+        date[i] = isDate(i);
     // The date fields' names, shared by every row instead of one string each.
     std::unordered_map<std::string_view, QString> campi;
     QList<QByteArray> utf8;
@@ -201,40 +241,29 @@ QSqlError each(const QSqlDatabase& db, const QString& table, const QString& time
         campi.emplace(std::string_view(utf8.last().constData(), std::size_t(utf8.last().size())),
                       ResultsArchive::fieldNames().at(i));
     }
-
-    const int count = a.rows();
-    QVarLengthArray<std::string_view, 16> names, instants;
-    for (int r = 0; r < count; ++r) {
+    return read(db, table, times, [&](const Row& sent) {
         ArchiveRow row;
         row.values.reserve(Fields);
         for (int i = 0; i < Fields; ++i) {
-            if (a.isNull(r, i))
+            const Field& f = sent.fields[std::size_t(i)];
+            if (f.kind == Field::Null)
                 row.values.append(QVariant());
+            else if (f.kind == Field::Number)
+                row.values.append(f.number == int(f.number) ? QVariant(int(f.number))
+                                                            : QVariant(qlonglong(f.number)));
             else if (i == 0)
-                row.values.append(text(a.bytes(r, i)));
+                row.values.append(text(f.text));
             else if (date[i])
-                row.values.append(isoDate(a.bytes(r, i)));
+                row.values.append(isoDate(f.text));
             else
-                row.values.append(number(a.bytes(r, i), types[i]));
+                row.values.append(number(f.text));
         }
-        if (!a.isNull(r, Fields) && !a.isNull(r, Fields + 1)) {
-            names.clear();
-            instants.clear();
-            if (!elements(a.bytes(r, Fields), names) ||
-                !elements(a.bytes(r, Fields + 1), instants) || names.size() != instants.size())
-                return unexpected(QStringLiteral("the instants"));
-            for (qsizetype k = 0; k < names.size(); ++k) {
-                if (instants.at(k).size() != 8)
-                    return unexpected(QStringLiteral("an instant"));
-                const auto known = campi.find(names.at(k));
-                row.times.insert(known != campi.end() ? known->second : text(names.at(k)),
-                                 qFromBigEndian<qint64>(instants.at(k).data()));
-            }
+        for (const auto& [campo, quando] : sent.instants) {
+            const auto known = campi.find(campo);
+            row.times.insert(known != campi.end() ? known->second : text(campo), quando);
         }
-        if (!take(std::move(row)))
-            break;
-    }
-    return {};
+        return take(std::move(row));
+    });
 }
 
 QSqlError names(const QSqlDatabase& db, const QString& table, QStringList& out) {

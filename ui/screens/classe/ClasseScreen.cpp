@@ -6,6 +6,7 @@
 #include "app/Navigator.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "archive/ClassListener.h"
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "screens/classe/ClasseLayout.h"
@@ -21,9 +22,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
@@ -37,6 +40,8 @@ const QColor TornaRest(255, 192, 255);
 const QColor Notte(0, 0, 64);
 // The smallest type of the table a teacher has to read, headings included.
 constexpr int MinimoPx = 11;
+// After the first news of a change, the read waits this long for the rest of the burst.
+constexpr int RiletturaMs = 150;
 
 // The class table's two summary rows, shown apart so that they stay in view below the pupils.
 class RiepilogoClasse final : public QAbstractTableModel {
@@ -70,10 +75,14 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     : Screen(screenName(ScreenId::Classe), "Risultati di tutta la classe", QSizeF(11880, 9600))
     , session_(session)
     , navigator_(navigator)
+    , rilettura_(new QTimer(this))
     , modello_(new ModelloClasse(this))
     , stampante_(std::make_unique<StampantePredefinita>()) {
     using classe_layout::at;
     setBackColor(QColor(220, 192, 192));
+    rilettura_->setSingleShot(true);
+    rilettura_->setInterval(RiletturaMs);
+    connect(rilettura_, &QTimer::timeout, this, &ClasseScreen::rileggiArchivio);
 
     auto label = [this](const char* caption, const Spot& spot, const QColor& fore) {
         auto* l = ::place(*this, new Label(QString(), QString::fromUtf8(caption), this), spot);
@@ -243,9 +252,39 @@ void ClasseScreen::shown() {
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
+    ascoltaServer();
+}
+
+void ClasseScreen::ascoltaServer() {
+    if (session_.classServer.isEmpty() || ascolto_)
+        return;
+    ascolto_ = std::make_unique<ClassListener>(session_.classServer);
+    connect(ascolto_.get(), &ClassListener::changed, this, [this] {
+        if (!rilettura_->isActive())
+            rilettura_->start();
+    });
+}
+
+void ClasseScreen::rileggiArchivio() {
+    if (!isVisible() || !file_.isEmpty() || lettura_ || !session_.insegnante.consentito())
+        return;
+    // A read waits for the server with the window's events going on: news then wait their turn.
+    if (leggeArchivio_) {
+        rilettura_->start();
+        return;
+    }
+    mostraArchivio();
+}
+
+void ClasseScreen::hideEvent(QHideEvent* event) {
+    ascolto_.reset();
+    rilettura_->stop();
+    Screen::hideEvent(event);
 }
 
 void ClasseScreen::mostraArchivio() {
+    leggeArchivio_ = true;
+    const auto letto = qScopeGuard([this] { leggeArchivio_ = false; });
     Classe classe(readOrTell(session_.archive.rows(), session_.archive, session_.dialogs));
     // The extra-time marks are this computer's: the server's newer results may be others'.
     if (session_.archive.source() != ResultsArchive::Source::Server)

@@ -9,6 +9,8 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
+#include "archive/PreparaServer.h"
+#include "archive/ServerConnection.h"
 #include "screens/Screens.h"
 #include "screens/classe/ReportClasse.h"
 
@@ -38,6 +40,16 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--password-insegnante") == 0) {
         QCoreApplication app(argc, argv);
         return impostaPasswordInsegnante();
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--prepara-server") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream uscita(stderr);
+        return preparaServerDaRigaDiComando(
+            app.arguments().mid(1),
+            resolveServerSetting(qEnvironmentVariable("ZANTORIA_ARCHIVIO"),
+                                 {QStringLiteral("/etc/zantoria/zantoria.conf")})
+                .connection,
+            uscita);
     }
     if (reportClasse)
         qputenv("QT_QPA_PLATFORM", "offscreen");

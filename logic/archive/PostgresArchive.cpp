@@ -371,9 +371,12 @@ PostgresArchive::Opened PostgresArchive::prepareOwnTable(QSqlQuery& q) {
                     "SELECT concat_ws(', ', CASE WHEN NOT has_table_privilege(t, 'SELECT') THEN "
                     "'leggere (SELECT)' END, CASE WHEN NOT has_table_privilege(t, 'INSERT') THEN "
                     "'aggiungere righe (INSERT)' END, CASE WHEN NOT has_table_privilege(t, "
-                    "'UPDATE') THEN 'modificare righe (UPDATE)' END), t FROM unnest(ARRAY[%1, "
-                    "%2]) AS t")
-                    .arg(literalText(schema_.table()), literalText(schema_.times()))))
+                    "'UPDATE') THEN 'modificare righe (UPDATE)' END), shown FROM (VALUES (%1, %2), "
+                    "(%3, %4)) AS v(t, shown)")
+                    .arg(literalText(schema_.table()),
+                         literalText(schema_.name() + QStringLiteral(".tabzantoria")),
+                         literalText(schema_.times()),
+                         literalText(schema_.name() + QStringLiteral(".tempizantoria")))))
         return refused(OpenError::CannotConnect, q.lastError());
     QStringList missing;
     while (q.next())

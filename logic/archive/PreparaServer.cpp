@@ -6,6 +6,7 @@
 #include "services/Log.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -45,6 +46,54 @@ QString causa(const QSqlError& errore) {
 
 } // namespace
 
+QStringList istruzioniSql(const QString& testo) {
+    QStringList istruzioni;
+    QString corrente;
+    QString dollaro; // the tag of the dollar quote open, with its $ signs
+    bool apice = false, commento = false;
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        const QChar c = testo.at(i);
+        if (commento) {
+            commento = c != '\n';
+            if (commento)
+                continue;
+        } else if (!dollaro.isEmpty()) {
+            if (c == '$' && QStringView(testo).mid(i).startsWith(dollaro)) {
+                corrente += dollaro;
+                i += dollaro.size() - 1;
+                dollaro.clear();
+                continue;
+            }
+        } else if (apice) {
+            apice = c != '\'';
+        } else if (c == '\'') {
+            apice = true;
+        } else if (c == '-' && testo.mid(i, 2) == QLatin1String("--")) {
+            commento = true;
+            continue;
+        } else if (c == '$') {
+            const qsizetype fine = testo.indexOf('$', i + 1);
+            const QString tag = fine < 0 ? QString() : testo.mid(i, fine - i + 1);
+            static const QRegularExpression valido(QStringLiteral("^\\$[A-Za-z_]*\\$$"));
+            if (valido.match(tag).hasMatch()) {
+                dollaro = tag;
+                corrente += tag;
+                i = fine;
+                continue;
+            }
+        } else if (c == ';') {
+            if (!corrente.trimmed().isEmpty())
+                istruzioni << corrente.trimmed();
+            corrente.clear();
+            continue;
+        }
+        corrente += c;
+    }
+    if (!corrente.trimmed().isEmpty())
+        istruzioni << corrente.trimmed();
+    return istruzioni;
+}
+
 QString sqlPreparazione(const ServerSchema& schema) {
     QFile file(QStringLiteral(":/server/prepara-server.sql"));
     if (!file.open(QIODevice::ReadOnly))
@@ -80,8 +129,19 @@ PreparazioneServer preparaServer(const QString& connessione, const ServerSchema&
             esito.messaggio = PostgresArchive::refusalCause(db.lastError().text());
         } else {
             QSqlQuery q(db);
-            // Several statements in one string run as one transaction.
-            if (q.exec(sql)) {
+            // One statement at a time, so that each one's refusal is seen; all in one
+            // transaction.
+            bool fatto = db.transaction();
+            for (const QString& istruzione : istruzioniSql(sql)) {
+                fatto = fatto && q.exec(istruzione);
+                if (!fatto)
+                    break;
+            }
+            if (fatto)
+                fatto = db.commit();
+            else
+                db.rollback();
+            if (fatto) {
                 esito = {true, QStringLiteral("Il server della classe (%1) è pronto nello schema "
                                               "%2: i computer del laboratorio entrano con un "
                                               "utente del gruppo zantoria_laboratorio, "
@@ -89,8 +149,9 @@ PreparazioneServer preparaServer(const QString& connessione, const ServerSchema&
                                               "zantoria_insegnanti.")
                                    .arg(describeConnection(connessione), schema.name())};
             } else {
-                qCWarning(logServer) << "the server refused the set-up:" << q.lastError().text();
-                esito.messaggio = causa(q.lastError());
+                const QSqlError errore = q.lastError().isValid() ? q.lastError() : db.lastError();
+                qCWarning(logServer) << "the server refused the set-up:" << errore.text();
+                esito.messaggio = causa(errore);
             }
         }
         db.close();

@@ -9,6 +9,10 @@
 
 class QTextStream;
 
+// The statements of an SQL text, each without its semicolon; a semicolon inside quotes, a
+// dollar-quoted body or a comment does not end one.
+QStringList istruzioniSql(const QString& testo);
+
 // The set-up's SQL for the schema, every mark filled in.
 QString sqlPreparazione(const ServerSchema& schema);
 

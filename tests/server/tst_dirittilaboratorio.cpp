@@ -2,12 +2,15 @@
 // hand, reaches the tables only through the server's functions. psql as that role is refused
 // each way round them; the program as that role still registers, records and reads its pupil
 // by the same rules; the teacher's role reads and erases everything.
+#include "archive/AccessoServer.h"
+#include "archive/ClassArchive.h"
 #include "archive/PostgresArchive.h"
 #include "archive/PreparaServer.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -225,6 +228,51 @@ private slots:
         QVERIFY(teacher.erase("VERDI ANNA").ok());
         QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'VERDI ANNA'"), "0");
         QCOMPARE(owner("SELECT count(*) FROM tempizantoria WHERE nome = 'VERDI ANNA'"), "0");
+    }
+
+    // The lab's program reads the class and erases a pupil only as the teacher signed in; her
+    // role is held for her session and let go with it.
+    void theLabsProgramActsAsTheTeacherSignedIn() {
+        QTemporaryDir folder;
+        SqliteArchive local(today_);
+        QCOMPARE(local.open(folder.filePath("dbzantoria.sqlite")), SqliteArchive::OpenError::None);
+        ClassArchive lab(local, today_, db_ + " user=" + lab_);
+        QCOMPARE(lab.start().error, PostgresArchive::OpenError::None);
+        QVERIFY(lab.record("NERI LIA", {{field(2), 8}}, {field(5)}).ok());
+        QVERIFY(lab.flush());
+
+        auto held = std::make_shared<RuoloInsegnanteServer>();
+        lab.setTeacherConnection([&] { return held->connessione(db_ + " user=" + lab_); });
+        // No teacher: the class comes from this computer's file, and nothing is erased.
+        QCOMPARE(lab.names().value, QStringList{"NERI LIA"});
+        QCOMPARE(lab.source(), ResultsArchive::Source::FileServerDown);
+        QCOMPARE(lab.erase("NERI LIA").failure, ResultsArchive::Failure::ReadOnly);
+        QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'NERI LIA'"), "1");
+
+        // Signed in: her role, taken by the server's check, reads the class and erases.
+        const AccessoInsegnante::Verifica verifica = verificaConServer(db_, held);
+        QVERIFY(verifica(teacher_, "qualsiasi"));
+        QVERIFY(held->connessione(db_).contains("user='" + teacher_ + "'"));
+        const auto names = lab.names();
+        QCOMPARE(lab.source(), ResultsArchive::Source::Server);
+        QVERIFY(names.value.contains("NERI LIA"));
+        QVERIFY(names.value.contains("ROSSI MARIO"));
+        QVERIFY(lab.erase("NERI LIA").ok());
+        QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'NERI LIA'"), "0");
+        QVERIFY(!local.row("NERI LIA").value);
+
+        held->dimentica();
+        QVERIFY(held->connessione(db_).isEmpty());
+        QVERIFY(!lab.names().value.contains("ROSSI MARIO"));
+    }
+
+    // Only the teachers' group signs in as a teacher; the lab's other roles are refused.
+    void aRoleOutsideTheTeachersIsRefused() {
+        auto held = std::make_shared<RuoloInsegnanteServer>();
+        const AccessoInsegnante::Esito esito = verificaConServer(db_, held)(lab_, "qualsiasi");
+        QVERIFY(esito.tipo == AccessoInsegnante::Esito::Tipo::Rifiutata);
+        QVERIFY2(esito.messaggio.contains("zantoria_insegnanti"), qPrintable(esito.messaggio));
+        QVERIFY(held->connessione(db_).isEmpty());
     }
 
     // A trigger added behind the program's back, after it checked the table at opening, is

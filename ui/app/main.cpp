@@ -9,6 +9,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
+#include "archive/AccessoServer.h"
 #include "archive/PreparaServer.h"
 #include "archive/ServerConnection.h"
 #include "screens/Screens.h"
@@ -106,9 +107,15 @@ int main(int argc, char* argv[]) {
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
-    if (shared)
+    if (shared) {
         session.classServer = shared->connection();
-    configuraRiservatezza(session.insegnante, session.classServer);
+        session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();
+        shared->setTeacherConnection([&session] {
+            const QString suo = connessioneInsegnante(session);
+            return suo == session.classServer ? QString() : suo;
+        });
+    }
+    configuraRiservatezza(session.insegnante, session.classServer, session.ruoloServer);
     session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class ResultsArchive;
 class SqliteArchive;
 class Random;
@@ -15,6 +17,7 @@ class Today;
 class Dialogs;
 class DataFolder;
 class Voce;
+class RuoloInsegnanteServer;
 
 struct Session {
     Session(ResultsArchive& archive_, SqliteArchive& local_, Random& random_, Today& today_,
@@ -56,4 +59,7 @@ struct Session {
     // Who may see other pupils' data, and how the teacher's password is asked.
     AccessoInsegnante insegnante{today};
     ChiediCredenziali chiediCredenziali = chiediConDialogo;
+    // With a class server, the teacher's role while she is signed in: the class is read and a
+    // pupil erased as her.
+    std::shared_ptr<RuoloInsegnanteServer> ruoloServer;
 };

@@ -9,6 +9,9 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
+#include "archive/AccessoServer.h"
+#include "archive/PreparaServer.h"
+#include "archive/ServerConnection.h"
 #include "screens/Screens.h"
 #include "screens/classe/ReportClasse.h"
 
@@ -38,6 +41,16 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--password-insegnante") == 0) {
         QCoreApplication app(argc, argv);
         return impostaPasswordInsegnante();
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--prepara-server") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream uscita(stderr);
+        return preparaServerDaRigaDiComando(
+            app.arguments().mid(1),
+            resolveServerSetting(qEnvironmentVariable("ZANTORIA_ARCHIVIO"),
+                                 {QStringLiteral("/etc/zantoria/zantoria.conf")})
+                .connection,
+            uscita);
     }
     if (reportClasse)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -94,9 +107,15 @@ int main(int argc, char* argv[]) {
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
-    if (shared)
+    if (shared) {
         session.classServer = shared->connection();
-    configuraRiservatezza(session.insegnante, session.classServer);
+        session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();
+        shared->setTeacherConnection([&session] {
+            const QString suo = connessioneInsegnante(session);
+            return suo == session.classServer ? QString() : suo;
+        });
+    }
+    configuraRiservatezza(session.insegnante, session.classServer, session.ruoloServer);
     session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });

@@ -390,7 +390,7 @@ void RisultatiScreen::esporta() {
         return;
     cartellaEsportazione_ = folder;
     const Export::Outcome outcome =
-        esportaConAvanzamento(this, session_.local.path(), session_.classServer, folder);
+        esportaConAvanzamento(this, session_.local.path(), connessioneInsegnante(session_), folder);
     session_.dialogs.message(Export::message(outcome, folder),
                              outcome.result == Export::Result::Done ? Dialogs::Icon::Information
                                                                     : Dialogs::Icon::Warning);
@@ -422,11 +422,10 @@ void RisultatiScreen::cancellaAlunno() {
                 ? QStringLiteral("Il server della classe non risponde: i dati di %1 non sono "
                                  "stati cancellati, né qui né sul server. Riprova più tardi.")
             : cancellato.failure == ResultsArchive::Failure::ReadOnly && server
-                ? QStringLiteral("Il server della classe non permette a questo computer di "
-                                 "cancellare: i dati di %1 non sono stati cancellati, e nulla è "
-                                 "stato cancellato. Al ruolo del laboratorio serve il diritto "
-                                 "DELETE sulle tabelle tabzantoria e tempizantoria (vedi il "
-                                 "README).")
+                ? QStringLiteral("Il server della classe non permette di cancellare a questo "
+                                 "utente: i dati di %1 non sono stati cancellati, e nulla è "
+                                 "stato cancellato. Serve l'utente di un insegnante (gruppo "
+                                 "zantoria_insegnanti, vedi il README).")
                 : QStringLiteral("I dati di %1 non si possono cancellare ora, e nulla è stato "
                                  "cancellato: l'archivio \"%2\" non accetta la modifica "
                                  "(forse è in uso da un altro programma). Riprova più tardi.");

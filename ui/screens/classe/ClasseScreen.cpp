@@ -4,6 +4,7 @@
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/Export.h"
@@ -89,6 +90,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     nomeClasse_ = ::place(*this, new QLineEdit(this), at("nomeClasse"));
     nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
     nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
+    // Where the teacher keeps classes, she picks one in the name's place.
+    classe_ = ::place(*this, new QComboBox(this), at("nomeClasse"));
+    classe_->setObjectName(QStringLiteral("classe"));
+    classe_->setAccessibleName(QStringLiteral("Classe da mostrare"));
+    classe_->hide();
+    connect(classe_, &QComboBox::activated, this, &ClasseScreen::mostraClasse);
 
     label("Cerca un nome:", at("etichettaFiltro"), Notte);
     filtro_ = ::place(*this, new QLineEdit(this), at("filtro"));
@@ -135,6 +142,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     connect(salvaPdf_, &Label::clicked, this, &ClasseScreen::salvaPdf);
     salvaCsv_ = bottone("Salva CSV", at("salvaCsv"), Oliva);
     connect(salvaCsv_, &Label::clicked, this, &ClasseScreen::salvaCsv);
+    classi_ = bottone("Classi…", at("classi"), Oliva);
+    classi_->setTransparent(false);
+    classi_->setBackColor(Notte);
+    classi_->setToolTip(QStringLiteral("Le classi e l'anno scolastico"));
+    classi_->setVisible(!session_.cartellaArchivi.isEmpty());
+    connect(classi_, &Label::clicked, this, &ClasseScreen::gestisciClassi);
     torna_ = bottone("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
 }
@@ -232,9 +245,33 @@ void ClasseScreen::shown() {
         QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
         return;
     }
+    elencaClassi();
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
+}
+
+void ClasseScreen::elencaClassi() {
+    const QStringList classi = classiDefinite(session_);
+    classe_->clear();
+    classe_->addItems(classi);
+    classe_->setCurrentIndex(classi.indexOf(session_.classe));
+    classe_->setVisible(!classi.isEmpty());
+    nomeClasse_->setVisible(classi.isEmpty());
+}
+
+void ClasseScreen::gestisciClassi() {
+    ::gestisciClassi(session_, this);
+    elencaClassi();
+    mostraQuestoComputer();
+}
+
+void ClasseScreen::mostraClasse(int indice) {
+    const QString classe = classe_->itemText(indice);
+    if (classe == session_.classe)
+        mostraQuestoComputer();
+    else
+        leggi(classi::archivioClasse(session_.cartellaArchivi, annoDi(session_), classe));
 }
 
 void ClasseScreen::mostraArchivio() {
@@ -243,6 +280,10 @@ void ClasseScreen::mostraArchivio() {
     if (session_.archive.source() != ResultsArchive::Source::Server)
         classe.segnaTempi(session_.preferenze.segni());
     modello_->setClasse(std::move(classe));
+    if (!session_.classe.isEmpty()) {
+        nomeClasse_->setText(session_.classe);
+        classe_->setCurrentIndex(classe_->findText(session_.classe));
+    }
     // Which archive answered is known once it has been read.
     QString fonte;
     switch (session_.archive.source()) {
@@ -287,7 +328,12 @@ void ClasseScreen::apriFile() {
     const QString path = session_.dialogs.chooseOpenFile(
         QStringLiteral("Scegli il file di esportazione della classe"), start,
         QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        leggi(path);
+}
+
+void ClasseScreen::leggi(const QString& path) {
+    if (lettura_)
         return;
     // A file on a slow disk, or one a writer holds, must not stop the window.
     const int scelta = ++fonteScelta_;
@@ -321,11 +367,17 @@ void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) 
         return;
     }
     file_ = path;
-    nomeClasse_->setText(ReportClasse::nomeDaFile(path));
+    const QString nome = ReportClasse::nomeDaFile(path);
+    nomeClasse_->setText(nome);
     modello_->setClasse(Classe(lettura.righe));
-    mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
-                    .arg(ReportClasse::nomeDaFile(path)),
+    const bool diQuestoComputer = !session_.cartellaArchivi.isEmpty() &&
+                                  QFileInfo(path).absoluteFilePath().startsWith(
+                                      QDir(session_.cartellaArchivi).absolutePath() + '/');
+    mostraFonte(diQuestoComputer
+                    ? QStringLiteral("l'archivio della classe %1 di questo computer").arg(nome)
+                    : QStringLiteral("il file di esportazione della cartella %1").arg(nome),
                 path);
+    classe_->setCurrentIndex(diQuestoComputer ? classe_->findText(nome) : -1);
     if (!lettura.avviso.isEmpty())
         session_.dialogs.message(lettura.avviso, Dialogs::Icon::Information);
 }

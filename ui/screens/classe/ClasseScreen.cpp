@@ -255,7 +255,9 @@ void ClasseScreen::elencaClassi() {
     const QStringList classi = classiDefinite(session_);
     classe_->clear();
     classe_->addItems(classi);
-    classe_->setCurrentIndex(classi.indexOf(session_.classe));
+    // The class on show: this computer's, or another the teacher picked.
+    classe_->setCurrentIndex(
+        classi.indexOf(file_.isEmpty() ? session_.classe : nomeClasse_->text()));
     classe_->setVisible(!classi.isEmpty());
     nomeClasse_->setVisible(classi.isEmpty());
 }

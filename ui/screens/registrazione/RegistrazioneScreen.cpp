@@ -227,6 +227,9 @@ void RegistrazioneScreen::registraNome() {
 }
 
 void RegistrazioneScreen::scegliOpzioni() {
+    // A pupil's options are kept with their class's results.
+    if (!classeScelta())
+        return;
     const QString nome = nomeScritto();
     if (nome.isEmpty())
         return;
@@ -255,19 +258,23 @@ void RegistrazioneScreen::entraInsegnante() {
     navigator_.unload(ScreenId::Registrazione);
 }
 
+bool RegistrazioneScreen::classeScelta() {
+    if (!classe_->isVisibleTo(this) || classe_->currentIndex() > 0)
+        return true;
+    session_.dialogs.message(
+        QStringLiteral("Prima scegli la tua classe, nell'elenco \"La tua classe\"."));
+    return false;
+}
+
 void RegistrazioneScreen::registra(const QString& nome) {
-    const bool conClassi = classe_->isVisibleTo(this);
-    if (conClassi && classe_->currentIndex() <= 0) {
-        session_.dialogs.message(
-            QStringLiteral("Prima scegli la tua classe, nell'elenco \"La tua classe\"."));
+    if (!classeScelta())
         return;
-    }
     const int indice = Registrazione::estraiIndice(session_.random);
     if (!session_.archive.createRow(nome, indice))
         return;
     session_.nomeAlunno = nome;
     // Offered first to whoever registers next on this computer; not remembered is no loss.
-    if (conClassi)
+    if (!session_.classe.isEmpty())
         (void)elencoClassi(session_).ricorda(session_.classe);
     session_.alunno = session_.preferenze.leggi(nome);
     // The voice starts now, while the menu shows, so it is ready by the first text; for a pupil

@@ -48,6 +48,8 @@ private:
     void registra(const QString& nome);
     // The name the boxes compose, or empty with the user told why there is none.
     QString nomeScritto();
+    // Where there are classes, whether the pupil picked one; told to, when not.
+    bool classeScelta();
     // The names of the archive open, where pupils may see them.
     void mostraNomi();
 

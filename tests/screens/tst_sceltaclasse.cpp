@@ -188,6 +188,21 @@ private slots:
         w.definisci({"2A", "3B"});
         QCOMPARE(w.alunniChiesti.size(), risposta.isEmpty() ? 2 : 1);
     }
+
+    // Classes written on another computer of a shared folder: this computer's old file is
+    // named when the teacher opens the class view, and shown as that class.
+    void anOldArchiveIsNamedWhenTheTeacherLooks() {
+        ClassiWorld w;
+        QVERIFY(w.archive.createRow(Rossi, 1));
+        QCOMPARE(elencoClassi(w.session).salva({"2A", "3B"}), QString());
+        w.classeDelVecchioArchivio = "3B";
+        auto* vista = w.show<ClasseScreen>(ScreenId::Classe);
+        QCOMPARE(w.alunniChiesti, QList<int>{1});
+        QCOMPARE(w.session.classe, QStringLiteral("3B"));
+        QCOMPARE(w.nomiMostrati(), QStringList{Rossi});
+        QVERIFY(vista->report().nome().startsWith("Classe 3B "));
+        QCOMPARE(nomiNelFile(w.file("3B")), QStringList{Rossi});
+    }
 };
 
 QTEST_MAIN(TestSceltaClasse)

@@ -59,12 +59,45 @@ bool apriClasse(Session& session, const QString& classe) {
     return false;
 }
 
+QString nominaArchivioSenzaClassi(Session& session, QWidget* parent) {
+    const QStringList classi = classiDefinite(session);
+    const QString cartella = session.cartellaArchivi;
+    const QString vecchio = classi::archivioSenzaClassi(cartella);
+    const int alunni = classi.isEmpty() ? 0 : classi::alunniNelFile(vecchio);
+    if (alunni <= 0)
+        return {};
+    const QString classe = session.chiediClasseArchivio(parent, classi, alunni);
+    if (!classi.contains(classe))
+        return {};
+    const bool aperto = session.local.path() == vecchio;
+    if (aperto)
+        session.local.close();
+    const QString anno = annoDi(session);
+    const QString errore =
+        classi::portaNellaClasse(vecchio, classi::archivioClasse(cartella, anno, classe),
+                                 classi::archivioPrimaDelleClassi(cartella));
+    if (!errore.isEmpty()) {
+        session.dialogs.message(errore, Dialogs::Icon::Warning);
+        // Nothing moved: the file open before stays open.
+        if (aperto)
+            (void)openArchive(session.local, vecchio, session.dialogs);
+        return {};
+    }
+    session.dialogs.message(QStringLiteral("I risultati già in archivio sono ora quelli della "
+                                           "classe %1 (anno scolastico %2).")
+                                .arg(classe, anno),
+                            Dialogs::Icon::Information);
+    if (aperto)
+        apriClasse(session, classe);
+    return classe;
+}
+
 void gestisciClassi(Session& session, QWidget* parent) {
     if (session.cartellaArchivi.isEmpty())
         return;
-    const QString anno = annoDi(session);
     classi::Elenco elenco = elencoClassi(session);
-    const std::optional<QStringList> scritte = session.chiediClassi(parent, elenco.classi(), anno);
+    const std::optional<QStringList> scritte =
+        session.chiediClassi(parent, elenco.classi(), annoDi(session));
     if (!scritte)
         return;
     if (const QString errore = elenco.salva(*scritte); !errore.isEmpty()) {
@@ -72,41 +105,11 @@ void gestisciClassi(Session& session, QWidget* parent) {
         return;
     }
     const QStringList ora = elenco.classi();
-    QString daAprire = ora.contains(session.classe) ? session.classe : ora.value(0);
-
-    // The pupils recorded before there were classes belong to one of them: the teacher says
-    // which, once, and the file moves there whole.
-    const QString cartella = session.cartellaArchivi;
-    const QString vecchio = classi::archivioSenzaClassi(cartella);
-    const int alunni = ora.isEmpty() ? 0 : classi::alunniNelFile(vecchio);
-    if (alunni > 0) {
-        const QString classe = session.chiediClasseArchivio(parent, ora, alunni);
-        if (ora.contains(classe)) {
-            const bool aperto = session.local.path() == vecchio;
-            if (aperto)
-                session.local.close();
-            const QString errore =
-                classi::portaNellaClasse(vecchio, classi::archivioClasse(cartella, anno, classe),
-                                         classi::archivioPrimaDelleClassi(cartella));
-            if (errore.isEmpty()) {
-                session.dialogs.message(
-                    QStringLiteral("I risultati già in archivio sono ora quelli della classe %1 "
-                                   "(anno scolastico %2).")
-                        .arg(classe, anno),
-                    Dialogs::Icon::Information);
-                daAprire = classe;
-            } else {
-                session.dialogs.message(errore, Dialogs::Icon::Warning);
-            }
-            if (aperto && !errore.isEmpty()) {
-                // Nothing moved: the file open before stays open.
-                if (openArchive(session.local, vecchio, session.dialogs))
-                    return;
-            }
-        }
-    }
-    if (!session.local.isOpen() || daAprire != session.classe)
-        apriClasse(session, daAprire);
+    const QString portata = nominaArchivioSenzaClassi(session, parent);
+    // The class open stays open while it is in the list.
+    apriClasse(session, !portata.isEmpty()             ? portata
+                        : ora.contains(session.classe) ? session.classe
+                                                       : ora.value(0));
 }
 
 std::optional<QStringList> chiediClassiConDialogo(QWidget* parent, const QStringList& classi,

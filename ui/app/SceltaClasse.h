@@ -27,6 +27,11 @@ QString schemaDellaClasse(const Session& session);
 // refusal the user is told, the file open before is opened again and false is returned.
 bool apriClasse(Session& session, const QString& classe);
 
+// The pupils recorded before there were classes belong to one of them: once classes are
+// defined, the teacher is asked which, and the file moves there whole (opened when it was the
+// file open). The class it went to; empty when nothing moved.
+QString nominaArchivioSenzaClassi(Session& session, QWidget* parent);
+
 // The teacher's classes dialog and what follows it: the list saved; once, the archive kept
 // before classes moved into the class she names; a class still in the list opened.
 void gestisciClassi(Session& session, QWidget* parent);

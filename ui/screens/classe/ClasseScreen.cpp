@@ -245,6 +245,11 @@ void ClasseScreen::shown() {
         QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
         return;
     }
+    // Classes defined on another computer of a shared folder leave this one's old file to
+    // name: the teacher is asked here, once it is she who looks.
+    if (const QString portata = nominaArchivioSenzaClassi(session_, this);
+        !portata.isEmpty() && session_.nomeAlunno.isEmpty())
+        apriClasse(session_, portata);
     elencaClassi();
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())

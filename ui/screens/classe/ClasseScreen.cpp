@@ -4,6 +4,7 @@
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/ClassListener.h"
@@ -100,6 +101,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     nomeClasse_ = ::place(*this, new QLineEdit(this), at("nomeClasse"));
     nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
     nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
+    // Where the teacher keeps classes, she picks one in the name's place.
+    classe_ = ::place(*this, new QComboBox(this), at("nomeClasse"));
+    classe_->setObjectName(QStringLiteral("classe"));
+    classe_->setAccessibleName(QStringLiteral("Classe da mostrare"));
+    classe_->hide();
+    connect(classe_, &QComboBox::activated, this, &ClasseScreen::mostraClasse);
 
     label("Cerca un nome:", at("etichettaFiltro"), Notte);
     filtro_ = ::place(*this, new QLineEdit(this), at("filtro"));
@@ -152,6 +159,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     connect(salvaPdf_, &Label::clicked, this, &ClasseScreen::salvaPdf);
     salvaCsv_ = bottone("Salva CSV", at("salvaCsv"), Oliva);
     connect(salvaCsv_, &Label::clicked, this, &ClasseScreen::salvaCsv);
+    classi_ = bottone("Classi…", at("classi"), Oliva);
+    classi_->setTransparent(false);
+    classi_->setBackColor(Notte);
+    classi_->setToolTip(QStringLiteral("Le classi e l'anno scolastico"));
+    classi_->setVisible(!session_.cartellaArchivi.isEmpty());
+    connect(classi_, &Label::clicked, this, &ClasseScreen::gestisciClassi);
     torna_ = bottone("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
 }
@@ -249,6 +262,12 @@ void ClasseScreen::shown() {
         QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
         return;
     }
+    // Classes defined on another computer of a shared folder leave this one's old file to
+    // name: the teacher is asked here, once it is she who looks.
+    if (const QString portata = nominaArchivioSenzaClassi(session_, this);
+        !portata.isEmpty() && session_.nomeAlunno.isEmpty())
+        apriClasse(session_, portata);
+    elencaClassi();
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
@@ -282,6 +301,31 @@ void ClasseScreen::hideEvent(QHideEvent* event) {
     Screen::hideEvent(event);
 }
 
+void ClasseScreen::elencaClassi() {
+    const QStringList classi = classiDefinite(session_);
+    classe_->clear();
+    classe_->addItems(classi);
+    // The class on show: this computer's, or another the teacher picked.
+    classe_->setCurrentIndex(
+        classi.indexOf(file_.isEmpty() ? session_.classe : nomeClasse_->text()));
+    classe_->setVisible(!classi.isEmpty());
+    nomeClasse_->setVisible(classi.isEmpty());
+}
+
+void ClasseScreen::gestisciClassi() {
+    ::gestisciClassi(session_, this);
+    elencaClassi();
+    mostraQuestoComputer();
+}
+
+void ClasseScreen::mostraClasse(int indice) {
+    const QString classe = classe_->itemText(indice);
+    if (classe == session_.classe)
+        mostraQuestoComputer();
+    else
+        leggi(classi::archivioClasse(session_.cartellaArchivi, annoDi(session_), classe));
+}
+
 void ClasseScreen::mostraArchivio() {
     leggeArchivio_ = true;
     const auto letto = qScopeGuard([this] { leggeArchivio_ = false; });
@@ -293,6 +337,10 @@ void ClasseScreen::mostraArchivio() {
     risposteDaLeggere_ = true;
     if (schede_->currentWidget() == domande_)
         leggiRisposte();
+    if (!session_.classe.isEmpty()) {
+        nomeClasse_->setText(session_.classe);
+        classe_->setCurrentIndex(classe_->findText(session_.classe));
+    }
     // Which archive answered is known once it has been read.
     QString fonte;
     switch (session_.archive.source()) {
@@ -337,7 +385,12 @@ void ClasseScreen::apriFile() {
     const QString path = session_.dialogs.chooseOpenFile(
         QStringLiteral("Scegli il file di esportazione della classe"), start,
         QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        leggi(path);
+}
+
+void ClasseScreen::leggi(const QString& path) {
+    if (lettura_)
         return;
     // A file on a slow disk, or one a writer holds, must not stop the window.
     const int scelta = ++fonteScelta_;
@@ -371,13 +424,19 @@ void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) 
         return;
     }
     file_ = path;
-    nomeClasse_->setText(ReportClasse::nomeDaFile(path));
+    const QString nome = ReportClasse::nomeDaFile(path);
+    nomeClasse_->setText(nome);
     modello_->setClasse(Classe(lettura.righe));
     risposteDaLeggere_ = false;
     domande_->setRisposte(lettura.risposte);
-    mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
-                    .arg(ReportClasse::nomeDaFile(path)),
+    const bool diQuestoComputer = !session_.cartellaArchivi.isEmpty() &&
+                                  QFileInfo(path).absoluteFilePath().startsWith(
+                                      QDir(session_.cartellaArchivi).absolutePath() + '/');
+    mostraFonte(diQuestoComputer
+                    ? QStringLiteral("l'archivio della classe %1 di questo computer").arg(nome)
+                    : QStringLiteral("il file di esportazione della cartella %1").arg(nome),
                 path);
+    classe_->setCurrentIndex(diQuestoComputer ? classe_->findText(nome) : -1);
     if (!lettura.avviso.isEmpty())
         session_.dialogs.message(lettura.avviso, Dialogs::Icon::Information);
 }

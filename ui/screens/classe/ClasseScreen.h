@@ -59,6 +59,9 @@ public slots:
     void salvaCsv();
     void tornaAiRisultati();
     void apriAlunno(int row);
+    // The teacher's classes: the list changed, or one of them shown.
+    void gestisciClassi();
+    void mostraClasse(int indice);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -74,6 +77,10 @@ private:
     // The class server's news: the archive read again, a moment later, while it is on show.
     void ascoltaServer();
     void rileggiArchivio();
+    // Reads a file on a thread of its own and shows it.
+    void leggi(const QString& path);
+    // The classes offered, the one open chosen; none shown without classes.
+    void elencaClassi();
     void fileLetto(const QString& path, const LetturaClasse& lettura);
     void mostraFonte(const QString& fonte, const QString& file);
     // Fits every column in the table's width, in a type a teacher reads.
@@ -109,6 +116,8 @@ private:
     QObject* areaTabella_ = nullptr;
     QLineEdit* filtro_;
     QLineEdit* nomeClasse_;
+    QComboBox* classe_;
+    Label* classi_;
     QTabWidget* schede_;
     QComboBox* esercizio_;
     ChartView* distribuzione_;

@@ -98,6 +98,11 @@ public:
     // thread; when it does not answer, the local archive is exported.
     void setServer(const QString& connection) { server_ = connection; }
 
+    // Each class keeps its own folder on the disk, made when first needed; none: the disk's
+    // own folder, as before classes.
+    void setClasse(const QString& classe) { classe_ = classe; }
+
+    // folder: the disk, or the folder chosen on it.
     Outcome run(const QString& folder);
     // Asks a running export to stop; ignored once its commit has started.
     void cancel() { cancel_ = true; }
@@ -122,6 +127,7 @@ private:
 
     QString archivePath_;
     QString server_;
+    QString classe_;
     int rowLimit_ = 0;
     qint64 workLimit_ = 0;
     std::atomic<bool> cancel_ = false;

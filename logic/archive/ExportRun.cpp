@@ -466,6 +466,16 @@ bool Export::Run::writeCsv() {
 }
 
 Export::Run::Step Export::Run::checkFolder() {
+    // A class's folder on the disk is made the first time; one that is a link is refused like
+    // a link under the export's own names.
+    if (!owner_.classe_.isEmpty()) {
+        struct stat st;
+        if (::mkdir(native(folder_).constData(), 0777) != 0 && errno != EEXIST)
+            return fail(Result::CannotRead, folder_ + ": " + systemError(),
+                        errno == ENOENT ? Cause::NoFolder : systemCause(), folder_);
+        if (::lstat(native(folder_).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return fail(Result::CannotRead, folder_ + ": not a folder", kindOf(folder_), folder_);
+    }
     if (!QFileInfo(folder_).isDir())
         return fail(Result::CannotRead, QStringLiteral("not a folder"), Cause::NoFolder, folder_);
     // A link could send the writes out of the folder, a FIFO or a device would block: only

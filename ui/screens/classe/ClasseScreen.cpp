@@ -4,8 +4,10 @@
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "archive/ClassListener.h"
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "screens/classe/ClasseLayout.h"
@@ -21,9 +23,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
@@ -37,6 +41,8 @@ const QColor TornaRest(255, 192, 255);
 const QColor Notte(0, 0, 64);
 // The smallest type of the table a teacher has to read, headings included.
 constexpr int MinimoPx = 11;
+// After the first news of a change, the read waits this long for the rest of the burst.
+constexpr int RiletturaMs = 150;
 
 // The class table's two summary rows, shown apart so that they stay in view below the pupils.
 class RiepilogoClasse final : public QAbstractTableModel {
@@ -70,10 +76,14 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     : Screen(screenName(ScreenId::Classe), "Risultati di tutta la classe", QSizeF(11880, 9600))
     , session_(session)
     , navigator_(navigator)
+    , rilettura_(new QTimer(this))
     , modello_(new ModelloClasse(this))
     , stampante_(std::make_unique<StampantePredefinita>()) {
     using classe_layout::at;
     setBackColor(QColor(220, 192, 192));
+    rilettura_->setSingleShot(true);
+    rilettura_->setInterval(RiletturaMs);
+    connect(rilettura_, &QTimer::timeout, this, &ClasseScreen::rileggiArchivio);
 
     auto label = [this](const char* caption, const Spot& spot, const QColor& fore) {
         auto* l = ::place(*this, new Label(QString(), QString::fromUtf8(caption), this), spot);
@@ -91,6 +101,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     nomeClasse_ = ::place(*this, new QLineEdit(this), at("nomeClasse"));
     nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
     nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
+    // Where the teacher keeps classes, she picks one in the name's place.
+    classe_ = ::place(*this, new QComboBox(this), at("nomeClasse"));
+    classe_->setObjectName(QStringLiteral("classe"));
+    classe_->setAccessibleName(QStringLiteral("Classe da mostrare"));
+    classe_->hide();
+    connect(classe_, &QComboBox::activated, this, &ClasseScreen::mostraClasse);
 
     label("Cerca un nome:", at("etichettaFiltro"), Notte);
     filtro_ = ::place(*this, new QLineEdit(this), at("filtro"));
@@ -152,6 +168,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     connect(salvaPdf_, &Label::clicked, this, &ClasseScreen::salvaPdf);
     salvaCsv_ = bottone("Salva CSV", at("salvaCsv"), Oliva);
     connect(salvaCsv_, &Label::clicked, this, &ClasseScreen::salvaCsv);
+    classi_ = bottone("Classi…", at("classi"), Oliva);
+    classi_->setTransparent(false);
+    classi_->setBackColor(Notte);
+    classi_->setToolTip(QStringLiteral("Le classi e l'anno scolastico"));
+    classi_->setVisible(!session_.cartellaArchivi.isEmpty());
+    connect(classi_, &Label::clicked, this, &ClasseScreen::gestisciClassi);
     torna_ = bottone("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
 }
@@ -249,12 +271,73 @@ void ClasseScreen::shown() {
         QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
         return;
     }
+    // Classes defined on another computer of a shared folder leave this one's old file to
+    // name: the teacher is asked here, once it is she who looks.
+    if (const QString portata = nominaArchivioSenzaClassi(session_, this);
+        !portata.isEmpty() && session_.nomeAlunno.isEmpty())
+        apriClasse(session_, portata);
+    elencaClassi();
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
+    ascoltaServer();
+}
+
+void ClasseScreen::ascoltaServer() {
+    if (session_.classServer.isEmpty() || ascolto_)
+        return;
+    ascolto_ = std::make_unique<ClassListener>(session_.classServer);
+    connect(ascolto_.get(), &ClassListener::changed, this, [this] {
+        if (!rilettura_->isActive())
+            rilettura_->start();
+    });
+}
+
+void ClasseScreen::rileggiArchivio() {
+    if (!isVisible() || !file_.isEmpty() || lettura_ || !session_.insegnante.consentito())
+        return;
+    // A read waits for the server with the window's events going on: news then wait their turn.
+    if (leggeArchivio_) {
+        rilettura_->start();
+        return;
+    }
+    mostraArchivio();
+}
+
+void ClasseScreen::hideEvent(QHideEvent* event) {
+    ascolto_.reset();
+    rilettura_->stop();
+    Screen::hideEvent(event);
+}
+
+void ClasseScreen::elencaClassi() {
+    const QStringList classi = classiDefinite(session_);
+    classe_->clear();
+    classe_->addItems(classi);
+    // The class on show: this computer's, or another the teacher picked.
+    classe_->setCurrentIndex(
+        classi.indexOf(file_.isEmpty() ? session_.classe : nomeClasse_->text()));
+    classe_->setVisible(!classi.isEmpty());
+    nomeClasse_->setVisible(classi.isEmpty());
+}
+
+void ClasseScreen::gestisciClassi() {
+    ::gestisciClassi(session_, this);
+    elencaClassi();
+    mostraQuestoComputer();
+}
+
+void ClasseScreen::mostraClasse(int indice) {
+    const QString classe = classe_->itemText(indice);
+    if (classe == session_.classe)
+        mostraQuestoComputer();
+    else
+        leggi(classi::archivioClasse(session_.cartellaArchivi, annoDi(session_), classe));
 }
 
 void ClasseScreen::mostraArchivio() {
+    leggeArchivio_ = true;
+    const auto letto = qScopeGuard([this] { leggeArchivio_ = false; });
     Classe classe(readOrTell(session_.archive.rows(), session_.archive, session_.dialogs));
     // The extra-time marks are this computer's: the server's newer results may be others'.
     if (session_.archive.source() != ResultsArchive::Source::Server)
@@ -263,6 +346,10 @@ void ClasseScreen::mostraArchivio() {
     risposteDaLeggere_ = true;
     if (schede_->currentWidget() == domande_)
         leggiRisposte();
+    if (!session_.classe.isEmpty()) {
+        nomeClasse_->setText(session_.classe);
+        classe_->setCurrentIndex(classe_->findText(session_.classe));
+    }
     // Which archive answered is known once it has been read.
     QString fonte;
     switch (session_.archive.source()) {
@@ -307,7 +394,12 @@ void ClasseScreen::apriFile() {
     const QString path = session_.dialogs.chooseOpenFile(
         QStringLiteral("Scegli il file di esportazione della classe"), start,
         QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        leggi(path);
+}
+
+void ClasseScreen::leggi(const QString& path) {
+    if (lettura_)
         return;
     // A file on a slow disk, or one a writer holds, must not stop the window.
     const int scelta = ++fonteScelta_;
@@ -341,13 +433,19 @@ void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) 
         return;
     }
     file_ = path;
-    nomeClasse_->setText(ReportClasse::nomeDaFile(path));
+    const QString nome = ReportClasse::nomeDaFile(path);
+    nomeClasse_->setText(nome);
     modello_->setClasse(Classe(lettura.righe));
     risposteDaLeggere_ = false;
     domande_->setRisposte(lettura.risposte);
-    mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
-                    .arg(ReportClasse::nomeDaFile(path)),
+    const bool diQuestoComputer = !session_.cartellaArchivi.isEmpty() &&
+                                  QFileInfo(path).absoluteFilePath().startsWith(
+                                      QDir(session_.cartellaArchivi).absolutePath() + '/');
+    mostraFonte(diQuestoComputer
+                    ? QStringLiteral("l'archivio della classe %1 di questo computer").arg(nome)
+                    : QStringLiteral("il file di esportazione della cartella %1").arg(nome),
                 path);
+    classe_->setCurrentIndex(diQuestoComputer ? classe_->findText(nome) : -1);
     if (!lettura.avviso.isEmpty())
         session_.dialogs.message(lettura.avviso, Dialogs::Icon::Information);
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ChartView;
+class ClassListener;
 class DomandeClasse;
 class IntestazioneClasse;
 class Label;
@@ -20,6 +21,7 @@ class QLineEdit;
 class QTableView;
 class QTabWidget;
 class QThread;
+class QTimer;
 class ReportClasse;
 struct Session;
 
@@ -45,6 +47,8 @@ public:
     void setStampante(std::unique_ptr<Stampante> stampante);
     // The report of the pupils on show, in their order.
     ReportClasse report() const;
+    // What follows the class server's news while the view is on show; null without a server.
+    ClassListener* ascolto() const { return ascolto_.get(); }
 
 public slots:
     // Shows an export file gathered from the class's computers.
@@ -55,9 +59,13 @@ public slots:
     void salvaCsv();
     void tornaAiRisultati();
     void apriAlunno(int row);
+    // The teacher's classes: the list changed, or one of them shown.
+    void gestisciClassi();
+    void mostraClasse(int indice);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,6 +74,13 @@ private:
     QWidget* creaTabella();
     QWidget* creaGrafici();
     void mostraArchivio();
+    // The class server's news: the archive read again, a moment later, while it is on show.
+    void ascoltaServer();
+    void rileggiArchivio();
+    // Reads a file on a thread of its own and shows it.
+    void leggi(const QString& path);
+    // The classes offered, the one open chosen; none shown without classes.
+    void elencaClassi();
     void fileLetto(const QString& path, const LetturaClasse& lettura);
     void mostraFonte(const QString& fonte, const QString& file);
     // Fits every column in the table's width, in a type a teacher reads.
@@ -87,6 +102,10 @@ private:
     QThread* lettura_ = nullptr;
     // A read that finishes after the teacher chose another source is not shown.
     int fonteScelta_ = 0;
+    std::unique_ptr<ClassListener> ascolto_;
+    // News come in bursts (a pupil's row and its times): one read after the first.
+    QTimer* rilettura_;
+    bool leggeArchivio_ = false;
     ModelloClasse* modello_;
     QTableView* tabella_;
     IntestazioneClasse* intestazione_;
@@ -97,6 +116,8 @@ private:
     QObject* areaTabella_ = nullptr;
     QLineEdit* filtro_;
     QLineEdit* nomeClasse_;
+    QComboBox* classe_;
+    Label* classi_;
     QTabWidget* schede_;
     QComboBox* esercizio_;
     ChartView* distribuzione_;

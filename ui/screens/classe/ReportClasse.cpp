@@ -2,6 +2,8 @@
 
 #include "app/ChartView.h"
 #include "app/OnDemand.h"
+#include "archive/Classi.h"
+#include "archive/Export.h"
 #include "screens/classe/ModelloClasse.h"
 
 #include <QCommandLineParser>
@@ -333,17 +335,51 @@ int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextS
                                  QStringLiteral("OUT.pdf"));
     const QCommandLineOption classe(
         QStringLiteral("classe"), QStringLiteral("Il nome della classe."), QStringLiteral("NOME"));
-    parser.addOptions({report, pdf, classe});
-    const QString uso =
-        QStringLiteral("Uso: zantoria --report-classe FILE --pdf OUT.pdf [--classe NOME]");
+    const QCommandLineOption annoScolastico(QStringLiteral("anno"),
+                                            QStringLiteral("L'anno scolastico, es. 2026-27."),
+                                            QStringLiteral("ANNO"));
+    parser.addOptions({report, pdf, classe, annoScolastico});
+    const QString uso = QStringLiteral("Uso: zantoria --report-classe FILE --pdf OUT.pdf "
+                                       "[--classe NOME]\n"
+                                       "     zantoria --report-classe CARTELLA --classe NOME "
+                                       "--pdf OUT.pdf [--anno 2026-27]");
     if (!parser.parse(argomenti) || !parser.isSet(report) || !parser.isSet(pdf) ||
         !parser.positionalArguments().isEmpty()) {
         errori << (parser.errorText().isEmpty() ? QString() : parser.errorText() + '\n') << uso
                << '\n';
         return 2;
     }
-    const QString file = parser.value(report);
+    QString file = parser.value(report);
     const QString uscita = parser.value(pdf);
+    // A folder holds one file per class: a disk the export wrote, or this computer's archives.
+    QString nomeClasse = parser.value(classe);
+    if (QFileInfo(file).isDir()) {
+        const classi::NomeClasse scelta = classi::validaClasse(nomeClasse);
+        if (!scelta.ok()) {
+            errori << QStringLiteral("%1 è una cartella: indica la classe con --classe, per "
+                                     "esempio --classe 2A.")
+                          .arg(QDir::toNativeSeparators(file))
+                   << '\n';
+            return 2;
+        }
+        nomeClasse = scelta.nome;
+        const QString anno = parser.isSet(annoScolastico) ? parser.value(annoScolastico)
+                                                          : classi::annoScolastico(oggi);
+        const QString suDisco =
+            QDir(classi::cartellaSuDisco(file, nomeClasse)).filePath(Export::databaseName());
+        const QString suComputer = classi::archivioClasse(file, anno, nomeClasse);
+        if (QFileInfo::exists(suDisco)) {
+            file = suDisco;
+        } else if (QFileInfo::exists(suComputer)) {
+            file = suComputer;
+        } else {
+            errori << QStringLiteral("Nella cartella %1 non c'è l'archivio della classe %2 "
+                                     "(anno scolastico %3).")
+                          .arg(QDir::toNativeSeparators(file), nomeClasse, anno)
+                   << '\n';
+            return 1;
+        }
+    }
     // A hard link or a symbolic link has a name of its own and is still the class file.
     if (QFileInfo(uscita).absoluteFilePath() == QFileInfo(file).absoluteFilePath() ||
         stessoFile(file, uscita)) {
@@ -361,9 +397,9 @@ int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextS
     if (!lettura.avviso.isEmpty())
         errori << lettura.avviso << '\n';
     const Classe letta(lettura.righe);
-    ReportClasse documento(
-        letta, letta.filtra({}),
-        parser.isSet(classe) ? parser.value(classe) : ReportClasse::nomeDaFile(file), oggi);
+    ReportClasse documento(letta, letta.filtra({}),
+                           nomeClasse.isEmpty() ? ReportClasse::nomeDaFile(file) : nomeClasse,
+                           oggi);
     documento.setDomande(AnalisiDomande(lettura.risposte).voci().mid(0, ReportClasse::Domande));
     if (!StampaRisultati::salvaPdf(documento, uscita)) {
         errori << QStringLiteral("Non riesco a scrivere il file %1")

@@ -49,5 +49,8 @@ private:
 bool stessoFile(const QString& a, const QString& b);
 
 // `zantoria --report-classe FILE --pdf OUT.pdf [--classe NOME]`: writes the report of an archive
-// or export file. Returns the exit code; what went wrong is written to errori in Italian.
+// or export file. FILE may be a folder, then --classe picks the class's file in it: a disk's
+// <classe>/exportzantoria.sqlite, or else this computer's <anno>/<classe>/dbzantoria.sqlite of
+// the school year of today or of --anno. Returns the exit code; what went wrong is written to
+// errori in Italian.
 int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextStream& errori);

@@ -1,6 +1,6 @@
 // A pupil's progress on the results screen for a pupil of a busy year: 1,200 attempts over all
 // the exercises and 24,000 answers. From the click on "I PROGRESSI" to the panel painted, the first
-// time (the panel is made then) and again (median), at 800 x 600 and 1920 x 1080.
+// time (the panel is made then) and again (median); beside it, the reading and computing alone.
 #include "app/Controls.h"
 #include "app/DesignFonts.h"
 #include "app/MainWindow.h"
@@ -50,7 +50,8 @@ int main(int argc, char* argv[]) {
     const int again = 15;
 
     MainWindow window;
-    window.show();
+    window.showFullScreen();
+    settle();
     ProgramWorld world(window);
     if (!world.opened || !riempi(world.archive))
         return 1;
@@ -64,47 +65,37 @@ int main(int argc, char* argv[]) {
             return 1;
         letture << t.nsecsElapsed() / 1e6;
     }
-    std::printf("Progress read and computed alone (median of %d)\t%.1f ms\n", again,
-                median(letture));
 
-    for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
-        window.resize(size);
-        apriRisultati(world.navigator, world.session, ScreenId::Menu);
-        settle();
-        Screen* screen = world.navigator.displayed();
-        auto* bottone = screen->findChild<Label*>("progressi");
-        if (!bottone)
-            return 1;
-        auto apri = [&] {
-            QElapsedTimer t;
-            t.start();
-            bottone->activate();
-            auto* pannello = screen->findChild<ProgressiAlunno*>("pannelloProgressi");
-            if (!pannello)
-                return -1.0;
-            PaintWatch watch;
-            pannello->installEventFilter(&watch);
-            while (!watch.painted && t.elapsed() < 5000)
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            pannello->removeEventFilter(&watch);
-            return watch.painted ? t.nsecsElapsed() / 1e6 : -1.0;
-        };
-        const double first = apri();
-        QList<double> times;
-        for (int i = 0; i < again; ++i) {
-            bottone->activate(); // back to the grids
-            settle();
-            times << apri();
-        }
-        auto* pannello = screen->findChild<ProgressiAlunno*>("pannelloProgressi");
-        if (!pannello || !pannello->isVisible())
-            return 1;
-        std::printf("Progress of a pupil with 1,200 attempts and 24,000 answers at %dx%d "
-                    "(first / again, median of %d)\t%.1f / %.1f ms\n",
-                    size.width(), size.height(), again, first, median(times));
+    apriRisultati(world.navigator, world.session, ScreenId::Menu);
+    settle();
+    Screen* screen = world.navigator.displayed();
+    auto* bottone = screen->findChild<Label*>("progressi");
+    if (!bottone)
+        return 1;
+    auto apri = [&] {
+        QElapsedTimer t;
+        t.start();
         bottone->activate();
+        auto* pannello = screen->findChild<ProgressiAlunno*>("pannelloProgressi");
+        if (!pannello)
+            return -1.0;
+        PaintWatch watch;
+        pannello->installEventFilter(&watch);
+        while (!watch.painted && t.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        pannello->removeEventFilter(&watch);
+        return watch.painted ? t.nsecsElapsed() / 1e6 : -1.0;
+    };
+    const double first = apri();
+    QList<double> times;
+    for (int i = 0; i < again; ++i) {
+        bottone->activate(); // back to the grids
         settle();
+        times << apri();
     }
+    std::printf("progress of a pupil with 1200 attempts and 24000 answers shown (first / again, "
+                "median of %d)\t%.1f / %.1f ms\tread and computed alone %.1f ms\tno aim set\t\n",
+                again, first, median(times), median(letture));
     world.archive.close();
     return 0;
 }

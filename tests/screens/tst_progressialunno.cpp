@@ -112,7 +112,15 @@ private slots:
 
         QCOMPARE(w.livelli(), QStringList{"Zantoria e lavoro | sicuro | 10 su 10"});
 
-        // What the keyboard reaches has a name a screen reader can say.
+        // Tab leads from the button into the panel, and what it reaches has a name a screen
+        // reader can say.
+        w.stack->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.stack.get()));
+        bottone->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bottone, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), esercizi);
+        QTest::keyClick(esercizi, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.trova<QWidget>("graficoTentativi"));
         for (QWidget* c : w.pannello()->findChildren<QWidget*>()) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
             if (iface && c->isVisible() && iface->state().focusable)

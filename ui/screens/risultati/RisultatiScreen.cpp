@@ -305,6 +305,12 @@ bool RisultatiScreen::mostraProgressi() {
         pannelloProgressi_ =
             ::place(*this, new ProgressiAlunno(this), risultati_layout::at("pannelloProgressi"));
         pannelloProgressi_->hide();
+        // Tab goes from the button into the panel, then on as before.
+        QWidget* prima = progressi_;
+        for (QWidget* controllo : pannelloProgressi_->controlli()) {
+            QWidget::setTabOrder(prima, controllo);
+            prima = controllo;
+        }
     }
     const auto letto = Progressi(session_.local).leggi(mostrato_);
     if (!letto.ok()) {

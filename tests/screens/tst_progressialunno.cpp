@@ -92,6 +92,7 @@ private slots:
         QTest::mouseClick(bottone, Qt::LeftButton);
         QVERIFY(w.pannello()->isVisible());
         QVERIFY(!w.trova<TextGrid>("grigliaQuestionari")->isVisible());
+        QVERIFY(!w.trova<Label>("titoloQuestionari")->isVisible());
         QCOMPARE(w.trova<QLabel>("titoloProgressi")->text(), "I progressi di " + Rossi);
 
         // The chart opens on the exercise last attempted, every attempt in time order.
@@ -130,6 +131,7 @@ private slots:
         QTest::mouseClick(bottone, Qt::LeftButton);
         QVERIFY(!w.pannello()->isVisible());
         QVERIFY(w.trova<TextGrid>("grigliaQuestionari")->isVisible());
+        QVERIFY(w.trova<Label>("titoloQuestionari")->isVisible());
     }
 
     // Another pupil's progress is the teacher's to see: refused, the pupil's own stays shown.

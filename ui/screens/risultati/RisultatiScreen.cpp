@@ -8,6 +8,7 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/TextGrid.h"
+#include "archive/Classi.h"
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "screens/Handover.h"
@@ -35,9 +36,11 @@ const QColor Blu(0, 0, 128);
 // Runs the export on a thread of its own, so the window keeps answering, behind a progress
 // dialog whose Annulla stops it until the commit starts.
 Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePath,
-                                      const QString& server, const QString& folder) {
+                                      const QString& server, const QString& classe,
+                                      const QString& folder) {
     Export esportazione(archivePath);
     esportazione.setServer(server);
+    esportazione.setClasse(classe);
     QProgressDialog dialog(
         server.isEmpty() ? QStringLiteral("Sto copiando i risultati sul disco...")
                          : QStringLiteral("Sto copiando i risultati della classe sul disco..."),
@@ -400,11 +403,12 @@ void RisultatiScreen::esporta() {
     if (folder.isEmpty())
         return;
     cartellaEsportazione_ = folder;
-    const Export::Outcome outcome =
-        esportaConAvanzamento(this, session_.local.path(), session_.classServer, folder);
-    session_.dialogs.message(Export::message(outcome, folder),
-                             outcome.result == Export::Result::Done ? Dialogs::Icon::Information
-                                                                    : Dialogs::Icon::Warning);
+    const Export::Outcome outcome = esportaConAvanzamento(
+        this, session_.local.path(), connessioneInsegnante(session_), session_.classe, folder);
+    session_.dialogs.message(
+        Export::message(outcome, classi::cartellaSuDisco(folder, session_.classe)),
+        outcome.result == Export::Result::Done ? Dialogs::Icon::Information
+                                               : Dialogs::Icon::Warning);
 }
 
 void RisultatiScreen::vediClasse() {
@@ -433,11 +437,10 @@ void RisultatiScreen::cancellaAlunno() {
                 ? QStringLiteral("Il server della classe non risponde: i dati di %1 non sono "
                                  "stati cancellati, né qui né sul server. Riprova più tardi.")
             : cancellato.failure == ResultsArchive::Failure::ReadOnly && server
-                ? QStringLiteral("Il server della classe non permette a questo computer di "
-                                 "cancellare: i dati di %1 non sono stati cancellati, e nulla è "
-                                 "stato cancellato. Al ruolo del laboratorio serve il diritto "
-                                 "DELETE sulle tabelle tabzantoria e tempizantoria (vedi il "
-                                 "README).")
+                ? QStringLiteral("Il server della classe non permette di cancellare a questo "
+                                 "utente: i dati di %1 non sono stati cancellati, e nulla è "
+                                 "stato cancellato. Serve l'utente di un insegnante (gruppo "
+                                 "zantoria_insegnanti, vedi il README).")
                 : QStringLiteral("I dati di %1 non si possono cancellare ora, e nulla è stato "
                                  "cancellato: l'archivio \"%2\" non accetta la modifica "
                                  "(forse è in uso da un altro programma). Riprova più tardi.");

@@ -220,7 +220,10 @@ private slots:
                                                  .arg(size.height())
                                                  .arg(larger ? "-grande" : ""));
 
-        for (QWidget* child : pannello->findChildren<QWidget*>()) {
+        // The panel's texts and the button's.
+        QList<QWidget*> controlli = pannello->findChildren<QWidget*>();
+        controlli << w.trova<Label>("progressi");
+        for (QWidget* child : std::as_const(controlli)) {
             if (!child->isVisible())
                 continue;
             QVERIFY2(QFontInfo(child->font()).pixelSize() >= 11, qPrintable(child->objectName()));

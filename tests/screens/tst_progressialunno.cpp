@@ -20,8 +20,29 @@ const QString Rossi = QStringLiteral("ROSSI MARIO");
 const QString Bianchi = QStringLiteral("BIANCHI ANNA");
 constexpr qint64 Ora = 60 * 60 * 1000;
 
+// A lab's class server as the screens see it: this computer's file, read as the server.
+struct Server final : ResultsArchive {
+    SqliteArchive* local = nullptr;
+    Outcome createRow(const QString& nome, int indice) override {
+        return local->createRow(nome, indice);
+    }
+    Outcome record(const QString& nome, const QList<FieldValue>& values,
+                   const QStringList& dateFields) override {
+        return local->record(nome, values, dateFields);
+    }
+    Read<QStringList> names() const override { return local->names(); }
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
+        return local->row(nome);
+    }
+    QString location() const override { return QStringLiteral("host=scuola"); }
+    Source source() const override { return Source::Server; }
+};
+
 struct World : TestWorld {
-    explicit World(const QString& alunno = Rossi) { session.nomeAlunno = alunno; }
+    explicit World(const QString& alunno = Rossi, ResultsArchive* store = nullptr)
+        : TestWorld(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"), store) {
+        session.nomeAlunno = alunno;
+    }
     // A questionnaire on "Zantoria e lavoro" with its first `giuste` statements right.
     void questionario(const QString& nome, int giuste) {
         Tentativo t{"lavoro", giuste, 10, {}, {}};
@@ -169,6 +190,19 @@ private slots:
         QVERIFY(w.pannello()->isVisible());
         QCOMPARE(w.trova<QLabel>("titoloProgressi")->text(), titolo);
         QCOMPARE(w.livelli(), livelli);
+    }
+
+    // The class server does not carry the answers: a lab on one is told whose progress it sees.
+    void aServerLabSeesThisComputersProgress() {
+        Server server;
+        World w(Rossi, &server);
+        server.local = &w.archive;
+        w.questionario(Rossi, 6);
+        w.apri();
+        QTest::mouseClick(w.trova<Label>("progressi"), Qt::LeftButton);
+        QCOMPARE(w.trova<QLabel>("titoloProgressi")->text(),
+                 "I progressi di " + Rossi + " (su questo computer)");
+        QCOMPARE(w.punti(), QList<int>{60});
     }
 
     // A pupil with nothing recorded beside the results is told so in words.

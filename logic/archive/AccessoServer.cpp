@@ -1,6 +1,7 @@
 #include "archive/AccessoServer.h"
 
 #include "archive/ServerConnection.h"
+#include "archive/ServerSchema.h"
 #include "archive/ServerTls.h"
 #include "services/Log.h"
 
@@ -66,12 +67,15 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
         db.setPassword(password);
         const bool aperto = db.open();
         if (aperto) {
-            // A server prepared for the lab says who the teachers are; a role outside them
-            // (another lab computer's, one made for something else) is not a teacher's.
+            // A database prepared for the lab says who the teachers are; a role outside them
+            // (another lab computer's, one made for something else) is not a teacher's. Roles
+            // belong to the whole server, so it is the database that tells.
             QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE "
-                                      "rolname = 'zantoria_insegnanti') OR "
-                                      "pg_catalog.pg_has_role('zantoria_insegnanti', 'MEMBER')")) &&
+            const QString prepared =
+                ServerSchema().object(QStringLiteral("zantoria_scrivi(text[],boolean[],bigint[])"));
+            if (q.exec(QStringLiteral("SELECT to_regprocedure('%1') IS NULL OR "
+                                      "pg_catalog.pg_has_role('zantoria_insegnanti', 'MEMBER')")
+                           .arg(prepared)) &&
                 q.next() && !q.value(0).toBool())
                 esito = {Esito::Tipo::Rifiutata,
                          QStringLiteral("«%1» non è un utente degli insegnanti sul server della "

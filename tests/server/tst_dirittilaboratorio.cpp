@@ -266,13 +266,17 @@ private slots:
         QVERIFY(!lab.names().value.contains("ROSSI MARIO"));
     }
 
-    // Only the teachers' group signs in as a teacher; the lab's other roles are refused.
+    // Only the teachers' group signs in as a teacher on a database prepared for the lab; the
+    // lab's other roles are refused.
     void aRoleOutsideTheTeachersIsRefused() {
         auto held = std::make_shared<RuoloInsegnanteServer>();
         const AccessoInsegnante::Esito esito = verificaConServer(db_, held)(lab_, "qualsiasi");
         QVERIFY(esito.tipo == AccessoInsegnante::Esito::Tipo::Rifiutata);
         QVERIFY2(esito.messaggio.contains("zantoria_insegnanti"), qPrintable(esito.messaggio));
         QVERIFY(held->connessione(db_).isEmpty());
+        // Roles belong to the whole server: a database not prepared knows no teachers' group.
+        const QString other = testserver::freshDatabase();
+        QVERIFY(verificaConServer(other)(lab_, "qualsiasi"));
     }
 
     // A trigger added behind the program's back, after it checked the table at opening, is

@@ -120,6 +120,8 @@ void RuoloInsegnanteServer::dimentica() {
 }
 
 QString RuoloInsegnanteServer::connessione(const QString& laboratorio) const {
+    if (serve_ && !serve_())
+        return {};
     const std::lock_guard lock(mutex_);
     const ConnectionKeywords keywords = parseConnectionString(laboratorio);
     if (ruolo_.isEmpty() || !keywords.ok)

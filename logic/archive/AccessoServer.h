@@ -4,6 +4,7 @@
 
 #include "rules/insegnante/AccessoInsegnante.h"
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -14,10 +15,15 @@ class RuoloInsegnanteServer {
 public:
     void ricorda(const QString& ruolo, const QString& password);
     void dimentica();
-    // The lab's connection string as the teacher's role; empty when none is held.
+    // The lab's connection string as the teacher's role; empty when none is held, or when her
+    // role is not needed.
     QString connessione(const QString& laboratorio) const;
+    // Her role is needed only where the lab's may not read the class (a server prepared for
+    // the lab); elsewhere the lab's role goes on as before. Without this, always.
+    void serveQuando(std::function<bool()> serve) { serve_ = std::move(serve); }
 
 private:
+    std::function<bool()> serve_;
     mutable std::mutex mutex_;
     QString ruolo_;
     QString password_;

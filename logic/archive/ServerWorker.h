@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,12 +46,16 @@ public:
     // cannot be. An empty string closes the teacher's connection.
     PostgresArchive* asTeacher(const QString& connection);
 
+    // Whether the server, when last reached, was one prepared for the lab; from any thread.
+    bool throughFunctions() const { return throughFunctions_; }
+
 private:
     PostgresArchive archive_;
     PostgresArchive teacher_;
     QString teacherConnection_;
     QString connection_;
     QDeadlineTimer resting_;
+    std::atomic<bool> throughFunctions_ = false;
 };
 
 class ServerWorker {
@@ -87,6 +92,7 @@ public:
 
     // Cuts short the statement under way, if any; from any thread.
     void abort();
+    bool throughFunctions() const { return side_->throughFunctions(); }
 
 private:
     std::unique_ptr<ServerSide> side_;

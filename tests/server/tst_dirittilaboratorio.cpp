@@ -261,6 +261,12 @@ private slots:
         QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'NERI LIA'"), "0");
         QVERIFY(!local.row("NERI LIA").value);
 
+        // On a server not prepared for the lab her role is not needed: the lab's reads.
+        held->serveQuando([] { return false; });
+        QVERIFY(held->connessione(db_).isEmpty());
+        held->serveQuando([&lab] { return lab.throughFunctions(); });
+        QVERIFY(!held->connessione(db_).isEmpty());
+
         held->dimentica();
         QVERIFY(held->connessione(db_).isEmpty());
         QVERIFY(!lab.names().value.contains("ROSSI MARIO"));

@@ -26,7 +26,10 @@ public:
     static constexpr int SendWaitMs = 3000;
     static constexpr int RetryMs = 5000;
 
-    ClassArchive(SqliteArchive& local, Today& today, QString connection);
+    // schema: where the class's tables are on the server (a class and school year may have
+    // their own).
+    ClassArchive(SqliteArchive& local, Today& today, QString connection,
+                 const ServerSchema& schema = ServerSchema());
     ~ClassArchive() override;
 
     // Connects and sends what is waiting. Failing leaves the local archive in use and a notice.

@@ -19,9 +19,9 @@ constexpr unsigned long StopWaitMs = 80;
 
 } // namespace
 
-ServerSide::ServerSide(Today& today, QString connection)
-    : archive_(today)
-    , teacher_(today)
+ServerSide::ServerSide(Today& today, QString connection, const ServerSchema& schema)
+    : archive_(today, schema)
+    , teacher_(today, schema)
     , connection_(std::move(connection)) {}
 
 PostgresArchive* ServerSide::asTeacher(const QString& connection) {
@@ -79,8 +79,8 @@ QList<PostgresArchive::SendOutcome> ServerSide::send(const QList<ArchiveRow>& ro
     return out;
 }
 
-ServerWorker::ServerWorker(Today& today, QString connection)
-    : side_(std::make_unique<ServerSide>(today, std::move(connection)))
+ServerWorker::ServerWorker(Today& today, QString connection, const ServerSchema& schema)
+    : side_(std::make_unique<ServerSide>(today, std::move(connection), schema))
     , thread_(new QThread)
     , worker_(new QObject)
     , home_(new QObject) {

@@ -21,7 +21,7 @@ class QThread;
 // once per job, and resting a while after a server that let the program wait for nothing.
 class ServerSide {
 public:
-    ServerSide(Today& today, QString connection);
+    ServerSide(Today& today, QString connection, const ServerSchema& schema = ServerSchema());
 
     PostgresArchive& archive() { return archive_; }
     // Connects when not connected; a refusal while resting after a slow failure.
@@ -60,7 +60,7 @@ private:
 
 class ServerWorker {
 public:
-    ServerWorker(Today& today, QString connection);
+    ServerWorker(Today& today, QString connection, const ServerSchema& schema = ServerSchema());
     // Waits a moment for the job under way; a server that holds it longer is cut off.
     ~ServerWorker();
     ServerWorker(const ServerWorker&) = delete;

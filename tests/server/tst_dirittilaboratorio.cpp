@@ -324,6 +324,19 @@ private slots:
                        "'ROSSI MARIO'"),
                  "9");
         QVERIFY(psql(db_, lab_, "SELECT * FROM zantoria_2026_27_2a.tabzantoria").code != 0);
+
+        // The lab's computer of that class sends there.
+        QTemporaryDir folder;
+        SqliteArchive local(today_);
+        QCOMPARE(local.open(folder.filePath("dbzantoria.sqlite")), SqliteArchive::OpenError::None);
+        ClassArchive computer(local, today_, db_ + " user=" + lab_, classe);
+        QCOMPARE(computer.start().error, PostgresArchive::OpenError::None);
+        QVERIFY(computer.record("GIALLI EVA", {{field(2), 1}}, {field(5)}).ok());
+        QVERIFY(computer.flush());
+        QCOMPARE(owner("SELECT count(*) FROM zantoria_2026_27_2a.tabzantoria WHERE nome = "
+                       "'GIALLI EVA'"),
+                 "1");
+        QCOMPARE(owner("SELECT count(*) FROM public.tabzantoria WHERE nome = 'GIALLI EVA'"), "0");
     }
 
     void classSchemaNames_data() {

@@ -1,5 +1,6 @@
 #include "archive/PostgresArchive.h"
 
+#include "archive/ClassListener.h"
 #include "archive/ServerConnection.h"
 #include "services/Log.h"
 #include "services/Services.h"
@@ -641,6 +642,8 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
         same = normal(written->at(i), i) == normal(merged.at(i), i);
     if (!same)
         return changed(QStringLiteral("il server ha registrato valori diversi da quelli inviati"));
+    if (!q.exec(ClassListener::tellStatement()))
+        return failed(q.lastError());
     if (!db.commit())
         return failed(db.lastError());
     return {};
@@ -682,11 +685,12 @@ PostgresArchive::SendOutcome PostgresArchive::writeThroughFunction(const Archive
         instants << (t != row.times.cend() ? QString::number(*t) : QStringLiteral("NULL"));
     }
     QSqlQuery q(database());
-    if (q.exec(QStringLiteral("SELECT %1(ARRAY[%2]::text[], %3, ARRAY[%4]::bigint[])")
+    // The listeners are told in the same statement: a notice goes out only with its commit.
+    if (q.exec(QStringLiteral("SELECT %1(ARRAY[%2]::text[], %3, ARRAY[%4]::bigint[]), (%5)")
                    .arg(routine(schema_, "zantoria_scrivi"), values.join(", "),
                         only.isEmpty() ? QStringLiteral("NULL")
                                        : "ARRAY[" + written.join(", ") + "]::boolean[]",
-                        instants.join(", "))))
+                        instants.join(", "), ClassListener::tellStatement())))
         return {};
     if (q.lastError().nativeErrorCode() != QLatin1String(WrittenDiffers))
         return sendFailure(q.lastError());
@@ -711,6 +715,11 @@ ResultsArchive::Outcome PostgresArchive::erase(const QString& nome) {
             db.rollback();
             return refused;
         }
+    }
+    if (!q.exec(ClassListener::tellStatement())) {
+        const Outcome refused = failure(q.lastError());
+        db.rollback();
+        return refused;
     }
     if (!db.commit())
         return failure(db.lastError());
@@ -748,57 +757,30 @@ ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
 }
 
 ResultsArchive::Read<QStringList> PostgresArchive::names() const {
-    QStringList out;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
     // A server keeps no order of arrival; the class is listed by name.
-    if (!q.exec(
-            QStringLiteral("SELECT nome FROM %1 ORDER BY nome COLLATE \"C\"").arg(schema_.table())))
-        return Read<QStringList>::failed(failure(q.lastError()));
-    while (q.next())
-        out << q.value(0).toString();
-    if (q.lastError().isValid())
-        return Read<QStringList>::failed(failure(q.lastError()));
+    QStringList out;
+    if (const QSqlError e = ServerRows::names(database(), schema_.table(), out); e.isValid())
+        return Read<QStringList>::failed(failure(e));
     return Read<QStringList>::of(std::move(out));
 }
 
 ResultsArchive::Outcome
-PostgresArchive::eachRow(const std::function<bool(const ArchiveRow&)>& take) const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("SELECT * FROM %1 ORDER BY nome COLLATE \"C\"").arg(schema_.table())))
-        return failure(q.lastError());
-    while (q.next())
-        if (!take(rowAt(q)))
-            return {};
-    if (q.lastError().isValid())
-        return failure(q.lastError());
-    return {};
-}
-
-ResultsArchive::Outcome PostgresArchive::eachTime(
-    const std::function<bool(const QString&, const QString&, qint64)>& take) const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT nome, campo, quando FROM %1").arg(schema_.times())))
-        return failure(q.lastError());
-    while (q.next())
-        if (!take(q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()))
-            return {};
-    if (q.lastError().isValid())
-        return failure(q.lastError());
+PostgresArchive::eachRow(const std::function<bool(const ServerRows::Row&)>& take) const {
+    if (const QSqlError e = ServerRows::read(database(), schema_.table(), schema_.times(), take);
+        e.isValid())
+        return failure(e);
     return {};
 }
 
 ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
     QList<ArchiveRow> out;
-    const Outcome read = eachRow([&out](const ArchiveRow& r) {
-        out << r;
-        return true;
-    });
-    if (!read.ok())
-        return Read<QList<ArchiveRow>>::failed(read);
+    const QSqlError e =
+        ServerRows::each(database(), schema_.table(), schema_.times(), [&out](ArchiveRow&& r) {
+            out << std::move(r);
+            return true;
+        });
+    if (e.isValid())
+        return Read<QList<ArchiveRow>>::failed(failure(e));
     return Read<QList<ArchiveRow>>::of(std::move(out));
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "archive/ResultsArchive.h"
+#include "archive/ServerRows.h"
 #include "archive/ServerSchema.h"
 
 #include <QSqlDatabase>
@@ -75,12 +76,10 @@ public:
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;
     QString location() const override;
-    // Hands every row to take, in the order of names(), without holding the class in memory;
-    // a failure when the server stopped answering (take returning false stops early, and is no
-    // failure).
-    Outcome eachRow(const std::function<bool(const ArchiveRow&)>& take) const;
-    // Hands every instant kept beside the rows to take: the pupil, the date field, the instant.
-    Outcome eachTime(const std::function<bool(const QString&, const QString&, qint64)>& take) const;
+    // Hands every row with its instants to take as the server sent it, in the order of
+    // names(), from one statement; a failure when the server stopped answering (take returning
+    // false stops early, and is no failure).
+    Outcome eachRow(const std::function<bool(const ServerRows::Row&)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
     // date) is taken when it is newer by time than the server's, so an older result never

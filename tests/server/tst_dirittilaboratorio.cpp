@@ -4,12 +4,15 @@
 // by the same rules; the teacher's role reads and erases everything.
 #include "archive/AccessoServer.h"
 #include "archive/ClassArchive.h"
+#include "archive/ClassListener.h"
 #include "archive/PostgresArchive.h"
 #include "archive/PreparaServer.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
 #include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +220,21 @@ private slots:
         QVERIFY(!lab.names().ok());
         QCOMPARE(lab.erase("ROSSI MARIO").failure, ResultsArchive::Failure::ReadOnly);
         QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'ROSSI MARIO'"), "1");
+    }
+
+    // The teacher's class view follows results written through the functions too.
+    void aRecordTellsTheClassView() {
+        {
+            QSqlDatabase listening = testserver::connect("ascolta", db_);
+            QVERIFY(listening.driver()->subscribeToNotification(ClassListener::Channel));
+            QSignalSpy heard(listening.driver(), &QSqlDriver::notification);
+            PostgresArchive lab(today_);
+            QCOMPARE(open(lab, lab_).error, PostgresArchive::OpenError::None);
+            QCOMPARE(lab.send(row("BLU ADA", 1, today_.date(), std::nullopt)).sent,
+                     PostgresArchive::Sent::Done);
+            QVERIFY(heard.wait(5000));
+        }
+        QSqlDatabase::removeDatabase("ascolta");
     }
 
     void theTeacherReadsAndErases() {

@@ -5,6 +5,7 @@
 #include "app/Insegnante.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QScopeGuard>
@@ -99,14 +101,25 @@ int main(int argc, char* argv[]) {
     const ArchiveFolder folder = archiveFolder(
         localFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     reportArchiveFolder(folder, localFolder, dialogs);
-    QDir().mkpath(folder.folder);
-    if (!openArchive(archive, folder.folder + "/dbzantoria.sqlite", dialogs))
+    // Where the teacher has defined classes, the class picked on this computer (else the
+    // first) is open until a pupil picks another.
+    const QString impostazioni =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const classi::Elenco elenco = classi::Elenco::in(folder.folder, impostazioni);
+    const QString classe = elenco.scelta().isEmpty() ? elenco.classi().value(0) : elenco.scelta();
+    const QString path =
+        classi::archivioClasse(folder.folder, classi::annoScolastico(today.date()), classe);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!openArchive(archive, path, dialogs))
         return 1;
     const std::unique_ptr<ClassArchive> shared =
         startClassServer(archive, today, data.root(), dialogs);
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
+    session.cartellaArchivi = folder.folder;
+    session.cartellaImpostazioni = impostazioni;
+    session.classe = classe;
     if (shared) {
         session.classServer = shared->connection();
         session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();

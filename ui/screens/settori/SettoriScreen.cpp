@@ -7,6 +7,7 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "screens/Handover.h"
+#include "screens/Revisione.h"
 #include "screens/settori/SettoriLayout.h"
 
 #include <QKeyEvent>
@@ -91,11 +92,15 @@ SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)
     auto* risultato = label("Risultato", at("risultato"));
     risultato->setForeColor(QColor(0xFF, 0xE0, 0xC0));
     risultato->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    auto* segnoSbagliate = label("✗", at("segnoSbagliate"));
     sbagliate_ = label("0", at("sbagliate"));
-    sbagliate_->setForeColor(QColor(0xFF, 0x00, 0x00));
+    auto* segnoGiuste = label("✓", at("segnoGiuste"));
     giuste_ = label("0", at("giuste"));
-    giuste_->setForeColor(QColor(0xFF, 0xE0, 0xC0));
-    for (Label* l : {sbagliate_, giuste_})
+    for (Label* l : {segnoSbagliate, sbagliate_})
+        l->setForeColor(QColor(0xFF, 0x00, 0x00));
+    for (Label* l : {segnoGiuste, giuste_})
+        l->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    for (Label* l : {segnoSbagliate, sbagliate_, segnoGiuste, giuste_})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     corniceTempo_ = ::place(*this, new Shape({}, this), at("corniceTempo"));
@@ -114,6 +119,10 @@ SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)
             &SettoriScreen::tornaIndietro);
     connect(button("Esco", QColor(0xFF, 0xE0, 0xC0), at("esci")), &CommandButton::clicked, this,
             &SettoriScreen::esci);
+    revisione_ = new Revisione(session_, navigator_, this);
+    rivedi_ = button("Rivedi gli errori", QColor(0xFF, 0xE0, 0xC0), at("rivedi"));
+    rivedi_->setEnabled(false);
+    connect(rivedi_, &CommandButton::clicked, this, &SettoriScreen::rivediErrori);
 }
 
 void SettoriScreen::load() {
@@ -152,7 +161,15 @@ void SettoriScreen::aggiorna() {
     showStopGo(gioco_.stopVisibile(), gioco_.goVisibile());
     runClock(gioco_.orologioAttivo());
     showTime(settori_layout::barra, gioco_.barra());
+    revisione_->aggiornaGiro(gioco_.risposteDelGiro());
+    rivedi_->setEnabled(!revisione_->vuota());
     update();
+}
+
+void SettoriScreen::rivediErrori() {
+    if (gioco_.stopVisibile())
+        pausa();
+    revisione_->mostra();
 }
 
 void SettoriScreen::keyPressEvent(QKeyEvent* event) {

@@ -31,8 +31,8 @@ bool nonRisponde(const QString& errore) {
 
 } // namespace
 
-Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
-                          const QString& password) {
+Esito verificaRuoloServer(const QString& connessione, const QString& ruolo, const QString& password,
+                          const ServerSchema& schema) {
     const ConnectionKeywords keywords = parseConnectionString(connessione);
     if (!keywords.ok || connessione.trimmed().startsWith(QLatin1String("postgres")))
         return {Esito::Tipo::NonVerificabile,
@@ -72,7 +72,7 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
             // belong to the whole server, so it is the database that tells.
             QSqlQuery q(db);
             const QString prepared =
-                ServerSchema().object(QStringLiteral("zantoria_scrivi(text[],boolean[],bigint[])"));
+                schema.object(QStringLiteral("zantoria_scrivi(text[],boolean[],bigint[])"));
             if (q.exec(QStringLiteral("SELECT to_regprocedure('%1') IS NULL OR "
                                       "pg_catalog.pg_has_role('zantoria_insegnanti', 'MEMBER')")
                            .arg(prepared)) &&

@@ -2,6 +2,7 @@
 // connecting as that role and never kept.
 #pragma once
 
+#include "archive/ServerSchema.h"
 #include "rules/insegnante/AccessoInsegnante.h"
 
 #include <functional>
@@ -34,14 +35,17 @@ private:
 // its password is on the pupils' account. On a server prepared for the lab, only a member of
 // the teachers' group zantoria_insegnanti is taken.
 AccessoInsegnante::Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
-                                             const QString& password);
+                                             const QString& password,
+                                             const ServerSchema& schema = ServerSchema());
 
-// The verifier of a lab with a class server; a role taken is held in tenuto when given.
+// The verifier of a lab with a class server (its class in schema); a role taken is held in
+// tenuto when given.
 inline AccessoInsegnante::Verifica
 verificaConServer(const QString& connessione,
-                  std::shared_ptr<RuoloInsegnanteServer> tenuto = nullptr) {
-    return [connessione, tenuto](const QString& ruolo, const QString& password) {
-        AccessoInsegnante::Esito esito = verificaRuoloServer(connessione, ruolo, password);
+                  std::shared_ptr<RuoloInsegnanteServer> tenuto = nullptr,
+                  const ServerSchema& schema = ServerSchema()) {
+    return [connessione, tenuto, schema](const QString& ruolo, const QString& password) {
+        AccessoInsegnante::Esito esito = verificaRuoloServer(connessione, ruolo, password, schema);
         if (tenuto && esito)
             tenuto->ricorda(ruolo.trimmed(), password);
         return esito;

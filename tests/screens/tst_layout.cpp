@@ -28,15 +28,13 @@ const QSet<QString> overlapsOnPurpose{
     "statistiche:domandaSeguente+griglia",
 };
 
-// Texts that the pupil's lettering still squeezes. The market schema's protagonists keep the
-// layout's boxes, because the flows are drawn from their edges; the menu's two credit lines,
-// written downwards a letter a line, have no room for a taller face. Each leaves its list when
-// its box is given room.
+// Texts that the pupil's lettering still squeezes: the market schema's protagonists keep the
+// layout's boxes, because the flows are drawn from their edges. Each leaves its list when its
+// box is given room.
 const QSet<QString> stillSmallInPupilsLettering{
     "schema:consumatori", "schema:finanza", "schema:imprenditori",
     "schema:materiali",   "schema:mercato", "schema:merci",
 };
-const QSet<QString> stillInLayoutFace{"menu:motto", "menu:titolo"};
 
 enum class Kind { Backdrop, Outline, Control };
 
@@ -278,8 +276,7 @@ private slots:
             if (pixelSize(t.font) < smallest &&
                 !(pupils && stillSmallInPupilsLettering.contains(name)))
                 faults << QStringLiteral("%1 %2 px").arg(name).arg(pixelSize(t.font));
-            if (lettering.readable && QFontInfo(t.font).family() != Lettering{true}.family({}) &&
-                !stillInLayoutFace.contains(name))
+            if (lettering.readable && QFontInfo(t.font).family() != Lettering{true}.family({}))
                 faults << QStringLiteral("%1 in %2").arg(name, QFontInfo(t.font).family());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));

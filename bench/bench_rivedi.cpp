@@ -4,7 +4,7 @@
 #include "app/DesignFonts.h"
 #include "app/MainWindow.h"
 #include "screens/questionario/QuestionarioScreen.h"
-#include "screens/questionario/RivediErrori.h"
+#include "screens/RivediErrori.h"
 
 #include "PaintTiming.h"
 #include "ProgramWorld.h"

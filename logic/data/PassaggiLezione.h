@@ -1,16 +1,86 @@
-// Where a lesson answers each statement of the questionnaires: the lesson page (by its tag in
-// PagineLezione) and the passage of its text that makes the right answer plain, word for word as
-// the pupil reads it. The review shows the passage and opens the page with it highlighted.
+// Where the lessons answer each item a pupil meets: the lesson page (by its tag in
+// PagineLezione) or the protagonist's text (by its file name) and the passage that makes the
+// right answer plain, word for word as the pupil reads it. The review shows the passage and opens
+// the page with it highlighted.
 #pragma once
 
 #include <array>
 #include <string_view>
 
 struct PassaggioLezione {
-    std::string_view voce; // the statement's id
-    std::string_view pagina;
+    std::string_view voce;   // the item's id
+    std::string_view pagina; // a lesson page's tag, a protagonist text's name, or NotaTabella
     std::string_view passaggio;
 };
+
+// Where an item is answered by its own table and no lesson says more: the review points to the
+// table's note instead of a page.
+inline constexpr std::string_view NotaTabella = "Tabella";
+
+// Passages that answer many items of the classification game and the statistics exercise.
+namespace passaggi {
+inline constexpr std::string_view Terziario =
+    "Il settore terziario non produce oggetti. Offre servizi alle persone e alle imprese. Ne fanno "
+    "parte il commercio, i trasporti, la scuola, la sanità, le banche, il turismo, lo spettacolo e "
+    "gli uffici pubblici.";
+inline constexpr std::string_view Servizio =
+    "Offre servizi. Un servizio è un lavoro utile agli altri, che non produce un oggetto nuovo.";
+inline constexpr std::string_view Trucco =
+    "offre un aiuto, un'informazione, una cura, uno spettacolo? Allora è terziario.";
+inline constexpr std::string_view ServiziPubblici =
+    "Alcuni servizi sono offerti da aziende private, come un negozio o un albergo. Altri sono "
+    "offerti dallo Stato: la scuola pubblica, gli ospedali, l'esercito, il Comune.";
+inline constexpr std::string_view Professioni =
+    "Il notaio, l'avvocato e il postino offrono servizi.";
+inline constexpr std::string_view Lavanderia =
+    "Anche la lavanderia, l'estetista e chi fa le pulizie nei condomini sono nel terziario.";
+inline constexpr std::string_view Volontariato =
+    "Il sacerdote e chi lavora nel volontariato offrono un servizio alle persone.";
+inline constexpr std::string_view Fabbriche =
+    "Le fabbriche producono anche lavatrici, televisori, computer, medicine, vernici, carta e "
+    "macchinari per gli agricoltori.";
+inline constexpr std::string_view Laboratorio =
+    "Anche un piccolo laboratorio che produce oggetti fa parte del secondario. Per esempio, chi "
+    "produce mattonelle o chi stampa giornali e riviste.";
+inline constexpr std::string_view Edilizia = "Altri asfaltano le strade o costruiscono una diga.";
+inline constexpr std::string_view Pesca =
+    "Ci sono grandi pescherecci che vanno in alto mare, per esempio a pescare i tonni.";
+inline constexpr std::string_view Contadino =
+    "Il contadino semina il grano, pianta gli alberi da frutto, raccoglie i pomodori e l'uva.";
+inline constexpr std::string_view Allevamenti =
+    "Altri allevano maiali, polli, conigli e perfino trote.";
+inline constexpr std::string_view Agricoltore =
+    "Anche chi produce fiori in serra è un agricoltore.";
+
+inline constexpr std::string_view Grande =
+    "Un paese molto esteso non è per forza ricco. La Russia è il paese più grande del mondo, ma "
+    "nella tabella il suo PIL pro capite è basso.";
+inline constexpr std::string_view Abitanti =
+    "La superficie e il numero degli abitanti non dicono quanto è ricca la popolazione.";
+inline constexpr std::string_view PostIndustriale =
+    "Una società post-industriale gode di maggior benessere di una società industriale. Ha pochi "
+    "occupati nei campi, molti nei servizi, molti medici e molte scuole.";
+inline constexpr std::string_view Agricola =
+    "La società agricola, invece, ha il benessere più basso.";
+inline constexpr std::string_view Addetti =
+    "Nei paesi poveri molti lavorano nei campi. Più addetti ha l'agricoltura, più è povera e "
+    "arretrata.";
+inline constexpr std::string_view MortalitaSperanza =
+    "Di solito, dove la mortalità infantile è alta, la speranza di vita è bassa.";
+inline constexpr std::string_view Auto =
+    "Più auto ci sono ogni 1000 abitanti, più il paese è ricco.";
+inline constexpr std::string_view Citta =
+    "Nei paesi ricchi molti vivono in città. Di solito, più gente vive in città, più il paese è "
+    "ricco.";
+inline constexpr std::string_view Densita =
+    "La densità, cioè gli abitanti per chilometro quadrato, non dice se un paese è ricco.";
+inline constexpr std::string_view Indicatori =
+    "Per capire se un paese è ricco, guarda più indicatori insieme: PIL pro capite, mortalità "
+    "infantile, speranza di vita, alfabetizzazione.";
+inline constexpr std::string_view PocheMaterie =
+    "L'Italia ha poche materie prime. Ha poco petrolio, poco carbone, pochi minerali. Deve "
+    "comprarle all'estero. Poi le trasforma nelle sue fabbriche e vende i prodotti finiti.";
+} // namespace passaggi
 
 inline constexpr std::array PassaggiLezione{
     // Zantoria e lavoro
@@ -259,4 +329,331 @@ inline constexpr std::array PassaggiLezione{
     PassaggioLezione{"q.Hsommerso.9", "Sommersa",
                      "Nel sommerso c'è molto più lavoro nero che nelle attività legali."},
     PassaggioLezione{"q.Hsommerso.10", "Sommersa", "Più sommerso c'è, più si evadono le tasse."},
+    // The classification game
+    PassaggioLezione{"c.1", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.2", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.3", "Settori2", passaggi::Pesca},
+    PassaggioLezione{"c.4", "Settori2", "Il minatore estrae i minerali dal sottosuolo."},
+    PassaggioLezione{
+        "c.5", "Settori1",
+        "L'impiegato di una fabbrica di auto lavora nel secondario, anche se sta in ufficio."},
+    PassaggioLezione{"c.6", "Settori4", passaggi::Trucco},
+    PassaggioLezione{"c.7", "Settori4", passaggi::Trucco},
+    PassaggioLezione{"c.8", "Settori3", "Il muratore costruisce le case."},
+    PassaggioLezione{"c.9", "Settori3", passaggi::Laboratorio},
+    PassaggioLezione{"c.10", "Settori2", passaggi::Contadino},
+    PassaggioLezione{"c.11", "Settori2", "L'allevatore cura le mucche e pulisce le stalle."},
+    PassaggioLezione{"c.12", "Settori2", "E anche chi coltiva le mele senza prodotti chimici."},
+    PassaggioLezione{"c.13", "Settori2", passaggi::Agricoltore},
+    PassaggioLezione{"c.14", "Settori2", passaggi::Contadino},
+    PassaggioLezione{"c.15", "Settori2", "Chi vende la frutta in un negozio lavora nei servizi."},
+    PassaggioLezione{"c.16", "Settori2", "Chi fa la salsa con i pomodori lavora nell'industria."},
+    PassaggioLezione{"c.17", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.18", "Settori2", "Altri piantano nuovi alberi: è il rimboschimento."},
+    PassaggioLezione{"c.19", "Settori1",
+                     "Per esempio, il dirigente di un'azienda agricola lavora nel primario."},
+    PassaggioLezione{"c.20", "Settori2", passaggi::Pesca},
+    PassaggioLezione{"c.21", "Settori2",
+                     "Anche chi scava la sabbia lungo i fiumi lavora nel primario."},
+    PassaggioLezione{"c.22", "Settori2",
+                     "Nelle cave si estraggono le pietre, come il famoso marmo di Carrara."},
+    PassaggioLezione{"c.23", "Settori2", "Il boscaiolo taglia gli alberi e prepara il legname."},
+    PassaggioLezione{"c.24", "Settori2", "Il pastore porta le pecore nei prati di montagna."},
+    PassaggioLezione{"c.25", "Settori2", passaggi::Allevamenti},
+    PassaggioLezione{"c.26", "Settori2", passaggi::Allevamenti},
+    PassaggioLezione{"c.27", "Settori2", passaggi::Allevamenti},
+    PassaggioLezione{"c.28", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.29", "Settori3", passaggi::Edilizia},
+    PassaggioLezione{"c.30", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.31", "Settori3",
+                     "Una è a Falconara, vicino ad Ancona. Chi ci lavora fa parte del secondario."},
+    PassaggioLezione{"c.32", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.33", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{
+        "c.34", "Settori3",
+        "Poi il legno arriva in fabbrica. Qui diventa un mobile da cucina: siamo nel secondario."},
+    PassaggioLezione{"c.35", "Settori3", "Il marmo della cava viene tagliato in lastre."},
+    PassaggioLezione{"c.36", "Settori3",
+                     "C'è la stilista, che disegna i vestiti per una ditta di abbigliamento."},
+    PassaggioLezione{"c.37", "Settori3", "Il gruista manovra la gru nel cantiere."},
+    PassaggioLezione{"c.38", "Settori3", "C'è il tornitore, che prepara i pezzi delle macchine."},
+    PassaggioLezione{"c.39", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.40", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.41", "Settori3", "La sabbia e il calcare diventano cemento."},
+    PassaggioLezione{"c.42", "Settori3",
+                     "Anche i cantieri navali, dove nascono le navi, sono industria."},
+    PassaggioLezione{"c.43", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.44", "Settori3", passaggi::Fabbriche},
+    PassaggioLezione{"c.45", "Settori3", "Le barbabietole diventano zucchero."},
+    PassaggioLezione{"c.46", "Settori3", passaggi::Edilizia},
+    PassaggioLezione{"c.47", "Settori3", "I fagioli vengono messi in scatola o surgelati."},
+    PassaggioLezione{"c.48", "Settori3", "La seta diventa una stoffa elegante."},
+    PassaggioLezione{"c.49", "Settori3", passaggi::Laboratorio},
+    PassaggioLezione{"c.50", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.51", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.52", "Settori4", passaggi::Trucco},
+    PassaggioLezione{"c.53", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.54", "Settori4", passaggi::Servizio},
+    PassaggioLezione{"c.55", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.56", "Settori4", passaggi::Servizio},
+    PassaggioLezione{"c.57", "Settori4",
+                     "Chi progetta il software per le banche lavora nel terziario. Il programma è "
+                     "un servizio, non un oggetto."},
+    PassaggioLezione{"c.58", "Settori4", passaggi::Professioni},
+    PassaggioLezione{"c.59", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.60", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.61", "Settori4", passaggi::Volontariato},
+    PassaggioLezione{"c.62", "Settori4", passaggi::Professioni},
+    PassaggioLezione{"c.63", "Settori4",
+                     "L'architetto disegna il progetto di una piscina. Il progetto è un servizio."},
+    PassaggioLezione{"c.64", "Settori4", passaggi::Volontariato},
+    PassaggioLezione{"c.65", "Settori4", passaggi::Professioni},
+    PassaggioLezione{"c.66", "Settori4", passaggi::ServiziPubblici},
+    PassaggioLezione{"c.67", "Settori4", passaggi::ServiziPubblici},
+    PassaggioLezione{"c.68", "Settori4", passaggi::ServiziPubblici},
+    PassaggioLezione{"c.69", "Settori4", passaggi::ServiziPubblici},
+    PassaggioLezione{"c.70", "Settori4", passaggi::ServiziPubblici},
+    PassaggioLezione{"c.71", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.72", "Settori4",
+                     "Il meccanico ha un'officina. Ripara le auto, non le produce: è terziario."},
+    PassaggioLezione{"c.73", "Settori4", passaggi::Trucco},
+    PassaggioLezione{"c.74", "Settori4", passaggi::Lavanderia},
+    PassaggioLezione{"c.75", "Settori4", passaggi::Trucco},
+    PassaggioLezione{"c.76", "Settori4", passaggi::Trucco},
+    PassaggioLezione{"c.77", "Settori4", passaggi::Lavanderia},
+    PassaggioLezione{"c.78", "Settori4", "Chi aggiusta i computer rotti offre un servizio."},
+    PassaggioLezione{"c.79", "Settori1", passaggi::Terziario},
+    PassaggioLezione{"c.80", "Settori4", passaggi::Lavanderia},
+    // The protagonists exercise
+    PassaggioLezione{"p.1", "a-consumatori",
+                     "Ne fa parte chiunque faccia acquisti di merci e di servizi."},
+    PassaggioLezione{"p.2", "a-consumatori",
+                     "Il consumatore è libero. Può scegliere il prodotto migliore, oppure quello "
+                     "che costa meno."},
+    PassaggioLezione{
+        "p.3", "a-consumatori",
+        "Con le sue scelte il consumatore decide il successo o l'insuccesso dei produttori."},
+    PassaggioLezione{"p.4", "a-consumatori",
+                     "Su questa libertà di scelta si basa la concorrenza tra le aziende: ogni "
+                     "azienda cerca di convincere il consumatore."},
+    PassaggioLezione{
+        "p.5", "a-consumatori",
+        "La pubblicità fa conoscere i prodotti. Ma spesso condiziona le scelte di chi compra."},
+    PassaggioLezione{
+        "p.6", "a-dipendenti",
+        "Il dipendente vende il suo lavoro. In cambio riceve un salario, cioè uno stipendio."},
+    PassaggioLezione{
+        "p.7", "a-dipendenti",
+        "Il dipendente vende il suo lavoro. In cambio riceve un salario, cioè uno stipendio."},
+    PassaggioLezione{"p.8", "a-dipendenti", "Il dipendente non è proprietario di ciò che produce."},
+    PassaggioLezione{"p.9", "a-dipendenti",
+                     "Versa le tasse allo Stato e i contributi, cioè i soldi per la pensione. In "
+                     "cambio ha servizi, assistenza e, da anziano, la pensione."},
+    PassaggioLezione{"p.10", "a-dipendenti",
+                     "Lo stipendio dipende dalla capacità del dipendente. Dipende anche da quanto "
+                     "questa capacità è ricercata."},
+    PassaggioLezione{"p.11", "a-finanza",
+                     "La finanza è l'insieme delle attività che si occupano di denaro. Ne fanno "
+                     "parte le banche, le assicurazioni, le società di consulenza e le borse."},
+    PassaggioLezione{"p.12", "a-finanza",
+                     "Le società finanziarie comprano e vendono azioni ogni giorno."},
+    PassaggioLezione{"p.13", "a-dipendenti",
+                     "Mette da parte i risparmi. Li deposita nelle banche, o li affida ad altre "
+                     "società finanziarie."},
+    PassaggioLezione{"p.14", "a-finanza",
+                     "Le banche raccolgono i risparmi dei cittadini e delle società."},
+    PassaggioLezione{
+        "p.15", "a-finanza",
+        "Li investe, cioè li mette in attività economiche per farli fruttare. Oppure li presta a "
+        "chi ne ha bisogno: a chi vuole comprare nuove macchine o una casa."},
+    PassaggioLezione{
+        "p.16", "a-finanza",
+        "La finanza guadagna grazie agli interessi che fa pagare a chi riceve i prestiti."},
+    PassaggioLezione{
+        "p.17", "a-finanza",
+        "Come tutti, anche la finanza su ciò che guadagna deve pagare le tasse allo Stato."},
+    PassaggioLezione{"p.18", "a-imprenditore",
+                     "Se la merce non si vende, l'imprenditore perde i suoi soldi. Corre un "
+                     "rischio. Con questo rischio giustifica i suoi guadagni."},
+    PassaggioLezione{"p.19", "a-imprenditore",
+                     "Compra anche il lavoro dei dipendenti. Lo paga con il salario."},
+    PassaggioLezione{"p.20", "a-imprenditore",
+                     "Con i suoi capitali l'imprenditore compra tutto ciò che serve a produrre "
+                     "merci o servizi."},
+    PassaggioLezione{"p.21", "a-imprenditore",
+                     "Il suo guadagno è il profitto: la differenza tra prezzo di vendita e costo "
+                     "di produzione, cioè quanto il prezzo supera il costo."},
+    PassaggioLezione{"p.22", "a-imprenditore", "Sui profitti paga le tasse allo Stato."},
+    PassaggioLezione{"p.23", "a-imprenditore",
+                     "Investe una parte dei profitti nella sua azienda, per potenziarla: nuove "
+                     "macchine, nuovi prodotti."},
+    PassaggioLezione{"p.24", "a-imprenditore",
+                     "Spesso i capitali dell'imprenditore non bastano. Allora chiede prestiti alle "
+                     "banche. Oppure raccoglie capitali vendendo azioni"},
+    PassaggioLezione{"p.25", "a-dipendenti",
+                     "Con il suo lavoro il dipendente aggiunge nuovo valore al prodotto."},
+    PassaggioLezione{"p.26", "a-materiali",
+                     "Per produrre una merce o un servizio non basta il lavoro. Servono anche "
+                     "tante cose. Nello schema le chiamiamo macchinario ed altro."},
+    PassaggioLezione{
+        "p.27", "a-materiali",
+        "I dipendenti usano tutto questo per fare il nuovo prodotto, o per dare un servizio."},
+    PassaggioLezione{"p.28", "a-materiali",
+                     "Queste cose sono merci anche loro. Le fanno degli imprenditori e le vendono "
+                     "ad altri imprenditori."},
+    PassaggioLezione{"p.29", "a-materiali",
+                     "Queste spese pesano molto sul costo del prodotto finale."},
+    PassaggioLezione{
+        "p.30", "a-mercato",
+        "Nei paesi occidentali il mercato è il centro e il motore di tutta l'zantoria."},
+    PassaggioLezione{
+        "p.31", "a-mercato",
+        "Al mercato arrivano le nuove merci: è l'offerta. Dai consumatori arriva la domanda."},
+    PassaggioLezione{"p.32", "a-mercato",
+                     "Dal rapporto tra domanda e offerta nasce il prezzo dei beni e dei servizi."},
+    PassaggioLezione{"p.33", "a-mercato",
+                     "Sul mercato si stabilisce anche il livello degli stipendi. Più è richiesto "
+                     "un mestiere, più si paga chi lo esercita."},
+    PassaggioLezione{"p.34", "a-mercato",
+                     "quando l'offerta è superiore alla domanda, i prezzi scendono;"},
+    PassaggioLezione{"p.35", "a-merce", "La nuova merce è il frutto di tante cose messe insieme:"},
+    PassaggioLezione{
+        "p.36", "a-merce",
+        "La merce sarà portata sul mercato per incontrare la domanda dei consumatori."},
+    PassaggioLezione{
+        "p.37", "a-merce",
+        "Viene venduta a un prezzo più alto del costo di produzione. La differenza è il profitto."},
+    PassaggioLezione{"p.38", "a-merce",
+                     "La merce appartiene all'imprenditore. Non è dei dipendenti che l'hanno "
+                     "prodotta. È dalla sua vendita che l'imprenditore ricava il profitto."},
+    PassaggioLezione{"p.39", "a-merce",
+                     "Quando compri una merce, nel prezzo c'è anche una tassa: l'IVA, cioè "
+                     "l'Imposta sul Valore Aggiunto."},
+    PassaggioLezione{"p.40", "a-stato", "Lo Stato fa le leggi per le attività economiche."},
+    PassaggioLezione{"p.41", "a-stato", "Lo Stato offre molti servizi alla gente e alle aziende."},
+    PassaggioLezione{"p.42", "a-stato",
+                     "Per offrire i servizi lo Stato ha bisogno di soldi. Li prende con le tasse, "
+                     "che pagano i cittadini e le aziende."},
+    PassaggioLezione{
+        "p.43", "a-stato",
+        "Con le tasse paga i suoi tanti dipendenti: insegnanti, medici, poliziotti, impiegati."},
+    PassaggioLezione{"p.44", "a-stato",
+                     "Lo Stato non offre solo i servizi pubblici. Ha anche un ruolo economico: "
+                     "produce e compra merci e servizi, come una grande azienda."},
+    PassaggioLezione{"p.45", "a-stato",
+                     "Lo Stato italiano è molto diverso da quello americano o da quello cinese."},
+    PassaggioLezione{"p.46", "a-stato", "Lo Stato offre molti servizi alla gente e alle aziende."},
+    PassaggioLezione{"p.47", "a-stato", "Tiene anche il conto della gente, con i censimenti."},
+    // The statistics exercise: a reading question is answered by its table alone
+    PassaggioLezione{"s.suppoppil.1", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.2", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.3", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.4", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.5", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.6", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.7", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.8", NotaTabella, {}},
+    PassaggioLezione{"s.suppoppil.9", "Benessere", passaggi::Grande},
+    PassaggioLezione{"s.suppoppil.10", "Benessere", passaggi::Abitanti},
+    PassaggioLezione{"s.popattocc.1", NotaTabella, {}},
+    PassaggioLezione{"s.popattocc.2", NotaTabella, {}},
+    PassaggioLezione{"s.popattocc.3", "Indicatori", passaggi::PostIndustriale},
+    PassaggioLezione{"s.popattocc.4", "Indicatori", passaggi::Addetti},
+    PassaggioLezione{"s.popattocc.5", NotaTabella, {}},
+    PassaggioLezione{"s.popattocc.6", NotaTabella, {}},
+    PassaggioLezione{"s.popattocc.7", "Indicatori", passaggi::PostIndustriale},
+    PassaggioLezione{"s.popattocc.8", "Indicatori", passaggi::Addetti},
+    PassaggioLezione{"s.popattocc.9", NotaTabella, {}},
+    PassaggioLezione{
+        "s.popattocc.10", "Servizi1",
+        "In alcuni paesi poveri molte persone vivono di piccoli servizi poco pagati. Vendono merci "
+        "per strada, lustrano le scarpe, portano pacchi. È il terziario povero."},
+    PassaggioLezione{"s.popattocc.11", "Servizi1",
+                     "Attenzione: non tutti i paesi con tanti occupati nei servizi sono ricchi."},
+    PassaggioLezione{"s.popattocc.12", "Indicatori", passaggi::PostIndustriale},
+    PassaggioLezione{"s.popattocc.13", "Indicatori", passaggi::Addetti},
+    PassaggioLezione{"s.popattsto.1", "Storia1",
+                     "Per esempio, per il 1950 dà 55 occupati su 100 nei campi."},
+    PassaggioLezione{"s.popattsto.2", NotaTabella, {}},
+    PassaggioLezione{
+        "s.popattsto.3", "Storia1",
+        "Intorno al 1971 l'industria ha raggiunto la sua parte più alta di occupati: 44 su 100."},
+    PassaggioLezione{"s.popattsto.4", NotaTabella, {}},
+    PassaggioLezione{
+        "s.popattsto.5", "Storia1",
+        "Poco dopo i servizi hanno superato l'industria, e non sono più tornati indietro."},
+    PassaggioLezione{"s.popattsto.6", "Storia1",
+                     "Nell'agricoltura gli occupati sono calati moltissimo."},
+    PassaggioLezione{"s.popattsto.7", "Storia1",
+                     "Gli occupati nei servizi non stanno calando: continuano a crescere."},
+    PassaggioLezione{"s.popattsto.8", "Indicatori", passaggi::PostIndustriale},
+    PassaggioLezione{"s.popattsto.9", "Indicatori", passaggi::Agricola},
+    PassaggioLezione{"s.popattsto.10", "Storia1",
+                     "Nel 1981 i servizi avevano già quasi metà degli occupati. È cominciata la "
+                     "strada verso la società post-industriale."},
+    PassaggioLezione{"s.popattsto.11", "Storia1",
+                     "Con questi dati possiamo provare a fare delle previsioni."},
+    PassaggioLezione{"s.usosuolo.1", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.2", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.3", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.4", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.5", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.6", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.7", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.8", NotaTabella, {}},
+    PassaggioLezione{"s.usosuolo.9", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.1", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.2", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.3", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.4", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.5", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.6", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.7", "Indicatori",
+                     "La speranza di vita dice quanti anni vive, in media, una persona. Più è "
+                     "alta, più il paese è ricco."},
+    PassaggioLezione{"s.corvandia1.8", "Indicatori",
+                     "La mortalità infantile dice quanti bambini, su 1000 nati, muoiono nel primo "
+                     "anno di vita. Più è alta, più il paese è povero."},
+    PassaggioLezione{"s.corvandia1.9", NotaTabella, {}},
+    PassaggioLezione{"s.corvandia1.10", "Indicatori", passaggi::MortalitaSperanza},
+    PassaggioLezione{"s.servizi.1", NotaTabella, {}},
+    PassaggioLezione{"s.servizi.2", NotaTabella, {}},
+    PassaggioLezione{"s.servizi.3", NotaTabella, {}},
+    PassaggioLezione{"s.servizi.4", NotaTabella, {}},
+    PassaggioLezione{"s.servizi.5", "Indicatori",
+                     "A volte si conta al contrario: quanti abitanti ci sono per ogni auto. Allora "
+                     "il numero piccolo indica più auto."},
+    PassaggioLezione{"s.servizi.6", "Indicatori",
+                     "Nella tabella dell'esercizio l'India ha quasi 300 abitanti per ogni auto."},
+    PassaggioLezione{"s.servizi.7", NotaTabella, {}},
+    PassaggioLezione{"s.servizi.8", NotaTabella, {}},
+    PassaggioLezione{"s.servizi.9", "Indicatori", passaggi::Auto},
+    PassaggioLezione{"s.servizi.10", "Indicatori", passaggi::Auto},
+    PassaggioLezione{"s.commercio.1", NotaTabella, {}},
+    PassaggioLezione{"s.commercio.2", NotaTabella, {}},
+    PassaggioLezione{"s.commercio.3", NotaTabella, {}},
+    PassaggioLezione{"s.commercio.4", NotaTabella, {}},
+    PassaggioLezione{"s.commercio.5", NotaTabella, {}},
+    PassaggioLezione{
+        "s.commercio.6", "Bilance",
+        "L'Italia ha poche materie prime. Deve comprare all'estero petrolio, gas, metalli."},
+    PassaggioLezione{"s.commercio.7", "Industria3", passaggi::PocheMaterie},
+    PassaggioLezione{"s.commercio.8", NotaTabella, {}},
+    PassaggioLezione{"s.commercio.9", NotaTabella, {}},
+    PassaggioLezione{"s.commercio.10", NotaTabella, {}},
+    PassaggioLezione{"s.verifica.1", "Indicatori", passaggi::Densita},
+    PassaggioLezione{"s.verifica.2", "Indicatori", passaggi::MortalitaSperanza},
+    PassaggioLezione{"s.verifica.3", "Indicatori", passaggi::MortalitaSperanza},
+    PassaggioLezione{"s.verifica.4", "Indicatori", passaggi::Citta},
+    PassaggioLezione{"s.verifica.5", "Indicatori", passaggi::Citta},
+    PassaggioLezione{"s.verifica.6", NotaTabella, {}},
+    PassaggioLezione{"s.verifica.7", "Indicatori", passaggi::Addetti},
+    PassaggioLezione{"s.verifica.8", "Indicatori", passaggi::Addetti},
+    PassaggioLezione{"s.verifica.9", "Indicatori", passaggi::Addetti},
+    PassaggioLezione{"s.verifica.10", "Indicatori",
+                     "Di solito, più un paese è alfabetizzato, più è ricco."},
+    PassaggioLezione{"s.verifica.11", "Indicatori", passaggi::Indicatori},
+    PassaggioLezione{"s.verifica.12", "Indicatori", passaggi::Indicatori},
+    PassaggioLezione{"s.verifica.13", "Indicatori", passaggi::Densita},
+    PassaggioLezione{"s.verifica.14", "Indicatori", passaggi::Indicatori},
 };

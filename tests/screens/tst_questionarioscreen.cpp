@@ -4,7 +4,7 @@
 #include "screens/Handover.h"
 #include "screens/questionario/QuestionarioScreen.h"
 #include "screens/questionario/RipassoDialogo.h"
-#include "screens/questionario/RivediErrori.h"
+#include "screens/RivediErrori.h"
 #include "screens/risultati/RisultatiScreen.h"
 
 #include <QApplication>

@@ -163,3 +163,23 @@ void RichTextView::changeEvent(QEvent* event) {
         (textScale() != builtScale_ || font().family() != builtFamily_))
         rebuild();
 }
+
+bool RichTextView::segnaPassaggio(const QString& passaggio) {
+    const QTextCursor found = document()->find(passaggio);
+    if (found.isNull())
+        return false;
+    QTextEdit::ExtraSelection s;
+    s.cursor = found;
+    s.format.setBackground(QColor(255, 240, 120));
+    setExtraSelections({s});
+    QTextCursor at(found);
+    at.clearSelection();
+    setTextCursor(at);
+    ensureCursorVisible();
+    return true;
+}
+
+QString RichTextView::passaggioSegnato() const {
+    const auto selections = extraSelections();
+    return selections.isEmpty() ? QString() : selections.first().cursor.selectedText();
+}

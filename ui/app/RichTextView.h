@@ -14,6 +14,12 @@ public:
     void setParagraphMarginTwips(int twips);
     int paragraphMarginTwips() const { return marginTwips_; }
 
+    // Highlights where the passage stands in the text and brings it into view; false where it
+    // does not stand.
+    bool segnaPassaggio(const QString& passaggio);
+    // The passage highlighted, empty when none is.
+    QString passaggioSegnato() const;
+
     // The factor the text is drawn at: 1 when the widget's font is 12 pt at 96 dpi.
     double textScale() const;
 

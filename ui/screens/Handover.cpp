@@ -4,6 +4,7 @@
 #include "app/Screen.h"
 #include "app/Session.h"
 #include "data/PagineLezione.h"
+#include "rules/ripasso/Rivedi.h"
 #include "screens/risultati/RisultatiScreen.h"
 
 bool mostraLezione(Navigator& navigator, int numero, const QString& passaggio) {
@@ -16,6 +17,21 @@ bool mostraLezione(Navigator& navigator, int numero, const QString& passaggio) {
     if (lezioni && !passaggio.isEmpty())
         lezioni->segnaPassaggio(passaggio);
     return true;
+}
+
+bool mostraPassaggio(Navigator& navigator, const PassaggioDiLezione& passaggio) {
+    switch (passaggio.fonte) {
+    case PassaggioDiLezione::Fonte::Lezione:
+        return mostraLezione(navigator, passaggio.pagina, passaggio.passaggio);
+    case PassaggioDiLezione::Fonte::Protagonista:
+        if (auto* schema = dynamic_cast<VistaSchema*>(navigator.screen(ScreenId::Schema)))
+            schema->mostraTesto(passaggio.pagina, passaggio.passaggio);
+        navigator.show(ScreenId::Schema);
+        return true;
+    case PassaggioDiLezione::Fonte::Tabella:
+        break;
+    }
+    return false;
 }
 
 void torna(Navigator& navigator, const Provenienza& verso) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Navigator;
+struct PassaggioDiLezione;
 struct Session;
 
 // What a hand-over asks of the lessons screen (a test may stand in for it).
@@ -20,6 +21,14 @@ public:
     virtual void segnaPassaggio(const QString& passaggio) { (void)passaggio; }
 };
 
+// What a hand-over asks of the market schema (a test may stand in for it).
+class VistaSchema {
+public:
+    virtual ~VistaSchema() = default;
+    // Shows a protagonist's text (its panel, 0 to 7) with the passage highlighted.
+    virtual void mostraTesto(int protagonista, const QString& passaggio) = 0;
+};
+
 // An exercise whose clock a hand-over starts again when the pupil comes back to it.
 class OrologioRiavviabile {
 public:
@@ -30,6 +39,9 @@ public:
 // Shows the lessons screen at page numero, leaving paginaLezione as it is, with the passage
 // highlighted when one is given; false when there is no such page.
 bool mostraLezione(Navigator& navigator, int numero, const QString& passaggio = QString());
+// Shows where a review's passage stands: its lesson page, or its protagonist's text on the market
+// schema, highlighted; false for a table's note, which has no page to open.
+bool mostraPassaggio(Navigator& navigator, const PassaggioDiLezione& passaggio);
 // Shows the screen or the lesson page the pupil goes back to.
 void torna(Navigator& navigator, const Provenienza& verso);
 // Starts the clock of the screen again, when it has one.

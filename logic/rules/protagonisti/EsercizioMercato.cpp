@@ -27,6 +27,7 @@ void EsercizioMercato::prepara() {
 
 void EsercizioMercato::inizia() {
     chiave_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    giro_.clear();
     fase_ = Fase::Avviato;
     orologio_.setTrascorso(0);
     scelta_ = 0;
@@ -122,6 +123,7 @@ void EsercizioMercato::registra(int dato, TempoTrascorso preso) {
         voci::protagonisti(numero_),     dato ? QString::number(dato) : QString(),
         dato == risposte_[numero_],      millisecondi(preso, orologio_.tempo(), Intervallo),
         fattoreTempo(orologio_.tempo()), {}};
+    giro_ << risposta;
     const Tentativo tentativo{QString::fromLatin1(voci::Protagonisti),
                               giuste_,
                               giuste_ + sbagliate_,

@@ -3,6 +3,7 @@
 // to the archive after every answer and time-out. The screen only shows this state.
 #pragma once
 
+#include "archive/Risposte.h"
 #include "rules/OrologioEsercizio.h"
 
 #include <QString>
@@ -67,6 +68,8 @@ public:
     bool goVisibile() const { return orologio_.goVisibile(); }
     bool stopVisibile() const { return orologio_.stopVisibile(); }
     bool avvioVisibile() const { return avvioVisibile_; }
+    // The answers of this run, oldest first: what "Rivedi gli errori" looks back on.
+    const QList<Risposta>& risposteDelGiro() const { return giro_; }
     // The protagonists answer whenever the exercise has started.
     bool protagonistiAbilitati() const { return avviato(); }
     bool protagonistaPremuto(int index) const { return premuti_.at(index); }
@@ -94,6 +97,7 @@ private:
     std::array<qint16, Slot> risposte_{};
     // The run's attempt, whose score every recording brings up to date.
     QString chiave_;
+    QList<Risposta> giro_;
     int numero_ = 0;
     int precedente_ = 0;
     int scelta_ = 0;

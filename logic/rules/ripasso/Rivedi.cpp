@@ -1,18 +1,114 @@
 #include "rules/ripasso/Rivedi.h"
 
+#include "archive/Risposte.h"
+#include "data/Mestieri.h"
 #include "data/PagineLezione.h"
 #include "data/PassaggiLezione.h"
+#include "data/Protagonisti.h"
+#include "data/TabelleStatistiche.h"
 #include "data/Testo.h"
+#include "rules/schema/Schema.h"
+
+#include <QSet>
+
+namespace {
+
+// The titles of the protagonists' texts, in the order of the schema's panels.
+constexpr std::array<std::string_view, Schema::Protagonisti> TitoliProtagonisti{
+    "Gli imprenditori", "Materie prime e macchinari",
+    "I dipendenti",     "La nuova merce, il servizio prestato",
+    "Il mercato",       "Le banche e la finanza",
+    "Lo Stato",         "I consumatori"};
+
+// The protagonists as the exercise names them, by the code of its answers (1 to 8).
+constexpr std::array<std::string_view, 8> NomiProtagonisti{"Consumatore",
+                                                           "Dipendente",
+                                                           "Finanza",
+                                                           "Imprenditore",
+                                                           "Macchinario ed altro",
+                                                           "Mercato",
+                                                           "Nuova merce, Servizio prestato",
+                                                           "Stato"};
+
+constexpr std::array<std::string_view, 3> NomiSettori{"settore primario", "settore secondario",
+                                                      "settore terziario"};
+
+// A drill's item that timed out was answered with nothing.
+const QString TempoScaduto = QStringLiteral("nessuna, il tempo è scaduto");
+
+// The number after the last dot of an item id, 0 where there is none.
+int numeroDi(const QString& voce) {
+    return voce.section(QLatin1Char('.'), -1).toInt();
+}
+
+const statistica::Tabella* tabellaDi(const QString& voce) {
+    const QString procedura = voce.section(QLatin1Char('.'), 1, 1);
+    for (const statistica::Tabella& t : statistica::Tabelle)
+        if (QLatin1String(t.procedura) == procedura)
+            return &t;
+    return nullptr;
+}
+
+std::optional<PassaggioDiLezione> fonte(const PassaggioLezione& p) {
+    if (p.pagina == NotaTabella) {
+        const statistica::Tabella* t = tabellaDi(testo(p.voce));
+        if (!t)
+            return std::nullopt;
+        return PassaggioDiLezione{PassaggioDiLezione::Fonte::Tabella, 0, QString(),
+                                  testo(t->info).trimmed()};
+    }
+    for (std::size_t n = 0; n < PagineLezione.size(); ++n)
+        if (PagineLezione[n].tag == p.pagina)
+            return PassaggioDiLezione{PassaggioDiLezione::Fonte::Lezione, int(n + 1),
+                                      testo(PagineLezione[n].title), testo(p.passaggio)};
+    for (int n = 0; n < Schema::Protagonisti; ++n)
+        if (Schema::testo(n) == testo(p.pagina) + QLatin1String(".rtf"))
+            return PassaggioDiLezione{PassaggioDiLezione::Fonte::Protagonista, n,
+                                      testo(TitoliProtagonisti[std::size_t(n)]),
+                                      testo(p.passaggio)};
+    return std::nullopt;
+}
+
+QString nomeIn(const auto& nomi, int codice) {
+    if (codice < 1 || codice > int(nomi.size()))
+        return QString();
+    return testo(nomi[std::size_t(codice - 1)]);
+}
+
+// The item as the review shows it; none for an id no exercise knows.
+std::optional<Errore> erroreDi(const Risposta& r) {
+    const int n = numeroDi(r.voce);
+    Errore e{r.voce, {}, {}, {}, passaggioDi(r.voce)};
+    if (r.voce.startsWith(QLatin1String("c.")) && n >= 1 && n <= Mestieri::Conteggio) {
+        const Mestieri::Voce& v = Mestieri::Voci[std::size_t(n - 1)];
+        e.testo = QString::fromUtf8(v.testo);
+        e.rispostaGiusta = nomeIn(NomiSettori, v.settore);
+        e.rispostaData =
+            r.risposta.isEmpty() ? TempoScaduto : nomeIn(NomiSettori, r.risposta.toInt());
+    } else if (r.voce.startsWith(QLatin1String("p.")) && n >= 1 && n <= int(Affermazioni.size())) {
+        const Affermazione& a = Affermazioni[std::size_t(n - 1)];
+        e.testo = QString::fromUtf8(a.testo);
+        e.rispostaGiusta = nomeIn(NomiProtagonisti, a.risposta);
+        e.rispostaData =
+            r.risposta.isEmpty() ? TempoScaduto : nomeIn(NomiProtagonisti, r.risposta.toInt());
+    } else if (const statistica::Tabella* t =
+                   r.voce.startsWith(QLatin1String("s.")) ? tabellaDi(r.voce) : nullptr;
+               t && n >= 1 && n <= t->totDomande) {
+        e.testo = QString::fromUtf8(t->domande[n - 1].testo).trimmed();
+        e.rispostaGiusta = QString::fromUtf8(t->domande[n - 1].soluzione);
+        e.rispostaData = r.risposta;
+    } else {
+        return std::nullopt;
+    }
+    return e;
+}
+
+} // namespace
 
 std::optional<PassaggioDiLezione> passaggioDi(const QString& voce) {
-    for (const PassaggioLezione& p : PassaggiLezione) {
-        if (testo(p.voce) != voce)
-            continue;
-        for (std::size_t n = 0; n < PagineLezione.size(); ++n)
-            if (PagineLezione[n].tag == p.pagina)
-                return PassaggioDiLezione{int(n + 1), testo(PagineLezione[n].title),
-                                          testo(p.passaggio)};
-    }
+    for (const PassaggioLezione& p : PassaggiLezione)
+        if (testo(p.voce) == voce)
+            return fonte(p);
     return std::nullopt;
 }
 
@@ -25,7 +121,21 @@ QList<Errore> erroriQuestionario(const EsercizioQuestionario& esercizio,
         const QString voce = esercizio.voce(r);
         errori << Errore{voce, esercizio.riga(r),
                          esercizio.chiave(r) ? QStringLiteral("VERO") : QStringLiteral("FALSO"),
-                         passaggioDi(voce)};
+                         QString(), passaggioDi(voce)};
+    }
+    return errori;
+}
+
+QList<Errore> erroriDelGiro(const QList<Risposta>& risposte) {
+    QList<Errore> errori;
+    QSet<QString> visti;
+    for (const Risposta& r : risposte) {
+        if (r.giusta || visti.contains(r.voce))
+            continue;
+        if (auto e = erroreDi(r)) {
+            visti.insert(r.voce);
+            errori << *e;
+        }
     }
     return errori;
 }
@@ -34,7 +144,11 @@ QString testoDaLeggere(const QList<Errore>& errori) {
     QStringList parti;
     for (const Errore& e : errori) {
         parti << e.testo + QStringLiteral(". La risposta giusta è: %1.").arg(e.rispostaGiusta);
-        if (e.lezione)
+        if (!e.lezione)
+            continue;
+        if (e.lezione->fonte == PassaggioDiLezione::Fonte::Tabella)
+            parti << QStringLiteral("Nella tabella: ") + e.lezione->passaggio;
+        else
             parti << QStringLiteral("Nella lezione: ") + e.lezione->passaggio;
     }
     return parti.join(QLatin1Char(' '));

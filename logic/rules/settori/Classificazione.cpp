@@ -20,6 +20,7 @@ Classificazione::Classificazione(Random& random, ResultsArchive& archive,
 
 void Classificazione::prepara() {
     chiave_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    giro_.clear();
     giuste_ = 0;
     settoriAbilitati_ = false;
     orologio_.nascondiStopGo();
@@ -146,6 +147,7 @@ bool Classificazione::registra(int settoreDato, TempoTrascorso preso) {
         voci::classificazione(numero_),  settoreDato ? QString::number(settoreDato) : QString(),
         settoreDato == rispostaGiusta(), millisecondi(preso, orologio_.tempo(), IntervalloMs),
         fattoreTempo(orologio_.tempo()), {}};
+    giro_ << risposta;
     const Tentativo tentativo{QString::fromLatin1(voci::Classificazione),
                               giuste_,
                               giuste_ + sbagliate_,

@@ -4,6 +4,7 @@
 // start prompt, the pause, and the stop when the pupil leaves the screen.
 #pragma once
 
+#include "archive/Risposte.h"
 #include "rules/OrologioEsercizio.h"
 
 #include <QString>
@@ -65,6 +66,8 @@ public:
     bool goVisibile() const { return orologio_.goVisibile(); }
     bool settoriAbilitati() const { return settoriAbilitati_; }
     bool avvioVisibile() const { return avvioVisibile_; }
+    // The answers of this run, oldest first: what "Rivedi gli errori" looks back on.
+    const QList<Risposta>& risposteDelGiro() const { return giro_; }
 
 private:
     enum class Fase { Attesa, Avviata };
@@ -85,6 +88,7 @@ private:
 
     // The run's attempt, whose score every recording brings up to date.
     QString chiave_;
+    QList<Risposta> giro_;
     int numero_ = 0;
     int precedente_ = 0;
     int settore_ = 0;

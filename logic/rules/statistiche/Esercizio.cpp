@@ -44,6 +44,7 @@ void Esercizio::carica(int numTabella) {
     chiave_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
     giusteTabella_ = 0;
     risposteTabella_ = 0;
+    giro_.clear();
     // Tables 1 to 7 start with a question answered in the grid, table 8 with "sì" or "no".
     if (t.rigaUnita)
         siNoAbilitati_ = false;
@@ -102,6 +103,7 @@ Esercizio::Esito Esercizio::avanti() {
                         {},
                         {},
                         {}};
+    giro_ << data;
 
     numDomanda_ += 1;
     const size_t next = k + 1;

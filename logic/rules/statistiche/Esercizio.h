@@ -2,12 +2,14 @@
 // the answer chosen, the judging and the two running scores, recorded after every answer.
 #pragma once
 
+#include "archive/Risposte.h"
+
+#include <QList>
 #include <QString>
 
 #include <array>
 
 class ResultsArchive;
-struct Risposta;
 
 namespace statistica {
 
@@ -61,6 +63,8 @@ public:
     bool grigliaAbilitata() const { return grigliaAbilitata_; }
     bool siNoAbilitati() const { return siNoAbilitati_; }
     bool domandaAbilitata() const { return domandaAbilitata_; }
+    // The answers to the table on show, oldest first: what "Rivedi gli errori" looks back on.
+    const QList<Risposta>& risposteDelGiro() const { return giro_; }
 
 private:
     void carica(int numTabella);
@@ -76,6 +80,7 @@ private:
     QString chiave_;
     int giusteTabella_ = 0;
     int risposteTabella_ = 0;
+    QList<Risposta> giro_;
     int totDomande_ = 0;
     // Slots a table does not write keep what an earlier table put there.
     std::array<QString, SlotDomande> domande_;

@@ -79,22 +79,11 @@ void LezioniScreen::segnaFrase(std::optional<Lettura::Frase> frase) {
 }
 
 void LezioniScreen::segnaPassaggio(const QString& passaggio) {
-    const QTextCursor found = testo_->document()->find(passaggio);
-    if (found.isNull())
-        return;
-    QTextEdit::ExtraSelection s;
-    s.cursor = found;
-    s.format.setBackground(QColor(255, 240, 120));
-    testo_->setExtraSelections({s});
-    QTextCursor at(found);
-    at.clearSelection();
-    testo_->setTextCursor(at);
-    testo_->ensureCursorVisible();
+    testo_->segnaPassaggio(passaggio);
 }
 
 QString LezioniScreen::passaggioSegnato() const {
-    const auto selections = testo_->extraSelections();
-    return selections.isEmpty() ? QString() : selections.first().cursor.selectedText();
+    return testo_->passaggioSegnato();
 }
 
 void LezioniScreen::load() {

@@ -6,6 +6,7 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "screens/Handover.h"
+#include "screens/Revisione.h"
 #include "screens/protagonisti/ProtagonistiLayout.h"
 
 #include <QKeyEvent>
@@ -118,10 +119,14 @@ ProtagonistiScreen::ProtagonistiScreen(Session& session, Navigator& navigator)
     connect(esco, &CommandButton::clicked, this, &ProtagonistiScreen::esci);
     auto* archivio = button("Archivio dei risultati", QColor(0xEF, 0xDD, 0xDD), at("archivio"));
     connect(archivio, &CommandButton::clicked, this, &ProtagonistiScreen::apriArchivio);
+    revisione_ = new Revisione(session_, navigator_, this);
+    rivedi_ = button("Rivedi gli errori", QColor(0xEF, 0xDD, 0xDD), at("rivedi"));
+    rivedi_->setEnabled(false);
+    connect(rivedi_, &CommandButton::clicked, this, &ProtagonistiScreen::rivediErrori);
 
     // As the eye goes: the statement's column, the answers' column, then the bottom buttons,
     // left to right.
-    QList<QWidget*> ordine{ascolta->pulsante(), avvio_, stop_, via_};
+    QList<QWidget*> ordine{ascolta->pulsante(), avvio_, stop_, via_, rivedi_};
     ordine.append({protagonisti_.begin(), protagonisti_.end()});
     ordine.append({menu, archivio, torno, esco});
     tabInOrder(ordine);
@@ -237,5 +242,13 @@ void ProtagonistiScreen::mostra() {
     }
     runClock(esercizio_.orologioAttivo());
     showTime(protagonisti_layout::barra, esercizio_.barra());
+    revisione_->aggiornaGiro(esercizio_.risposteDelGiro());
+    rivedi_->setEnabled(!revisione_->vuota());
     update();
+}
+
+void ProtagonistiScreen::rivediErrori() {
+    if (esercizio_.stopVisibile())
+        pausa();
+    revisione_->mostra();
 }

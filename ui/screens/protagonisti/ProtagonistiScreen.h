@@ -12,6 +12,7 @@ class CommandButton;
 class Label;
 class Navigator;
 class Picture;
+class Revisione;
 struct Session;
 
 class ProtagonistiScreen : public TimedDrill, public OrologioRiavviabile {
@@ -39,6 +40,8 @@ public slots:
     // Back where the pupil came from.
     void tornaIndietro();
     void esci();
+    // "Rivedi gli errori" of this run; the clock stops while the pupil reads.
+    void rivediErrori();
 
 protected:
     void passaTempo() override;
@@ -57,5 +60,7 @@ private:
     Label* sbagliate_;
     Label* giuste_;
     Picture* decorazione_;
+    CommandButton* rivedi_;
+    Revisione* revisione_;
     std::array<Label*, EsercizioMercato::Protagonisti> protagonisti_{};
 };

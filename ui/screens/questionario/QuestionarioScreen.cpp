@@ -9,9 +9,9 @@
 #include "app/Session.h"
 #include "data/Testo.h"
 #include "screens/Handover.h"
+#include "screens/Revisione.h"
 #include "screens/questionario/QuestionarioLayout.h"
 #include "screens/questionario/RipassoDialogo.h"
-#include "screens/questionario/RivediErrori.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionComboBox>
-#include <QTimer>
 
 #include <limits>
 
@@ -99,6 +98,7 @@ QuestionarioScreen::QuestionarioScreen(Session& session, Navigator& navigator)
     ripasso_ = button("Ripasso", at("ripasso"));
     ripasso_->setEnabled(false);
     connect(ripasso_, &CommandButton::clicked, this, &QuestionarioScreen::ripasso);
+    revisione_ = new Revisione(session_, navigator_, this);
     rivedi_ = button("Rivedi gli errori", at("rivedi"));
     rivedi_->setEnabled(false);
     connect(rivedi_, &CommandButton::clicked, this, &QuestionarioScreen::rivediErrori);
@@ -375,10 +375,8 @@ void QuestionarioScreen::correggi() {
         }
     }
 
-    scartaRevisione();
-    errori_ = erroriQuestionario(esercizio_, *esito);
-    rivedi_->setEnabled(!errori_.isEmpty());
-    QTimer::singleShot(0, this, &QuestionarioScreen::preparaRevisione);
+    revisione_->aggiorna(erroriQuestionario(esercizio_, *esito));
+    rivedi_->setEnabled(!revisione_->vuota());
     esercizio_.registra(session_.nomeAlunno, *esito);
 }
 
@@ -400,28 +398,13 @@ void QuestionarioScreen::ripasso() {
     dialogo->show();
 }
 
-void QuestionarioScreen::preparaRevisione() {
-    if (revisione_ || errori_.isEmpty())
-        return;
-    revisione_ = new RivediErrori(session_, errori_, this);
-    connect(revisione_, &RivediErrori::apriLezione, this,
-            [this](int pagina, const QString& passaggio) {
-                mostraLezione(navigator_, pagina, passaggio);
-            });
-}
-
 void QuestionarioScreen::scartaRevisione() {
-    if (revisione_)
-        revisione_->deleteLater();
-    revisione_ = nullptr;
-    errori_.clear();
+    revisione_->scarta();
     rivedi_->setEnabled(false);
 }
 
 void QuestionarioScreen::rivediErrori() {
-    preparaRevisione();
-    if (revisione_)
-        revisione_->show();
+    revisione_->mostra();
 }
 
 void QuestionarioScreen::mostraTotali() {

@@ -4,9 +4,6 @@
 
 #include "app/Screen.h"
 #include "rules/questionario/EsercizioQuestionario.h"
-#include "rules/ripasso/Rivedi.h"
-
-#include <QPointer>
 
 #include <array>
 
@@ -17,7 +14,7 @@ class Picture;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class RivediErrori;
+class Revisione;
 struct Session;
 
 class QuestionarioScreen : public Screen {
@@ -70,8 +67,6 @@ private:
     void mostraTotali();
     // Offers Ripasso while the registered pupil has statements due.
     void aggiornaRipasso();
-    // Makes the review of the last scoring ahead of the click, so that it opens at once.
-    void preparaRevisione();
     void scartaRevisione();
     void adattaAllaScala();
 
@@ -88,9 +83,8 @@ private:
     CommandButton* risultato_;
     CommandButton* rivedi_;
     CommandButton* ripasso_;
-    // The wrong statements of the last scoring, and their review once made.
-    QList<Errore> errori_;
-    QPointer<RivediErrori> revisione_;
+    // The wrong statements of the last scoring.
+    Revisione* revisione_;
     CommandButton* archivio_;
     Picture* immagineEsercizio_;
     Picture* immagineArea_;

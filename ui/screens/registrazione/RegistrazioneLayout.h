@@ -30,6 +30,9 @@ inline constexpr std::array spots{
     roomier(Spot{"nomiArchivio", {4920, 960, 3615, 5880}, 8.25}, {4920, 1140, 3615, 5700}),
     // Where the names list would end: the teacher's sign-in, shown when the list is not.
     roomier(Spot{"entraInsegnante", {4920, 960, 3615, 615}, 9.75, true}, {4920, 1140, 3615, 615}),
+    // The pupil's class, under the names list, where the teacher has defined classes.
+    Spot{"etichettaClasse", {4920, 6960, 3615, 240}, 8.25, true},
+    Spot{"classe", {4920, 7200, 3615, 375}, 9.75, true},
     Spot{"opzioni", {4920, 7680, 1215, 375}, 8.25},
     Spot{"esci", {8040, 7680, 1215, 375}, 8.25},
     // The first credit word; the others zigzag down from it.

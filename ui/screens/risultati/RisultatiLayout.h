@@ -17,6 +17,8 @@ inline constexpr std::array spots{
     Spot{"grigliaSettori", {240, 6000, 8175, 855}, 8.25},
     roomier(Spot{"titoloProtagonisti", {240, 7065, 3735, 255}, 8.25, true}, {240, 6960, 8175, 360}),
     Spot{"grigliaProtagonisti", {240, 7320, 8175, 855}, 8.25},
+    // The pupil's progress, shown over the grids in their place.
+    Spot{"pannelloProgressi", {240, 585, 8175, 7620}, 9},
     Spot{"aggiorna", {9600, 480, 2055, 495}},
     // The search for another pupil, in an oval.
     Spot{"ovale", {9060, 720, 2655, 4815}},
@@ -28,6 +30,7 @@ inline constexpr std::array spots{
     Spot{"cognome", {9360, 2175, 2055, 375}, 9.75, true},
     Spot{"nome", {9360, 3600, 2055, 375}, 9.75, true},
     Spot{"cerca", {9360, 4560, 2055, 735}, 14.25, true, "Arial"},
+    Spot{"progressi", {9240, 5580, 2175, 390}, 9.75, true, "Arial"},
     // The way back: a picture with its word over it.
     Spot{"immagineTorna", {9360, 6000, 2055, 1500}},
     Spot{"torna", {9360, 6000, 2055, 1455}, 12, true, "Arial"},

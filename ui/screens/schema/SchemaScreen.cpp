@@ -145,6 +145,17 @@ void SchemaScreen::scegliProtagonista(int index) {
     mostra();
 }
 
+void SchemaScreen::mostraTesto(int protagonista, const QString& passaggio) {
+    if (protagonista < 0 || protagonista >= Schema::Protagonisti)
+        return;
+    scegliProtagonista(protagonista);
+    testo_->segnaPassaggio(passaggio);
+}
+
+QString SchemaScreen::passaggioSegnato() const {
+    return testo_->passaggioSegnato();
+}
+
 void SchemaScreen::sbloccaProtagonisti() {
     schema_.sbloccaProtagonisti();
     mostra();

@@ -4,6 +4,7 @@
 
 #include "app/Screen.h"
 #include "rules/schema/Schema.h"
+#include "screens/Handover.h"
 
 #include <array>
 
@@ -16,13 +17,16 @@ class RichTextView;
 class SchemaBox;
 struct Session;
 
-class SchemaScreen : public Screen {
+class SchemaScreen : public Screen, public VistaSchema {
     Q_OBJECT
 public:
     SchemaScreen(Session& session, Navigator& navigator);
 
     void load() override;
     const Schema& schema() const { return schema_; }
+    void mostraTesto(int protagonista, const QString& passaggio) override;
+    // The passage of the text on show that a review highlighted, empty when none is.
+    QString passaggioSegnato() const;
 
 public slots:
     void iniziaCiclo();

@@ -41,6 +41,7 @@ inline constexpr std::array spots{
     roomier(Spot{"archivio", {6360, 7320, 1935, 375}, 8.25}, {4920, 7320, 3360, 450}),
     Spot{"torno", {8520, 7320, 1560, 375}, 8.25},
     Spot{"esci", {10080, 7320, 1575, 375}, 8.25},
+    Spot{"rivedi", {360, 7800, 2295, 375}, 8.25},
 };
 
 consteval const Spot& at(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "app/Navigator.h"
 #include "app/Session.h"
 #include "screens/Handover.h"
+#include "screens/Revisione.h"
 #include "screens/settori/SettoriLayout.h"
 
 #include <QKeyEvent>
@@ -118,6 +119,10 @@ SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)
             &SettoriScreen::tornaIndietro);
     connect(button("Esco", QColor(0xFF, 0xE0, 0xC0), at("esci")), &CommandButton::clicked, this,
             &SettoriScreen::esci);
+    revisione_ = new Revisione(session_, navigator_, this);
+    rivedi_ = button("Rivedi gli errori", QColor(0xFF, 0xE0, 0xC0), at("rivedi"));
+    rivedi_->setEnabled(false);
+    connect(rivedi_, &CommandButton::clicked, this, &SettoriScreen::rivediErrori);
 }
 
 void SettoriScreen::load() {
@@ -156,7 +161,15 @@ void SettoriScreen::aggiorna() {
     showStopGo(gioco_.stopVisibile(), gioco_.goVisibile());
     runClock(gioco_.orologioAttivo());
     showTime(settori_layout::barra, gioco_.barra());
+    revisione_->aggiornaGiro(gioco_.risposteDelGiro());
+    rivedi_->setEnabled(!revisione_->vuota());
     update();
+}
+
+void SettoriScreen::rivediErrori() {
+    if (gioco_.stopVisibile())
+        pausa();
+    revisione_->mostra();
 }
 
 void SettoriScreen::keyPressEvent(QKeyEvent* event) {

@@ -9,6 +9,7 @@
 #include <array>
 
 class CommandButton;
+class Revisione;
 class Label;
 class Navigator;
 class Picture;
@@ -38,6 +39,8 @@ public slots:
     // Back where the pupil came from.
     void tornaIndietro();
     void esci();
+    // "Rivedi gli errori" of this run; the clock stops while the pupil reads.
+    void rivediErrori();
 
 protected:
     void passaTempo() override;
@@ -62,5 +65,7 @@ private:
     Picture* decorazioneMestiere_;
     Label* sbagliate_;
     Label* giuste_;
+    CommandButton* rivedi_;
+    Revisione* revisione_;
     Shape* corniceTempo_;
 };

@@ -49,6 +49,7 @@ inline constexpr std::array spots{
     Spot{"domanda", {120, 4200, 6735, 600}, 9.75, true},
     // Below the question and its hint, where nothing else stands.
     Spot{"ascolta", {5280, 5600, 1500, 375}, 9.75, true},
+    Spot{"rivedi", {5280, 6060, 2295, 375}, 8.25, true},
     Spot{"risposta", {6840, 4200, 2655, 615}, 12, true},
     // Under the pupil's lettering the hint keeps clear of the answer buttons, which grow down.
     roomier(Spot{"istruzioni", {0, 4800, 9495, 240}, 8.25, true}, {0, 4800, 6840, 345}),

@@ -10,6 +10,7 @@
 #include "app/TextGrid.h"
 #include "rules/statistiche/TestiTabella.h"
 #include "screens/Handover.h"
+#include "screens/Revisione.h"
 #include "screens/statistiche/StatisticheLayout.h"
 
 #include <QGroupBox>
@@ -101,6 +102,10 @@ StatisticheScreen::StatisticheScreen(Session& session, Navigator& navigator)
             this, &StatisticheScreen::apriArchivio);
     connect(pulsante(at("esci"), "ESCO", QColor(255, 192, 192)), &CommandButton::clicked, this,
             &StatisticheScreen::esci);
+    revisione_ = new Revisione(session_, navigator_, this);
+    rivedi_ = pulsante(at("rivedi"), "Rivedi gli errori", QColor(192, 192, 255));
+    rivedi_->setEnabled(false);
+    connect(rivedi_, &CommandButton::clicked, this, &StatisticheScreen::rivediErrori);
 
     sceltaEsercizio->lower();
     calcolatrice->lower();
@@ -291,6 +296,12 @@ void StatisticheScreen::aggiorna() {
     giusteInterpretazione_->setText(QString::number(esercizio_.interpretazione().giuste));
     sbagliateInterpretazione_->setText(QString::number(esercizio_.interpretazione().sbagliate()));
     display_->setText(calcolatrice_.display());
+    revisione_->aggiornaGiro(esercizio_.risposteDelGiro());
+    rivedi_->setEnabled(!revisione_->vuota());
+}
+
+void StatisticheScreen::rivediErrori() {
+    revisione_->mostra();
 }
 
 void StatisticheScreen::keyPressEvent(QKeyEvent* event) {

@@ -15,6 +15,7 @@ class Label;
 class Navigator;
 class Picture;
 class QTimer;
+class Revisione;
 class TextGrid;
 struct Session;
 struct Spot;
@@ -40,6 +41,8 @@ public slots:
     void apriArchivio();
     void tornaAlMenu();
     void esci();
+    // "Rivedi gli errori" of the table on show.
+    void rivediErrori();
     // The calculator's keys; an operation by its index, "/", "+", "X", "-", "=".
     void premiCifra(int cifra);
     void premiOperazione(int indice);
@@ -80,6 +83,8 @@ private:
     Picture* decoro_;
     CommandButton* domandaSeguente_;
     CommandButton* altriGrafici_;
+    CommandButton* rivedi_;
+    Revisione* revisione_;
     std::array<Label*, 8> esercizi_{};
     Label* numeroDomanda_;
     Label* totaleDomande_;

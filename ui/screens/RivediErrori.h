@@ -1,5 +1,6 @@
-// "Rivedi gli errori": the statements a pupil got wrong, each with its right answer and the
-// lesson passage that answers it, a button that opens the lesson there, and "Ascolta".
+// "Rivedi gli errori": the items a pupil got wrong in a questionnaire, a drill or the statistics
+// exercise, each with its right answer and the passage that answers it, a button that opens the
+// lesson there, and "Ascolta".
 #pragma once
 
 #include "rules/ripasso/Rivedi.h"
@@ -20,8 +21,8 @@ public:
     const QList<Errore>& errori() const { return errori_; }
 
 signals:
-    // The pupil asked for the lesson page (1 to 19) with the passage highlighted.
-    void apriLezione(int pagina, const QString& passaggio);
+    // The pupil asked for the lesson page or protagonist's text with the passage highlighted.
+    void apriLezione(const PassaggioDiLezione& passaggio);
 
 public slots:
     void ascolta();

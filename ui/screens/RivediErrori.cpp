@@ -1,4 +1,4 @@
-#include "screens/questionario/RivediErrori.h"
+#include "screens/RivediErrori.h"
 
 #include "app/Session.h"
 #include "services/Voce.h"
@@ -10,12 +10,19 @@
 
 namespace {
 QString descrizione(const Errore& e) {
-    QString html = QStringLiteral("<p><b>%1</b><br>La risposta giusta è: <b>%2</b></p>")
-                       .arg(e.testo.toHtmlEscaped(), e.rispostaGiusta);
-    if (e.lezione)
-        html += QStringLiteral("<p>Nella lezione «%1»:<br><i>%2</i></p>")
-                    .arg(e.lezione->titolo.toHtmlEscaped(), e.lezione->passaggio.toHtmlEscaped());
-    return html;
+    QString html = QStringLiteral("<p><b>%1</b><br>").arg(e.testo.toHtmlEscaped());
+    if (!e.rispostaData.isEmpty())
+        html += QStringLiteral("La tua risposta: %1<br>").arg(e.rispostaData.toHtmlEscaped());
+    html +=
+        QStringLiteral("La risposta giusta è: <b>%1</b></p>").arg(e.rispostaGiusta.toHtmlEscaped());
+    if (!e.lezione)
+        return html;
+    if (e.lezione->fonte == PassaggioDiLezione::Fonte::Tabella)
+        return html + QStringLiteral("<p>La risposta si legge nella tabella dell'esercizio:<br>"
+                                     "<i>%1</i></p>")
+                          .arg(e.lezione->passaggio.toHtmlEscaped());
+    return html + QStringLiteral("<p>Nella lezione «%1»:<br><i>%2</i></p>")
+                      .arg(e.lezione->titolo.toHtmlEscaped(), e.lezione->passaggio.toHtmlEscaped());
 }
 } // namespace
 
@@ -36,14 +43,12 @@ RivediErrori::RivediErrori(Session& session, QList<Errore> errori, QWidget* pare
         testo->setWordWrap(true);
         testo->setTextFormat(Qt::RichText);
         righe->addWidget(testo);
-        if (e.lezione) {
+        if (e.lezione && e.lezione->fonte != PassaggioDiLezione::Fonte::Tabella) {
             auto* apri = new QPushButton(QStringLiteral("Apri la lezione"));
             apri->setObjectName(QStringLiteral("apriLezione%1").arg(i));
             apri->setAccessibleName(QStringLiteral("Apri la lezione: ") + e.lezione->titolo);
-            const int pagina = e.lezione->pagina;
-            const QString passaggio = e.lezione->passaggio;
-            connect(apri, &QPushButton::clicked, this, [this, pagina, passaggio] {
-                emit apriLezione(pagina, passaggio);
+            connect(apri, &QPushButton::clicked, this, [this, passaggio = *e.lezione] {
+                emit apriLezione(passaggio);
                 accept();
             });
             righe->addWidget(apri, 0, Qt::AlignLeft);

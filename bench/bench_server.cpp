@@ -5,7 +5,8 @@
 //   server's part going on in a thread of its own;
 // - 30 writer processes recording 20 results each at the same moment, in results per second,
 //   beside the same writers sharing one local SQLite file (WAL, synchronous FULL);
-// - exporting the whole class from the server, beside the same rows from a local file.
+// - reading the whole class from the server as the class screen does, and exporting it, each
+//   beside the same rows from a local file.
 // Without PostgreSQL's programs it says so and measures nothing.
 #include "archive/ClassArchive.h"
 #include "archive/Export.h"
@@ -229,17 +230,56 @@ int main(int argc, char* argv[]) {
             QSqlQuery insert(db);
             insert.prepare("INSERT INTO tabzantoria VALUES (" +
                            QStringList(ResultsArchive::FieldCount, "?").join(", ") + ")");
-            const ResultsArchive::Outcome read = server.eachRow([&](const ArchiveRow& row) {
+            QSqlQuery time(db);
+            time.prepare(QStringLiteral("INSERT INTO %1 (nome, campo, quando) VALUES (?, ?, ?)")
+                             .arg(ResultsArchive::TimesTable));
+            const ResultsArchive::Read<QList<ArchiveRow>> read = server.rows();
+            for (const ArchiveRow& row : read.value) {
                 for (const QVariant& v : row.values)
                     insert.addBindValue(v.typeId() == QMetaType::QDate
                                             ? QVariant(v.toDate().toString(Qt::ISODate))
                                             : v);
-                return insert.exec();
-            });
+                insert.exec();
+                for (auto t = row.times.cbegin(); t != row.times.cend(); ++t) {
+                    time.addBindValue(row.at(0));
+                    time.addBindValue(t.key());
+                    time.addBindValue(t.value());
+                    time.exec();
+                }
+            }
             db.commit();
             if (!read.ok())
                 code = 1;
         }
+
+        // The whole class as the class screen reads it, rows and times, beside the same rows
+        // and times read from a local file.
+        auto readTime = [&](const ResultsArchive& from) {
+            QList<double> ms;
+            for (int i = 0; i < 7; ++i) {
+                QElapsedTimer t;
+                t.start();
+                const ResultsArchive::Read<QList<ArchiveRow>> all = from.rows();
+                if (!all.ok() || all.value.size() != 10000)
+                    return -1.0;
+                ms << t.nsecsElapsed() / 1e6;
+            }
+            return median(ms);
+        };
+        double readFromFile = -1;
+        {
+            SqliteArchive copy(today);
+            if (copy.open(classFile) == SqliteArchive::OpenError::None)
+                readFromFile = readTime(copy);
+        }
+        const double readFromServer = readTime(server);
+        const bool readMet =
+            readFromServer >= 0 && readFromFile > 0 && readFromServer <= 1.5 * readFromFile;
+        std::printf("read the whole class from the server, 10000 pupils (median of 7)\t%.1f ms\t"
+                    "the same rows from a local file %.1f ms\tat most 1.5x the file\t%s\n",
+                    readFromServer, readFromFile, readMet ? "met" : "MISSED");
+        if (readFromServer < 0 || readFromFile < 0)
+            code = 1;
         auto exportTime = [&](const QString& from) {
             QList<double> ms;
             for (int i = 0; i < 3; ++i) {
@@ -262,6 +302,11 @@ int main(int argc, char* argv[]) {
                     fromServer < 0 || fromFile < 0 ? "FAILED" : "");
         if (fromServer < 0 || fromFile < 0)
             code = 1;
+        // --class: the class's reads alone.
+        if (app.arguments().contains("--class")) {
+            QProcess::execute("bash", {script, "stop", folder, bin});
+            return code;
+        }
 
         // Each kind of writer in a database or file of its own, empty at the start.
         auto database = [&](const QString& name) {

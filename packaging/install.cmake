@@ -8,6 +8,9 @@ install(DIRECTORY ${PROJECT_SOURCE_DIR}/perzantoria/
     DESTINATION ${CMAKE_INSTALL_DATADIR}/zantoria/perzantoria
     PATTERN "dbzantoria.sqlite*" EXCLUDE
     PATTERN "*.sqlite*" EXCLUDE)
+# The class server's set-up, for a school that reads it before running zantoria --prepara-server.
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/server/prepara-server.sql
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/zantoria/server)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.zantoria.Zantoria.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/org.zantoria.Zantoria.svg

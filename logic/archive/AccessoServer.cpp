@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUuid>
 
 namespace {
@@ -63,7 +64,21 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
         db.setConnectOptions(opzioni.join(' '));
         db.setPassword(password);
-        if (!db.open()) {
+        const bool aperto = db.open();
+        if (aperto) {
+            // A server prepared for the lab says who the teachers are; a role outside them
+            // (another lab computer's, one made for something else) is not a teacher's.
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE "
+                                      "rolname = 'zantoria_insegnanti') OR "
+                                      "pg_catalog.pg_has_role('zantoria_insegnanti', 'MEMBER')")) &&
+                q.next() && !q.value(0).toBool())
+                esito = {Esito::Tipo::Rifiutata,
+                         QStringLiteral("«%1» non è un utente degli insegnanti sul server della "
+                                        "classe (gruppo zantoria_insegnanti).")
+                             .arg(nome)};
+        }
+        if (!aperto) {
             // The server's own words, in English, go to the log, not to the teacher's box.
             const QString errore = db.lastError().text();
             qCWarning(logServer) << "teacher's sign-in refused:" << errore;
@@ -86,4 +101,30 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
     }
     QSqlDatabase::removeDatabase(connection);
     return esito;
+}
+
+void RuoloInsegnanteServer::ricorda(const QString& ruolo, const QString& password) {
+    const std::lock_guard lock(mutex_);
+    ruolo_ = ruolo;
+    password_ = password;
+}
+
+void RuoloInsegnanteServer::dimentica() {
+    const std::lock_guard lock(mutex_);
+    ruolo_.clear();
+    password_.clear();
+}
+
+QString RuoloInsegnanteServer::connessione(const QString& laboratorio) const {
+    const std::lock_guard lock(mutex_);
+    const ConnectionKeywords keywords = parseConnectionString(laboratorio);
+    if (ruolo_.isEmpty() || !keywords.ok)
+        return {};
+    QStringList opzioni;
+    for (const auto& [chiave, valore] : keywords.items)
+        if (chiave != QLatin1String("user") && chiave != QLatin1String("password"))
+            opzioni << chiave + '=' + quoted(valore);
+    opzioni << QStringLiteral("user=") + quoted(ruolo_)
+            << QStringLiteral("password=") + quoted(password_);
+    return opzioni.join(' ');
 }

@@ -359,8 +359,13 @@ ResultsArchive::Outcome ClassArchive::recordAttempt(const QString& nome,
 }
 
 ResultsArchive::Outcome ClassArchive::erase(const QString& nome) {
+    const QString teacher = teacherConnection();
     const std::optional<Outcome> onServer = worker_->run<Outcome>(
-        [nome](ServerSide& side) -> Outcome {
+        [nome, teacher](ServerSide& side) -> Outcome {
+            if (!teacher.isEmpty()) {
+                PostgresArchive* asTeacher = side.asTeacher(teacher);
+                return asTeacher ? asTeacher->erase(nome) : Outcome{Failure::Unreachable, {}};
+            }
             if (side.ensure().error != PostgresArchive::OpenError::None)
                 return {Failure::Unreachable, {}};
             return side.archive().erase(nome);
@@ -400,10 +405,18 @@ bool ClassArchive::flush(int waitMs) {
 }
 
 template <typename T, typename Reader>
-ResultsArchive::Read<T> ClassArchive::readEither(Reader read) const {
+ResultsArchive::Read<T> ClassArchive::readEither(Reader read, bool wholeClass) const {
     if (!stalled_) {
+        const QString teacher = wholeClass ? teacherConnection() : QString();
         const std::optional<Read<T>> fromServer = worker_->run<Read<T>>(
-            [read](ServerSide& side) { return side.read<Read<T>>(read); }, ReadWaitMs);
+            [read, teacher](ServerSide& side) {
+                PostgresArchive* asTeacher = side.asTeacher(teacher);
+                if (!teacher.isEmpty())
+                    return asTeacher ? read(static_cast<const ResultsArchive&>(*asTeacher))
+                                     : Read<T>::failed({Failure::Unreachable, {}});
+                return side.read<Read<T>>(read);
+            },
+            ReadWaitMs);
         if (fromServer && fromServer->ok()) {
             readsClass_ = true;
             return *fromServer;
@@ -422,7 +435,7 @@ ResultsArchive::Read<T> ClassArchive::readEither(Reader read) const {
 }
 
 ResultsArchive::Read<QStringList> ClassArchive::names() const {
-    return readEither<QStringList>([](const ResultsArchive& from) { return from.names(); });
+    return readEither<QStringList>([](const ResultsArchive& from) { return from.names(); }, true);
 }
 
 ResultsArchive::Read<std::optional<ArchiveRow>> ClassArchive::row(const QString& nome) const {
@@ -431,5 +444,6 @@ ResultsArchive::Read<std::optional<ArchiveRow>> ClassArchive::row(const QString&
 }
 
 ResultsArchive::Read<QList<ArchiveRow>> ClassArchive::rows() const {
-    return readEither<QList<ArchiveRow>>([](const ResultsArchive& from) { return from.rows(); });
+    return readEither<QList<ArchiveRow>>([](const ResultsArchive& from) { return from.rows(); },
+                                         true);
 }

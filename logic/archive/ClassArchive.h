@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class ClassArchive final : public ResultsArchive {
@@ -52,6 +53,10 @@ public:
 
     // The server's libpq connection string.
     const QString& connection() const { return connection_; }
+    // The connection string of the teacher signed in, empty when none is: reading the whole
+    // class and erasing a pupil then connect as her, since the lab's role may do neither on a
+    // server prepared for it.
+    void setTeacherConnection(std::function<QString()> teacher) { teacher_ = std::move(teacher); }
 
     // The names of the rows not yet sent.
     Read<QStringList> unsent() const;
@@ -78,7 +83,10 @@ private:
     void serverBack();
     void tell(const QString& notice);
     // Reads from the server while it answers in time, otherwise from this computer's file.
-    template <typename T, typename Reader> Read<T> readEither(Reader read) const;
+    // wholeClass: read as the teacher when she is signed in.
+    template <typename T, typename Reader>
+    Read<T> readEither(Reader read, bool wholeClass = false) const;
+    QString teacherConnection() const { return teacher_ ? teacher_() : QString(); }
 
     SqliteArchive& local_;
     QString connection_;
@@ -94,4 +102,5 @@ private:
     QSet<QString> inFlight_;
     QSet<QString> again_; // recorded again while being sent
     QString notice_;
+    std::function<QString()> teacher_;
 };

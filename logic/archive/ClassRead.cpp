@@ -47,40 +47,42 @@ ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<boo
     for (int i = 1; i <= ResultsArchive::FieldCount; ++i)
         marks << QStringLiteral("?%1").arg(i);
     SqliteStatement insert(file, "INSERT INTO tabzantoria VALUES (" + marks.join(", ") + ")");
-    bool written = insert.prepared();
+    // The instants go with the rows, so the merge on the disk knows which result is newer.
+    SqliteStatement time(file, QStringLiteral("INSERT OR REPLACE INTO %1 (nome, campo, quando) "
+                                              "VALUES (?1, ?2, ?3)")
+                                   .arg(ResultsArchive::TimesTable));
+    bool written = insert.prepared() && time.prepared();
     bool cancelled = false;
-    const ResultsArchive::Outcome answered = server.eachRow([&](const ArchiveRow& row) {
+    // Every value goes into the file as the server sent it: numbers as numbers, text and
+    // dates as their UTF-8 text.
+    const ResultsArchive::Outcome answered = server.eachRow([&](const ServerRows::Row& row) {
         if (cancel) {
             cancelled = true;
             return false;
         }
         insert.reset();
-        for (int i = 0; i < ResultsArchive::FieldCount; ++i)
-            insert.bindStored(i + 1, row.at(i));
+        for (int i = 0; i < ResultsArchive::FieldCount; ++i) {
+            const ServerRows::Field& f = row.fields[std::size_t(i)];
+            if (f.kind == ServerRows::Field::Number)
+                insert.bind(i + 1, f.number);
+            else if (f.kind == ServerRows::Field::Text)
+                insert.bindUtf8(i + 1, f.text);
+            else
+                insert.bindNull(i + 1);
+        }
         written = written && insert.run();
+        for (const auto& [campo, quando] : row.instants) {
+            if (!written)
+                break;
+            time.reset();
+            time.bindUtf8(1, row.fields[0].text).bindUtf8(2, campo).bind(3, quando);
+            written = time.run();
+        }
         return written;
     });
-    // The instants go with the rows, so the merge on the disk knows which result is newer.
-    SqliteStatement time(file, QStringLiteral("INSERT OR REPLACE INTO %1 (nome, campo, quando) "
-                                              "VALUES (?1, ?2, ?3)")
-                                   .arg(ResultsArchive::TimesTable));
-    written = written && time.prepared();
-    const ResultsArchive::Outcome timed =
-        !answered.ok() || cancelled
-            ? answered
-            : server.eachTime([&](const QString& nome, const QString& campo, qint64 quando) {
-                  if (cancel) {
-                      cancelled = true;
-                      return false;
-                  }
-                  time.reset();
-                  time.bindStored(1, nome).bindStored(2, campo).bindStored(3, quando);
-                  written = written && time.run();
-                  return written;
-              });
-    if (!answered.ok() || !timed.ok()) {
+    if (!answered.ok()) {
         out.result = Result::ServerDown;
-        out.detail = answered.ok() ? timed.detail : answered.detail;
+        out.detail = answered.detail;
         return out;
     }
     if (cancelled) {

@@ -35,6 +35,10 @@ public:
     // stopped between the two files shows it.
     static QString timesTable() { return QStringLiteral("tempiesportati"); }
     static QString generationsTable() { return QStringLiteral("esportazioni"); }
+    // Every answer and every attempt of the merged archives, each kept once however often it is
+    // exported; an answer given in a review, outside an attempt, is marked ripasso.
+    static constexpr const char* answersTable() { return "rispostesportate"; }
+    static constexpr const char* attemptsTable() { return "tentativiesportati"; }
     static QString generationMark(qint64 generation) {
         return QStringLiteral("esportazione n. %1").arg(generation);
     }
@@ -94,6 +98,11 @@ public:
     // thread; when it does not answer, the local archive is exported.
     void setServer(const QString& connection) { server_ = connection; }
 
+    // Each class keeps its own folder on the disk, made when first needed; none: the disk's
+    // own folder, as before classes.
+    void setClasse(const QString& classe) { classe_ = classe; }
+
+    // folder: the disk, or the folder chosen on it.
     Outcome run(const QString& folder);
     // Asks a running export to stop; ignored once its commit has started.
     void cancel() { cancel_ = true; }
@@ -118,6 +127,7 @@ private:
 
     QString archivePath_;
     QString server_;
+    QString classe_;
     int rowLimit_ = 0;
     qint64 workLimit_ = 0;
     std::atomic<bool> cancel_ = false;

@@ -2,6 +2,7 @@
 
 #include "archive/ExportCsv.h"
 #include "archive/ExportFile.h"
+#include "archive/Risposte.h"
 #include "archive/SqliteStatement.h"
 #include "services/Log.h"
 
@@ -372,6 +373,44 @@ bool Export::Run::addNewRows(qint64& added) {
                     .arg(times, localTimes_));
 }
 
+bool Export::Run::addAnswers() {
+    const QString risposte = QStringLiteral("main.") + answersTable();
+    const QString tentativi = QStringLiteral("main.") + attemptsTable();
+    const auto columns = [this](const char* table) {
+        SqliteStatement t(db_, "SELECT count(*) FROM pragma_table_info(?1, 'locale')");
+        t.bind(1, QString::fromLatin1(table));
+        return t.next() ? sqlite3_column_int(t.get(), 0) : -1;
+    };
+    const int localAnswers = columns(ArchivioRisposte::TabellaRisposte);
+    const int localAttempts = columns(ArchivioRisposte::TabellaTentativi);
+    if (localAnswers < 0 || localAttempts < 0)
+        return false;
+    // An answer is known by its pupil, item and instant; an attempt by its run's key, or by its
+    // exercise and instant. A drill's attempt grows while it runs: the later copy wins.
+    if (localAttempts > 0 &&
+        (!exec(QStringLiteral("UPDATE %1 AS m SET giusti = l.giusti, su = l.su, quando = l.quando "
+                              "FROM locale.%2 l WHERE l.chiave IS NOT NULL AND m.chiave = "
+                              "l.chiave AND m.nome = l.nome AND l.quando > m.quando")
+                   .arg(tentativi, ArchivioRisposte::TabellaTentativi)) ||
+         !exec(QStringLiteral("INSERT INTO %1 (nome, esercizio, giusti, su, quando, chiave) SELECT "
+                              "l.nome, l.esercizio, l.giusti, l.su, l.quando, l.chiave FROM "
+                              "locale.%2 l WHERE NOT EXISTS (SELECT 1 FROM %1 m WHERE m.nome = "
+                              "l.nome AND CASE WHEN l.chiave IS NULL THEN m.chiave IS NULL AND "
+                              "m.esercizio = l.esercizio AND m.quando = l.quando ELSE m.chiave = "
+                              "l.chiave END) ORDER BY l.id")
+                   .arg(tentativi, ArchivioRisposte::TabellaTentativi))))
+        return false;
+    return localAnswers == 0 ||
+           exec(QStringLiteral("INSERT INTO %1 (nome, esercizio, voce, risposta, giusta, "
+                               "millisecondi, fattore_tempo, quando, ripasso) SELECT l.nome, "
+                               "l.esercizio, l.voce, l.risposta, l.giusta, l.millisecondi, "
+                               "l.fattore_tempo, l.quando, l.tentativo IS NULL FROM locale.%2 l "
+                               "WHERE NOT EXISTS (SELECT 1 FROM %1 m WHERE m.nome = l.nome AND "
+                               "m.voce = l.voce AND m.quando = l.quando AND m.ripasso = "
+                               "(l.tentativo IS NULL)) ORDER BY l.rowid")
+                    .arg(risposte, ArchivioRisposte::TabellaRisposte));
+}
+
 Export::Result Export::Run::merge() {
     const qint64 before = number("SELECT count(*) FROM main.tabzantoria");
     const qint64 expectedNew =
@@ -392,6 +431,8 @@ Export::Result Export::Run::merge() {
         return Result::CannotWrite;
     if (taken != wanted || added != expectedNew || after != before + expectedNew)
         return Result::NotKept;
+    if (!addAnswers())
+        return Result::CannotWrite;
     // The count of exports, which the spreadsheet's heading repeats.
     generation_ = number("SELECT COALESCE(max(numero), 0) + 1 FROM main." + generationsTable());
     SqliteStatement mark(db_, QStringLiteral("INSERT INTO main.%1 (numero, quando) VALUES (?1, "
@@ -414,6 +455,16 @@ bool Export::Run::writeCsv() {
 }
 
 Export::Run::Step Export::Run::checkFolder() {
+    // A class's folder on the disk is made the first time; one that is a link is refused like
+    // a link under the export's own names.
+    if (!owner_.classe_.isEmpty()) {
+        struct stat st;
+        if (::mkdir(native(folder_).constData(), 0777) != 0 && errno != EEXIST)
+            return fail(Result::CannotRead, folder_ + ": " + systemError(),
+                        errno == ENOENT ? Cause::NoFolder : systemCause(), folder_);
+        if (::lstat(native(folder_).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            return fail(Result::CannotRead, folder_ + ": not a folder", kindOf(folder_), folder_);
+    }
     if (!QFileInfo(folder_).isDir())
         return fail(Result::CannotRead, QStringLiteral("not a folder"), Cause::NoFolder, folder_);
     // A link could send the writes out of the folder, a FIFO or a device would block: only
@@ -530,6 +581,23 @@ Export::Run::Step Export::Run::beginMerge() {
                         " (nome TEXT NOT NULL, indice INTEGER, campo TEXT NOT NULL, quando "
                         "INTEGER NOT NULL)",
                     "CREATE INDEX main." + times + "_nome ON " + times + " (nome, campo)"}) ||
+        !sideTable(answersTable(),
+                   {"nome", "esercizio", "voce", "risposta", "giusta", "millisecondi",
+                    "fattore_tempo", "quando", "ripasso"},
+                   {QStringLiteral("CREATE TABLE main.%1 (nome TEXT NOT NULL, esercizio TEXT NOT "
+                                   "NULL, voce TEXT NOT NULL, risposta TEXT, giusta INTEGER NOT "
+                                   "NULL, millisecondi INTEGER, fattore_tempo REAL, quando "
+                                   "INTEGER NOT NULL, ripasso INTEGER NOT NULL)")
+                        .arg(answersTable()),
+                    QStringLiteral("CREATE INDEX main.%1_voce ON %1 (nome, voce, quando)")
+                        .arg(answersTable())}) ||
+        !sideTable(attemptsTable(), {"nome", "esercizio", "giusti", "su", "quando", "chiave"},
+                   {QStringLiteral("CREATE TABLE main.%1 (nome TEXT NOT NULL, esercizio TEXT NOT "
+                                   "NULL, giusti INTEGER NOT NULL, su INTEGER NOT NULL, quando "
+                                   "INTEGER NOT NULL, chiave TEXT)")
+                        .arg(attemptsTable()),
+                    QStringLiteral("CREATE INDEX main.%1_nome ON %1 (nome, quando)")
+                        .arg(attemptsTable())}) ||
         !sideTable(generationsTable(), {"numero", "quando"},
                    {"CREATE TABLE main." + generationsTable() +
                     " (numero INTEGER NOT NULL, quando TEXT NOT NULL)"}))

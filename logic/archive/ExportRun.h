@@ -59,6 +59,9 @@ private:
     bool takeNewerGroups(qint64& taken);
     // This computer's pupils the export file does not have yet.
     bool addNewRows(qint64& added);
+    // This computer's answers and attempts the export file does not have yet; an archive
+    // older than the answers has none.
+    bool addAnswers();
     bool writeCsv();
     // The cause is the engine's last error unless given.
     Outcome fail(Result result, const QString& detail = QString(), Cause cause = Cause::None,

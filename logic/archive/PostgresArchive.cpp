@@ -1,5 +1,6 @@
 #include "archive/PostgresArchive.h"
 
+#include "archive/ClassListener.h"
 #include "archive/ServerConnection.h"
 #include "services/Log.h"
 #include "services/Services.h"
@@ -20,34 +21,59 @@ QString quoted(const QString& field) {
     return '"' + field + '"';
 }
 
-// Addressed by schema, so a schema named like the role, found first by the default search_path,
-// can never stand in for the class's table.
-constexpr const char* Table = "public.tabzantoria";
-constexpr const char* Times = "public.tempizantoria";
+// A string constant; the session pins standard_conforming_strings.
+QString literalText(QString text) {
+    return '\'' + text.replace('\'', QLatin1String("''")) + '\'';
+}
 
 // Serialises the check and creation of the table between computers starting at once.
 constexpr const char* CreationLock = "SELECT pg_advisory_xact_lock(7310455)";
 
 // Triggers, rules and row policies could rewrite or drop what the program writes while it
-// believes it stored.
-constexpr const char* GuardsList =
-    "SELECT string_agg(what, ', ' ORDER BY what) FROM ("
-    " SELECT 'il trigger ' || tgname AS what FROM pg_catalog.pg_trigger WHERE tgrelid IN "
-    "  (to_regclass('public.tabzantoria'), to_regclass('public.tempizantoria')) AND NOT "
-    "tgisinternal"
-    " UNION ALL SELECT 'la regola ' || rulename FROM pg_catalog.pg_rules WHERE schemaname = "
-    "  'public' AND tablename IN ('tabzantoria', 'tempizantoria')"
-    " UNION ALL SELECT 'la politica di riga ' || polname FROM pg_catalog.pg_policy WHERE polrelid "
-    "  IN (to_regclass('public.tabzantoria'), to_regclass('public.tempizantoria'))"
-    " UNION ALL SELECT 'la sicurezza per riga di ' || relname FROM pg_catalog.pg_class WHERE oid "
-    "  IN (to_regclass('public.tabzantoria'), to_regclass('public.tempizantoria')) AND "
-    "  relrowsecurity) AS g";
-constexpr const char* GuardsCount =
-    "(SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgrelid IN ('public.tabzantoria'::regclass, "
-    "'public.tempizantoria'::regclass) AND NOT tgisinternal) + (SELECT count(*) FROM "
-    "pg_catalog.pg_rewrite WHERE ev_class IN ('public.tabzantoria'::regclass, "
-    "'public.tempizantoria'::regclass)) + (SELECT count(*) FROM pg_catalog.pg_class WHERE oid IN "
-    "('public.tabzantoria'::regclass, 'public.tempizantoria'::regclass) AND relrowsecurity)";
+// believes it stored. The tables are addressed by schema, so a schema named like the role, found
+// first by the default search_path, can never stand in for the class's.
+QString guardsList(const ServerSchema& s) {
+    const QString tables = QStringLiteral("(to_regclass(%1), to_regclass(%2))")
+                               .arg(literalText(s.table()), literalText(s.times()));
+    return QStringLiteral(
+               "SELECT string_agg(what, ', ' ORDER BY what) FROM ("
+               " SELECT 'il trigger ' || tgname AS what FROM pg_catalog.pg_trigger WHERE tgrelid "
+               "IN %1 AND NOT tgisinternal"
+               " UNION ALL SELECT 'la regola ' || rulename FROM pg_catalog.pg_rules WHERE "
+               "schemaname = %2 AND tablename IN ('tabzantoria', 'tempizantoria')"
+               " UNION ALL SELECT 'la politica di riga ' || polname FROM pg_catalog.pg_policy "
+               "WHERE polrelid IN %1"
+               " UNION ALL SELECT 'la sicurezza per riga di ' || relname FROM pg_catalog.pg_class "
+               "WHERE oid IN %1 AND relrowsecurity) AS g")
+        .arg(tables, s.literal());
+}
+
+QString guardsCount(const ServerSchema& s) {
+    const QString tables = QStringLiteral("(%1::regclass, %2::regclass)")
+                               .arg(literalText(s.table()), literalText(s.times()));
+    return QStringLiteral("(SELECT count(*) FROM pg_catalog.pg_trigger WHERE tgrelid IN %1 AND NOT "
+                          "tgisinternal) + (SELECT count(*) FROM pg_catalog.pg_rewrite WHERE "
+                          "ev_class IN %1) + (SELECT count(*) FROM pg_catalog.pg_class WHERE oid "
+                          "IN %1 AND relrowsecurity)")
+        .arg(tables);
+}
+
+// The functions a server prepared for the lab offers, with their arguments.
+QString function(const ServerSchema& s, const char* name) {
+    return s.object(QString::fromLatin1(name));
+}
+constexpr const char* Register = "zantoria_registra(text,integer)";
+constexpr const char* Write = "zantoria_scrivi(text[],boolean[],bigint[])";
+constexpr const char* ReadRow = "zantoria_riga(text)";
+constexpr const char* ReadTimes = "zantoria_tempi(text)";
+// What the function that writes raises when it read back other values than it wrote.
+constexpr const char* WrittenDiffers = "ZA001";
+
+QString callable(const QString& name) {
+    return QStringLiteral("coalesce(has_function_privilege(to_regprocedure(%1), 'EXECUTE'), "
+                          "false)")
+        .arg(literalText(name));
+}
 
 // A value as an SQL literal. The session pins standard_conforming_strings, so a quote doubled is
 // the only escape; a NUL never gets here (rowProblem refuses it).
@@ -142,8 +168,13 @@ QString PostgresArchive::unreachable() {
     return QStringLiteral("il server non è raggiungibile");
 }
 
-PostgresArchive::PostgresArchive(Today& today)
+QString PostgresArchive::refusalCause(const QString& serverWords) {
+    return connectionCause(serverWords);
+}
+
+PostgresArchive::PostgresArchive(Today& today, ServerSchema schema)
     : today_(today)
+    , schema_(std::move(schema))
     , connection_("server-" + QUuid::createUuid().toString(QUuid::WithoutBraces)) {}
 
 PostgresArchive::~PostgresArchive() {
@@ -181,7 +212,7 @@ PostgresArchive::Opened PostgresArchive::open(const QString& connection) {
             QSqlQuery q(db);
             // The session's own settings, whatever the role's defaults say.
             for (const QString& s :
-                 {QStringLiteral("SET search_path = public, pg_temp"),
+                 {QStringLiteral("SET search_path = %1, pg_temp").arg(schema_.identifier()),
                   QStringLiteral("SET standard_conforming_strings = on"),
                   QStringLiteral("SET statement_timeout = %1").arg(StatementTimeoutMs),
                   QStringLiteral("SET lock_timeout = %1").arg(StatementTimeoutMs / 2),
@@ -222,7 +253,7 @@ void PostgresArchive::abortStatement() {
 }
 
 PostgresArchive::Opened PostgresArchive::checkGuards(QSqlQuery& q) {
-    if (!q.exec(GuardsList) || !q.next())
+    if (!q.exec(guardsList(schema_)) || !q.next())
         return {OpenError::CannotConnect, q.lastError().text(), {}};
     const QString guards = q.value(0).toString();
     if (guards.isEmpty())
@@ -243,31 +274,91 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
     };
     if (!db.transaction() || !q.exec(CreationLock))
         return refused(OpenError::CannotConnect, q.lastError());
-    if (!q.exec("SELECT column_name FROM information_schema.columns WHERE table_schema = "
-                "'public' AND table_name = 'tabzantoria' ORDER BY ordinal_position"))
+
+    // A server prepared for the lab: its functions record and read one pupil, and the tables
+    // are the prepared ones; a role outside the lab's group may call none of them.
+    if (!q.exec(QStringLiteral("SELECT to_regprocedure(%1) IS NOT NULL, %2 AND %3 AND %4 AND %5")
+                    .arg(literalText(function(schema_, Write)), callable(function(schema_, Write)),
+                         callable(function(schema_, Register)),
+                         callable(function(schema_, ReadRow)),
+                         callable(function(schema_, ReadTimes)))) ||
+        !q.next())
+        return refused(OpenError::CannotConnect, q.lastError());
+    functions_ = q.value(1).toBool();
+    if (q.value(0).toBool() && !functions_)
+        return refused(OpenError::NoRight, {},
+                       QStringLiteral("l'utente non può usare le funzioni del server della classe "
+                                      "(non è nel gruppo zantoria_laboratorio né in "
+                                      "zantoria_insegnanti)"));
+
+    if (!functions_) {
+        const Opened made = prepareOwnTable(q);
+        if (made.error != OpenError::None) {
+            db.rollback();
+            return made;
+        }
+    }
+
+    // A table made by hand, without the version table, is taken as the first layout; so is one
+    // whose version the role may not read.
+    if (!q.exec(QStringLiteral("SELECT to_regclass(%1) IS NOT NULL AND has_table_privilege(%1, "
+                               "'SELECT')")
+                    .arg(literalText(schema_.versions()))) ||
+        !q.next())
+        return refused(OpenError::CannotConnect, q.lastError());
+    if (q.value(0).toBool()) {
+        if (!q.exec("SELECT max(versione) FROM " + schema_.versions()) || !q.next())
+            return refused(OpenError::CannotConnect, q.lastError());
+        if (q.value(0).toInt() > SchemaVersion)
+            return refused(OpenError::Newer);
+    }
+    if (const Opened guarded = checkGuards(q); guarded.error != OpenError::None) {
+        db.rollback();
+        return guarded;
+    }
+    if (!db.commit())
+        return refused(OpenError::CannotConnect, db.lastError());
+    return {};
+}
+
+PostgresArchive::Opened PostgresArchive::prepareOwnTable(QSqlQuery& q) {
+    auto refused = [](OpenError error, const QSqlError& why = {}, QString reason = {}) {
+        if (reason.isEmpty() && why.nativeErrorCode() == "42501")
+            reason = QStringLiteral("l'utente non ha i permessi necessari sul database");
+        return Opened{error, why.isValid() ? why.text() : QString(), reason};
+    };
+    if (!q.exec(QStringLiteral("SELECT column_name FROM information_schema.columns WHERE "
+                               "table_schema = %1 AND table_name = 'tabzantoria' ORDER BY "
+                               "ordinal_position")
+                    .arg(schema_.literal())))
         return refused(OpenError::CannotConnect, q.lastError());
     QStringList fields;
     while (q.next())
         fields << q.value(0).toString();
 
     const QString noCreate = QStringLiteral("l'utente non ha il permesso di creare tabelle nello "
-                                            "schema public");
+                                            "schema %1")
+                                 .arg(schema_.name());
     if (fields.isEmpty()) {
-        QStringList statements = createTableSql(Table, true).split(';', Qt::SkipEmptyParts);
-        statements
-            << "CREATE TABLE IF NOT EXISTS public.zantoria_schema (versione INTEGER NOT "
-               "NULL)"
-            << "DELETE FROM public.zantoria_schema"
-            << QStringLiteral("INSERT INTO public.zantoria_schema VALUES (%1)").arg(SchemaVersion);
-        for (const QString& s : statements)
-            if (!s.trimmed().isEmpty() && !q.exec(s))
+        QStringList statements =
+            createTableSql(schema_.table(), true).split(';', Qt::SkipEmptyParts);
+        statements << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (versione INTEGER NOT NULL)")
+                          .arg(schema_.versions())
+                   << "DELETE FROM " + schema_.versions()
+                   << QStringLiteral("INSERT INTO %1 VALUES (%2)")
+                          .arg(schema_.versions())
+                          .arg(SchemaVersion);
+        for (const QString& st : statements)
+            if (!st.trimmed().isEmpty() && !q.exec(st))
                 return refused(OpenError::CannotCreate, q.lastError(), noCreate);
     } else if (fields != fieldNames()) {
         return refused(OpenError::OtherTable);
     }
-    if (!q.exec("SELECT to_regclass('public.tempizantoria') IS NULL") || !q.next())
+    if (!q.exec(
+            QStringLiteral("SELECT to_regclass(%1) IS NULL").arg(literalText(schema_.times()))) ||
+        !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
-    if (q.value(0).toBool() && !q.exec(createTimesTableSql(Times)))
+    if (q.value(0).toBool() && !q.exec(createTimesTableSql(schema_.times())))
         return refused(
             OpenError::CannotCreate, q.lastError(),
             fields.isEmpty()
@@ -277,24 +368,16 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
                                  "l'insegnante avvii il programma una volta come "
                                  "proprietario del database"));
 
-    // A table made by hand, without the version table, is taken as the first layout; so is one
-    // whose version the role may not read.
-    if (!q.exec("SELECT to_regclass('public.zantoria_schema') IS NOT NULL AND "
-                "has_table_privilege('public.zantoria_schema', 'SELECT')") ||
-        !q.next())
-        return refused(OpenError::CannotConnect, q.lastError());
-    if (q.value(0).toBool()) {
-        if (!q.exec("SELECT max(versione) FROM public.zantoria_schema") || !q.next())
-            return refused(OpenError::CannotConnect, q.lastError());
-        if (q.value(0).toInt() > SchemaVersion)
-            return refused(OpenError::Newer);
-    }
-
-    if (!q.exec("SELECT concat_ws(', ', CASE WHEN NOT has_table_privilege(t, 'SELECT') THEN "
-                "'leggere (SELECT)' END, CASE WHEN NOT has_table_privilege(t, 'INSERT') THEN "
-                "'aggiungere righe (INSERT)' END, CASE WHEN NOT has_table_privilege(t, 'UPDATE') "
-                "THEN 'modificare righe (UPDATE)' END), t FROM unnest(ARRAY["
-                "'public.tabzantoria', 'public.tempizantoria']) AS t"))
+    if (!q.exec(QStringLiteral(
+                    "SELECT concat_ws(', ', CASE WHEN NOT has_table_privilege(t, 'SELECT') THEN "
+                    "'leggere (SELECT)' END, CASE WHEN NOT has_table_privilege(t, 'INSERT') THEN "
+                    "'aggiungere righe (INSERT)' END, CASE WHEN NOT has_table_privilege(t, "
+                    "'UPDATE') THEN 'modificare righe (UPDATE)' END), shown FROM (VALUES (%1, %2), "
+                    "(%3, %4)) AS v(t, shown)")
+                    .arg(literalText(schema_.table()),
+                         literalText(schema_.name() + QStringLiteral(".tabzantoria")),
+                         literalText(schema_.times()),
+                         literalText(schema_.name() + QStringLiteral(".tempizantoria")))))
         return refused(OpenError::CannotConnect, q.lastError());
     QStringList missing;
     while (q.next())
@@ -306,29 +389,23 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
                        QStringLiteral("l'utente non ha il permesso di %1")
                            .arg(missing.join(QStringLiteral(", né di "))));
 
-    if (const Opened guarded = checkGuards(q); guarded.error != OpenError::None) {
-        db.rollback();
-        return guarded;
-    }
-
     // Without a unique index on nome the upsert cannot find the pupil's row.
-    if (!q.exec("SELECT count(*) FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid "
-                "AND a.attnum = i.indkey[0] WHERE i.indrelid = to_regclass('public.tabzantoria') "
-                "AND i.indisunique AND i.indnatts = 1 AND i.indpred IS NULL AND a.attname = "
-                "'nome'") ||
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM pg_index i JOIN pg_attribute a ON a.attrelid "
+                               "= i.indrelid AND a.attnum = i.indkey[0] WHERE i.indrelid = "
+                               "to_regclass(%1) AND i.indisunique AND i.indnatts = 1 AND "
+                               "i.indpred IS NULL AND a.attname = 'nome'")
+                    .arg(literalText(schema_.table()))) ||
         !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
     if (q.value(0).toInt() == 0) {
-        if (!q.exec("SELECT count(nome) - count(DISTINCT nome) FROM public.tabzantoria") ||
+        if (!q.exec("SELECT count(nome) - count(DISTINCT nome) FROM " + schema_.table()) ||
             !q.next())
             return refused(OpenError::CannotConnect, q.lastError());
         if (q.value(0).toInt() > 0)
             return refused(OpenError::DuplicateNames);
-        if (!q.exec("CREATE UNIQUE INDEX tabzantoria_nome ON public.tabzantoria (nome)"))
+        if (!q.exec("CREATE UNIQUE INDEX tabzantoria_nome ON " + schema_.table() + " (nome)"))
             return refused(OpenError::CannotCreate, q.lastError());
     }
-    if (!db.commit())
-        return refused(OpenError::CannotConnect, db.lastError());
     return {};
 }
 
@@ -443,9 +520,14 @@ QString PostgresArchive::rowProblem(const ArchiveRow& row) {
 
 bool PostgresArchive::readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out,
                                  int& guards, bool lock) const {
+    // A lab's role reads one pupil only through the server's functions.
+    const QString times = functions_ ? function(schema_, "zantoria_tempi") + "(t.nome)"
+                                     : schema_.times() + " WHERE nome = t.nome";
+    const QString rows = functions_ ? function(schema_, "zantoria_riga") + '(' + literal(nome) + ')'
+                                    : schema_.table();
     if (!q.exec(QStringLiteral("SELECT t.*, (SELECT string_agg(campo || '=' || quando, ';') FROM "
-                               "%1 WHERE nome = t.nome), %2 FROM %3 t WHERE t.nome = %4%5")
-                    .arg(Times, lock ? "0" : GuardsCount, Table, literal(nome),
+                               "%1), %2 FROM %3 t WHERE t.nome = %4%5")
+                    .arg(times, lock ? "0" : guardsCount(schema_), rows, literal(nome),
                          lock ? " FOR UPDATE OF t" : "")))
         return false;
     out.reset();
@@ -473,6 +555,8 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
     QSqlDatabase db = database();
     if (!db.isOpen())
         return {Sent::Unreachable, unreachable()};
+    if (functions_)
+        return writeThroughFunction(row, only);
     QSqlQuery q(db);
     auto failed = [&db](const QSqlError& why) {
         db.rollback();
@@ -491,7 +575,7 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
     // Adds the row when missing and locks it, so that two computers merge one after the other.
     if (!q.exec(QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT (nome) "
                                "DO NOTHING")
-                    .arg(Table, literal(nome), literal(row.at(1)))))
+                    .arg(schema_.table(), literal(nome), literal(row.at(1)))))
         return failed(q.lastError());
     std::optional<ArchiveRow> stored;
     int guards = 0;
@@ -535,17 +619,17 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
     QStringList parts;
     if (!assignments.isEmpty())
         parts << QStringLiteral("u AS (UPDATE %1 SET %2 WHERE nome = %3 RETURNING 1)")
-                     .arg(Table, assignments.join(", "), literal(nome));
+                     .arg(schema_.table(), assignments.join(", "), literal(nome));
     if (!untimed.isEmpty())
         parts << QStringLiteral("d AS (DELETE FROM %1 WHERE nome = %2 AND campo IN (%3) RETURNING "
                                 "1)")
-                     .arg(Times, literal(nome), untimed.join(", "));
+                     .arg(schema_.times(), literal(nome), untimed.join(", "));
     const QString last = timed.isEmpty()
                              ? QStringLiteral("SELECT 1")
                              : QStringLiteral("INSERT INTO %1 (nome, campo, quando) VALUES %2 ON "
                                               "CONFLICT (nome, campo) DO UPDATE SET quando = "
                                               "EXCLUDED.quando")
-                                   .arg(Times, timed.join(", "));
+                                   .arg(schema_.times(), timed.join(", "));
     if ((!parts.isEmpty() || !timed.isEmpty()) &&
         !q.exec((parts.isEmpty() ? QString() : "WITH " + parts.join(", ") + ' ') + last))
         return failed(q.lastError());
@@ -559,6 +643,8 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
         same = normal(written->at(i), i) == normal(merged.at(i), i);
     if (!same)
         return changed(QStringLiteral("il server ha registrato valori diversi da quelli inviati"));
+    if (!q.exec(ClassListener::tellStatement()))
+        return failed(q.lastError());
     if (!db.commit())
         return failed(db.lastError());
     return {};
@@ -566,12 +652,53 @@ PostgresArchive::SendOutcome PostgresArchive::write(const ArchiveRow& row,
 
 ResultsArchive::Outcome PostgresArchive::createRow(const QString& nome, int indice) {
     QSqlQuery q(database());
-    if (!q.exec(QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT (nome) "
-                               "DO NOTHING")
-                    .arg(Table, literal(nome))
-                    .arg(indice)))
+    const QString sql =
+        functions_ ? QStringLiteral("SELECT %1(%2, %3)")
+                         .arg(function(schema_, "zantoria_registra"), literal(nome))
+                         .arg(indice)
+                   : QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT "
+                                    "(nome) DO NOTHING")
+                         .arg(schema_.table(), literal(nome))
+                         .arg(indice);
+    if (!q.exec(sql))
         return failure(q.lastError());
     return {};
+}
+
+PostgresArchive::SendOutcome PostgresArchive::writeThroughFunction(const ArchiveRow& row,
+                                                                   const QList<bool>& only) {
+    // Every value goes as text; the function casts each to its column's type.
+    QStringList values, written, instants;
+    for (int i = 0; i < FieldCount; ++i) {
+        const QVariant v = row.at(i);
+        if (v.isNull() || !v.isValid())
+            values << QStringLiteral("NULL");
+        else if (i == 0 || isDateField(i))
+            values << literalText(v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                                 : v.toString());
+        else
+            values << literalText(QString::number(v.toLongLong()));
+        if (!only.isEmpty())
+            written << (only.at(i) ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    for (int first = 2; first + 3 < FieldCount; first += 4) {
+        const auto t = row.times.constFind(fieldNames().at(first + 3));
+        instants << (t != row.times.cend() ? QString::number(*t) : QStringLiteral("NULL"));
+    }
+    QSqlQuery q(database());
+    if (q.exec(QStringLiteral("SELECT %1(ARRAY[%2]::text[], %3, ARRAY[%4]::bigint[])")
+                   .arg(function(schema_, "zantoria_scrivi"), values.join(", "),
+                        only.isEmpty() ? QStringLiteral("NULL")
+                                       : "ARRAY[" + written.join(", ") + "]::boolean[]",
+                        instants.join(", "))))
+        return {};
+    if (q.lastError().nativeErrorCode() != QLatin1String(WrittenDiffers))
+        return sendFailure(q.lastError());
+    const Opened guarded = checkGuards(q);
+    return {Sent::Blocked,
+            guarded.error == OpenError::Guarded
+                ? guarded.reason
+                : QStringLiteral("il server ha registrato valori diversi da quelli inviati")};
 }
 
 ResultsArchive::Outcome PostgresArchive::erase(const QString& nome) {
@@ -579,7 +706,7 @@ ResultsArchive::Outcome PostgresArchive::erase(const QString& nome) {
     if (!db.transaction())
         return failure(db.lastError());
     QSqlQuery q(db);
-    for (const char* table : {Times, Table}) {
+    for (const QString& table : {schema_.times(), schema_.table()}) {
         if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE nome = %2").arg(table, literal(nome)))) {
             // A lab role set up before erasing existed may read and write, but not delete.
             const Outcome refused = q.lastError().nativeErrorCode() == QLatin1String("42501")
@@ -588,6 +715,11 @@ ResultsArchive::Outcome PostgresArchive::erase(const QString& nome) {
             db.rollback();
             return refused;
         }
+    }
+    if (!q.exec(ClassListener::tellStatement())) {
+        const Outcome refused = failure(q.lastError());
+        db.rollback();
+        return refused;
     }
     if (!db.commit())
         return failure(db.lastError());
@@ -625,55 +757,28 @@ ResultsArchive::Outcome PostgresArchive::record(const QString& nome,
 }
 
 ResultsArchive::Read<QStringList> PostgresArchive::names() const {
-    QStringList out;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
     // A server keeps no order of arrival; the class is listed by name.
-    if (!q.exec(QStringLiteral("SELECT nome FROM %1 ORDER BY nome COLLATE \"C\"").arg(Table)))
-        return Read<QStringList>::failed(failure(q.lastError()));
-    while (q.next())
-        out << q.value(0).toString();
-    if (q.lastError().isValid())
-        return Read<QStringList>::failed(failure(q.lastError()));
+    QStringList out;
+    if (const QSqlError e = ServerRows::names(database(), schema_.table(), out); e.isValid())
+        return Read<QStringList>::failed(failure(e));
     return Read<QStringList>::of(std::move(out));
 }
 
 ResultsArchive::Outcome
-PostgresArchive::eachRow(const std::function<bool(const ArchiveRow&)>& take) const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT * FROM %1 ORDER BY nome COLLATE \"C\"").arg(Table)))
-        return failure(q.lastError());
-    while (q.next())
-        if (!take(rowAt(q)))
-            return {};
-    if (q.lastError().isValid())
-        return failure(q.lastError());
-    return {};
-}
-
-ResultsArchive::Outcome PostgresArchive::eachTime(
-    const std::function<bool(const QString&, const QString&, qint64)>& take) const {
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT nome, campo, quando FROM %1").arg(Times)))
-        return failure(q.lastError());
-    while (q.next())
-        if (!take(q.value(0).toString(), q.value(1).toString(), q.value(2).toLongLong()))
-            return {};
-    if (q.lastError().isValid())
-        return failure(q.lastError());
+PostgresArchive::eachRow(const std::function<bool(const ServerRows::Row&)>& take) const {
+    if (const QSqlError e = ServerRows::read(database(), schema_.table(), schema_.times(), take); e.isValid())
+        return failure(e);
     return {};
 }
 
 ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
     QList<ArchiveRow> out;
-    const Outcome read = eachRow([&out](const ArchiveRow& r) {
-        out << r;
+    const QSqlError e = ServerRows::each(database(), schema_.table(), schema_.times(), [&out](ArchiveRow&& r) {
+        out << std::move(r);
         return true;
     });
-    if (!read.ok())
-        return Read<QList<ArchiveRow>>::failed(read);
+    if (e.isValid())
+        return Read<QList<ArchiveRow>>::failed(failure(e));
     return Read<QList<ArchiveRow>>::of(std::move(out));
 }
 

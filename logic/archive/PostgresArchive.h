@@ -1,10 +1,16 @@
 // The class server's store of the results archive: the same table tabzantoria on a PostgreSQL
 // server, shared by the lab's computers. Opening it checks the table (or creates it) before
 // anything is written, so a database the program cannot use is left as it was. The tables are
-// always those of the schema public, whatever the role's search_path would find first.
+// always those of the schema given (public unless a class has its own), whatever the role's
+// search_path would find first. On a server prepared for the lab (zantoria --prepara-server)
+// the lab's role may not touch the tables: it registers, records and reads one pupil through
+// the server's functions, which keep the same rules; reading the whole class and erasing need
+// the teacher's role.
 #pragma once
 
 #include "archive/ResultsArchive.h"
+#include "archive/ServerRows.h"
+#include "archive/ServerSchema.h"
 
 #include <QSqlDatabase>
 
@@ -51,7 +57,7 @@ public:
         QString reason; // Italian
     };
 
-    explicit PostgresArchive(Today& today);
+    explicit PostgresArchive(Today& today, ServerSchema schema = ServerSchema());
     ~PostgresArchive() override;
     PostgresArchive(const PostgresArchive&) = delete;
     PostgresArchive& operator=(const PostgresArchive&) = delete;
@@ -70,12 +76,10 @@ public:
     Read<std::optional<ArchiveRow>> row(const QString& nome) const override;
     Read<QList<ArchiveRow>> rows() const override;
     QString location() const override;
-    // Hands every row to take, in the order of names(), without holding the class in memory;
-    // a failure when the server stopped answering (take returning false stops early, and is no
-    // failure).
-    Outcome eachRow(const std::function<bool(const ArchiveRow&)>& take) const;
-    // Hands every instant kept beside the rows to take: the pupil, the date field, the instant.
-    Outcome eachTime(const std::function<bool(const QString&, const QString&, qint64)>& take) const;
+    // Hands every row with its instants to take as the server sent it, in the order of
+    // names(), from one statement; a failure when the server stopped answering (take returning
+    // false stops early, and is no failure).
+    Outcome eachRow(const std::function<bool(const ServerRows::Row&)>& take) const;
 
     // Brings a row kept on a computer into the server's: each group of fields (its scores and
     // date) is taken when it is newer by time than the server's, so an older result never
@@ -96,12 +100,20 @@ public:
     static QString rowProblem(const ArchiveRow& row);
     // The reason given for a server that cannot be reached.
     static QString unreachable();
+    // The Italian cause of a refused connection, from libpq's words.
+    static QString refusalCause(const QString& serverWords);
+    // Whether the server's functions record and read for this connection.
+    bool throughFunctions() const { return functions_; }
 
 private:
     Opened prepareTable(QSqlDatabase& db);
+    // The table made, checked or repaired by the role itself, on a server not prepared for the
+    // lab.
+    Opened prepareOwnTable(QSqlQuery& q);
     Opened checkGuards(QSqlQuery& q);
     // send(), writing of each group taken only the fields marked in only (all when empty).
     SendOutcome write(const ArchiveRow& row, const QList<bool>& only);
+    SendOutcome writeThroughFunction(const ArchiveRow& row, const QList<bool>& only);
     static Outcome failure(const QSqlError& error);
     static SendOutcome sendFailure(const QSqlError& error);
     // The stored row and its times, locked when lock; nullopt when missing. guards counts the
@@ -111,6 +123,9 @@ private:
     void rememberSocket();
 
     Today& today_;
+    ServerSchema schema_;
+    // The server offers the lab's functions and the role may call them.
+    bool functions_ = false;
     QString connection_;
     QString options_;
     std::mutex socketMutex_;

@@ -166,3 +166,30 @@ ResultsArchive::Read<QList<Risposta>> ArchivioRisposte::risposteDi(const QString
     q.addBindValue(nome);
     return leggiRisposte(q);
 }
+
+int RisposteClasse::indice(QStringList& elenco, Indici& indici, QByteArrayView testo) {
+    if (indici.ultimoIndice >= 0 && QByteArrayView(indici.ultimo) == testo)
+        return indici.ultimoIndice;
+    const QByteArray chiave = QByteArray::fromRawData(testo.data(), testo.size());
+    auto found = indici.per.constFind(chiave);
+    if (found == indici.per.cend()) {
+        const QByteArray copia(testo.data(), testo.size());
+        found = indici.per.insert(copia, int(elenco.size()));
+        elenco << QString::fromUtf8(copia);
+    }
+    indici.ultimo = found.key();
+    indici.ultimoIndice = *found;
+    return *found;
+}
+
+void RisposteClasse::aggiungi(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta,
+                              bool giusta, qint64 quando) {
+    risposte << Voce{indice(alunni, indiciAlunni_, nome), indice(voci, indiciVoci_, voce),
+                     indice(scelte, indiciScelte_, risposta), giusta, quando};
+}
+
+void RisposteClasse::aggiungi(const QString& nome, const QString& voce, const QString& risposta,
+                              bool giusta, qint64 quando) {
+    aggiungi(QByteArrayView(nome.toUtf8()), QByteArrayView(voce.toUtf8()),
+             QByteArrayView(risposta.toUtf8()), giusta, quando);
+}

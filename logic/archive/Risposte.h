@@ -6,6 +6,9 @@
 
 #include "archive/ResultsArchive.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,6 +28,38 @@ struct Risposta {
     std::optional<qint64> quando;       // ms since the epoch, UTC; the recording's instant if none
 
     bool operator==(const Risposta&) const = default;
+};
+
+// Every pupil's answers of a class as the item analysis reads them: names, items and answer
+// texts are kept once each and referred to by number, so a million answers stay small.
+struct RisposteClasse {
+    struct Voce {
+        int alunno = 0; // into alunni
+        int voce = 0;   // into voci
+        int scelta = 0; // into scelte
+        bool giusta = false;
+        qint64 quando = 0;
+    };
+    QStringList alunni;
+    QStringList voci;
+    QStringList scelte;
+    QList<Voce> risposte;
+
+    void aggiungi(const QString& nome, const QString& voce, const QString& risposta, bool giusta,
+                  qint64 quando);
+    // The same from UTF-8 as the file holds it: a text already seen costs no copy.
+    void aggiungi(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta, bool giusta,
+                  qint64 quando);
+
+private:
+    struct Indici {
+        QHash<QByteArray, int> per;
+        // A pupil's answers come together: the last one found is tried first.
+        QByteArray ultimo;
+        int ultimoIndice = -1;
+    };
+    static int indice(QStringList& elenco, Indici& indici, QByteArrayView testo);
+    Indici indiciAlunni_, indiciVoci_, indiciScelte_;
 };
 
 // A completed attempt of an exercise: its score and the answers that made it. An attempt with no

@@ -21,7 +21,20 @@ constexpr unsigned long StopWaitMs = 80;
 
 ServerSide::ServerSide(Today& today, QString connection)
     : archive_(today)
+    , teacher_(today)
     , connection_(std::move(connection)) {}
+
+PostgresArchive* ServerSide::asTeacher(const QString& connection) {
+    if (connection != teacherConnection_ || connection.isEmpty()) {
+        teacher_.close();
+        teacherConnection_ = connection;
+    }
+    if (connection.isEmpty())
+        return nullptr;
+    if (!teacher_.isOpen() && teacher_.open(connection).error != PostgresArchive::OpenError::None)
+        return nullptr;
+    return &teacher_;
+}
 
 PostgresArchive::Opened ServerSide::ensure() {
     if (archive_.isOpen())

@@ -41,8 +41,14 @@ public:
     // Sends rows in order; once the server is found unreachable the rest are not tried.
     QList<PostgresArchive::SendOutcome> send(const QList<ArchiveRow>& rows);
 
+    // The server as the teacher's role, connected when not yet with this string; null when it
+    // cannot be. An empty string closes the teacher's connection.
+    PostgresArchive* asTeacher(const QString& connection);
+
 private:
     PostgresArchive archive_;
+    PostgresArchive teacher_;
+    QString teacherConnection_;
     QString connection_;
     QDeadlineTimer resting_;
 };

@@ -22,6 +22,18 @@ SqliteStatement& SqliteStatement::bind(int i, const QString& value) {
     return *this;
 }
 
+SqliteStatement& SqliteStatement::bindUtf8(int i, std::string_view text) {
+    if (stmt_)
+        sqlite3_bind_text(stmt_, i, text.data(), int(text.size()), SQLITE_STATIC);
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::bindNull(int i) {
+    if (stmt_)
+        sqlite3_bind_null(stmt_, i);
+    return *this;
+}
+
 SqliteStatement& SqliteStatement::bindStored(int i, const QVariant& value) {
     if (!stmt_)
         return *this;

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 #include <sqlite3.h>
+#include <string_view>
 
 class SqliteStatement {
 public:
@@ -17,6 +18,9 @@ public:
     bool prepared() const { return stmt_ != nullptr; }
     SqliteStatement& bind(int i, sqlite3_int64 value);
     SqliteStatement& bind(int i, const QString& value);
+    // UTF-8 text that outlives the statement's next run.
+    SqliteStatement& bindUtf8(int i, std::string_view text);
+    SqliteStatement& bindNull(int i);
     // A value read from an archive, bound as the local archive holds it: dates as ISO text.
     SqliteStatement& bindStored(int i, const QVariant& value);
     // True while a row is there; error() tells a failure from the end.

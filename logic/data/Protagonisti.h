@@ -4,6 +4,16 @@
 
 #include <array>
 
+// The protagonists as the exercise names them; a statement's answer is the index plus one.
+inline constexpr std::array<const char*, 8> NomiProtagonisti{"Consumatore",
+                                                             "Dipendente",
+                                                             "Finanza",
+                                                             "Imprenditore",
+                                                             "Macchinario ed altro",
+                                                             "Mercato",
+                                                             "Nuova merce, Servizio prestato",
+                                                             "Stato"};
+
 struct Affermazione {
     const char* testo;
     short risposta;

@@ -1,7 +1,9 @@
 #include "archive/Export.h"
+#include "archive/Risposte.h"
 #include "archive/SqliteArchive.h"
 #include "fakes/FixedToday.h"
 #include "fakes/ManyPupils.h"
+#include "rules/classe/Classe.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -186,6 +188,65 @@ private slots:
         QCOMPARE(exp.run(disk.path()).result, Export::Result::Done);
         QCOMPARE(exportRows(disk.path()),
                  QList<ExportRow>({{"ROSSI MARIO", 11, 9}, {"VERDI ANNA", 22, 4}}));
+    }
+
+    // Every answer and attempt reaches the disk once however often a computer exports; a
+    // drill's attempt keeps its latest score; the class view reads them back.
+    void answersTravelOnceEach() {
+        const auto risposta = [](const char* voce, bool giusta) {
+            return Risposta{QString::fromLatin1(voce), QStringLiteral("2"), giusta, {}, {}, {}};
+        };
+        Computer a;
+        QVERIFY(a.archive.recordAttempt(
+            "ROSSI MARIO", {{"classigiu", 1}}, {"classidata"},
+            {"classi", 1, 2, {risposta("c.1", true), risposta("c.2", false)}, "giro-1"}));
+        Computer b;
+        QVERIFY(b.archive.recordAttempt("NERI ELSA", {{"lavorocon", 0}}, {"lavorodata"},
+                                        {"lavoro", 0, 1, {risposta("q.Azantoria.1", false)}, {}}));
+        QTemporaryDir disk;
+        QCOMPARE(Export(a.archive.path()).run(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(b.archive.path()).run(disk.path()).result, Export::Result::Done);
+        // The drill goes on with one more answer, and the first computer exports again.
+        a.today.advance(60'000);
+        QVERIFY(a.archive.recordAttempt("ROSSI MARIO", {{"classigiu", 2}}, {"classidata"},
+                                        {"classi", 2, 3, {risposta("c.3", true)}, "giro-1"}));
+        QCOMPARE(Export(a.archive.path()).run(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Export(b.archive.path()).run(disk.path()).result, Export::Result::Done);
+
+        const QString file = disk.filePath(Export::databaseName());
+        QCOMPARE(valueIn(file, "SELECT group_concat(nome || ' ' || voce || ' ' || giusta, ', ') "
+                               "FROM (SELECT * FROM rispostesportate ORDER BY rowid)"),
+                 "ROSSI MARIO c.1 1, ROSSI MARIO c.2 0, NERI ELSA q.Azantoria.1 0, "
+                 "ROSSI MARIO c.3 1");
+        QCOMPARE(valueIn(file, "SELECT group_concat(nome || ' ' || giusti || '/' || su, ', ') "
+                               "FROM (SELECT * FROM tentativiesportati ORDER BY rowid)"),
+                 "ROSSI MARIO 2/3, NERI ELSA 0/1");
+
+        const LetturaClasse letta = Classe::leggiFile(file);
+        QVERIFY2(letta.ok(), qPrintable(letta.errore));
+        QCOMPARE(letta.risposte.risposte.size(), 4);
+        QCOMPARE(letta.risposte.alunni, (QStringList{"ROSSI MARIO", "NERI ELSA"}));
+        // A computer's own archive opened as the class file has them too.
+        QCOMPARE(Classe::leggiFile(a.archive.path()).risposte.risposte.size(), 3);
+    }
+
+    // A file written before the answers were carried opens without them and gains them.
+    void olderExportFileGainsTheAnswers() {
+        Computer a;
+        QVERIFY(a.archive.recordAttempt(
+            "ROSSI MARIO", {{"classigiu", 1}}, {"classidata"},
+            {"classi", 1, 1, {Risposta{"c.1", "3", true, {}, {}, {}}}, {}}));
+        QTemporaryDir disk;
+        QCOMPARE(Export(a.archive.path()).run(disk.path()).result, Export::Result::Done);
+        const QString file = disk.filePath(Export::databaseName());
+        sqlOn(file, {"DROP TABLE rispostesportate", "DROP TABLE tentativiesportati"});
+        const LetturaClasse vecchio = Classe::leggiFile(file);
+        QVERIFY2(vecchio.ok(), qPrintable(vecchio.errore));
+        QCOMPARE(vecchio.righe.size(), 1);
+        QVERIFY(vecchio.risposte.risposte.isEmpty());
+        QVERIFY(vecchio.avviso.isEmpty());
+        QCOMPARE(Export(a.archive.path()).run(disk.path()).result, Export::Result::Done);
+        QCOMPARE(Classe::leggiFile(file).risposte.risposte.size(), 1);
     }
 
     void twoComputersKeepBothClasses() {

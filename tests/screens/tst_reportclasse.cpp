@@ -154,6 +154,29 @@ private slots:
         QVERIFY(grafici.contains("Conoscenze") && grafici.contains("Comprensione"));
     }
 
+    // With answers, a last page lists the hardest items with their text and right answer.
+    void hardestItemsPage() {
+        QTemporaryDir dir;
+        RisposteClasse risposte;
+        risposte.aggiungi("ROSSI MARIO", "c.1", "1", false, 1);
+        risposte.aggiungi("NERI ELSA", "c.1", "2", false, 2);
+        risposte.aggiungi("NERI ELSA", "q.Azantoria.1", "V", true, 3);
+        const Classe classe({});
+        ReportClasse report(classe, {}, "3B", QDate(2026, 12, 13));
+        report.setDomande(AnalisiDomande(risposte).voci());
+        const QString pdf = dir.filePath("classe.pdf");
+        QVERIFY(StampaRisultati::salvaPdf(report, pdf));
+        const QStringList pagine =
+            eseguiPoppler("pdftotext", {"-enc", "UTF-8", pdf, "-"}).split('\f');
+        const QString ultima = pagine.value(pagine.size() - 2).simplified();
+        QVERIFY2(ultima.contains("Le domande più difficili") &&
+                     ultima.contains("Professoressa universitaria") &&
+                     ultima.contains("settore terziario") && ultima.contains("0% di 2") &&
+                     ultima.indexOf("Professoressa") < ultima.indexOf("L'zantoria è una scienza"),
+                 qPrintable(ultima));
+        QVERIFY2(ultima.contains("Pagina 4 di 4"), qPrintable(ultima));
+    }
+
     // The report's histograms side by side compare at a glance: one scale, reaching the
     // tallest bar of any; with no results the axis counts whole pupils, and the questionnaires'
     // chart runs to 100%.
@@ -285,6 +308,65 @@ private slots:
             QVERIFY(testo.contains("ULTIMO ARRIVATO"));
         else
             QVERIFY(testo.contains("Risultati della classe disco"));
+    }
+
+    // A folder and a class: the class's export on a disk, or this computer's archive of the
+    // class in a school year; the heading names the class and only its pupils are there.
+    void commandLineForOneClass_data() {
+        QTest::addColumn<QString>("cartella");
+        QTest::addColumn<QStringList>("opzioni");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("atteso");
+        QTest::addColumn<QString>("alunno");
+        QTest::newRow("a class on a disk") << "usb" << QStringList{"--classe", "2a"} << 0 << "2A"
+                                           << "DUEA ALUNNO";
+        QTest::newRow("a class of a year on this computer")
+            << "archivi" << QStringList{"--classe", "3B", "--anno", "2025-26"} << 0 << "3B"
+            << "TREB VECCHIO";
+        QTest::newRow("a year with no such class")
+            << "archivi" << QStringList{"--classe", "3B", "--anno", "2024-25"} << 1
+            << "non c'è l'archivio della classe 3B (anno scolastico 2024-25)"
+            << "";
+        QTest::newRow("a folder and no class")
+            << "usb" << QStringList{} << 2 << "indica la classe con --classe"
+            << "";
+    }
+    void commandLineForOneClass() {
+        QFETCH(QString, cartella);
+        QFETCH(QStringList, opzioni);
+        QFETCH(int, exitCode);
+        QFETCH(QString, atteso);
+        QFETCH(QString, alunno);
+        QTemporaryDir dir;
+        FixedToday today;
+        const auto classe = [&](const QString& file, const QString& nome) {
+            QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+            SqliteArchive archive(today);
+            QCOMPARE(archive.open(file), SqliteArchive::OpenError::None);
+            QVERIFY(archive.record(nome, {{"classi%", 50}}, {"classidata"}));
+        };
+        classe(dir.filePath("usb/2A/exportzantoria.sqlite"), "DUEA ALUNNO");
+        classe(dir.filePath("usb/3B/exportzantoria.sqlite"), "TREB ALUNNO");
+        classe(dir.filePath("archivi/2025-26/3B/dbzantoria.sqlite"), "TREB VECCHIO");
+        classe(dir.filePath("archivi/2025-26/2A/dbzantoria.sqlite"), "DUEA VECCHIO");
+        const QString pdf = dir.filePath("report.pdf");
+        QProcess p;
+        p.setWorkingDirectory(dir.path());
+        p.start(ZANTORIA_PROGRAM,
+                QStringList{"--report-classe", dir.filePath(cartella), "--pdf", pdf} + opzioni);
+        QVERIFY(p.waitForFinished(60000));
+        const QString errori = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(p.exitCode() == exitCode, qPrintable(errori));
+        if (exitCode != 0) {
+            QVERIFY2(errori.contains(atteso), qPrintable(errori));
+            QVERIFY(!QFileInfo::exists(pdf));
+            return;
+        }
+        const QString testo = eseguiPoppler("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+        QVERIFY2(testo.contains("Risultati della classe " + atteso), qPrintable(testo));
+        const QString altra = atteso == "2A" ? "TREB" : "DUEA";
+        QVERIFY(!testo.contains(altra));
+        QVERIFY(testo.contains(alunno));
     }
 };
 

@@ -280,6 +280,81 @@ private slots:
         QSqlDatabase::removeDatabase("disco");
     }
 
+    // The class read back from the server in one statement is the class recorded, in the
+    // names' byte order, with its instants: beside the same results recorded on a computer's
+    // file, also on a table made by hand with columns of other types.
+    void classIsReadAsRecorded_data() {
+        QTest::addColumn<QStringList>("alter");
+        QTest::newRow("as the program makes it") << QStringList();
+        QTest::newRow("other types") << QStringList{
+            "ALTER TABLE tabzantoria ALTER COLUMN nome TYPE varchar(200)",
+            "ALTER TABLE tabzantoria ALTER COLUMN indice TYPE smallint",
+            "ALTER TABLE tabzantoria ALTER COLUMN classigiu TYPE bigint",
+            "ALTER TABLE tabzantoria ALTER COLUMN \"lavoro%\" TYPE numeric",
+            "ALTER TABLE tabzantoria ALTER COLUMN classidata TYPE date USING classidata::date"};
+    }
+    void classIsReadAsRecorded() {
+        QFETCH(QStringList, alter);
+        REQUIRE_TEST_SERVER();
+        const QString connection = databaseWithTables();
+        QVERIFY(!connection.isEmpty());
+        for (const QString& sql : alter)
+            QCOMPARE(ownerSays(connection, sql), QString());
+        // The same clock for both: the same instants.
+        FixedToday serverToday, fileToday;
+        PostgresArchive server(serverToday);
+        QCOMPARE(server.open(connection).error, PostgresArchive::OpenError::None);
+        QTemporaryDir dir;
+        SqliteArchive local(fileToday);
+        QCOMPARE(local.open(dir.filePath("pc.sqlite")), SqliteArchive::OpenError::None);
+        for (auto [archive, today] :
+             {std::pair<ResultsArchive*, FixedToday*>{&server, &serverToday},
+              {&local, &fileToday}}) {
+            today->set(QDate(2026, 3, 4));
+            // Accents sort after every plain letter, and 'è' after 'È'.
+            for (const char* nome : {"ZETA ZOE", "élan luca", "ÈLISA ALFA", "ALFA ANNA"}) {
+                today->advance(1000);
+                QVERIFY(archive->createRow(QString::fromUtf8(nome), 3));
+            }
+            QVERIFY(
+                archive->record("ZETA ZOE", {{"classigiu", 9}, {"classi%", 90}}, {"classidata"}));
+            today->advance(60'000);
+            QVERIFY(archive->record("ZETA ZOE", {{"lavoro%", 70}}, {"lavorodata"}));
+            QVERIFY(archive->record(QString::fromUtf8("ÈLISA ALFA"),
+                                    {{"classigiu", 0}, {"classisb", -2}}, {"classidata"}));
+        }
+        const auto fromServer = server.rows();
+        const auto fromFile = local.rows();
+        QVERIFY(fromServer.ok() && fromFile.ok());
+        QCOMPARE(fromServer.value.size(), 4);
+        auto shown = [](const ArchiveRow& row) {
+            QStringList out;
+            for (const QVariant& v : row.values)
+                out << (v.isNull()                         ? QStringLiteral("-")
+                        : v.typeId() == QMetaType::QDate   ? v.toDate().toString(Qt::ISODate)
+                        : v.typeId() == QMetaType::QString ? v.toString()
+                                                           : QString::number(v.toLongLong()));
+            QStringList times;
+            for (auto t = row.times.cbegin(); t != row.times.cend(); ++t)
+                times << t.key() + '=' + QString::number(t.value());
+            times.sort();
+            return out.join('|') + " @ " + times.join(',');
+        };
+        QStringList names;
+        for (const ArchiveRow& row : fromServer.value) {
+            names << row.at(0).toString();
+            const auto same =
+                std::find_if(fromFile.value.cbegin(), fromFile.value.cend(),
+                             [&row](const ArchiveRow& r) { return r.at(0) == row.at(0); });
+            QVERIFY(same != fromFile.value.cend());
+            QCOMPARE(shown(row), shown(*same));
+        }
+        QCOMPARE(names, QStringList({"ALFA ANNA", "ZETA ZOE", QString::fromUtf8("ÈLISA ALFA"),
+                                     QString::fromUtf8("élan luca")}));
+        QCOMPARE(server.names().value, names);
+        QCOMPARE(fromServer.value.at(1).times.size(), 2);
+    }
+
     // Triggers, rules and row policies would change what is written: refused by name, nothing
     // lands on the server, and the results wait on this computer.
     void guardedTableIsRefused_data() {

@@ -171,12 +171,23 @@ int impostaPasswordInsegnante() {
     return 0;
 }
 
-void configuraRiservatezza(AccessoInsegnante& accesso, const QString& server) {
+void configuraRiservatezza(AccessoInsegnante& accesso, const QString& server,
+                           std::shared_ptr<RuoloInsegnanteServer> ruolo) {
     if (!server.isEmpty()) {
-        accesso.configura(verificaConServer(server), true);
+        accesso.configura(verificaConServer(server, std::move(ruolo)), true);
         return;
     }
     const QString file = percorsoPassword();
     if (!password_insegnante::leggi(file).isEmpty())
         accesso.configura(verificaConFile(file), false);
+}
+
+QString connessioneInsegnante(Session& session) {
+    if (!session.ruoloServer)
+        return session.classServer;
+    // Her password leaves memory with her session.
+    if (!session.insegnante.attivo())
+        session.ruoloServer->dimentica();
+    const QString suo = session.ruoloServer->connessione(session.classServer);
+    return suo.isEmpty() ? session.classServer : suo;
 }

@@ -6,12 +6,14 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class AccessoInsegnante;
 class Navigator;
 class QTimer;
 class QWidget;
+class RuoloInsegnanteServer;
 struct Session;
 
 struct CredenzialiInsegnante {
@@ -54,5 +56,11 @@ private:
 // writes its line where the program looks for it; the exit status.
 int impostaPasswordInsegnante();
 
-// Turns privacy on where a class server or a teacher's password is configured.
-void configuraRiservatezza(AccessoInsegnante& accesso, const QString& server);
+// Turns privacy on where a class server or a teacher's password is configured; with a server,
+// the teacher's role is held in ruolo while she is signed in.
+void configuraRiservatezza(AccessoInsegnante& accesso, const QString& server,
+                           std::shared_ptr<RuoloInsegnanteServer> ruolo = nullptr);
+
+// The class server's connection string for what only the teacher may do: as her role while she
+// is signed in on a server, otherwise the lab's (a server set up without the teachers' group).
+QString connessioneInsegnante(Session& session);

@@ -72,6 +72,12 @@ CommandButton* Screen::placeButton(const char* name, const char* caption, const 
     return b;
 }
 
+void Screen::setPupilsTwips(QWidget* widget, const QRectF& twips) {
+    Placement& p = placements_[widget];
+    p.pupils = twips;
+    applyPlacement(widget, p);
+}
+
 void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips) {
     auto it = placements_.find(widget);
     if (it == placements_.end()) {
@@ -79,13 +85,14 @@ void Screen::setTwipsGeometry(QWidget* widget, const QRectF& twips) {
         return;
     }
     it->twips = twips;
+    it->pupils = QRectF();
     applyPlacement(widget, *it);
 }
 
 void Screen::tabInReadingOrder(QList<QWidget*> controls) {
     std::stable_sort(controls.begin(), controls.end(), [this](QWidget* a, QWidget* b) {
-        const QRectF ra = twipsGeometry(a);
-        const QRectF rb = twipsGeometry(b);
+        const QRectF ra = placements_.value(a).twips;
+        const QRectF rb = placements_.value(b).twips;
         return ra.top() != rb.top() ? ra.top() < rb.top() : ra.left() < rb.left();
     });
     tabInOrder(controls);
@@ -121,7 +128,7 @@ void Screen::focusFirstControl() {
 }
 
 QRectF Screen::twipsGeometry(QWidget* widget) const {
-    return placements_.value(widget).twips;
+    return placements_.value(widget).current();
 }
 
 void Screen::setDesignFont(QWidget* widget, double points, bool bold, const QString& family) {
@@ -218,19 +225,21 @@ bool fits(const QWidget* widget, const QFont& f) {
     if (auto* label = qobject_cast<const QLabel*>(widget)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return true;
+        const QRect box = label->contentsRect();
         if (label->wordWrap()) {
             // A word longer than the line sticks out sideways.
-            const QRect used = m.boundingRect(widget->rect(), Qt::TextWordWrap, label->text());
-            return used.width() <= widget->width() && used.height() <= widget->height();
+            const QRect used = m.boundingRect(box, Qt::TextWordWrap, label->text());
+            return used.width() <= box.width() && used.height() <= box.height();
         }
-        return m.horizontalAdvance(label->text()) <= widget->width();
+        // A face with tall ascents and descents needs the height of its line too.
+        return m.horizontalAdvance(label->text()) <= box.width() && m.height() <= box.height();
     }
     return true;
 }
 } // namespace
 
 void Screen::applyPlacement(QWidget* widget, const Placement& p) {
-    widget->setGeometry(twipsTransform().mapRect(p.twips).toAlignedRect());
+    widget->setGeometry(twipsTransform().mapRect(p.current()).toAlignedRect());
     if (p.points > 0)
         widget->setFont(placedFont(widget, p));
 }

@@ -38,6 +38,9 @@ public:
         return widget;
     }
     void placeWidget(QWidget* widget, const QRectF& twips);
+    // Where the control stands instead under the pupil's lettering, when the layout's box is too
+    // tight for a wider face or larger letters.
+    void setPupilsTwips(QWidget* widget, const QRectF& twips);
     // A command button with its back colour, placed in twips, in the design's 8.25-point font.
     CommandButton* placeButton(const char* name, const char* caption, const QColor& back,
                                double left, double top, double width, double height);
@@ -53,6 +56,7 @@ public:
     // Gives the keyboard to the first control, or to the screen when it has none. A screen
     // reader hears the screen's name with it, as that control's container.
     void focusFirstControl();
+    // Where the control stands under the lettering now in use.
     QRectF twipsGeometry(QWidget* widget) const;
     // Design font of a placed child: family mapped to the installed metric twin.
     void setDesignFont(QWidget* widget, double points, bool bold = false,
@@ -111,6 +115,10 @@ protected:
 private:
     struct Placement {
         QRectF twips;
+        QRectF pupils; // empty: the same as twips
+        QRectF current() const {
+            return pupils.isEmpty() || lettering_.isDesign() ? twips : pupils;
+        }
         double points = 0; // 0: no font of its own
         bool bold = false;
         QString family;

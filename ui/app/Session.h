@@ -3,10 +3,17 @@
 
 #include "app/Insegnante.h"
 #include "app/Provenienza.h"
+#include "app/SceltaClasse.h"
 #include "archive/PreferenzeAlunno.h"
 #include "rules/insegnante/AccessoInsegnante.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+#include <memory>
 
 class ResultsArchive;
 class SqliteArchive;
@@ -15,6 +22,8 @@ class Today;
 class Dialogs;
 class DataFolder;
 class Voce;
+class RuoloInsegnanteServer;
+class QWidget;
 
 struct Session {
     Session(ResultsArchive& archive_, SqliteArchive& local_, Random& random_, Today& today_,
@@ -53,7 +62,24 @@ struct Session {
     // The voice that reads texts aloud; null, or not available, where the computer has none:
     // then nothing offers to read.
     Voce* voce = nullptr;
+    // Classes on this computer. Where the archives are kept (empty: no classes, as in most
+    // tests), this computer's settings, and the class whose file is open (empty without
+    // classes); the school year comes from today.
+    QString cartellaArchivi;
+    QString cartellaImpostazioni;
+    QString classe;
+    // The teacher writes the classes, one a line; nothing when she cancels. Then, once, the class
+    // the pupils already in the archive belong to; empty when she cancels. Tests answer instead.
+    std::function<std::optional<QStringList>(QWidget* parent, const QStringList& classi,
+                                             const QString& anno)>
+        chiediClassi = chiediClassiConDialogo;
+    std::function<QString(QWidget* parent, const QStringList& classi, int alunni)>
+        chiediClasseArchivio = chiediClasseArchivioConDialogo;
+
     // Who may see other pupils' data, and how the teacher's password is asked.
     AccessoInsegnante insegnante{today};
     ChiediCredenziali chiediCredenziali = chiediConDialogo;
+    // With a class server, the teacher's role while she is signed in: the class is read and a
+    // pupil erased as her.
+    std::shared_ptr<RuoloInsegnanteServer> ruoloServer;
 };

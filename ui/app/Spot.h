@@ -17,7 +17,20 @@ struct Spot {
     double points = 0; // the design font's size; 0 leaves the screen's own
     bool bold = false;
     std::string_view family = "MS Sans Serif";
+    // Where the control stands under the pupil's lettering; empty: where it stands in the layout.
+    QRectF pupils{};
 };
+
+// The spot with a roomier box for the pupil's lettering.
+constexpr Spot roomier(Spot spot, const QRectF& pupils) {
+    spot.pupils = pupils;
+    return spot;
+}
+
+// The spot with a taller box for the pupil's lettering, from the same top.
+constexpr Spot taller(Spot spot, double height) {
+    return roomier(spot, QRectF(spot.twips.topLeft(), QSizeF(spot.twips.width(), height)));
+}
 
 // The spot of that name; in a constant expression a name missing from the table does not compile.
 template <std::size_t N>
@@ -32,6 +45,8 @@ constexpr const Spot& spotOf(const std::array<Spot, N>& table, std::string_view 
 template <class W> W* place(Screen& screen, W* widget, const Spot& spot) {
     widget->setObjectName(QString::fromLatin1(spot.name.data(), qsizetype(spot.name.size())));
     screen.placeWidget(widget, spot.twips);
+    if (!spot.pupils.isEmpty())
+        screen.setPupilsTwips(widget, spot.pupils);
     if (spot.points > 0)
         screen.setDesignFont(
             widget, spot.points, spot.bold,

@@ -5,15 +5,20 @@
 #include "app/Insegnante.h"
 #include "app/MainWindow.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Screen.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/VoceQt.h"
+#include "archive/AccessoServer.h"
+#include "archive/PreparaServer.h"
+#include "archive/ServerConnection.h"
 #include "screens/Screens.h"
 #include "screens/classe/ReportClasse.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QScopeGuard>
@@ -38,6 +43,16 @@ int main(int argc, char* argv[]) {
     if (argc == 2 && std::strcmp(argv[1], "--password-insegnante") == 0) {
         QCoreApplication app(argc, argv);
         return impostaPasswordInsegnante();
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--prepara-server") == 0) {
+        QCoreApplication app(argc, argv);
+        QTextStream uscita(stderr);
+        return preparaServerDaRigaDiComando(
+            app.arguments().mid(1),
+            resolveServerSetting(qEnvironmentVariable("ZANTORIA_ARCHIVIO"),
+                                 {QStringLiteral("/etc/zantoria/zantoria.conf")})
+                .connection,
+            uscita);
     }
     if (reportClasse)
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,17 +101,34 @@ int main(int argc, char* argv[]) {
     const ArchiveFolder folder = archiveFolder(
         localFolder, QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     reportArchiveFolder(folder, localFolder, dialogs);
-    QDir().mkpath(folder.folder);
-    if (!openArchive(archive, folder.folder + "/dbzantoria.sqlite", dialogs))
+    // Where the teacher has defined classes, the class picked on this computer (else the
+    // first) is open until a pupil picks another.
+    const QString impostazioni =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const classi::Elenco elenco = classi::Elenco::in(folder.folder, impostazioni);
+    const QString classe = elenco.scelta().isEmpty() ? elenco.classi().value(0) : elenco.scelta();
+    const QString path =
+        classi::archivioClasse(folder.folder, classi::annoScolastico(today.date()), classe);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!openArchive(archive, path, dialogs))
         return 1;
     const std::unique_ptr<ClassArchive> shared =
         startClassServer(archive, today, data.root(), dialogs);
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
-    if (shared)
+    session.cartellaArchivi = folder.folder;
+    session.cartellaImpostazioni = impostazioni;
+    session.classe = classe;
+    if (shared) {
         session.classServer = shared->connection();
-    configuraRiservatezza(session.insegnante, session.classServer);
+        session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();
+        shared->setTeacherConnection([&session] {
+            const QString suo = connessioneInsegnante(session);
+            return suo == session.classServer ? QString() : suo;
+        });
+    }
+    configuraRiservatezza(session.insegnante, session.classServer, session.ruoloServer);
     session.voce = &voce;
     Navigator navigator(window.stack(), [] { QCoreApplication::quit(); });
     navigator.onEnd([&archive] { archive.close(); });

@@ -1,6 +1,7 @@
 #include "rules/classe/Classe.h"
 
 #include "archive/CsvCell.h"
+#include "archive/Export.h"
 #include "archive/ExportFile.h"
 #include "archive/SqliteStatement.h"
 #include "data/BancaDomande.h"
@@ -85,6 +86,50 @@ QString accantoNonNormale(const QString& path) {
 QString rifiuto(const QString& perche, const QString& path) {
     return perche.arg(QFileInfo(path).fileName()) +
            QStringLiteral(" Il file non è stato modificato.");
+}
+
+// Whether the file has the table with these columns, whatever else it has.
+bool haColonne(sqlite3* db, const char* tabella, const QStringList& colonne) {
+    SqliteStatement info(db, "SELECT name FROM pragma_table_info(?1)");
+    info.bind(1, QString::fromLatin1(tabella));
+    QStringList trovate;
+    while (info.next())
+        trovate << info.text(0);
+    return !info.error() && std::all_of(colonne.cbegin(), colonne.cend(),
+                                        [&](const QString& c) { return trovate.contains(c); });
+}
+
+// The answers given in attempts, from an export file's table or a computer's archive; an
+// older file has neither. False when they are there and could not all be read.
+bool risposteDelFile(sqlite3* db, RisposteClasse& out, qint64& contate) {
+    const QStringList colonne{"nome", "voce", "risposta", "giusta", "quando"};
+    QString da;
+    if (haColonne(db, Export::answersTable(), colonne + QStringList{"ripasso"}))
+        da = QStringLiteral("%1 WHERE ripasso = 0").arg(Export::answersTable());
+    else if (haColonne(db, ArchivioRisposte::TabellaRisposte, colonne + QStringList{"tentativo"}))
+        da =
+            QStringLiteral("%1 WHERE tentativo IS NOT NULL").arg(ArchivioRisposte::TabellaRisposte);
+    else
+        return true;
+    SqliteStatement conta(db, "SELECT count(*) FROM " + da);
+    if (!conta.next())
+        return false;
+    contate = sqlite3_column_int64(conta.get(), 0);
+    if (contate > Classe::MaxRisposte)
+        return true;
+    SqliteStatement tutte(db, "SELECT nome, voce, risposta, giusta, quando FROM " + da +
+                                  " ORDER BY rowid");
+    // A character takes at most four bytes: no longer text is kept.
+    const auto corto = [&](int i) {
+        const auto* testo = reinterpret_cast<const char*>(sqlite3_column_text(tutte.get(), i));
+        return QByteArrayView(testo,
+                              qMin(sqlite3_column_bytes(tutte.get(), i), 4 * Classe::MaxTesto));
+    };
+    out.risposte.reserve(contate);
+    while (tutte.next())
+        out.aggiungi(corto(0), corto(1), corto(2), sqlite3_column_int(tutte.get(), 3) != 0,
+                     sqlite3_column_int64(tutte.get(), 4));
+    return !tutte.error();
 }
 
 // Reads every row of a file known to be in the engine's format; the messages name nome.
@@ -204,6 +249,21 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
     }
     if (all.error())
         return errore();
+    qint64 risposte = 0;
+    QString avvisoRisposte;
+    if (!risposteDelFile(db, out.risposte, risposte)) {
+        out.risposte = {};
+        avvisoRisposte = QStringLiteral("Le risposte alle singole domande del file \"%1\" non si "
+                                        "possono leggere: la scheda Domande resta vuota.")
+                             .arg(QFileInfo(nome).fileName());
+    } else if (risposte > Classe::MaxRisposte) {
+        const QLocale italiano(QLocale::Italian, QLocale::Italy);
+        avvisoRisposte = QStringLiteral("Il file \"%1\" contiene %2 risposte alle singole domande: "
+                                        "il programma ne analizza al massimo %3, la scheda Domande "
+                                        "resta vuota.")
+                             .arg(QFileInfo(nome).fileName(), italiano.toString(risposte),
+                                  italiano.toString(Classe::MaxRisposte));
+    }
     if (accorciati == 1)
         out.avviso = QStringLiteral("Nel file \"%1\" un nome o un valore era più lungo di %2 "
                                     "caratteri: è mostrato accorciato.")
@@ -215,6 +275,8 @@ LetturaClasse leggiRighe(const QString& path, bool readOnly, const QString& nome
                          .arg(QFileInfo(nome).fileName())
                          .arg(accorciati)
                          .arg(Classe::MaxTesto);
+    if (!avvisoRisposte.isEmpty())
+        out.avviso += (out.avviso.isEmpty() ? QString() : QStringLiteral(" ")) + avvisoRisposte;
     return out;
 }
 
@@ -231,12 +293,13 @@ Fascia fascia(int percentuale) {
 LetturaClasse Classe::leggiFile(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return {{}, QStringLiteral("Il file \"%1\" non esiste.").arg(path), {}};
+        return {{}, QStringLiteral("Il file \"%1\" non esiste.").arg(path), {}, {}};
     if (!info.isFile())
         return {{},
                 rifiuto(QStringLiteral("\"%1\" non è un file normale (è una cartella, una pipe, "
                                        "un dispositivo o un collegamento interrotto)."),
                         path),
+                {},
                 {}};
     const QString accanto = accantoNonNormale(path);
     if (!accanto.isEmpty())
@@ -245,10 +308,11 @@ LetturaClasse Classe::leggiFile(const QString& path) {
                                        "normale (per esempio una pipe): il file non viene letto.")
                             .arg(QStringLiteral("%1"), accanto),
                         path),
+                {},
                 {}};
     switch (giornale(path)) {
     case Giornale::Nessuno:
-        return {{}, nonLeggibile(path), {}};
+        return {{}, nonLeggibile(path), {}, {}};
     case Giornale::Rollback:
         return leggiRighe(path, true, path);
     case Giornale::Wal:
@@ -270,8 +334,34 @@ LetturaClasse Classe::leggiFile(const QString& path) {
                 QStringLiteral("Non riesco a leggere il file \"%1\". Il file non è stato "
                                "modificato.")
                     .arg(QFileInfo(path).fileName()),
+                {},
                 {}};
     return leggiRighe(file, false, path);
+}
+
+LetturaClasse Classe::leggiRisposte(const QString& path) {
+    LetturaClasse out;
+    sqlite3* db = nullptr;
+    const auto chiudi = qScopeGuard([&db] { sqlite3_close_v2(db); });
+    qint64 contate = 0;
+    const bool aperto = sqlite3_open_v2(ExportFile::native(path).constData(), &db,
+                                        SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (aperto)
+        sqlite3_busy_timeout(db, Classe::AttesaScrittoreMs);
+    if (!aperto || !risposteDelFile(db, out.risposte, contate)) {
+        qCWarning(logArchive) << "the answers could not be read:"
+                              << (db ? sqlite3_errmsg(db) : "no connection");
+        out.risposte = {};
+        out.errore = QStringLiteral("Non riesco a leggere le risposte alle singole domande dal "
+                                    "file \"%1\".")
+                         .arg(QFileInfo(path).fileName());
+    } else if (contate > MaxRisposte) {
+        out.avviso = QStringLiteral("Le risposte alle singole domande sono %1: il programma ne "
+                                    "analizza al massimo %2.")
+                         .arg(QLocale(QLocale::Italian, QLocale::Italy).toString(contate),
+                              QLocale(QLocale::Italian, QLocale::Italy).toString(MaxRisposte));
+    }
+    return out;
 }
 
 Classe::Classe(const QList<ArchiveRow>& righe) {

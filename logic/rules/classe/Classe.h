@@ -5,6 +5,7 @@
 
 #include "archive/PreferenzeAlunno.h"
 #include "archive/ResultsArchive.h"
+#include "archive/Risposte.h"
 #include "rules/ChartData.h"
 
 #include <QByteArray>
@@ -58,6 +59,8 @@ struct [[nodiscard]] LetturaClasse {
     QList<ArchiveRow> righe;
     QString errore; // empty when the rows were read
     QString avviso; // what was read but shortened, for the teacher
+    // The answers the file keeps, if any: an older file has none.
+    RisposteClasse risposte;
     bool ok() const { return errore.isEmpty(); }
 };
 
@@ -68,12 +71,17 @@ public:
     static constexpr int MaxTesto = 200;
     static constexpr int MaxValore = 1024 * 1024;
     static constexpr qint64 MaxRighe = 20'000;
+    // A file with more answers is shown without them.
+    static constexpr qint64 MaxRisposte = 5'000'000;
     static constexpr int AttesaScrittoreMs = 1000;
 
     // Every row of a results file (the local archive or an export file), never changed; a file
     // that is not a results file, is damaged, is being written or is too large gives the
     // message that says so. It may take a while: call it off the window's thread.
     static LetturaClasse leggiFile(const QString& path);
+    // Only the answers to the single items of a results file, such as this computer's archive
+    // while the program holds it open; off the window's thread too.
+    static LetturaClasse leggiRisposte(const QString& path);
 
     // An export file may hold a name more than once (the same pupil on two computers): the
     // pupil gets one row, and each exercise its newest result by date.

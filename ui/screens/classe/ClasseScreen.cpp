@@ -4,10 +4,14 @@
 #include "app/ChartView.h"
 #include "app/Controls.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "archive/ClassListener.h"
 #include "archive/Export.h"
+#include "archive/SqliteArchive.h"
 #include "screens/classe/ClasseLayout.h"
+#include "screens/classe/DomandeClasse.h"
 #include "screens/classe/IntestazioneClasse.h"
 #include "screens/classe/ModelloClasse.h"
 #include "screens/classe/ReportClasse.h"
@@ -19,9 +23,11 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
 #include <QThread>
@@ -35,6 +41,8 @@ const QColor TornaRest(255, 192, 255);
 const QColor Notte(0, 0, 64);
 // The smallest type of the table a teacher has to read, headings included.
 constexpr int MinimoPx = 11;
+// After the first news of a change, the read waits this long for the rest of the burst.
+constexpr int RiletturaMs = 150;
 
 // The class table's two summary rows, shown apart so that they stay in view below the pupils.
 class RiepilogoClasse final : public QAbstractTableModel {
@@ -68,10 +76,14 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     : Screen(screenName(ScreenId::Classe), "Risultati di tutta la classe", QSizeF(11880, 9600))
     , session_(session)
     , navigator_(navigator)
+    , rilettura_(new QTimer(this))
     , modello_(new ModelloClasse(this))
     , stampante_(std::make_unique<StampantePredefinita>()) {
     using classe_layout::at;
     setBackColor(QColor(220, 192, 192));
+    rilettura_->setSingleShot(true);
+    rilettura_->setInterval(RiletturaMs);
+    connect(rilettura_, &QTimer::timeout, this, &ClasseScreen::rileggiArchivio);
 
     auto label = [this](const char* caption, const Spot& spot, const QColor& fore) {
         auto* l = ::place(*this, new Label(QString(), QString::fromUtf8(caption), this), spot);
@@ -89,6 +101,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     nomeClasse_ = ::place(*this, new QLineEdit(this), at("nomeClasse"));
     nomeClasse_->setAccessibleName(QStringLiteral("Nome della classe per il report"));
     nomeClasse_->setPlaceholderText(QStringLiteral("per il report, es. 3B"));
+    // Where the teacher keeps classes, she picks one in the name's place.
+    classe_ = ::place(*this, new QComboBox(this), at("nomeClasse"));
+    classe_->setObjectName(QStringLiteral("classe"));
+    classe_->setAccessibleName(QStringLiteral("Classe da mostrare"));
+    classe_->hide();
+    connect(classe_, &QComboBox::activated, this, &ClasseScreen::mostraClasse);
 
     label("Cerca un nome:", at("etichettaFiltro"), Notte);
     filtro_ = ::place(*this, new QLineEdit(this), at("filtro"));
@@ -109,6 +127,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     areaTabella_ = tabella_->viewport();
     areaTabella_->installEventFilter(this);
     schede_->addTab(creaGrafici(), QStringLiteral("Grafici"));
+    domande_ = new DomandeClasse;
+    schede_->addTab(domande_, QStringLiteral("Domande"));
+    connect(schede_, &QTabWidget::currentChanged, this, [this] {
+        if (schede_->currentWidget() == domande_)
+            leggiRisposte();
+    });
     connect(esercizio_, &QComboBox::currentIndexChanged, this, &ClasseScreen::aggiornaGrafici);
     connect(schede_, &QTabWidget::currentChanged, this, &ClasseScreen::aggiornaGrafici);
     connect(modello_, &QAbstractItemModel::modelReset, this, &ClasseScreen::aggiornaGrafici);
@@ -135,6 +159,12 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     connect(salvaPdf_, &Label::clicked, this, &ClasseScreen::salvaPdf);
     salvaCsv_ = bottone("Salva CSV", at("salvaCsv"), Oliva);
     connect(salvaCsv_, &Label::clicked, this, &ClasseScreen::salvaCsv);
+    classi_ = bottone("Classi…", at("classi"), Oliva);
+    classi_->setTransparent(false);
+    classi_->setBackColor(Notte);
+    classi_->setToolTip(QStringLiteral("Le classi e l'anno scolastico"));
+    classi_->setVisible(!session_.cartellaArchivi.isEmpty());
+    connect(classi_, &Label::clicked, this, &ClasseScreen::gestisciClassi);
     torna_ = bottone("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
 }
@@ -232,17 +262,85 @@ void ClasseScreen::shown() {
         QTimer::singleShot(0, this, &ClasseScreen::tornaAiRisultati);
         return;
     }
+    // Classes defined on another computer of a shared folder leave this one's old file to
+    // name: the teacher is asked here, once it is she who looks.
+    if (const QString portata = nominaArchivioSenzaClassi(session_, this);
+        !portata.isEmpty() && session_.nomeAlunno.isEmpty())
+        apriClasse(session_, portata);
+    elencaClassi();
     // The local archive changes while the program runs; an export file is read once.
     if (file_.isEmpty())
         mostraArchivio();
+    ascoltaServer();
+}
+
+void ClasseScreen::ascoltaServer() {
+    if (session_.classServer.isEmpty() || ascolto_)
+        return;
+    ascolto_ = std::make_unique<ClassListener>(session_.classServer);
+    connect(ascolto_.get(), &ClassListener::changed, this, [this] {
+        if (!rilettura_->isActive())
+            rilettura_->start();
+    });
+}
+
+void ClasseScreen::rileggiArchivio() {
+    if (!isVisible() || !file_.isEmpty() || lettura_ || !session_.insegnante.consentito())
+        return;
+    // A read waits for the server with the window's events going on: news then wait their turn.
+    if (leggeArchivio_) {
+        rilettura_->start();
+        return;
+    }
+    mostraArchivio();
+}
+
+void ClasseScreen::hideEvent(QHideEvent* event) {
+    ascolto_.reset();
+    rilettura_->stop();
+    Screen::hideEvent(event);
+}
+
+void ClasseScreen::elencaClassi() {
+    const QStringList classi = classiDefinite(session_);
+    classe_->clear();
+    classe_->addItems(classi);
+    // The class on show: this computer's, or another the teacher picked.
+    classe_->setCurrentIndex(
+        classi.indexOf(file_.isEmpty() ? session_.classe : nomeClasse_->text()));
+    classe_->setVisible(!classi.isEmpty());
+    nomeClasse_->setVisible(classi.isEmpty());
+}
+
+void ClasseScreen::gestisciClassi() {
+    ::gestisciClassi(session_, this);
+    elencaClassi();
+    mostraQuestoComputer();
+}
+
+void ClasseScreen::mostraClasse(int indice) {
+    const QString classe = classe_->itemText(indice);
+    if (classe == session_.classe)
+        mostraQuestoComputer();
+    else
+        leggi(classi::archivioClasse(session_.cartellaArchivi, annoDi(session_), classe));
 }
 
 void ClasseScreen::mostraArchivio() {
+    leggeArchivio_ = true;
+    const auto letto = qScopeGuard([this] { leggeArchivio_ = false; });
     Classe classe(readOrTell(session_.archive.rows(), session_.archive, session_.dialogs));
     // The extra-time marks are this computer's: the server's newer results may be others'.
     if (session_.archive.source() != ResultsArchive::Source::Server)
         classe.segnaTempi(session_.preferenze.segni());
     modello_->setClasse(std::move(classe));
+    risposteDaLeggere_ = true;
+    if (schede_->currentWidget() == domande_)
+        leggiRisposte();
+    if (!session_.classe.isEmpty()) {
+        nomeClasse_->setText(session_.classe);
+        classe_->setCurrentIndex(classe_->findText(session_.classe));
+    }
     // Which archive answered is known once it has been read.
     QString fonte;
     switch (session_.archive.source()) {
@@ -287,7 +385,12 @@ void ClasseScreen::apriFile() {
     const QString path = session_.dialogs.chooseOpenFile(
         QStringLiteral("Scegli il file di esportazione della classe"), start,
         QStringLiteral("File di esportazione (*.sqlite);;Tutti i file (*)"));
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        leggi(path);
+}
+
+void ClasseScreen::leggi(const QString& path) {
+    if (lettura_)
         return;
     // A file on a slow disk, or one a writer holds, must not stop the window.
     const int scelta = ++fonteScelta_;
@@ -321,11 +424,19 @@ void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) 
         return;
     }
     file_ = path;
-    nomeClasse_->setText(ReportClasse::nomeDaFile(path));
+    const QString nome = ReportClasse::nomeDaFile(path);
+    nomeClasse_->setText(nome);
     modello_->setClasse(Classe(lettura.righe));
-    mostraFonte(QStringLiteral("il file di esportazione della cartella %1")
-                    .arg(ReportClasse::nomeDaFile(path)),
+    risposteDaLeggere_ = false;
+    domande_->setRisposte(lettura.risposte);
+    const bool diQuestoComputer = !session_.cartellaArchivi.isEmpty() &&
+                                  QFileInfo(path).absoluteFilePath().startsWith(
+                                      QDir(session_.cartellaArchivi).absolutePath() + '/');
+    mostraFonte(diQuestoComputer
+                    ? QStringLiteral("l'archivio della classe %1 di questo computer").arg(nome)
+                    : QStringLiteral("il file di esportazione della cartella %1").arg(nome),
                 path);
+    classe_->setCurrentIndex(diQuestoComputer ? classe_->findText(nome) : -1);
     if (!lettura.avviso.isEmpty())
         session_.dialogs.message(lettura.avviso, Dialogs::Icon::Information);
 }
@@ -349,6 +460,7 @@ void ClasseScreen::dimensionaColonne() {
     testo.setPixelSize(qMax(MinimoPx, px));
     tabella_->setFont(testo);
     riepilogo_->setFont(testo);
+    domande_->adatta(testo);
     const int altezzaRiga = QFontMetrics(testo).height() + 4;
     tabella_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
     riepilogo_->verticalHeader()->setDefaultSectionSize(altezzaRiga);
@@ -377,8 +489,18 @@ void ClasseScreen::setStampante(std::unique_ptr<Stampante> stampante) {
 }
 
 ReportClasse ClasseScreen::report() const {
-    return ReportClasse(modello_->classe(), modello_->righe(), nomeClasse_->text(),
+    ReportClasse report(modello_->classe(), modello_->righe(), nomeClasse_->text(),
                         session_.today.date());
+    report.setDomande(domande_->piuDifficili(ReportClasse::Domande));
+    return report;
+}
+
+void ClasseScreen::leggiRisposte() {
+    if (!risposteDaLeggere_)
+        return;
+    risposteDaLeggere_ = false;
+    // The answers are kept in this computer's file, also when the results come from the server.
+    domande_->leggi([path = session_.local.path()] { return Classe::leggiRisposte(path); });
 }
 
 QString ClasseScreen::proposta(const QString& estensione) const {
@@ -388,6 +510,8 @@ QString ClasseScreen::proposta(const QString& estensione) const {
 }
 
 void ClasseScreen::stampa() {
+    leggiRisposte();
+    domande_->aspetta();
     StampaRisultati::stampaOppureSalva(report(), *stampante_, session_.dialogs);
 }
 
@@ -421,7 +545,11 @@ void ClasseScreen::salvaPdf() {
     salva(QStringLiteral("Salva il report della classe in un file PDF"), QStringLiteral(".pdf"),
           QStringLiteral("Documenti PDF (*.pdf)"),
           QStringLiteral("Il report della classe è stato salvato nel file %1"),
-          [this](const QString& path) { return StampaRisultati::salvaPdf(report(), path); });
+          [this](const QString& path) {
+              leggiRisposte();
+              domande_->aspetta();
+              return StampaRisultati::salvaPdf(report(), path);
+          });
 }
 
 void ClasseScreen::salvaCsv() {
@@ -429,9 +557,13 @@ void ClasseScreen::salvaCsv() {
           QStringLiteral("Fogli di calcolo CSV (*.csv)"),
           QStringLiteral("La tabella della classe è stata salvata nel file %1"),
           [this](const QString& path) {
+              leggiRisposte();
+              domande_->aspetta();
               QSaveFile file(path);
+              // The items after the pupils and their summary, so the pupils' rows still sort.
               return file.open(QIODevice::WriteOnly) &&
-                     file.write(modello_->classe().csv(modello_->righe())) >= 0 && file.commit();
+                     file.write(modello_->classe().csv(modello_->righe()) + domande_->csv()) >= 0 &&
+                     file.commit();
           });
 }
 

@@ -10,6 +10,8 @@
 #include <memory>
 
 class ChartView;
+class ClassListener;
+class DomandeClasse;
 class IntestazioneClasse;
 class Label;
 class ModelloClasse;
@@ -19,6 +21,7 @@ class QLineEdit;
 class QTableView;
 class QTabWidget;
 class QThread;
+class QTimer;
 class ReportClasse;
 struct Session;
 
@@ -44,6 +47,8 @@ public:
     void setStampante(std::unique_ptr<Stampante> stampante);
     // The report of the pupils on show, in their order.
     ReportClasse report() const;
+    // What follows the class server's news while the view is on show; null without a server.
+    ClassListener* ascolto() const { return ascolto_.get(); }
 
 public slots:
     // Shows an export file gathered from the class's computers.
@@ -54,9 +59,13 @@ public slots:
     void salvaCsv();
     void tornaAiRisultati();
     void apriAlunno(int row);
+    // The teacher's classes: the list changed, or one of them shown.
+    void gestisciClassi();
+    void mostraClasse(int indice);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -65,12 +74,21 @@ private:
     QWidget* creaTabella();
     QWidget* creaGrafici();
     void mostraArchivio();
+    // The class server's news: the archive read again, a moment later, while it is on show.
+    void ascoltaServer();
+    void rileggiArchivio();
+    // Reads a file on a thread of its own and shows it.
+    void leggi(const QString& path);
+    // The classes offered, the one open chosen; none shown without classes.
+    void elencaClassi();
     void fileLetto(const QString& path, const LetturaClasse& lettura);
     void mostraFonte(const QString& fonte, const QString& file);
     // Fits every column in the table's width, in a type a teacher reads.
     void dimensionaColonne();
     // The charts follow the pupils on show; drawn only while their page is.
     void aggiornaGrafici();
+    // This computer's answers are read when the questions are first wanted.
+    void leggiRisposte();
     // A file name for the class's report or table, in the home folder.
     QString proposta(const QString& estensione) const;
     // Asks where, writes, and tells how it went; salvato has the path as %1.
@@ -84,6 +102,10 @@ private:
     QThread* lettura_ = nullptr;
     // A read that finishes after the teacher chose another source is not shown.
     int fonteScelta_ = 0;
+    std::unique_ptr<ClassListener> ascolto_;
+    // News come in bursts (a pupil's row and its times): one read after the first.
+    QTimer* rilettura_;
+    bool leggeArchivio_ = false;
     ModelloClasse* modello_;
     QTableView* tabella_;
     IntestazioneClasse* intestazione_;
@@ -94,10 +116,14 @@ private:
     QObject* areaTabella_ = nullptr;
     QLineEdit* filtro_;
     QLineEdit* nomeClasse_;
+    QComboBox* classe_;
+    Label* classi_;
     QTabWidget* schede_;
     QComboBox* esercizio_;
     ChartView* distribuzione_;
     ChartView* conoscenze_;
+    DomandeClasse* domande_;
+    bool risposteDaLeggere_ = false;
     std::unique_ptr<Stampante> stampante_;
     Label* fonte_;
     Label* apri_;

@@ -2,6 +2,8 @@
 
 #include "app/ChartView.h"
 #include "app/OnDemand.h"
+#include "archive/Classi.h"
+#include "archive/Export.h"
 #include "screens/classe/ModelloClasse.h"
 
 #include <QCommandLineParser>
@@ -17,6 +19,7 @@
 
 #include <sys/stat.h>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -115,6 +118,61 @@ QList<ChartData> ReportClasse::istogrammi() const {
     return grafici;
 }
 
+void ReportClasse::disegnaDomande(QPainter& p, const QSizeF& pagina, qreal dpi,
+                                  const std::function<void()>& nuovaPagina) const {
+    const QFont testo = carattere(8, dpi);
+    const QFont grassetto = carattere(8, dpi, true);
+    const QFontMetricsF metrics(testo, p.device());
+    const QStringList esercizi = domande::esercizi();
+    // Text, exercise, right answer, share right, the wrong answer most given.
+    const std::array<qreal, 6> quote{0.04, 0.44, 0.16, 0.12, 0.08, 0.16};
+    std::array<qreal, 7> x{};
+    for (std::size_t i = 0; i < quote.size(); ++i)
+        x[i + 1] = x[i] + quote[i] * pagina.width();
+    const auto riga = [&](qreal y, const QStringList& celle, const QFont& font, bool fondo) {
+        p.setFont(font);
+        qreal altezza = 0;
+        for (std::size_t i = 0; i < quote.size(); ++i)
+            altezza = qMax(altezza, metrics
+                                        .boundingRect(QRectF(0, 0, x[i + 1] - x[i] - 6, 1000),
+                                                      Qt::TextWordWrap, celle.at(qsizetype(i)))
+                                        .height());
+        altezza += 6;
+        for (std::size_t i = 0; i < quote.size(); ++i) {
+            const QRectF r(x[i], y, x[i + 1] - x[i], altezza);
+            if (fondo)
+                p.fillRect(r, Riepilogo);
+            p.setPen(QPen(Griglia, 0.4));
+            p.drawRect(r);
+            p.setPen(Qt::black);
+            p.drawText(r.adjusted(3, 3, -3, -3), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                       celle.at(qsizetype(i)));
+        }
+        return altezza;
+    };
+    nuovaPagina();
+    qreal y = Testata;
+    y += riga(y,
+              {QStringLiteral("N."), QStringLiteral("Domanda"), QStringLiteral("Esercizio"),
+               QStringLiteral("Risposta giusta"), QStringLiteral("Giuste"),
+               QStringLiteral("Errore più frequente")},
+              grassetto, true);
+    for (int n = 0; n < int(domande_.size()); ++n) {
+        const AnalisiVoce& v = domande_.at(n);
+        QString domanda = v.voce.testo;
+        if (v.daRivedere())
+            domanda += QStringLiteral(" (da rivedere)");
+        y += riga(y,
+                  {QString::number(n + 1), domanda, esercizi.value(v.voce.esercizio),
+                   v.voce.rispostaGiusta,
+                   QStringLiteral("%1% di %2").arg(qRound(v.facilita * 100)).arg(v.risposte),
+                   v.volteErrore > 0
+                       ? QStringLiteral("%1 (%2)").arg(v.erroreFrequente).arg(v.volteErrore)
+                       : QString()},
+                  testo, false);
+    }
+}
+
 bool ReportClasse::disegna(QPagedPaintDevice& device) const {
     QPainter p;
     if (!p.begin(&device))
@@ -144,7 +202,7 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
     const int perPagina =
         qMax(1, int((pagina.height() - Testata - altezzaIntestazione - Piede) / altezzaRiga));
     const int pagineTabella = (righeTabella + perPagina - 1) / perPagina;
-    const int pagine = pagineTabella + 2;
+    const int pagine = pagineTabella + 2 + (domande_.isEmpty() ? 0 : 1);
 
     QList<RiepilogoColonna> riepiloghi;
     for (int c = 0; c < Classe::colonne(); ++c)
@@ -261,6 +319,10 @@ bool ReportClasse::disegna(QPagedPaintDevice& device) const {
                        "ricordare. Comprensione: le risposte giuste alle cinque affermazioni che "
                        "chiedono di capire. Dove la barra della comprensione è molto più bassa di "
                        "quella delle conoscenze, la classe ricorda ma non ha ancora capito."));
+    if (!domande_.isEmpty())
+        disegnaDomande(p, pagina, dpi, [&] {
+            nuovaPagina(QStringLiteral("Le domande più difficili per la classe"));
+        });
     return p.end();
 }
 
@@ -273,17 +335,51 @@ int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextS
                                  QStringLiteral("OUT.pdf"));
     const QCommandLineOption classe(
         QStringLiteral("classe"), QStringLiteral("Il nome della classe."), QStringLiteral("NOME"));
-    parser.addOptions({report, pdf, classe});
-    const QString uso =
-        QStringLiteral("Uso: zantoria --report-classe FILE --pdf OUT.pdf [--classe NOME]");
+    const QCommandLineOption annoScolastico(QStringLiteral("anno"),
+                                            QStringLiteral("L'anno scolastico, es. 2026-27."),
+                                            QStringLiteral("ANNO"));
+    parser.addOptions({report, pdf, classe, annoScolastico});
+    const QString uso = QStringLiteral("Uso: zantoria --report-classe FILE --pdf OUT.pdf "
+                                       "[--classe NOME]\n"
+                                       "     zantoria --report-classe CARTELLA --classe NOME "
+                                       "--pdf OUT.pdf [--anno 2026-27]");
     if (!parser.parse(argomenti) || !parser.isSet(report) || !parser.isSet(pdf) ||
         !parser.positionalArguments().isEmpty()) {
         errori << (parser.errorText().isEmpty() ? QString() : parser.errorText() + '\n') << uso
                << '\n';
         return 2;
     }
-    const QString file = parser.value(report);
+    QString file = parser.value(report);
     const QString uscita = parser.value(pdf);
+    // A folder holds one file per class: a disk the export wrote, or this computer's archives.
+    QString nomeClasse = parser.value(classe);
+    if (QFileInfo(file).isDir()) {
+        const classi::NomeClasse scelta = classi::validaClasse(nomeClasse);
+        if (!scelta.ok()) {
+            errori << QStringLiteral("%1 è una cartella: indica la classe con --classe, per "
+                                     "esempio --classe 2A.")
+                          .arg(QDir::toNativeSeparators(file))
+                   << '\n';
+            return 2;
+        }
+        nomeClasse = scelta.nome;
+        const QString anno = parser.isSet(annoScolastico) ? parser.value(annoScolastico)
+                                                          : classi::annoScolastico(oggi);
+        const QString suDisco =
+            QDir(classi::cartellaSuDisco(file, nomeClasse)).filePath(Export::databaseName());
+        const QString suComputer = classi::archivioClasse(file, anno, nomeClasse);
+        if (QFileInfo::exists(suDisco)) {
+            file = suDisco;
+        } else if (QFileInfo::exists(suComputer)) {
+            file = suComputer;
+        } else {
+            errori << QStringLiteral("Nella cartella %1 non c'è l'archivio della classe %2 "
+                                     "(anno scolastico %3).")
+                          .arg(QDir::toNativeSeparators(file), nomeClasse, anno)
+                   << '\n';
+            return 1;
+        }
+    }
     // A hard link or a symbolic link has a name of its own and is still the class file.
     if (QFileInfo(uscita).absoluteFilePath() == QFileInfo(file).absoluteFilePath() ||
         stessoFile(file, uscita)) {
@@ -301,9 +397,10 @@ int reportClasseDaRigaDiComando(const QStringList& argomenti, QDate oggi, QTextS
     if (!lettura.avviso.isEmpty())
         errori << lettura.avviso << '\n';
     const Classe letta(lettura.righe);
-    const ReportClasse documento(
-        letta, letta.filtra({}),
-        parser.isSet(classe) ? parser.value(classe) : ReportClasse::nomeDaFile(file), oggi);
+    ReportClasse documento(letta, letta.filtra({}),
+                           nomeClasse.isEmpty() ? ReportClasse::nomeDaFile(file) : nomeClasse,
+                           oggi);
+    documento.setDomande(AnalisiDomande(lettura.risposte).voci().mid(0, ReportClasse::Domande));
     if (!StampaRisultati::salvaPdf(documento, uscita)) {
         errori << QStringLiteral("Non riesco a scrivere il file %1")
                       .arg(QDir::toNativeSeparators(uscita))

@@ -8,9 +8,11 @@ namespace menu_layout {
 inline constexpr QSizeF design{11880, 8595};
 
 inline constexpr std::array spots{
-    Spot{"statistiche", {1320, 1440, 3255, 275}, 8.25},
-    Spot{"settori", {1320, 1800, 3255, 275}, 8.25},
-    Spot{"lezioniLabel", {1320, 2160, 3255, 270}, 12, true, "Arial"},
+    // Under the pupil's lettering the two exercises take two lines each, higher up.
+    roomier(Spot{"statistiche", {1320, 1440, 3255, 275}, 8.25}, {1320, 360, 3255, 720}),
+    roomier(Spot{"settori", {1320, 1800, 3255, 275}, 8.25}, {1320, 1200, 3255, 720}),
+    roomier(Spot{"lezioniLabel", {1320, 2160, 3255, 270}, 12, true, "Arial"},
+            {1320, 1935, 3255, 495}),
     Spot{"corniceLezioni", {1320, 2430, 3255, 4425}},
     // The top lesson; the others stand under it, passoLezioni apart.
     Spot{"lezione", {1560, 2520, 2775, 375}, 8.25, true},
@@ -25,7 +27,7 @@ inline constexpr std::array spots{
     Spot{"nomiArchivio", {5760, 1320, 3495, 4515}, 8.25},
     Spot{"questionari", {5840, 6000, 3400, 375}, 8.25},
     Spot{"archivio", {5840, 6480, 3400, 375}, 8.25},
-    Spot{"elencoNomi", {10320, 6120, 1215, 855}, 8.25},
+    roomier(Spot{"elencoNomi", {10320, 6120, 1215, 855}, 8.25}, {9720, 5040, 2040, 1920}),
     Spot{"esci", {10200, 7080, 1575, 495}, 14.25, true, "Arial"},
 };
 

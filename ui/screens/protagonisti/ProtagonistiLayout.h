@@ -22,12 +22,17 @@ inline constexpr std::array spots{
     Spot{"stop", stopVia},
     // Over the line the red bar is drawn along.
     Spot{"barraTempo", {1550, 4200, 5910, 200}},
+    // Each score after its sign, so that wrong and right differ by more than colour.
+    Spot{"segnoSbagliate", {4080, 7080, 360, 375}, 9.75, true},
     Spot{"sbagliate", {4440, 7080, 615, 375}, 9.75, true},
-    Spot{"giuste", {5280, 7080, 615, 375}, 9.75, true},
+    Spot{"segnoGiuste", {5055, 7080, 345, 375}, 9.75, true},
+    Spot{"giuste", {5400, 7080, 615, 375}, 9.75, true},
     Spot{"torno", {10800, 7185, 975, 375}, 8.25},
-    Spot{"menu", {7560, 7305, 1455, 375}, 8.25},
+    // Under the pupil's lettering the two wide buttons stand in the free ground by the time
+    // keys.
+    roomier(Spot{"menu", {7560, 7305, 1455, 375}, 8.25}, {6240, 7200, 3060, 450}),
     Spot{"esci", {10680, 7560, 975, 375}, 8.25},
-    Spot{"archivio", {7800, 7680, 1575, 375}, 8.25},
+    roomier(Spot{"archivio", {7800, 7680, 1575, 375}, 8.25}, {6240, 7695, 3060, 450}),
     // Under the statement's column, left of the decoration.
     Spot{"rivedi", {1080, 6480, 1935, 375}, 8.25},
 };

@@ -80,11 +80,15 @@ ProtagonistiScreen::ProtagonistiScreen(Session& session, Navigator& navigator)
     // The start prompt overlaps the decorative picture; its second line must stay readable.
     avvio_->raise();
 
+    auto* segnoSbagliate = label("✗", at("segnoSbagliate"));
     sbagliate_ = label("0", at("sbagliate"));
-    sbagliate_->setForeColor(QColor(0xFF, 0xC0, 0xC0));
+    auto* segnoGiuste = label("✓", at("segnoGiuste"));
     giuste_ = label("0", at("giuste"));
-    giuste_->setForeColor(Qt::white);
-    for (Label* l : {sbagliate_, giuste_})
+    for (Label* l : {segnoSbagliate, sbagliate_})
+        l->setForeColor(QColor(0xFF, 0xC0, 0xC0));
+    for (Label* l : {segnoGiuste, giuste_})
+        l->setForeColor(Qt::white);
+    for (Label* l : {segnoSbagliate, sbagliate_, segnoGiuste, giuste_})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     for (int i = 0; i < EsercizioMercato::Protagonisti; ++i) {

@@ -8,29 +8,35 @@ namespace registrazione_layout {
 inline constexpr QSizeF design{11910, 8595};
 
 inline constexpr std::array spots{
-    Spot{"istruzioni", {960, 120, 10200, 720}, 9.75},
-    // The six boxes of the name, each under its caption; the two required ones larger.
-    Spot{"cognomeLabel", {960, 840, 2895, 240}, 9.75, true},
-    Spot{"cognome", {960, 1080, 3735, 375}, 12, true},
-    Spot{"secondoCognomeLabel", {960, 1680, 2895, 240}, 8.25},
-    Spot{"secondoCognome", {960, 1920, 3735, 285}, 8.25, true},
-    Spot{"terzoCognomeLabel", {960, 2400, 2895, 240}, 8.25},
-    Spot{"terzoCognome", {960, 2640, 3735, 285}, 8.25, true},
-    Spot{"nomeLabel", {960, 3360, 2895, 240}, 9.75, true},
+    // Under the pupil's lettering the instruction takes more lines, and what stands under it
+    // moves down into the room the layout leaves between the boxes.
+    roomier(Spot{"istruzioni", {960, 120, 10200, 720}, 9.75}, {960, 60, 10200, 1020}),
+    // The six boxes of the name, each under its caption; the two required ones larger. Under the
+    // pupil's lettering the captions are taller and as wide as their boxes.
+    roomier(Spot{"cognomeLabel", {960, 840, 2895, 240}, 9.75, true}, {960, 1080, 3735, 405}),
+    roomier(Spot{"cognome", {960, 1080, 3735, 375}, 12, true}, {960, 1485, 3735, 375}),
+    roomier(Spot{"secondoCognomeLabel", {960, 1680, 2895, 240}, 8.25}, {960, 1890, 3735, 345}),
+    roomier(Spot{"secondoCognome", {960, 1920, 3735, 285}, 8.25, true}, {960, 2235, 3735, 285}),
+    roomier(Spot{"terzoCognomeLabel", {960, 2400, 2895, 240}, 8.25}, {960, 2550, 3735, 345}),
+    roomier(Spot{"terzoCognome", {960, 2640, 3735, 285}, 8.25, true}, {960, 2895, 3735, 285}),
+    roomier(Spot{"nomeLabel", {960, 3360, 2895, 240}, 9.75, true}, {960, 3195, 3735, 405}),
     Spot{"nome", {960, 3600, 3735, 375}, 12, true},
-    Spot{"secondoNomeLabel", {960, 4200, 2895, 240}, 8.25},
+    roomier(Spot{"secondoNomeLabel", {960, 4200, 2895, 240}, 8.25}, {960, 4035, 3735, 405}),
     Spot{"secondoNome", {960, 4440, 3735, 285}, 8.25, true},
-    Spot{"terzoNomeLabel", {960, 5040, 2895, 240}, 8.25},
+    roomier(Spot{"terzoNomeLabel", {960, 5040, 2895, 240}, 8.25}, {960, 4875, 3735, 405}),
     Spot{"terzoNome", {960, 5280, 3735, 285}, 8.25, true},
     Spot{"registraNome", {960, 5880, 3735, 975}, 12, true, "Arial"},
     Spot{"registraAnonimo", {960, 7080, 3735, 975}, 12, true, "Arial"},
-    Spot{"nomiArchivio", {4920, 960, 3615, 5880}, 8.25},
+    roomier(Spot{"nomiArchivio", {4920, 960, 3615, 5880}, 8.25}, {4920, 1140, 3615, 5700}),
     // Where the names list would end: the teacher's sign-in, shown when the list is not.
-    Spot{"entraInsegnante", {4920, 960, 3615, 615}, 9.75, true},
+    roomier(Spot{"entraInsegnante", {4920, 960, 3615, 615}, 9.75, true}, {4920, 1140, 3615, 615}),
+    // The pupil's class, under the names list, where the teacher has defined classes.
+    Spot{"etichettaClasse", {4920, 6960, 3615, 240}, 8.25, true},
+    Spot{"classe", {4920, 7200, 3615, 375}, 9.75, true},
     Spot{"opzioni", {4920, 7680, 1215, 375}, 8.25},
     Spot{"esci", {8040, 7680, 1215, 375}, 8.25},
     // The first credit word; the others zigzag down from it.
-    Spot{"parola", {9000, 960, 1700, 360}, 12},
+    roomier(Spot{"parola", {9000, 960, 1700, 360}, 12}, {9000, 1140, 1700, 360}),
 };
 
 consteval const Spot& at(std::string_view name) {
@@ -45,7 +51,9 @@ inline constexpr double scartoDispari = 420;
 
 inline Spot parola(int i) {
     Spot s = at("parola");
-    s.twips.translate(i * derivaParole + (i % 2) * scartoDispari, i * passoParole);
+    const QPointF step(i * derivaParole + (i % 2) * scartoDispari, i * passoParole);
+    s.twips.translate(step);
+    s.pupils.translate(step);
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "app/DataFolder.h"
 #include "app/Insegnante.h"
 #include "app/Navigator.h"
+#include "app/SceltaClasse.h"
 #include "app/Services.h"
 #include "app/Session.h"
 #include "archive/ResultsArchive.h"
@@ -13,6 +14,7 @@
 #include "screens/registrazione/RegistrazioneLayout.h"
 #include "services/Voce.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
@@ -31,6 +33,8 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
     , session_(session)
     , navigator_(navigator)
     , nomiArchivio_(new QListWidget(this))
+    , etichettaClasse_(nullptr)
+    , classe_(new QComboBox(this))
     , creditTimer_(new QTimer(this)) {
     setBackColor(QColor(220, 192, 192));
 
@@ -80,6 +84,15 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
         connect(insegnante, &CommandButton::clicked, this, &RegistrazioneScreen::entraInsegnante);
     }
 
+    etichettaClasse_ = ::place(*this, new Label({}, "La tua classe", this), at("etichettaClasse"));
+    etichettaClasse_->setTransparent(false);
+    etichettaClasse_->setBackColor(backColor());
+    etichettaClasse_->setForeColor(readableOn(QColor(Qt::white), backColor()));
+    ::place(*this, classe_, at("classe"));
+    classe_->setObjectName(QStringLiteral("classe"));
+    classe_->setAccessibleName(QStringLiteral("La tua classe"));
+    connect(classe_, &QComboBox::activated, this, &RegistrazioneScreen::scegliClasse);
+
     // Plain text: a symbol the layout's face lacks would load a fallback face before the
     // first paint.
     auto* opzioni = ::place(*this, new CommandButton({}, "Opzioni", this), at("opzioni"));
@@ -114,9 +127,36 @@ RegistrazioneScreen::RegistrazioneScreen(Session& session, Navigator& navigator)
 void RegistrazioneScreen::load() {
     setBackgroundPicture(session_.data, "sfondo-nome.jpg");
     creditTimer_->start();
-    if (!session_.insegnante.riservato())
-        nomiArchivio_->addItems(
-            readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+    // The class picked on this computer is offered again; otherwise the pupil picks one.
+    const QStringList classi = classiDefinite(session_);
+    classe_->clear();
+    if (!classi.isEmpty()) {
+        classe_->addItem(QStringLiteral("Scegli la tua classe"));
+        classe_->addItems(classi);
+        const QString ricordata = elencoClassi(session_).scelta();
+        if (!ricordata.isEmpty() && ricordata == session_.classe)
+            classe_->setCurrentIndex(classi.indexOf(ricordata) + 1);
+    }
+    classe_->setVisible(!classi.isEmpty());
+    etichettaClasse_->setVisible(!classi.isEmpty());
+    mostraNomi();
+}
+
+void RegistrazioneScreen::mostraNomi() {
+    nomiArchivio_->clear();
+    if (session_.insegnante.riservato() ||
+        (classe_->isVisibleTo(this) && classe_->currentIndex() <= 0))
+        return;
+    nomiArchivio_->addItems(
+        readOrTell(session_.archive.names(), session_.archive, session_.dialogs));
+}
+
+void RegistrazioneScreen::scegliClasse(int indice) {
+    if (indice > 0 && !apriClasse(session_, classe_->itemText(indice))) {
+        const int aperta = classe_->findText(session_.classe);
+        classe_->setCurrentIndex(aperta > 0 ? aperta : 0);
+    }
+    mostraNomi();
 }
 
 void RegistrazioneScreen::shown() {
@@ -187,6 +227,9 @@ void RegistrazioneScreen::registraNome() {
 }
 
 void RegistrazioneScreen::scegliOpzioni() {
+    // A pupil's options are kept with their class's results.
+    if (!classeScelta())
+        return;
     const QString nome = nomeScritto();
     if (nome.isEmpty())
         return;
@@ -215,11 +258,24 @@ void RegistrazioneScreen::entraInsegnante() {
     navigator_.unload(ScreenId::Registrazione);
 }
 
+bool RegistrazioneScreen::classeScelta() {
+    if (!classe_->isVisibleTo(this) || classe_->currentIndex() > 0)
+        return true;
+    session_.dialogs.message(
+        QStringLiteral("Prima scegli la tua classe, nell'elenco \"La tua classe\"."));
+    return false;
+}
+
 void RegistrazioneScreen::registra(const QString& nome) {
+    if (!classeScelta())
+        return;
     const int indice = Registrazione::estraiIndice(session_.random);
     if (!session_.archive.createRow(nome, indice))
         return;
     session_.nomeAlunno = nome;
+    // Offered first to whoever registers next on this computer; not remembered is no loss.
+    if (!session_.classe.isEmpty())
+        (void)elencoClassi(session_).ricorda(session_.classe);
     session_.alunno = session_.preferenze.leggi(nome);
     // The voice starts now, while the menu shows, so it is ready by the first text; for a pupil
     // who does not want it, never.

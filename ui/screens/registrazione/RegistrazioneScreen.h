@@ -10,6 +10,7 @@
 class CommandButton;
 class Label;
 class Navigator;
+class QComboBox;
 class QDialog;
 class QLineEdit;
 class QListWidget;
@@ -31,6 +32,8 @@ public slots:
     // The options of the pupil whose name is written in the boxes.
     void scegliOpzioni();
     void registraAnonimo();
+    // The pupil's class: its file is opened, its names shown where privacy is off.
+    void scegliClasse(int indice);
     // The teacher signs in with her password, no pupil's row made, and sees the class.
     void entraInsegnante();
     void esci();
@@ -45,6 +48,10 @@ private:
     void registra(const QString& nome);
     // The name the boxes compose, or empty with the user told why there is none.
     QString nomeScritto();
+    // Where there are classes, whether the pupil picked one; told to, when not.
+    bool classeScelta();
+    // The names of the archive open, where pupils may see them.
+    void mostraNomi();
 
     std::function<bool(QDialog&)> apriOpzioni_;
     Session& session_;
@@ -54,5 +61,8 @@ private:
     std::array<QLineEdit*, 6> parti_{};
     std::array<Label*, CreditAnimation::Words> parole_{};
     QListWidget* nomiArchivio_;
+    // The teacher's classes, after a first item that asks to choose; hidden without classes.
+    Label* etichettaClasse_;
+    QComboBox* classe_;
     QTimer* creditTimer_;
 };

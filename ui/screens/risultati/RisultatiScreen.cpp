@@ -8,9 +8,11 @@
 #include "app/Services.h"
 #include "app/Session.h"
 #include "app/TextGrid.h"
+#include "archive/Classi.h"
 #include "archive/Export.h"
 #include "archive/SqliteArchive.h"
 #include "screens/Handover.h"
+#include "screens/risultati/ProgressiAlunno.h"
 #include "screens/risultati/RisultatiLayout.h"
 
 #include <QDir>
@@ -34,9 +36,11 @@ const QColor Blu(0, 0, 128);
 // Runs the export on a thread of its own, so the window keeps answering, behind a progress
 // dialog whose Annulla stops it until the commit starts.
 Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePath,
-                                      const QString& server, const QString& folder) {
+                                      const QString& server, const QString& classe,
+                                      const QString& folder) {
     Export esportazione(archivePath);
     esportazione.setServer(server);
+    esportazione.setClasse(classe);
     QProgressDialog dialog(
         server.isEmpty() ? QStringLiteral("Sto copiando i risultati sul disco...")
                          : QStringLiteral("Sto copiando i risultati della classe sul disco..."),
@@ -180,6 +184,10 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     cerca_ = fondo(label("       OK,         ho fatto.", at("cerca"), Lilla), Blu);
     connect(cerca_, &Label::clicked, this, &RisultatiScreen::cerca);
 
+    progressi_ = label("I PROGRESSI", at("progressi"), MenuRest);
+    progressi_->hide();
+    connect(progressi_, &Label::clicked, this, &RisultatiScreen::progressi);
+
     immagineTorna_ = ::place(*this, new Picture(QString(), this), at("immagineTorna"));
     torna_ = label("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &RisultatiScreen::tornaIndietro);
@@ -271,9 +279,61 @@ void RisultatiScreen::riempiGriglie(const QString& key, const QString& tipo) {
         trovato = riempi(i, key, tipo) || trovato;
     mostrato_ = trovato ? key : QString();
     cancella_->setVisible(trovato);
+    progressi_->setVisible(trovato);
+    if (progressiInVista() && !(trovato && mostraProgressi()))
+        nascondiProgressi();
+}
+
+void RisultatiScreen::progressi() {
+    if (progressiInVista() || mostrato_.isEmpty()) {
+        nascondiProgressi();
+        return;
+    }
+    if (!mostraProgressi())
+        return;
+    for (TextGrid* grid : griglie_)
+        grid->hide();
+    pannelloProgressi_->show();
+    pannelloProgressi_->raise();
+    progressi_->setText(QStringLiteral("I RISULTATI"));
+}
+
+bool RisultatiScreen::progressiInVista() const {
+    return pannelloProgressi_ && pannelloProgressi_->isVisible();
+}
+
+bool RisultatiScreen::mostraProgressi() {
+    // Made on first use, so the screen opens as fast as before.
+    if (!pannelloProgressi_) {
+        pannelloProgressi_ =
+            ::place(*this, new ProgressiAlunno(this), risultati_layout::at("pannelloProgressi"));
+        pannelloProgressi_->hide();
+    }
+    const auto letto = Progressi(session_.local).leggi(mostrato_);
+    if (!letto.ok()) {
+        tellReadFailure(letto, session_.local.location(), session_.dialogs);
+        return false;
+    }
+    // The class server does not carry the answers: a lab on one sees this computer's alone.
+    pannelloProgressi_->mostra(mostrato_, letto.value,
+                               session_.archive.source() != ResultsArchive::Source::File);
+    return true;
+}
+
+void RisultatiScreen::nascondiProgressi() {
+    if (pannelloProgressi_) {
+        pannelloProgressi_->hide();
+        pannelloProgressi_->svuota();
+    }
+    for (TextGrid* grid : griglie_)
+        grid->show();
+    progressi_->setText(QStringLiteral("I PROGRESSI"));
 }
 
 void RisultatiScreen::aggiorna() {
+    // Each visit opens on the results.
+    if (progressiInVista())
+        nascondiProgressi();
     risultati_.nomeCercato.clear();
     nomeAlunno_->setText(session_.nomeAlunno);
     riempiGriglie(session_.nomeAlunno, QStringLiteral("mionome"));
@@ -332,11 +392,12 @@ void RisultatiScreen::esporta() {
     if (folder.isEmpty())
         return;
     cartellaEsportazione_ = folder;
-    const Export::Outcome outcome =
-        esportaConAvanzamento(this, session_.local.path(), session_.classServer, folder);
-    session_.dialogs.message(Export::message(outcome, folder),
-                             outcome.result == Export::Result::Done ? Dialogs::Icon::Information
-                                                                    : Dialogs::Icon::Warning);
+    const Export::Outcome outcome = esportaConAvanzamento(
+        this, session_.local.path(), connessioneInsegnante(session_), session_.classe, folder);
+    session_.dialogs.message(
+        Export::message(outcome, classi::cartellaSuDisco(folder, session_.classe)),
+        outcome.result == Export::Result::Done ? Dialogs::Icon::Information
+                                               : Dialogs::Icon::Warning);
 }
 
 void RisultatiScreen::vediClasse() {
@@ -365,11 +426,10 @@ void RisultatiScreen::cancellaAlunno() {
                 ? QStringLiteral("Il server della classe non risponde: i dati di %1 non sono "
                                  "stati cancellati, né qui né sul server. Riprova più tardi.")
             : cancellato.failure == ResultsArchive::Failure::ReadOnly && server
-                ? QStringLiteral("Il server della classe non permette a questo computer di "
-                                 "cancellare: i dati di %1 non sono stati cancellati, e nulla è "
-                                 "stato cancellato. Al ruolo del laboratorio serve il diritto "
-                                 "DELETE sulle tabelle tabzantoria e tempizantoria (vedi il "
-                                 "README).")
+                ? QStringLiteral("Il server della classe non permette di cancellare a questo "
+                                 "utente: i dati di %1 non sono stati cancellati, e nulla è "
+                                 "stato cancellato. Serve l'utente di un insegnante (gruppo "
+                                 "zantoria_insegnanti, vedi il README).")
                 : QStringLiteral("I dati di %1 non si possono cancellare ora, e nulla è stato "
                                  "cancellato: l'archivio \"%2\" non accetta la modifica "
                                  "(forse è in uso da un altro programma). Riprova più tardi.");
@@ -384,6 +444,8 @@ void RisultatiScreen::cancellaAlunno() {
     nomeAlunno_->setText(QString());
     mostrato_.clear();
     cancella_->hide();
+    progressi_->hide();
+    nascondiProgressi();
     risultati_.nomeCercato.clear();
     session_.dialogs.message(QStringLiteral("Tutti i dati di %1 sono stati cancellati.").arg(nome),
                              Dialogs::Icon::Information);
@@ -420,7 +482,8 @@ void RisultatiScreen::barraARiposo() {
 
 void RisultatiScreen::pointerOverControl(QWidget* control) {
     if (control == torna_ || control == esci_ || control == cerca_ || control == stampa_ ||
-        control == esporta_ || control == menu_ || control == classe_ || control == cancella_)
+        control == esporta_ || control == menu_ || control == classe_ || control == cancella_ ||
+        control == progressi_)
         static_cast<Label*>(control)->setForeColor(Red);
     else if (control == barra_)
         barraARiposo();
@@ -433,4 +496,5 @@ void RisultatiScreen::pointerOverBackground() {
     barraARiposo();
     menu_->setForeColor(MenuRest);
     cancella_->setForeColor(MenuRest);
+    progressi_->setForeColor(MenuRest);
 }

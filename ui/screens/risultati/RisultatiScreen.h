@@ -12,6 +12,7 @@ class CommandButton;
 class Label;
 class Navigator;
 class Picture;
+class ProgressiAlunno;
 class QLineEdit;
 class Shape;
 class TextGrid;
@@ -43,6 +44,9 @@ public slots:
     void stampa();
     void esporta();
     void vediClasse();
+    // Shows the progress of the pupil whose results are shown in place of the grids, or the
+    // grids again.
+    void progressi();
     // Erases the pupil whose results are shown, everywhere, once the teacher confirms.
     void cancellaAlunno();
     // Back to where the pupil came from.
@@ -56,6 +60,10 @@ private:
     // Whether the archive has the pupil.
     bool riempi(int griglia, const QString& key, const QString& tipo);
     void barraARiposo();
+    bool progressiInVista() const;
+    // Shows the shown pupil's progress; false when it cannot be read.
+    bool mostraProgressi();
+    void nascondiProgressi();
 
     Session& session_;
     Navigator& navigator_;
@@ -83,4 +91,6 @@ private:
     Label* classe_;
     Label* esci_;
     Label* cancella_;
+    Label* progressi_;
+    ProgressiAlunno* pannelloProgressi_ = nullptr;
 };

@@ -10,8 +10,10 @@
 namespace schema_layout {
 
 inline constexpr std::array spots{
-    Spot{"istruzioni", {240, 75, 9615, 405}, 8.25, true},
-    Spot{"riquadro", {240, 480, 9615, 7575}},
+    // Under the pupil's lettering the instruction takes three lines and the box gives up its
+    // empty top: its drawing keeps its scale, which follows the box's width.
+    roomier(Spot{"istruzioni", {240, 75, 9615, 405}, 8.25, true}, {240, 30, 9615, 1050}),
+    roomier(Spot{"riquadro", {240, 480, 9615, 7575}}, {240, 1080, 9615, 6975}),
     // The step texts of the right column, in Schema::Etichetta's order. A shade under the
     // design's 8.25 points: the metric twin of the design font runs wider, and the longest step
     // texts must fit their labels.

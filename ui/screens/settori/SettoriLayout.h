@@ -29,12 +29,16 @@ inline constexpr std::array spots{
     Spot{"stop", stopVia},
     Spot{"decorazione", {8400, 4680, 3075, 2130}},
     Spot{"risultato", {8160, 6000, 1335, 375}, 8.25, true},
+    // Each score after its sign, so that wrong and right differ by more than colour.
+    Spot{"segnoSbagliate", {9540, 6000, 300, 375}, 8.25, true},
     Spot{"sbagliate", {9840, 6000, 375, 375}, 8.25, true},
+    Spot{"segnoGiuste", {10380, 6000, 300, 375}, 8.25, true},
     Spot{"giuste", {10680, 6000, 375, 375}, 8.25, true},
     Spot{"corniceTempo", corniceTempo},
     Spot{"barraTempo", corniceTempo},
-    Spot{"menu", {360, 7320, 5775, 375}, 8.25},
-    Spot{"archivio", {6360, 7320, 1935, 375}, 8.25},
+    // Under the pupil's lettering the archive's long caption takes room from the menu's.
+    roomier(Spot{"menu", {360, 7320, 5775, 375}, 8.25}, {360, 7320, 4440, 450}),
+    roomier(Spot{"archivio", {6360, 7320, 1935, 375}, 8.25}, {4920, 7320, 3360, 450}),
     Spot{"torno", {8520, 7320, 1560, 375}, 8.25},
     Spot{"esci", {10080, 7320, 1575, 375}, 8.25},
     Spot{"rivedi", {360, 7800, 2295, 375}, 8.25},

@@ -92,11 +92,15 @@ SettoriScreen::SettoriScreen(Session& session, Navigator& navigator)
     auto* risultato = label("Risultato", at("risultato"));
     risultato->setForeColor(QColor(0xFF, 0xE0, 0xC0));
     risultato->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    auto* segnoSbagliate = label("✗", at("segnoSbagliate"));
     sbagliate_ = label("0", at("sbagliate"));
-    sbagliate_->setForeColor(QColor(0xFF, 0x00, 0x00));
+    auto* segnoGiuste = label("✓", at("segnoGiuste"));
     giuste_ = label("0", at("giuste"));
-    giuste_->setForeColor(QColor(0xFF, 0xE0, 0xC0));
-    for (Label* l : {sbagliate_, giuste_})
+    for (Label* l : {segnoSbagliate, sbagliate_})
+        l->setForeColor(QColor(0xFF, 0x00, 0x00));
+    for (Label* l : {segnoGiuste, giuste_})
+        l->setForeColor(QColor(0xFF, 0xE0, 0xC0));
+    for (Label* l : {segnoSbagliate, sbagliate_, segnoGiuste, giuste_})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     corniceTempo_ = ::place(*this, new Shape({}, this), at("corniceTempo"));

@@ -215,6 +215,9 @@ void StatisticheScreen::mettiPunteggi() {
     };
     const QColor rosso(192, 0, 0);
     const QColor verde(0, 128, 0);
+    // On the picture the signs need darker shades of the scores' colours.
+    etichetta(at("segnoSbagliate"), "✗", QColor(160, 0, 0))->setAlignment(Qt::AlignCenter);
+    etichetta(at("segnoGiuste"), "✓", QColor(0, 100, 0))->setAlignment(Qt::AlignCenter);
     sbagliateLettura_ = punteggio(at("sbagliateLettura"), rosso, "Risposte sbagliate");
     giusteLettura_ = punteggio(at("giusteLettura"), verde, "Risposte giuste");
     sbagliateInterpretazione_ =

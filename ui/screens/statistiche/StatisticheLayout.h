@@ -49,7 +49,6 @@ inline constexpr std::array spots{
     Spot{"domanda", {120, 4200, 6735, 600}, 9.75, true},
     // Below the question and its hint, where nothing else stands.
     Spot{"ascolta", {5280, 5600, 1500, 375}, 9.75, true},
-    Spot{"rivedi", {5280, 6060, 2295, 375}, 8.25, true},
     Spot{"risposta", {6840, 4200, 2655, 615}, 12, true},
     // Under the pupil's lettering the hint keeps clear of the answer buttons, which grow down.
     roomier(Spot{"istruzioni", {0, 4800, 9495, 240}, 8.25, true}, {0, 4800, 6840, 345}),
@@ -97,6 +96,8 @@ inline constexpr std::array spots{
             {7080, 7320, 615, 345}),
     roomier(Spot{"giusteInterpretazione", {7800, 7320, 615, 240}, 8.25, true},
             {7800, 7320, 615, 345}),
+    // Under the scores, where nothing stands under either lettering.
+    roomier(Spot{"rivedi", {4680, 7740, 2295, 375}, 8.25, true}, {4680, 7740, 3060, 450}),
     Spot{"menu", {9600, 6960, 1935, 480}, 8.25, true},
     Spot{"archivio", {9600, 7440, 1080, 495}, 8.25, true},
     Spot{"esci", {10680, 7440, 855, 495}, 8.25, true},

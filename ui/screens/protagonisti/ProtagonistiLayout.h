@@ -35,7 +35,7 @@ inline constexpr std::array spots{
     Spot{"esci", {10680, 7560, 975, 375}, 8.25},
     roomier(Spot{"archivio", {7800, 7680, 1575, 375}, 8.25}, {6240, 7695, 3060, 450}),
     // Under the statement's column, left of the decoration.
-    Spot{"rivedi", {1080, 6480, 1935, 375}, 8.25},
+    roomier(Spot{"rivedi", {1080, 6480, 1935, 375}, 8.25}, {1080, 6420, 1995, 450}),
 };
 
 consteval const Spot& at(std::string_view name) {

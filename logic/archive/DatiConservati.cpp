@@ -226,6 +226,15 @@ Chiusura chiudiAnno(const QString& cartella, const QString& anno, const QString&
                 .arg(anno);
         return esito;
     }
+    // A copy inside the archive folder would go with what it copies, or stay where pupils are.
+    const QString dentro = QDir(cartella).canonicalPath() + '/';
+    if ((QDir(destinazione).canonicalPath() + '/').startsWith(dentro)) {
+        esito.errore = QStringLiteral("L'anno scolastico %1 non è stato chiuso: scegli una "
+                                      "cartella fuori da %2, dove il programma tiene i risultati. "
+                                      "Nessun dato è stato cancellato.")
+                           .arg(anno, nativo(cartella));
+        return esito;
+    }
     const QString radice = cartellaNuova(destinazione, anno);
     const auto rifiuto = [&](const QString& perche) {
         // What was written of the copy goes: the school keeps only a complete one.

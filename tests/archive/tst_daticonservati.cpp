@@ -160,12 +160,15 @@ private slots:
     void copiaFallitaNonCancellaNulla_data() {
         QTest::addColumn<bool>("destinazioneUnFile");
         QTest::addColumn<bool>("secondaClasseRotta");
-        QTest::newRow("target cannot be written") << true << false;
-        QTest::newRow("a class's file fails after another was copied") << false << true;
+        QTest::addColumn<bool>("nellArchivio");
+        QTest::newRow("target cannot be written") << true << false << false;
+        QTest::newRow("a class's file fails after another was copied") << false << true << false;
+        QTest::newRow("target inside the archive folder") << false << false << true;
     }
     void copiaFallitaNonCancellaNulla() {
         QFETCH(bool, destinazioneUnFile);
         QFETCH(bool, secondaClasseRotta);
+        QFETCH(bool, nellArchivio);
         QTemporaryDir dir;
         const QString c = dir.filePath("archivi");
         QString scuola = dir.filePath("scuola");
@@ -185,15 +188,18 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             scuola = file.fileName();
         }
+        if (nellArchivio)
+            scuola = QDir(c).filePath("2025-26");
         const Tabelle prima = tabelle(classe(c, "2025-26", "2A"));
 
         const Chiusura esito = chiudiAnno(c, "2025-26", scuola);
         QVERIFY(!esito.ok());
-        QVERIFY2(esito.errore.contains("nessun dato è stato cancellato"), qPrintable(esito.errore));
+        QVERIFY2(esito.errore.contains("nessun dato è stato cancellato", Qt::CaseInsensitive),
+                 qPrintable(esito.errore));
         QCOMPARE(tabelle(classe(c, "2025-26", "2A")), prima);
         QVERIFY(QFileInfo::exists(classe(c, "2025-26", "2B")));
-        QCOMPARE(QDir(dir.filePath("scuola")).entryList({"zantoria-*"}, QDir::AllEntries),
-                 QStringList());
+        for (const QString& dove : {dir.filePath("scuola"), scuola})
+            QCOMPARE(QDir(dove).entryList({"zantoria-*"}, QDir::AllEntries), QStringList());
     }
 };
 

@@ -193,7 +193,7 @@ QString riepilogo(const QString& cartella, const QString& cartellaImpostazioni,
         if (a.tipo == Archivio::Tipo::SenzaClassi)
             chi = QStringLiteral("Senza classe");
         else if (a.tipo == Archivio::Tipo::PrimaDelleClassi)
-            chi = QStringLiteral("Messi da parte quando sono arrivate le classi");
+            chi = QStringLiteral("Archivio di prima delle classi");
         else {
             if (a.anno != anno)
                 testo << QString() << QStringLiteral("Anno scolastico %1").arg(a.anno);

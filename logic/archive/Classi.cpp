@@ -1,17 +1,14 @@
 #include "archive/Classi.h"
 
+#include "archive/ConnessioneFile.h"
 #include "archive/SqliteArchive.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUuid>
-
-#include <optional>
 
 namespace classi {
 
@@ -39,55 +36,6 @@ QString scrivi(const QString& path, const QStringList& righe) {
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }
-
-// A connection of its own to one file, gone with it.
-class Connessione {
-public:
-    Connessione(const QString& path, bool soloLettura)
-        : nome_(QStringLiteral("classi-") + QUuid::createUuid().toString(QUuid::WithoutBraces)) {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nome_);
-        db.setDatabaseName(path);
-        if (soloLettura)
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        aperta_ = QFileInfo(path).isFile() && db.open();
-    }
-    ~Connessione() {
-        {
-            QSqlDatabase db = QSqlDatabase::database(nome_, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(nome_);
-    }
-    Connessione(const Connessione&) = delete;
-    Connessione& operator=(const Connessione&) = delete;
-
-    bool aperta() const { return aperta_; }
-    QSqlDatabase db() const { return QSqlDatabase::database(nome_, false); }
-
-    // Every table and its number of rows; nothing when a count fails.
-    std::optional<QList<std::pair<QString, qint64>>> conteggi() const {
-        QSqlQuery tabelle(db());
-        if (!tabelle.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name")))
-            return std::nullopt;
-        QList<std::pair<QString, qint64>> trovati;
-        while (tabelle.next()) {
-            const QString tabella = tabelle.value(0).toString();
-            QSqlQuery conta(db());
-            // The name comes from the file's own catalogue; quoted, its quotes doubled.
-            if (!conta.exec(QStringLiteral("SELECT count(*) FROM \"%1\"")
-                                .arg(QString(tabella).replace('"', QStringLiteral("\"\"")))) ||
-                !conta.next())
-                return std::nullopt;
-            trovati.append({tabella, conta.value(0).toLongLong()});
-        }
-        return trovati;
-    }
-
-private:
-    QString nome_;
-    bool aperta_ = false;
-};
 
 } // namespace
 
@@ -185,7 +133,7 @@ QString Elenco::ricorda(const QString& classe) {
 }
 
 int alunniNelFile(const QString& path) {
-    const Connessione c(path, true);
+    const ConnessioneFile c(path, true);
     if (!c.aperta())
         return -1;
     QSqlQuery q(c.db());
@@ -212,7 +160,7 @@ QString portaNellaClasse(const QString& vecchio, const QString& nuovo, const QSt
             .arg(nativo, perche);
     };
     {
-        const Connessione origine(vecchio, false);
+        const ConnessioneFile origine(vecchio, false);
         if (!origine.aperta())
             return rifiuto(QStringLiteral("il file non si apre"));
         // One consistent copy, also of what a write-ahead log still holds.
@@ -223,7 +171,7 @@ QString portaNellaClasse(const QString& vecchio, const QString& nuovo, const QSt
             QFile::remove(copia);
             return rifiuto(copiaIntera.lastError().text());
         }
-        const Connessione copiato(copia, true);
+        const ConnessioneFile copiato(copia, true);
         const auto prima = origine.conteggi();
         const auto dopo = copiato.conteggi();
         if (!prima || !dopo || *prima != *dopo || !SqliteArchive::hasResultsTable(copiato.db())) {

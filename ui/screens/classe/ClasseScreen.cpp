@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/ChartView.h"
 #include "app/Controls.h"
+#include "app/DatiScuola.h"
 #include "app/Navigator.h"
 #include "app/SceltaClasse.h"
 #include "app/Services.h"
@@ -174,6 +175,20 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
     classi_->setToolTip(QStringLiteral("Le classi e l'anno scolastico"));
     classi_->setVisible(!session_.cartellaArchivi.isEmpty());
     connect(classi_, &Label::clicked, this, &ClasseScreen::gestisciClassi);
+    auto* dati = bottone("Dati alunni…", at("dati"), Oliva);
+    dati->setObjectName(QStringLiteral("datiAlunni"));
+    dati->setTransparent(false);
+    dati->setBackColor(Notte);
+    dati->setToolTip(QStringLiteral("Cosa è conservato su questo computer; chiudi un anno "
+                                    "scolastico"));
+    dati->setVisible(!session_.cartellaArchivi.isEmpty());
+    connect(dati, &Label::clicked, this, [this] {
+        // A year closed may have been the one on show.
+        if (mostraDatiConservati(session_, this)) {
+            elencaClassi();
+            mostraQuestoComputer();
+        }
+    });
     torna_ = bottone("TORNA", at("torna"), TornaRest);
     connect(torna_, &Label::clicked, this, &ClasseScreen::tornaAiRisultati);
 }

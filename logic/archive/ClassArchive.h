@@ -26,7 +26,9 @@ public:
     static constexpr int SendWaitMs = 3000;
     static constexpr int RetryMs = 5000;
 
-    ClassArchive(SqliteArchive& local, Today& today, QString connection);
+    // schema: the class whose file is open in local.
+    ClassArchive(SqliteArchive& local, Today& today, QString connection,
+                 const ServerSchema& schema = ServerSchema());
     ~ClassArchive() override;
 
     // Connects and sends what is waiting. Failing leaves the local archive in use and a notice.
@@ -58,6 +60,15 @@ public:
     // server prepared for it.
     void setTeacherConnection(std::function<QString()> teacher) { teacher_ = std::move(teacher); }
 
+    // The file now open in local is that of the class with this schema: its rows go there from
+    // now on. The rows of the file open before stay listed in it, and are sent to their own
+    // class when it is open again.
+    void followClass(const ServerSchema& schema);
+    const ServerSchema& schema() const { return schema_; }
+    // The whole of another class, read as the teacher when she is signed in; a failure when
+    // the server does not answer in time or cannot give it.
+    Read<QList<ArchiveRow>> rowsOfClass(const ServerSchema& schema) const;
+
     // The names of the rows not yet sent.
     Read<QStringList> unsent() const;
     // The rows set aside, each with why the server cannot take it.
@@ -79,6 +90,7 @@ private:
     void sendUnsent();
     void sendWatch();
     void answered(const QStringList& names, const QList<PostgresArchive::SendOutcome>& outcomes);
+    void prepareLists();
     void serverLost(const QString& reason);
     void serverBack();
     void tell(const QString& notice);
@@ -90,6 +102,11 @@ private:
 
     SqliteArchive& local_;
     QString connection_;
+    ServerSchema schema_;
+    // The file whose rows go to schema_, and how many times the class has changed: a batch's
+    // answer for a class no longer open is left to that class's file.
+    QString file_;
+    int followed_ = 0;
     std::unique_ptr<ServerWorker> worker_;
     // Answers of the server's thread arrive here; gone with the archive.
     std::unique_ptr<QObject> context_;

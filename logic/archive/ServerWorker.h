@@ -20,7 +20,7 @@ class QThread;
 // once per job, and resting a while after a server that let the program wait for nothing.
 class ServerSide {
 public:
-    ServerSide(Today& today, QString connection);
+    ServerSide(Today& today, QString connection, const ServerSchema& schema = ServerSchema());
 
     PostgresArchive& archive() { return archive_; }
     // Connects when not connected; a refusal while resting after a slow failure.
@@ -45,9 +45,18 @@ public:
     // cannot be. An empty string closes the teacher's connection.
     PostgresArchive* asTeacher(const QString& connection);
 
+    // The class whose tables the connections use from now on.
+    void follow(const ServerSchema& schema);
+    // The whole of another class, read on a connection of its own with this string.
+    ResultsArchive::Read<QList<ArchiveRow>> rowsOf(const ServerSchema& schema,
+                                                   const QString& connection);
+    // Cuts short whichever statement is under way; from any thread.
+    void abort();
+
 private:
     PostgresArchive archive_;
     PostgresArchive teacher_;
+    PostgresArchive other_;
     QString teacherConnection_;
     QString connection_;
     QDeadlineTimer resting_;
@@ -55,7 +64,7 @@ private:
 
 class ServerWorker {
 public:
-    ServerWorker(Today& today, QString connection);
+    ServerWorker(Today& today, QString connection, const ServerSchema& schema = ServerSchema());
     // Waits a moment for the job under way; a server that holds it longer is cut off.
     ~ServerWorker();
     ServerWorker(const ServerWorker&) = delete;

@@ -66,9 +66,10 @@ class TestClassiServer : public QObject {
     Q_OBJECT
 private slots:
     // Two classes with a pupil of the same name: two rows, each in its class. A result recorded
-    // while the server is down waits in its class's file and reaches its own class once that
-    // class is open again, never the class open when the server came back; a batch still out
-    // when the class changes lands in the class it was read from.
+    // while the server is down waits in its class's file and reaches its own class, never the
+    // class open when the server came back, also when the retry comes between the file's
+    // change and the class's; a batch still out when the class changes lands in the class it
+    // was read from.
     void eachResultReachesItsOwnClass() {
         REQUIRE_TEST_SERVER();
         QTemporaryDir dir;
@@ -84,41 +85,50 @@ private slots:
         QVERIFY(lab.record("VERDI ANNA", {{"classi%", 40}}, {"classidata"}));
         QCOMPARE(lab.unsent().value.size(), 2);
 
-        auto openClass = [&](const QString& file, const QString& nome) {
+        auto openFile = [&](const QString& file) {
             local.close();
-            if (local.open(file) != SqliteArchive::OpenError::None)
-                return false;
-            lab.followClass(classe(nome));
-            return true;
+            return local.open(file) == SqliteArchive::OpenError::None;
         };
-        QVERIFY(openClass(file2A, "2A"));
+        QVERIFY(openFile(file2A));
+        lab.followClass(classe("2A"));
         QVERIFY(db.create());
-        // Sent at once, and the class changes while it is out.
         QVERIFY(lab.record("ROSSI MARCO", {{"classi%", 90}}, {"classidata"}));
-        QVERIFY(openClass(file3B, "3B"));
+        QVERIFY(lab.flush());
+        QCOMPARE(onServer(db.connection(), "2A"), "ROSSI MARCO=90");
+
+        // 3B's file is open, and the retry timer fires before the lab follows the class.
+        QVERIFY(openFile(file3B));
+        lab.retry();
+        lab.followClass(classe("3B"));
         QVERIFY(lab.flush());
         QCOMPARE(onServer(db.connection(), "3B"), "ROSSI MARCO=30,VERDI ANNA=40");
         QCOMPARE(onServer(db.connection(), "2A"), "ROSSI MARCO=90");
         QCOMPARE(testserver::exec(db.connection(), "SELECT to_regclass('public.tabzantoria')"),
                  QString());
 
-        // Read back, each class alone.
-        const auto rows3B = lab.rows();
-        QVERIFY(rows3B.ok());
-        QCOMPARE(lab.source(), ResultsArchive::Source::Server);
-        QCOMPARE(rows3B.value.size(), 2);
-        const auto rows2A = lab.rowsOfClass(classe("2A"));
+        // Sent at once, and the class changes while it is out.
+        QVERIFY(lab.record("NERI ELSA", {{"classi%", 60}}, {"classidata"}));
+        QVERIFY(openFile(file2A));
+        lab.followClass(classe("2A"));
+        // Read back, each class alone; the reads wait for the batch before them.
+        const auto rows2A = lab.rows();
         QVERIFY(rows2A.ok());
+        QCOMPARE(lab.source(), ResultsArchive::Source::Server);
         QCOMPARE(rows2A.value.size(), 1);
-        QCOMPARE(rows2A.value.at(0).at(0).toString(), "ROSSI MARCO");
+        const auto rows3B = lab.rowsOfClass(classe("3B"));
+        QVERIFY(rows3B.ok());
+        QCOMPARE(rows3B.value.size(), 3);
+        QCOMPARE(onServer(db.connection(), "3B"), "NERI ELSA=60,ROSSI MARCO=30,VERDI ANNA=40");
+        QCOMPARE(onServer(db.connection(), "2A"), "ROSSI MARCO=90");
 
-        // The answer of the batch sent for 2A came while 3B was open: 2A's file still lists
-        // the row, and sends it once more to 2A, harmlessly.
-        QVERIFY(openClass(file2A, "2A"));
+        // The answer for NERI ELSA came while 2A was open: 3B's file still lists her, and sends
+        // her once more to 3B, harmlessly.
+        QVERIFY(openFile(file3B));
+        lab.followClass(classe("3B"));
         QVERIFY(lab.flush());
         QCOMPARE(lab.unsent().value, QStringList());
+        QCOMPARE(onServer(db.connection(), "3B"), "NERI ELSA=60,ROSSI MARCO=30,VERDI ANNA=40");
         QCOMPARE(onServer(db.connection(), "2A"), "ROSSI MARCO=90");
-        QCOMPARE(onServer(db.connection(), "3B"), "ROSSI MARCO=30,VERDI ANNA=40");
 
         // The export of a class from the server: that class's pupils.
         QTemporaryDir disk;
@@ -128,7 +138,7 @@ private slots:
         const Export::Outcome out = fromServer.run(disk.path());
         QCOMPARE(out.result, Export::Result::Done);
         QCOMPARE(out.source, ResultsArchive::Source::Server);
-        QCOMPARE(out.pupils, 2);
+        QCOMPARE(out.pupils, 3);
     }
 
     // The program open on a class: the class view shows that class's pupils from the server,

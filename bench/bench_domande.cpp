@@ -25,8 +25,8 @@ namespace {
 
 constexpr int Pupils = 10000;
 
-// Each pupil answers every statement once; a stronger pupil and an easier statement give more
-// right answers, with some noise.
+// Each pupil, a row of the class table, answers every statement once; a stronger pupil and an
+// easier statement give more right answers, with some noise.
 bool fill(SqliteArchive& archive, int& statements) {
     QSqlDatabase db = archive.database();
     QSqlQuery q(db);
@@ -49,6 +49,10 @@ bool fill(SqliteArchive& archive, int& statements) {
                    "v.n * 104729) % 100) < 20 + (p.i % 50) + v.n / 2, 1765000000000 + v.n FROM p "
                    "CROSS JOIN voci v")
                    .arg(Pupils - 1)) &&
+           q.exec(QStringLiteral("INSERT INTO tabzantoria (nome, indice) WITH RECURSIVE p(i) AS "
+                                 "(SELECT 0 UNION ALL SELECT i + 1 FROM p WHERE i < %1) SELECT "
+                                 "'ALUNNO ' || i, i + 1 FROM p")
+                      .arg(Pupils - 1)) &&
            db.commit();
 }
 
@@ -106,6 +110,8 @@ int main(int argc, char* argv[]) {
                                   [&] { domande->setRisposte(std::move(copia)); });
         settle();
     }
+    if (tabella->model()->rowCount() != statements)
+        return 1;
     figure("questions tab, 1,000,000 answers analysed and shown (median)", median(shown), 300);
 
     auto* esercizio = screen->findChild<QComboBox*>("esercizioDomande");

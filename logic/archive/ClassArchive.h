@@ -59,6 +59,9 @@ public:
     // class and erasing a pupil then connect as her, since the lab's role may do neither on a
     // server prepared for it.
     void setTeacherConnection(std::function<QString()> teacher) { teacher_ = std::move(teacher); }
+    // Whether the server, when last reached, was one prepared for the lab: its role then reads
+    // one pupil only, and the whole class needs the teacher's.
+    bool throughFunctions() const { return worker_->throughFunctions(); }
 
     // The file now open in local is that of the class with this schema: its rows go there from
     // now on. The rows of the file open before stay listed in it, and are sent to their own

@@ -376,9 +376,20 @@ bool Export::Run::addNewRows(qint64& added) {
 bool Export::Run::addAnswers() {
     const QString risposte = QStringLiteral("main.") + answersTable();
     const QString tentativi = QStringLiteral("main.") + attemptsTable();
-    const auto columns = [this](const char* table) {
-        SqliteStatement t(db_, "SELECT count(*) FROM pragma_table_info(?1, 'locale')");
-        t.bind(1, QString::fromLatin1(table));
+    // The class read from the server has no answers: this computer's own archive gives them.
+    const QString own =
+        source_ == owner_.archivePath_ ? QStringLiteral("locale") : QStringLiteral("proprie");
+    if (own != QLatin1String("locale")) {
+        SqliteStatement attach(db_, "ATTACH DATABASE ?1 AS proprie");
+        attach.bind(1, QUrl::fromLocalFile(QFileInfo(owner_.archivePath_).absoluteFilePath())
+                               .toString(QUrl::FullyEncoded) +
+                           "?mode=ro");
+        if (!attach.run())
+            return false;
+    }
+    const auto columns = [&](const char* table) {
+        SqliteStatement t(db_, "SELECT count(*) FROM pragma_table_info(?1, ?2)");
+        t.bind(1, QString::fromLatin1(table)).bind(2, own);
         return t.next() ? sqlite3_column_int(t.get(), 0) : -1;
     };
     const int localAnswers = columns(ArchivioRisposte::TabellaRisposte);
@@ -389,26 +400,26 @@ bool Export::Run::addAnswers() {
     // exercise and instant. A drill's attempt grows while it runs: the later copy wins.
     if (localAttempts > 0 &&
         (!exec(QStringLiteral("UPDATE %1 AS m SET giusti = l.giusti, su = l.su, quando = l.quando "
-                              "FROM locale.%2 l WHERE l.chiave IS NOT NULL AND m.chiave = "
+                              "FROM %3.%2 l WHERE l.chiave IS NOT NULL AND m.chiave = "
                               "l.chiave AND m.nome = l.nome AND l.quando > m.quando")
-                   .arg(tentativi, ArchivioRisposte::TabellaTentativi)) ||
+                   .arg(tentativi, ArchivioRisposte::TabellaTentativi, own)) ||
          !exec(QStringLiteral("INSERT INTO %1 (nome, esercizio, giusti, su, quando, chiave) SELECT "
                               "l.nome, l.esercizio, l.giusti, l.su, l.quando, l.chiave FROM "
-                              "locale.%2 l WHERE NOT EXISTS (SELECT 1 FROM %1 m WHERE m.nome = "
+                              "%3.%2 l WHERE NOT EXISTS (SELECT 1 FROM %1 m WHERE m.nome = "
                               "l.nome AND CASE WHEN l.chiave IS NULL THEN m.chiave IS NULL AND "
                               "m.esercizio = l.esercizio AND m.quando = l.quando ELSE m.chiave = "
                               "l.chiave END) ORDER BY l.id")
-                   .arg(tentativi, ArchivioRisposte::TabellaTentativi))))
+                   .arg(tentativi, ArchivioRisposte::TabellaTentativi, own))))
         return false;
     return localAnswers == 0 ||
            exec(QStringLiteral("INSERT INTO %1 (nome, esercizio, voce, risposta, giusta, "
                                "millisecondi, fattore_tempo, quando, ripasso) SELECT l.nome, "
                                "l.esercizio, l.voce, l.risposta, l.giusta, l.millisecondi, "
-                               "l.fattore_tempo, l.quando, l.tentativo IS NULL FROM locale.%2 l "
+                               "l.fattore_tempo, l.quando, l.tentativo IS NULL FROM %3.%2 l "
                                "WHERE NOT EXISTS (SELECT 1 FROM %1 m WHERE m.nome = l.nome AND "
                                "m.voce = l.voce AND m.quando = l.quando AND m.ripasso = "
                                "(l.tentativo IS NULL)) ORDER BY l.rowid")
-                    .arg(risposte, ArchivioRisposte::TabellaRisposte));
+                    .arg(risposte, ArchivioRisposte::TabellaRisposte, own));
 }
 
 Export::Result Export::Run::merge() {
@@ -529,11 +540,14 @@ Export::Run::Step Export::Run::openTarget() {
     if (!openDatabase(target_))
         return fail(newDatabase_ ? Result::CannotWrite : Result::CannotRead);
     const QFileInfo local(source_);
-    budget_ = owner_.workLimit_ > 0
-                  ? owner_.workLimit_
-                  : TickAllowance + (QFileInfo(target_).size() + local.size() +
-                                     QFileInfo(local.filePath() + "-wal").size()) /
-                                        BytesPerTick;
+    budget_ =
+        owner_.workLimit_ > 0
+            ? owner_.workLimit_
+            : TickAllowance +
+                  (QFileInfo(target_).size() + local.size() +
+                   QFileInfo(local.filePath() + "-wal").size() +
+                   (source_ == owner_.archivePath_ ? 0 : QFileInfo(owner_.archivePath_).size())) /
+                      BytesPerTick;
 
     // Reading first lets the engine roll back what a killed export left in a hot journal.
     {

@@ -70,6 +70,8 @@ PostgresArchive::Opened ServerSide::ensure() {
     QElapsedTimer waited;
     waited.start();
     const PostgresArchive::Opened opened = archive_.open(connection_);
+    if (opened.error == PostgresArchive::OpenError::None)
+        throughFunctions_ = archive_.throughFunctions();
     if (opened.error == PostgresArchive::OpenError::CannotConnect &&
         waited.elapsed() >= SlowFailureMs)
         resting_.setRemainingTime(RestMs);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,8 @@ public:
                                                    const QString& connection);
     // Cuts short whichever statement is under way; from any thread.
     void abort();
+    // Whether the server, when last reached, was one prepared for the lab; from any thread.
+    bool throughFunctions() const { return throughFunctions_; }
 
 private:
     PostgresArchive archive_;
@@ -60,6 +63,7 @@ private:
     QString teacherConnection_;
     QString connection_;
     QDeadlineTimer resting_;
+    std::atomic<bool> throughFunctions_ = false;
 };
 
 class ServerWorker {
@@ -96,6 +100,7 @@ public:
 
     // Cuts short the statement under way, if any; from any thread.
     void abort();
+    bool throughFunctions() const { return side_->throughFunctions(); }
 
 private:
     std::unique_ptr<ServerSide> side_;

@@ -59,15 +59,16 @@ QMap<QString, int> rowsHolding(const QSqlDatabase& local, const QSqlDatabase& se
 }
 
 // Name, number and score of each row of an export file, in name order.
-QStringList exported(const QString& folder) {
+QStringList exported(const QString& folder,
+                     const QString& sql = "SELECT nome, indice, classigiu FROM tabzantoria "
+                                          "ORDER BY nome, indice") {
     QStringList out;
     const QString name = "read-export";
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
         db.setDatabaseName(QDir(folder).filePath(Export::databaseName()));
         if (db.open()) {
-            QSqlQuery q("SELECT nome, indice, classigiu FROM tabzantoria ORDER BY nome, indice",
-                        db);
+            QSqlQuery q(sql, db);
             while (q.next())
                 out << QStringLiteral("%1 %2 %3")
                            .arg(q.value(0).toString(), q.value(1).toString(),
@@ -274,7 +275,8 @@ private slots:
     }
 
     // The export of a lab on a server takes the whole class from it, merged into the disk as a
-    // computer's archive is: the same pupil (name and number) replaced, others kept.
+    // computer's archive is: the same pupil (name and number) replaced, others kept. The
+    // answers, which stay on each computer, come from the computer exporting.
     void exportTakesTheClassFromTheServer() {
         REQUIRE_TEST_SERVER();
         const QString connection = testserver::freshDatabase();
@@ -286,9 +288,11 @@ private slots:
         QCOMPARE(a.start().error, PostgresArchive::OpenError::None);
         QCOMPARE(b.start().error, PostgresArchive::OpenError::None);
         QVERIFY(a.createRow("ROSSI", 11));
-        QVERIFY(a.record("ROSSI", {{"classigiu", 3}}, {"classidata"}));
+        QVERIFY(a.recordAttempt("ROSSI", {{"classigiu", 3}}, {"classidata"},
+                                {"classi", 1, 1, {Risposta{"c.1", "3", true, {}, {}, {}}}, {}}));
         QVERIFY(b.createRow("VERDI", 12));
-        QVERIFY(b.record("VERDI", {{"classigiu", 4}}, {"classidata"}));
+        QVERIFY(b.recordAttempt("VERDI", {{"classigiu", 4}}, {"classidata"},
+                                {"classi", 0, 1, {Risposta{"c.2", "1", false, {}, {}, {}}}, {}}));
         QVERIFY(b.record("Anonimo", {{"classigiu", 5}}, {"classidata"}));
         QVERIFY(a.flush() && b.flush());
 
@@ -322,6 +326,13 @@ private slots:
         fromB.setServer(connection);
         QCOMPARE(fromB.run(disk.path()).result, Export::Result::Done);
         QCOMPARE(exported(disk.path()), expected);
+        QCOMPARE(exported(disk.path(), "SELECT nome, voce, giusta FROM rispostesportate ORDER BY "
+                                       "rowid"),
+                 (QStringList{"ROSSI c.1 1", "VERDI c.2 0"}));
+        QCOMPARE(fromA.run(disk.path()).result, Export::Result::Done);
+        QCOMPARE(exported(disk.path(), "SELECT count(*), count(*), count(*) FROM "
+                                       "tentativiesportati"),
+                 QStringList{"2 2 2"});
     }
 
     // A server that does not answer leaves this computer's export, and the message says so.

@@ -153,6 +153,20 @@ private slots:
         QCOMPARE(analisi.voci().at(0).volteErrore, volte);
     }
 
+    // The pupils on show only: the others' answers count nowhere, neither in the totals.
+    void soloAlunni() {
+        const RisposteClasse r = classe(Quattro);
+        const AnalisiDomande analisi(r, -1, QSet<QString>{"A", "C"});
+        const AnalisiVoce* uno = trova(analisi, "q.Azantoria.1");
+        const AnalisiVoce* due = trova(analisi, "q.Azantoria.2");
+        QVERIFY(uno && due);
+        QCOMPARE(uno->risposte, 2);
+        QCOMPARE(uno->facilita, 1.0);
+        QCOMPARE(*uno->discriminazione, 0.0);
+        QCOMPARE(*due->discriminazione, 1.0);
+        QCOMPARE(analisi.sbagliate(0), QStringList{"C"});
+    }
+
     void alunniCheSbagliano() {
         const RisposteClasse r = classe(Quattro + QStringList{"A q.Azantoria.2 - @0"});
         const AnalisiDomande analisi(r);

@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -96,6 +97,12 @@ private slots:
         QTest::mouseDClick(w.tabella()->viewport(), Qt::LeftButton, {}, riga.center());
         QCOMPARE(w.sbagliate(), (QStringList{"BIANCHI ANNA", "VERDI LUCA"}));
         QVERIFY(w.find<QLabel>(ScreenId::Classe, "titoloSbagliate")->text().contains("2 su 3"));
+
+        // From the keyboard: the next row, Enter.
+        w.tabella()->setFocus();
+        QTest::keyClick(w.tabella(), Qt::Key_Down);
+        QTest::keyClick(w.tabella(), Qt::Key_Return);
+        QCOMPARE(w.sbagliate(), QStringList{"BIANCHI ANNA"});
 
         auto* esercizio = w.find<QComboBox>(ScreenId::Classe, "esercizioDomande");
         esercizio->setCurrentText("Classificazione delle attività");

@@ -124,6 +124,7 @@ int main(int argc, char* argv[]) {
         session.classServer = shared->connection();
         session.classArchive = shared.get();
         session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();
+        session.ruoloServer->serveQuando([&shared] { return shared->throughFunctions(); });
         shared->setTeacherConnection([&session] {
             const QString suo = connessioneInsegnante(session);
             return suo == session.classServer ? QString() : suo;

@@ -196,7 +196,8 @@ template <typename Iter> double quotaGruppo(Iter begin, Iter end, int k) {
 
 } // namespace
 
-AnalisiDomande::AnalisiDomande(const RisposteClasse& risposte, int esercizio)
+AnalisiDomande::AnalisiDomande(const RisposteClasse& risposte, int esercizio,
+                               const std::optional<QSet<QString>>& soloAlunni)
     : risposte_(&risposte) {
     // The analysed items, each a column.
     QList<int> colonnaDi(risposte.voci.size(), -1);
@@ -212,10 +213,14 @@ AnalisiDomande::AnalisiDomande(const RisposteClasse& risposte, int esercizio)
     numeroColonne_ = int(voci_.size());
     const qsizetype alunni = risposte.alunni.size();
     ultime_.fill(-1, alunni * numeroColonne_);
+    QList<bool> escluso(alunni, false);
+    if (soloAlunni)
+        for (qsizetype p = 0; p < alunni; ++p)
+            escluso[p] = !soloAlunni->contains(risposte.alunni.at(p));
     for (int i = 0; i < int(risposte.risposte.size()); ++i) {
         const RisposteClasse::Voce& r = risposte.risposte.at(i);
         const int c = colonnaDi.at(r.voce);
-        if (c < 0)
+        if (c < 0 || escluso.at(r.alunno))
             continue;
         int& ultima = ultime_[r.alunno * numeroColonne_ + c];
         // On the same instant the answer read later is the later one.

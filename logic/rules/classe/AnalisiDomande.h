@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,9 +69,11 @@ struct TipiAffermazioni {
 
 class AnalisiDomande {
 public:
-    // Only the items of esercizio (an index into domande::esercizi()), or all with -1. The
-    // answers are read again by sbagliate(): they must outlive the analysis.
-    explicit AnalisiDomande(const RisposteClasse& risposte, int esercizio = -1);
+    // Only the items of esercizio (an index into domande::esercizi()), or all with -1; only the
+    // answers of the pupils named in soloAlunni when given. The answers are read again by
+    // sbagliate(): they must outlive the analysis.
+    explicit AnalisiDomande(const RisposteClasse& risposte, int esercizio = -1,
+                            const std::optional<QSet<QString>>& soloAlunni = std::nullopt);
 
     // Hardest first: by facility, then the data's order.
     const QList<AnalisiVoce>& voci() const { return voci_; }

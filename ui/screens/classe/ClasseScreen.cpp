@@ -135,6 +135,15 @@ ClasseScreen::ClasseScreen(Session& session, Navigator& navigator)
         if (schede_->currentWidget() == domande_)
             leggiRisposte();
     });
+    // The questions follow the pupils on show, as the charts do.
+    const auto alunniMostrati = [this] {
+        QSet<QString> nomi;
+        for (int r = 0; r < modello_->alunniMostrati(); ++r)
+            nomi.insert(modello_->nome(r));
+        domande_->setAlunni(std::move(nomi));
+    };
+    connect(modello_, &QAbstractItemModel::modelReset, this, alunniMostrati);
+    connect(modello_, &QAbstractItemModel::layoutChanged, this, alunniMostrati);
     connect(esercizio_, &QComboBox::currentIndexChanged, this, &ClasseScreen::aggiornaGrafici);
     connect(schede_, &QTabWidget::currentChanged, this, &ClasseScreen::aggiornaGrafici);
     connect(modello_, &QAbstractItemModel::modelReset, this, &ClasseScreen::aggiornaGrafici);

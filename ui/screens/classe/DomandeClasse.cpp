@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -130,9 +131,13 @@ DomandeClasse::DomandeClasse(QWidget* parent)
     sbagliate_->setResizeMode(QListView::Adjust);
     colonna->addWidget(sbagliate_);
 
+    areaTabella_ = tabella_->viewport();
+    areaTabella_->installEventFilter(this);
     connect(esercizio_, &QComboBox::currentIndexChanged, this, [this](int i) { filtra(i - 1); });
-    connect(tabella_, &QTableView::doubleClicked, this,
-            [this](const QModelIndex& index) { mostraSbagliate(index.row()); });
+    // A double click, or Enter from the keyboard; showing the list twice does no harm.
+    const auto mostra = [this](const QModelIndex& index) { mostraSbagliate(index.row()); };
+    connect(tabella_, &QTableView::doubleClicked, this, mostra);
+    connect(tabella_, &QTableView::activated, this, mostra);
     filtra(-1);
 }
 
@@ -147,6 +152,22 @@ void DomandeClasse::setRisposte(RisposteClasse risposte) {
     errore_.clear();
     risposte_ = std::move(risposte);
     filtra(esercizio_->currentIndex() - 1);
+}
+
+void DomandeClasse::setAlunni(QSet<QString> alunni) {
+    if (alunni_ == alunni)
+        return;
+    alunni_ = std::move(alunni);
+    if (isVisible())
+        filtra(esercizio_->currentIndex() - 1);
+    else
+        daRifare_ = true;
+}
+
+void DomandeClasse::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (daRifare_)
+        filtra(esercizio_->currentIndex() - 1);
 }
 
 void DomandeClasse::leggi(Lettore lettore) {
@@ -183,8 +204,11 @@ void DomandeClasse::letta(bool mostra) {
 void DomandeClasse::filtra(int esercizio) {
     // The model lets go of the old analysis before it goes.
     modello_->setAnalisi(nullptr);
-    analisi_ = std::make_unique<AnalisiDomande>(risposte_, esercizio);
+    daRifare_ = false;
+    analisi_ = std::make_unique<AnalisiDomande>(risposte_, esercizio, alunni_);
     modello_->setAnalisi(analisi_.get());
+    // One exercise's items need not say which it is.
+    tabella_->setColumnHidden(ModelloDomande::Esercizio, esercizio >= 0);
     const TipiAffermazioni t = analisi_->tipi();
     QStringList parti;
     if (t.risposteConoscenza > 0)
@@ -219,12 +243,12 @@ void DomandeClasse::mostraSbagliate(int riga) {
 }
 
 QList<AnalisiVoce> DomandeClasse::piuDifficili(int quante) const {
-    const AnalisiDomande tutte(risposte_);
+    const AnalisiDomande tutte(risposte_, -1, alunni_);
     return tutte.voci().mid(0, quante);
 }
 
 QByteArray DomandeClasse::csv() const {
-    return AnalisiDomande(risposte_).csv();
+    return AnalisiDomande(risposte_, -1, alunni_).csv();
 }
 
 void DomandeClasse::adatta(const QFont& testo) {
@@ -232,20 +256,32 @@ void DomandeClasse::adatta(const QFont& testo) {
     const QFontMetrics fm(testo);
     tabella_->verticalHeader()->setDefaultSectionSize(fm.height() + 4);
     sbagliate_->setFixedHeight(3 * (fm.height() + 4) + 2 * sbagliate_->frameWidth());
-    const int larghezza = tabella_->viewport()->width();
-    const auto spazio = [&](const char* campione) {
-        return fm.horizontalAdvance(QString::fromUtf8(campione)) + 2 * fm.averageCharWidth();
-    };
-    tabella_->setColumnWidth(ModelloDomande::Esercizio, larghezza * 16 / 100);
-    tabella_->setColumnWidth(ModelloDomande::Tipo, spazio("interpretazione"));
-    tabella_->setColumnWidth(ModelloDomande::Risposte, spazio("Risposte"));
-    tabella_->setColumnWidth(ModelloDomande::Giuste, spazio("Giuste"));
-    tabella_->setColumnWidth(ModelloDomande::Discriminazione, spazio("Discrim."));
-    tabella_->setColumnWidth(ModelloDomande::Errore, larghezza * 16 / 100);
-    tabella_->setColumnWidth(ModelloDomande::Nota, spazio("da rivedere"));
+    dimensiona();
 }
 
-void DomandeClasse::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    adatta(font());
+void DomandeClasse::dimensiona() {
+    const QFontMetrics fm(tabella_->font());
+    const int larghezza = tabella_->viewport()->width();
+    const auto spazio = [&](const QString& campione) {
+        return fm.horizontalAdvance(campione) + 2 * fm.averageCharWidth();
+    };
+    // The text of the item takes what the short columns leave; the two long ones take their
+    // whole text while it is no more than a share of the width.
+    const auto lunga = [&](const QString& campione) {
+        return qMin(spazio(campione), larghezza * 13 / 100);
+    };
+    tabella_->setColumnWidth(ModelloDomande::Esercizio,
+                             lunga(QStringLiteral("Classificazione delle attività")));
+    tabella_->setColumnWidth(ModelloDomande::Tipo, spazio(QStringLiteral("interpretazione")));
+    tabella_->setColumnWidth(ModelloDomande::Risposte, spazio(QStringLiteral("Risposte")));
+    tabella_->setColumnWidth(ModelloDomande::Giuste, spazio(QStringLiteral("Giuste")));
+    tabella_->setColumnWidth(ModelloDomande::Discriminazione, spazio(QStringLiteral("Discrim.")));
+    tabella_->setColumnWidth(ModelloDomande::Errore, lunga(QStringLiteral("Errore più frequente")));
+    tabella_->setColumnWidth(ModelloDomande::Nota, spazio(QStringLiteral("da rivedere")));
+}
+
+bool DomandeClasse::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == areaTabella_ && event->type() == QEvent::Resize)
+        dimensiona();
+    return QWidget::eventFilter(watched, event);
 }

@@ -6,10 +6,12 @@
 #include "rules/classe/Classe.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -45,6 +47,9 @@ public:
 
     // The class's answers; analysed again for the exercise chosen. A read under way is dropped.
     void setRisposte(RisposteClasse risposte);
+    // Only these pupils' answers count, as the table shows them; analysed again when the page
+    // is next shown.
+    void setAlunni(QSet<QString> alunni);
     // Reads the answers on a thread of its own: a class's may be a million. What the read could
     // not do is said on the page.
     using Lettore = std::function<LetturaClasse()>;
@@ -65,9 +70,12 @@ public slots:
     void mostraSbagliate(int riga);
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The columns fitted to the table's width.
+    void dimensiona();
     // The read under way ended: its answers are shown, or dropped.
     void letta(bool mostra);
 
@@ -75,11 +83,15 @@ private:
     std::shared_ptr<LetturaClasse> esito_;
     QString errore_;
     RisposteClasse risposte_;
+    std::optional<QSet<QString>> alunni_;
+    bool daRifare_ = false;
     std::unique_ptr<AnalisiDomande> analisi_;
     ModelloDomande* modello_;
     QComboBox* esercizio_;
     QLabel* tipi_;
     QTableView* tabella_;
+    // Compared with, never used: events reach the filter while the page is undone.
+    QObject* areaTabella_ = nullptr;
     QLabel* titoloSbagliate_;
     QListWidget* sbagliate_;
 };

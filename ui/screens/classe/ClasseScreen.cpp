@@ -279,9 +279,12 @@ void ClasseScreen::shown() {
         !portata.isEmpty() && session_.nomeAlunno.isEmpty())
         apriClasse(session_, portata);
     elencaClassi();
-    // The local archive changes while the program runs; an export file is read once.
+    // The local archive and the server change while the program runs; an export file is read
+    // once.
     if (file_.isEmpty())
         mostraArchivio();
+    else if (!classeDalServer_.isEmpty())
+        (void)leggiDalServer(classeDalServer_);
     ascoltaServer();
 }
 

@@ -35,12 +35,11 @@ ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connectio
                            const ServerSchema& schema)
     : local_(local)
     , connection_(std::move(connection))
+    , schema_(schema)
+    , file_(local.path())
     , worker_(std::make_unique<ServerWorker>(today, connection_, schema))
     , context_(std::make_unique<QObject>()) {
-    QSqlQuery q(local_.database());
-    if (!q.exec(UnsentTable) || !q.exec(SetAsideTable))
-        qCWarning(logArchive) << "the lists of rows to send cannot be made:"
-                              << q.lastError().text();
+    prepareLists();
     retry_.setSingleShot(true);
     retry_.setInterval(RetryMs);
     QObject::connect(&retry_, &QTimer::timeout, context_.get(), [this] { retry(); });
@@ -53,6 +52,50 @@ ClassArchive::~ClassArchive() {
     // Answers still on their way find no context and are dropped; the rows stay listed.
     context_.reset();
     worker_.reset();
+}
+
+void ClassArchive::prepareLists() {
+    QSqlQuery q(local_.database());
+    if (!q.exec(UnsentTable) || !q.exec(SetAsideTable))
+        qCWarning(logArchive) << "the lists of rows to send cannot be made:"
+                              << q.lastError().text();
+}
+
+void ClassArchive::followClass(const ServerSchema& schema) {
+    if (local_.path() == file_ && schema.name() == schema_.name())
+        return;
+    file_ = local_.path();
+    prepareLists();
+    if (schema.name() != schema_.name()) {
+        schema_ = schema;
+        // Posted after every batch already out, which reaches the class it was read for.
+        worker_->post([schema](ServerSide& side) { side.follow(schema); }, nullptr, [] {});
+    }
+    ++followed_;
+    watch_.stop();
+    inFlight_.clear();
+    again_.clear();
+    sendUnsent();
+}
+
+ResultsArchive::Read<QList<ArchiveRow>>
+ClassArchive::rowsOfClass(const ServerSchema& schema) const {
+    using Rows = Read<QList<ArchiveRow>>;
+    if (stalled_)
+        return Rows::failed({Failure::Unreachable, {}});
+    const QString teacher = teacherConnection();
+    const QString as = teacher.isEmpty() ? connection_ : teacher;
+    const std::optional<Rows> read = worker_->run<Rows>(
+        [schema, as](ServerSide& side) { return side.rowsOf(schema, as); }, ReadWaitMs);
+    if (!read) {
+        stalled_ = true;
+        retry_.start();
+        return Rows::failed({Failure::Unreachable, {}});
+    }
+    if (!read->ok())
+        qCWarning(logServer) << "another class cannot be read from the class server:"
+                             << read->detail;
+    return *read;
 }
 
 PostgresArchive::Opened ClassArchive::start() {
@@ -231,8 +274,9 @@ void ClassArchive::retry() {
 }
 
 void ClassArchive::sendUnsent() {
-    // One batch at a time: the rows of a batch still out are sent again after it.
-    if (!inFlight_.isEmpty())
+    // One batch at a time: the rows of a batch still out are sent again after it. A file
+    // opened for a class not followed yet sends nothing: its rows belong to that class.
+    if (!inFlight_.isEmpty() || local_.path() != file_)
         return;
     // What cannot be read now stays listed, and is sent once it can.
     const Read<QStringList> waiting = unsent();
@@ -263,7 +307,11 @@ void ClassArchive::sendUnsent() {
     inFlight_ = QSet<QString>(names.cbegin(), names.cend());
     auto outcomes = std::make_shared<QList<PostgresArchive::SendOutcome>>();
     worker_->post([batch, outcomes](ServerSide& side) { *outcomes = side.send(batch); },
-                  context_.get(), [this, names, outcomes] { answered(names, *outcomes); });
+                  context_.get(),
+                  [this, names, outcomes, followed = followed_] {
+                      if (followed == followed_)
+                          answered(names, *outcomes);
+                  });
     watch_.start();
 }
 

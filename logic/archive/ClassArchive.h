@@ -26,8 +26,7 @@ public:
     static constexpr int SendWaitMs = 3000;
     static constexpr int RetryMs = 5000;
 
-    // schema: where the class's tables are on the server (a class and school year may have
-    // their own).
+    // schema: the class whose file is open in local.
     ClassArchive(SqliteArchive& local, Today& today, QString connection,
                  const ServerSchema& schema = ServerSchema());
     ~ClassArchive() override;
@@ -64,6 +63,15 @@ public:
     // one pupil only, and the whole class needs the teacher's.
     bool throughFunctions() const { return worker_->throughFunctions(); }
 
+    // The file now open in local is that of the class with this schema: its rows go there from
+    // now on. The rows of the file open before stay listed in it, and are sent to their own
+    // class when it is open again.
+    void followClass(const ServerSchema& schema);
+    const ServerSchema& schema() const { return schema_; }
+    // The whole of another class, read as the teacher when she is signed in; a failure when
+    // the server does not answer in time or cannot give it.
+    Read<QList<ArchiveRow>> rowsOfClass(const ServerSchema& schema) const;
+
     // The names of the rows not yet sent.
     Read<QStringList> unsent() const;
     // The rows set aside, each with why the server cannot take it.
@@ -85,6 +93,7 @@ private:
     void sendUnsent();
     void sendWatch();
     void answered(const QStringList& names, const QList<PostgresArchive::SendOutcome>& outcomes);
+    void prepareLists();
     void serverLost(const QString& reason);
     void serverBack();
     void tell(const QString& notice);
@@ -96,6 +105,11 @@ private:
 
     SqliteArchive& local_;
     QString connection_;
+    ServerSchema schema_;
+    // The file whose rows go to schema_, and how many times the class has changed: a batch's
+    // answer for a class no longer open is left to that class's file.
+    QString file_;
+    int followed_ = 0;
     std::unique_ptr<ServerWorker> worker_;
     // Answers of the server's thread arrive here; gone with the archive.
     std::unique_ptr<QObject> context_;

@@ -8,10 +8,11 @@
 
 #include <QScopeGuard>
 
-ClassRead ClassRead::fromServer(const QString& connection, const std::atomic<bool>& cancel) {
+ClassRead ClassRead::fromServer(const QString& connection, const QString& schema,
+                                const std::atomic<bool>& cancel) {
     ClassRead out;
     SystemToday today; // the server store dates what it records; an export records nothing
-    PostgresArchive server(today);
+    PostgresArchive server(today, ServerSchema(schema));
     const PostgresArchive::Opened opened = server.open(connection);
     if (opened.error != PostgresArchive::OpenError::None) {
         out.result = Result::ServerDown;

@@ -16,6 +16,8 @@ struct [[nodiscard]] ClassRead {
     QString detail; // what the server said when it did not answer
     std::unique_ptr<QTemporaryDir> folder;
 
-    // Reads the class from the server of this libpq connection string; cancel stops it.
-    static ClassRead fromServer(const QString& connection, const std::atomic<bool>& cancel);
+    // Reads the class kept in the schema from the server of this libpq connection string;
+    // cancel stops it.
+    static ClassRead fromServer(const QString& connection, const QString& schema,
+                                const std::atomic<bool>& cancel);
 };

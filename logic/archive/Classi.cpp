@@ -1,4 +1,5 @@
 #include "archive/Classi.h"
+#include "archive/ServerSchema.h"
 
 #include "archive/ConnessioneFile.h"
 #include "archive/SqliteArchive.h"
@@ -67,7 +68,7 @@ NomeClasse validaClasse(const QString& scritto) {
 }
 
 QString schemaServer(const QString& anno, const QString& classe) {
-    return QStringLiteral("zantoria_%1_%2").arg(QString(anno).replace('-', '_'), classe.toLower());
+    return classe.isEmpty() ? ServerSchema().name() : ServerSchema::forClass(classe, anno);
 }
 
 QString archivioClasse(const QString& cartella, const QString& anno, const QString& classe) {

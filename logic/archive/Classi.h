@@ -21,7 +21,8 @@ struct NomeClasse {
 inline constexpr int LunghezzaMassima = 6;
 NomeClasse validaClasse(const QString& scritto);
 
-// The class server's schema of a class and year, e.g. zantoria_2026_27_2a.
+// The class server's schema of a class and year, e.g. zantoria_2026_27_2a; public without a
+// class.
 QString schemaServer(const QString& anno, const QString& classe);
 
 // This computer's results archive of a class and year, in the folder that keeps the archive;

@@ -94,9 +94,13 @@ public:
 
     explicit Export(const QString& archivePath);
 
-    // Exports the class from the server of this libpq connection string, read on the export's
-    // thread; when it does not answer, the local archive is exported.
-    void setServer(const QString& connection) { server_ = connection; }
+    // Exports the class from the server of this libpq connection string, from the schema of the
+    // class whose archive this is, read on the export's thread; when it does not answer, the
+    // local archive is exported.
+    void setServer(const QString& connection, const QString& schema = QStringLiteral("public")) {
+        server_ = connection;
+        serverSchema_ = schema;
+    }
 
     // Each class keeps its own folder on the disk, made when first needed; none: the disk's
     // own folder, as before classes.
@@ -127,6 +131,7 @@ private:
 
     QString archivePath_;
     QString server_;
+    QString serverSchema_;
     QString classe_;
     int rowLimit_ = 0;
     qint64 workLimit_ = 0;

@@ -499,7 +499,7 @@ Export::Run::Step Export::Run::readSource() {
     progress(0, true);
     if (owner_.server_.isEmpty())
         return {};
-    classRead_ = ClassRead::fromServer(owner_.server_, owner_.cancel_);
+    classRead_ = ClassRead::fromServer(owner_.server_, owner_.serverSchema_, owner_.cancel_);
     switch (classRead_.result) {
     case ClassRead::Result::Read:
         origin_ = ResultsArchive::Source::Server;

@@ -181,6 +181,12 @@ PostgresArchive::~PostgresArchive() {
     close();
 }
 
+void PostgresArchive::setSchema(ServerSchema schema) {
+    close();
+    schema_ = std::move(schema);
+    functions_ = false;
+}
+
 QString PostgresArchive::withDeadlines(const QString& connection) {
     const ConnectionKeywords k = parseConnectionString(connection);
     bool known = false;
@@ -339,6 +345,19 @@ PostgresArchive::Opened PostgresArchive::prepareOwnTable(QSqlQuery& q) {
                                             "schema %1")
                                  .arg(schema_.name());
     if (fields.isEmpty()) {
+        // A class's schema, on a server nobody prepared for it, is made by the role that may
+        // make tables; asking for it when it exists would need that right too.
+        if (!q.exec(
+                QStringLiteral("SELECT NOT EXISTS (SELECT FROM pg_namespace WHERE nspname = %1)")
+                    .arg(schema_.literal())) ||
+            !q.next())
+            return refused(OpenError::CannotConnect, q.lastError());
+        if (q.value(0).toBool() && !q.exec("CREATE SCHEMA " + schema_.identifier()))
+            return refused(OpenError::CannotCreate, q.lastError(),
+                           QStringLiteral("sul server manca lo schema %1 della classe e l'utente "
+                                          "non può crearlo: l'insegnante prepari la classe con "
+                                          "zantoria --prepara-server --classe e --anno")
+                               .arg(schema_.name()));
         QStringList statements =
             createTableSql(schema_.table(), true).split(';', Qt::SkipEmptyParts);
         statements << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (versione INTEGER NOT NULL)")

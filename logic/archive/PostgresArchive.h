@@ -59,6 +59,9 @@ public:
 
     explicit PostgresArchive(Today& today, ServerSchema schema = ServerSchema());
     ~PostgresArchive() override;
+    // Another class's tables from now on: the connection is closed, and opened on them next.
+    void setSchema(ServerSchema schema);
+    const ServerSchema& schema() const { return schema_; }
     PostgresArchive(const PostgresArchive&) = delete;
     PostgresArchive& operator=(const PostgresArchive&) = delete;
 

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <utility>
@@ -22,7 +23,32 @@ constexpr unsigned long StopWaitMs = 80;
 ServerSide::ServerSide(Today& today, QString connection, const ServerSchema& schema)
     : archive_(today, schema)
     , teacher_(today, schema)
+    , other_(today)
     , connection_(std::move(connection)) {}
+
+void ServerSide::follow(const ServerSchema& schema) {
+    if (schema.name() == archive_.schema().name())
+        return;
+    archive_.setSchema(schema);
+    teacher_.setSchema(schema);
+}
+
+ResultsArchive::Read<QList<ArchiveRow>> ServerSide::rowsOf(const ServerSchema& schema,
+                                                           const QString& connection) {
+    using Rows = ResultsArchive::Read<QList<ArchiveRow>>;
+    other_.setSchema(schema);
+    const auto closed = qScopeGuard([this] { other_.close(); });
+    const PostgresArchive::Opened opened = other_.open(connection);
+    if (opened.error != PostgresArchive::OpenError::None)
+        return Rows::failed({ResultsArchive::Failure::Unreachable, opened.detail});
+    return other_.rows();
+}
+
+void ServerSide::abort() {
+    archive_.abortStatement();
+    teacher_.abortStatement();
+    other_.abortStatement();
+}
 
 PostgresArchive* ServerSide::asTeacher(const QString& connection) {
     if (connection != teacherConnection_ || connection.isEmpty()) {
@@ -138,5 +164,5 @@ void ServerWorker::post(std::function<void(ServerSide&)> job, QObject* context,
 }
 
 void ServerWorker::abort() {
-    side_->archive().abortStatement();
+    side_->abort();
 }

@@ -46,12 +46,20 @@ public:
     // cannot be. An empty string closes the teacher's connection.
     PostgresArchive* asTeacher(const QString& connection);
 
+    // The class whose tables the connections use from now on.
+    void follow(const ServerSchema& schema);
+    // The whole of another class, read on a connection of its own with this string.
+    ResultsArchive::Read<QList<ArchiveRow>> rowsOf(const ServerSchema& schema,
+                                                   const QString& connection);
+    // Cuts short whichever statement is under way; from any thread.
+    void abort();
     // Whether the server, when last reached, was one prepared for the lab; from any thread.
     bool throughFunctions() const { return throughFunctions_; }
 
 private:
     PostgresArchive archive_;
     PostgresArchive teacher_;
+    PostgresArchive other_;
     QString teacherConnection_;
     QString connection_;
     QDeadlineTimer resting_;

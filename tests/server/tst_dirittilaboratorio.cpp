@@ -357,6 +357,18 @@ private slots:
         QCOMPARE(owner("SELECT count(*) FROM public.tabzantoria WHERE nome = 'GIALLI EVA'"), "0");
     }
 
+    // A class the set-up has not prepared: the lab may not make its schema, and the teacher
+    // is told how to prepare it.
+    void aClassNotPreparedIsNamed() {
+        PostgresArchive lab(today_, ServerSchema(ServerSchema::forClass("3C", "2026-27")));
+        const Opened opened = open(lab, lab_);
+        QCOMPARE(opened.error, PostgresArchive::OpenError::CannotCreate);
+        QVERIFY2(opened.reason.contains("zantoria --prepara-server --classe"),
+                 qPrintable(opened.reason));
+        QCOMPARE(owner("SELECT count(*) FROM pg_namespace WHERE nspname = 'zantoria_2026_27_3c'"),
+                 "0");
+    }
+
     void classSchemaNames_data() {
         QTest::addColumn<QString>("classe");
         QTest::addColumn<QString>("anno");

@@ -190,14 +190,16 @@ void reportArchiveFolder(const ArchiveFolder& chosen, const QString& localFolder
 }
 
 std::unique_ptr<ClassArchive> startClassServer(SqliteArchive& local, Today& today,
-                                               const QString& dataFolder, Dialogs& dialogs) {
+                                               const QString& dataFolder, Dialogs& dialogs,
+                                               const QString& schema) {
     const ServerSetting setting = resolveServerSetting(qEnvironmentVariable("ZANTORIA_ARCHIVIO"),
                                                        serverSettingFiles(dataFolder));
     if (!setting.message.isEmpty())
         dialogs.message(setting.message, Dialogs::Icon::Warning);
     if (setting.connection.isEmpty())
         return nullptr;
-    auto archive = std::make_unique<ClassArchive>(local, today, setting.connection);
+    auto archive =
+        std::make_unique<ClassArchive>(local, today, setting.connection, ServerSchema(schema));
     // A server that cannot be used leaves a notice, told here.
     (void)archive->start();
     const QString notice = archive->takeNotice();

@@ -63,6 +63,8 @@ bool openArchive(SqliteArchive& archive, const QString& path, Dialogs& dialogs);
 void reportArchiveFolder(const ArchiveFolder& chosen, const QString& localFolder, Dialogs& dialogs);
 
 // The class server this computer records on, when one is configured: started, with what waits
-// sent, and anything the user must know told. Null without configuration.
+// sent, and anything the user must know told. Null without configuration. schema: the class
+// whose file is open in local.
 std::unique_ptr<ClassArchive> startClassServer(SqliteArchive& local, Today& today,
-                                               const QString& dataFolder, Dialogs& dialogs);
+                                               const QString& dataFolder, Dialogs& dialogs,
+                                               const QString& schema);

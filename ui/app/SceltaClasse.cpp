@@ -3,6 +3,7 @@
 #include "app/ArchiveReports.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "archive/ClassArchive.h"
 #include "archive/SqliteArchive.h"
 #include "services/Services.h"
 
@@ -37,21 +38,32 @@ QString classeAllAvvio(const Session& session) {
 }
 
 QString schemaDellaClasse(const Session& session) {
-    return session.classe.isEmpty() ? QStringLiteral("public")
-                                    : classi::schemaServer(annoDi(session), session.classe);
+    return classi::schemaServer(annoDi(session), session.classe);
 }
+
+namespace {
+
+// The class server's archive goes with the file open: its rows to its class's schema.
+void seguiClasse(Session& session) {
+    if (session.classArchive)
+        session.classArchive->followClass(ServerSchema(schemaDellaClasse(session)));
+}
+
+} // namespace
 
 bool apriClasse(Session& session, const QString& classe) {
     const QString path = classi::archivioClasse(session.cartellaArchivi, annoDi(session), classe);
     const QString prima = session.local.path();
     if (session.local.isOpen() && path == prima) {
         session.classe = classe;
+        seguiClasse(session);
         return true;
     }
     QDir().mkpath(QFileInfo(path).absolutePath());
     session.local.close();
     if (openArchive(session.local, path, session.dialogs)) {
         session.classe = classe;
+        seguiClasse(session);
         return true;
     }
     if (!prima.isEmpty())

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class ClassArchive;
 class ResultsArchive;
 class SqliteArchive;
 class Random;
@@ -44,6 +45,9 @@ struct Session {
     // The class server's connection string when the lab has one: the export reads the class
     // from it.
     QString classServer;
+    // With a class server, the archive that sends to it: it follows the class whose file is
+    // open, and reads the other classes for the teacher.
+    ClassArchive* classArchive = nullptr;
     // Whether the teacher was warned that the class server's certificate is not checked.
     bool avvisoReteDato = false;
 

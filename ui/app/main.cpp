@@ -107,13 +107,13 @@ int main(int argc, char* argv[]) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     const classi::Elenco elenco = classi::Elenco::in(folder.folder, impostazioni);
     const QString classe = elenco.scelta().isEmpty() ? elenco.classi().value(0) : elenco.scelta();
-    const QString path =
-        classi::archivioClasse(folder.folder, classi::annoScolastico(today.date()), classe);
+    const QString anno = classi::annoScolastico(today.date());
+    const QString path = classi::archivioClasse(folder.folder, anno, classe);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!openArchive(archive, path, dialogs))
         return 1;
     const std::unique_ptr<ClassArchive> shared =
-        startClassServer(archive, today, data.root(), dialogs);
+        startClassServer(archive, today, data.root(), dialogs, classi::schemaServer(anno, classe));
     ReportingArchive reporting(shared ? static_cast<ResultsArchive&>(*shared) : archive, dialogs);
 
     Session session(reporting, archive, random, today, dialogs, data);
@@ -122,6 +122,7 @@ int main(int argc, char* argv[]) {
     session.classe = classe;
     if (shared) {
         session.classServer = shared->connection();
+        session.classArchive = shared.get();
         session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();
         session.ruoloServer->serveQuando([&shared] { return shared->throughFunctions(); });
         shared->setTeacherConnection([&session] {

@@ -8,8 +8,10 @@
 #include "app/SceltaClasse.h"
 #include "app/Services.h"
 #include "app/Session.h"
+#include "archive/ClassArchive.h"
 #include "archive/ClassListener.h"
 #include "archive/Export.h"
+#include "archive/ServerConnection.h"
 #include "archive/SqliteArchive.h"
 #include "screens/classe/ClasseLayout.h"
 #include "screens/classe/DomandeClasse.h"
@@ -292,9 +294,12 @@ void ClasseScreen::shown() {
         !portata.isEmpty() && session_.nomeAlunno.isEmpty())
         apriClasse(session_, portata);
     elencaClassi();
-    // The local archive changes while the program runs; an export file is read once.
+    // The local archive and the server change while the program runs; an export file is read
+    // once.
     if (file_.isEmpty())
         mostraArchivio();
+    else if (!classeDalServer_.isEmpty())
+        (void)leggiDalServer(classeDalServer_);
     ascoltaServer();
 }
 
@@ -309,14 +314,18 @@ void ClasseScreen::ascoltaServer() {
 }
 
 void ClasseScreen::rileggiArchivio() {
-    if (!isVisible() || !file_.isEmpty() || lettura_ || !session_.insegnante.consentito())
+    if (!isVisible() || (!file_.isEmpty() && classeDalServer_.isEmpty()) || lettura_ ||
+        !session_.insegnante.consentito())
         return;
     // A read waits for the server with the window's events going on: news then wait their turn.
     if (leggeArchivio_) {
         rilettura_->start();
         return;
     }
-    mostraArchivio();
+    if (classeDalServer_.isEmpty())
+        mostraArchivio();
+    else
+        (void)leggiDalServer(classeDalServer_);
 }
 
 void ClasseScreen::hideEvent(QHideEvent* event) {
@@ -346,8 +355,39 @@ void ClasseScreen::mostraClasse(int indice) {
     const QString classe = classe_->itemText(indice);
     if (classe == session_.classe)
         mostraQuestoComputer();
-    else
+    // This computer's file of the class has only what was recorded here.
+    else if (!leggiDalServer(classe))
         leggi(classi::archivioClasse(session_.cartellaArchivi, annoDi(session_), classe));
+}
+
+bool ClasseScreen::leggiDalServer(const QString& classe) {
+    if (!session_.classArchive || lettura_)
+        return false;
+    leggeArchivio_ = true;
+    const auto letto = qScopeGuard([this] { leggeArchivio_ = false; });
+    const int scelta = ++fonteScelta_;
+    const QString anno = annoDi(session_);
+    const auto righe =
+        session_.classArchive->rowsOfClass(ServerSchema(classi::schemaServer(anno, classe)));
+    // The teacher chose another source while the server answered.
+    if (scelta != fonteScelta_)
+        return true;
+    if (!righe.ok())
+        return false;
+    file_ = classi::archivioClasse(session_.cartellaArchivi, anno, classe);
+    classeDalServer_ = classe;
+    nomeClasse_->setText(classe);
+    modello_->setClasse(Classe(righe.value));
+    // The answers stay on the computers they were given on: this one's of that class.
+    risposteDaLeggere_ = false;
+    if (QFileInfo::exists(file_))
+        domande_->leggi([path = file_] { return Classe::leggiRisposte(path); });
+    else
+        domande_->setRisposte({});
+    mostraFonte(QStringLiteral("il server della classe, classe %1").arg(classe),
+                describeConnection(session_.classServer));
+    classe_->setCurrentIndex(classe_->findText(classe));
+    return true;
 }
 
 void ClasseScreen::mostraArchivio() {
@@ -448,6 +488,7 @@ void ClasseScreen::fileLetto(const QString& path, const LetturaClasse& lettura) 
         return;
     }
     file_ = path;
+    classeDalServer_.clear();
     const QString nome = ReportClasse::nomeDaFile(path);
     nomeClasse_->setText(nome);
     modello_->setClasse(Classe(lettura.righe));
@@ -505,6 +546,7 @@ void ClasseScreen::dimensionaColonne() {
 void ClasseScreen::mostraQuestoComputer() {
     ++fonteScelta_;
     file_.clear();
+    classeDalServer_.clear();
     mostraArchivio();
 }
 

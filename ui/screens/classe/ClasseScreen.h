@@ -79,6 +79,8 @@ private:
     void rileggiArchivio();
     // Reads a file on a thread of its own and shows it.
     void leggi(const QString& path);
+    // Another class, read from the class server; whether it could be.
+    bool leggiDalServer(const QString& classe);
     // The classes offered, the one open chosen; none shown without classes.
     void elencaClassi();
     void fileLetto(const QString& path, const LetturaClasse& lettura);
@@ -98,6 +100,8 @@ private:
     Session& session_;
     Navigator& navigator_;
     QString file_;
+    // Another class shown from the class server (file_ is then this computer's file of it).
+    QString classeDalServer_;
     Lettore lettore_ = &Classe::leggiFile;
     QThread* lettura_ = nullptr;
     // A read that finishes after the teacher chose another source is not shown.

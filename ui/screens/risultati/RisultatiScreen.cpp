@@ -36,10 +36,10 @@ const QColor Blu(0, 0, 128);
 // Runs the export on a thread of its own, so the window keeps answering, behind a progress
 // dialog whose Annulla stops it until the commit starts.
 Export::Outcome esportaConAvanzamento(QWidget* parent, const QString& archivePath,
-                                      const QString& server, const QString& classe,
-                                      const QString& folder) {
+                                      const QString& server, const QString& schema,
+                                      const QString& classe, const QString& folder) {
     Export esportazione(archivePath);
-    esportazione.setServer(server);
+    esportazione.setServer(server, schema);
     esportazione.setClasse(classe);
     QProgressDialog dialog(
         server.isEmpty() ? QStringLiteral("Sto copiando i risultati sul disco...")
@@ -403,8 +403,9 @@ void RisultatiScreen::esporta() {
     if (folder.isEmpty())
         return;
     cartellaEsportazione_ = folder;
-    const Export::Outcome outcome = esportaConAvanzamento(
-        this, session_.local.path(), connessioneInsegnante(session_), session_.classe, folder);
+    const Export::Outcome outcome =
+        esportaConAvanzamento(this, session_.local.path(), connessioneInsegnante(session_),
+                              schemaDellaClasse(session_), session_.classe, folder);
     session_.dialogs.message(
         Export::message(outcome, classi::cartellaSuDisco(folder, session_.classe)),
         outcome.result == Export::Result::Done ? Dialogs::Icon::Information

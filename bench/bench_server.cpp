@@ -2,7 +2,8 @@
 // server's own durability (fsync on):
 // - recording one result with 10,000 pupils; aim: median under 5 ms. Beside it the same result
 //   through the lab computer's path, as long as the window waits: this computer's file, the
-//   server's part going on in a thread of its own;
+//   server's part going on in a thread of its own; and the same result on a database prepared
+//   for the lab, by the lab's role through the server's function;
 // - 30 writer processes recording 20 results each at the same moment, in results per second,
 //   beside the same writers sharing one local SQLite file (WAL, synchronous FULL);
 // - reading the whole class from the server as the class screen does, and exporting it, each
@@ -10,6 +11,7 @@
 // Without PostgreSQL's programs it says so and measures nothing.
 #include "archive/ClassArchive.h"
 #include "archive/Export.h"
+#include "archive/PreparaServer.h"
 #include "services/Services.h"
 
 #include <QCoreApplication>
@@ -209,13 +211,39 @@ int main(int argc, char* argv[]) {
                         {{"lavorocon", 4}, {"lavorocomp", 3}, {"lavoro%", 57}}, {"lavorodata"})
                 .ok();
         });
-        const bool met = direct >= 0 && direct < 5;
+        // A database prepared for the lab, the same pupils, the lab's role.
+        double throughFunction = -1;
+        q.exec("CREATE DATABASE preparata");
+        q.exec("CREATE ROLE laboratorio LOGIN");
+        const QString prepared = base + " dbname=preparata";
+        if (preparaServer(prepared, ServerSchema()).riuscita) {
+            PostgresArchive owner(today);
+            if (owner.open(prepared).error == PostgresArchive::OpenError::None) {
+                QSqlQuery(owner.database())
+                    .exec("GRANT zantoria_laboratorio TO laboratorio; INSERT INTO tabzantoria "
+                          "(nome, indice, classigiu, classisb, \"classi%\", classidata) SELECT "
+                          "'COGNOME' || i || ' NOME' || i, i, 40, 10, 80, '2026-12-02' FROM "
+                          "generate_series(0, 9999) AS i");
+            }
+            PostgresArchive asLab(today);
+            if (asLab.open(prepared + " user=laboratorio").error ==
+                    PostgresArchive::OpenError::None &&
+                asLab.throughFunctions())
+                throughFunction = timed(runs, [&](int i) {
+                    return asLab
+                        .record(QStringLiteral("COGNOME%1 NOME%1").arg(i * 41 % 10000),
+                                {{"lavorocon", 4}, {"lavorocomp", 3}, {"lavoro%", 57}},
+                                {"lavorodata"})
+                        .ok();
+                });
+        }
+        const bool met = direct >= 0 && direct < 5 && throughFunction >= 0 && throughFunction < 5;
         std::printf(
             "record a result on the class server, 10000 pupils (TCP loopback, fsync %s; "
             "median of %d)\t%.2f ms\tthe lab's wait: this computer's file, the server on its own "
-            "thread %.2f ms\t"
+            "thread %.2f ms\tthe lab's role through the server's function %.2f ms\t"
             "median < 5 ms\t%s\n",
-            qPrintable(fsync), runs, direct, both, met ? "met" : "MISSED");
+            qPrintable(fsync), runs, direct, both, throughFunction, met ? "met" : "MISSED");
         code = direct >= 0 ? 0 : 1;
 
         // The export of the whole class from the server, beside the same rows exported from a

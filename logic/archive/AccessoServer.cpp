@@ -1,6 +1,7 @@
 #include "archive/AccessoServer.h"
 
 #include "archive/ServerConnection.h"
+#include "archive/ServerSchema.h"
 #include "archive/ServerTls.h"
 #include "services/Log.h"
 
@@ -30,8 +31,8 @@ bool nonRisponde(const QString& errore) {
 
 } // namespace
 
-Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
-                          const QString& password) {
+Esito verificaRuoloServer(const QString& connessione, const QString& ruolo, const QString& password,
+                          const ServerSchema& schema) {
     const ConnectionKeywords keywords = parseConnectionString(connessione);
     if (!keywords.ok || connessione.trimmed().startsWith(QLatin1String("postgres")))
         return {Esito::Tipo::NonVerificabile,
@@ -66,12 +67,15 @@ Esito verificaRuoloServer(const QString& connessione, const QString& ruolo,
         db.setPassword(password);
         const bool aperto = db.open();
         if (aperto) {
-            // A server prepared for the lab says who the teachers are; a role outside them
-            // (another lab computer's, one made for something else) is not a teacher's.
+            // A database prepared for the lab says who the teachers are; a role outside them
+            // (another lab computer's, one made for something else) is not a teacher's. Roles
+            // belong to the whole server, so it is the database that tells.
             QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT NOT EXISTS (SELECT FROM pg_catalog.pg_roles WHERE "
-                                      "rolname = 'zantoria_insegnanti') OR "
-                                      "pg_catalog.pg_has_role('zantoria_insegnanti', 'MEMBER')")) &&
+            const QString prepared =
+                schema.object(QStringLiteral("zantoria_scrivi(text[],boolean[],bigint[])"));
+            if (q.exec(QStringLiteral("SELECT to_regprocedure('%1') IS NULL OR "
+                                      "pg_catalog.pg_has_role('zantoria_insegnanti', 'MEMBER')")
+                           .arg(prepared)) &&
                 q.next() && !q.value(0).toBool())
                 esito = {Esito::Tipo::Rifiutata,
                          QStringLiteral("«%1» non è un utente degli insegnanti sul server della "
@@ -116,6 +120,8 @@ void RuoloInsegnanteServer::dimentica() {
 }
 
 QString RuoloInsegnanteServer::connessione(const QString& laboratorio) const {
+    if (serve_ && !serve_())
+        return {};
     const std::lock_guard lock(mutex_);
     const ConnectionKeywords keywords = parseConnectionString(laboratorio);
     if (ruolo_.isEmpty() || !keywords.ok)

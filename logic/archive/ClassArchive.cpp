@@ -31,10 +31,11 @@ QString shownName(const QString& nome) {
 
 } // namespace
 
-ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connection)
+ClassArchive::ClassArchive(SqliteArchive& local, Today& today, QString connection,
+                           const ServerSchema& schema)
     : local_(local)
     , connection_(std::move(connection))
-    , worker_(std::make_unique<ServerWorker>(today, connection_))
+    , worker_(std::make_unique<ServerWorker>(today, connection_, schema))
     , context_(std::make_unique<QObject>()) {
     QSqlQuery q(local_.database());
     if (!q.exec(UnsentTable) || !q.exec(SetAsideTable))

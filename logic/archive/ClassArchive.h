@@ -26,7 +26,10 @@ public:
     static constexpr int SendWaitMs = 3000;
     static constexpr int RetryMs = 5000;
 
-    ClassArchive(SqliteArchive& local, Today& today, QString connection);
+    // schema: where the class's tables are on the server (a class and school year may have
+    // their own).
+    ClassArchive(SqliteArchive& local, Today& today, QString connection,
+                 const ServerSchema& schema = ServerSchema());
     ~ClassArchive() override;
 
     // Connects and sends what is waiting. Failing leaves the local archive in use and a notice.
@@ -57,6 +60,9 @@ public:
     // class and erasing a pupil then connect as her, since the lab's role may do neither on a
     // server prepared for it.
     void setTeacherConnection(std::function<QString()> teacher) { teacher_ = std::move(teacher); }
+    // Whether the server, when last reached, was one prepared for the lab: its role then reads
+    // one pupil only, and the whole class needs the teacher's.
+    bool throughFunctions() const { return worker_->throughFunctions(); }
 
     // The names of the rows not yet sent.
     Read<QStringList> unsent() const;

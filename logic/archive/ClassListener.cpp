@@ -13,8 +13,8 @@
 
 namespace {
 
-// How long going away waits for a connection being made.
-constexpr int StopWaitMs = 300;
+// How long going away waits for the thread; it is at rest unless a connection is being made.
+constexpr int StopWaitMs = 50;
 
 // The listening connection, on the listener's thread.
 class ListeningConnection final : public QObject {
@@ -43,11 +43,15 @@ private:
         QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", name_);
         db.setConnectOptions(PostgresArchive::withDeadlines(connection_));
         if (!db.open() || !db.driver()->subscribeToNotification(ClassListener::Channel)) {
-            qCWarning(logServer) << "the class server's news cannot be followed:"
-                                 << db.lastError().text();
+            // Tried again at every check: told once until it works.
+            if (!failing_)
+                qCWarning(logServer)
+                    << "the class server's news cannot be followed:" << db.lastError().text();
+            failing_ = true;
             close();
             return false;
         }
+        failing_ = false;
         connect(db.driver(), &QSqlDriver::notification, this, [this](const QString& channel) {
             if (channel == QLatin1String(ClassListener::Channel))
                 emit heard();
@@ -82,6 +86,7 @@ private:
     QString connection_;
     QString name_;
     QTimer* check_;
+    bool failing_ = false;
 };
 
 } // namespace

@@ -19,7 +19,7 @@ public:
     static constexpr int CheckMs = 2000;
 
     explicit ClassListener(const QString& connection, QObject* parent = nullptr);
-    // Waits a moment for a connection being made; a server holding it longer is left to it.
+    // Never holds the window: a connection still being made is left to end on its thread.
     ~ClassListener() override;
 
 signals:

@@ -59,7 +59,7 @@ QString guardsCount(const ServerSchema& s) {
 }
 
 // The functions a server prepared for the lab offers, with their arguments.
-QString function(const ServerSchema& s, const char* name) {
+QString routine(const ServerSchema& s, const char* name) {
     return s.object(QString::fromLatin1(name));
 }
 constexpr const char* Register = "zantoria_registra(text,integer)";
@@ -278,10 +278,9 @@ PostgresArchive::Opened PostgresArchive::prepareTable(QSqlDatabase& db) {
     // A server prepared for the lab: its functions record and read one pupil, and the tables
     // are the prepared ones; a role outside the lab's group may call none of them.
     if (!q.exec(QStringLiteral("SELECT to_regprocedure(%1) IS NOT NULL, %2 AND %3 AND %4 AND %5")
-                    .arg(literalText(function(schema_, Write)), callable(function(schema_, Write)),
-                         callable(function(schema_, Register)),
-                         callable(function(schema_, ReadRow)),
-                         callable(function(schema_, ReadTimes)))) ||
+                    .arg(literalText(routine(schema_, Write)), callable(routine(schema_, Write)),
+                         callable(routine(schema_, Register)), callable(routine(schema_, ReadRow)),
+                         callable(routine(schema_, ReadTimes)))) ||
         !q.next())
         return refused(OpenError::CannotConnect, q.lastError());
     functions_ = q.value(1).toBool();
@@ -521,9 +520,9 @@ QString PostgresArchive::rowProblem(const ArchiveRow& row) {
 bool PostgresArchive::readStored(QSqlQuery& q, const QString& nome, std::optional<ArchiveRow>& out,
                                  int& guards, bool lock) const {
     // A lab's role reads one pupil only through the server's functions.
-    const QString times = functions_ ? function(schema_, "zantoria_tempi") + "(t.nome)"
+    const QString times = functions_ ? routine(schema_, "zantoria_tempi") + "(t.nome)"
                                      : schema_.times() + " WHERE nome = t.nome";
-    const QString rows = functions_ ? function(schema_, "zantoria_riga") + '(' + literal(nome) + ')'
+    const QString rows = functions_ ? routine(schema_, "zantoria_riga") + '(' + literal(nome) + ')'
                                     : schema_.table();
     if (!q.exec(QStringLiteral("SELECT t.*, (SELECT string_agg(campo || '=' || quando, ';') FROM "
                                "%1), %2 FROM %3 t WHERE t.nome = %4%5")
@@ -654,7 +653,7 @@ ResultsArchive::Outcome PostgresArchive::createRow(const QString& nome, int indi
     QSqlQuery q(database());
     const QString sql =
         functions_ ? QStringLiteral("SELECT %1(%2, %3)")
-                         .arg(function(schema_, "zantoria_registra"), literal(nome))
+                         .arg(routine(schema_, "zantoria_registra"), literal(nome))
                          .arg(indice)
                    : QStringLiteral("INSERT INTO %1 (nome, indice) VALUES (%2, %3) ON CONFLICT "
                                     "(nome) DO NOTHING")
@@ -686,11 +685,12 @@ PostgresArchive::SendOutcome PostgresArchive::writeThroughFunction(const Archive
         instants << (t != row.times.cend() ? QString::number(*t) : QStringLiteral("NULL"));
     }
     QSqlQuery q(database());
-    if (q.exec(QStringLiteral("SELECT %1(ARRAY[%2]::text[], %3, ARRAY[%4]::bigint[])")
-                   .arg(function(schema_, "zantoria_scrivi"), values.join(", "),
+    // The listeners are told in the same statement: a notice goes out only with its commit.
+    if (q.exec(QStringLiteral("SELECT %1(ARRAY[%2]::text[], %3, ARRAY[%4]::bigint[]), (%5)")
+                   .arg(routine(schema_, "zantoria_scrivi"), values.join(", "),
                         only.isEmpty() ? QStringLiteral("NULL")
                                        : "ARRAY[" + written.join(", ") + "]::boolean[]",
-                        instants.join(", "))))
+                        instants.join(", "), ClassListener::tellStatement())))
         return {};
     if (q.lastError().nativeErrorCode() != QLatin1String(WrittenDiffers))
         return sendFailure(q.lastError());
@@ -766,17 +766,19 @@ ResultsArchive::Read<QStringList> PostgresArchive::names() const {
 
 ResultsArchive::Outcome
 PostgresArchive::eachRow(const std::function<bool(const ServerRows::Row&)>& take) const {
-    if (const QSqlError e = ServerRows::read(database(), schema_.table(), schema_.times(), take); e.isValid())
+    if (const QSqlError e = ServerRows::read(database(), schema_.table(), schema_.times(), take);
+        e.isValid())
         return failure(e);
     return {};
 }
 
 ResultsArchive::Read<QList<ArchiveRow>> PostgresArchive::rows() const {
     QList<ArchiveRow> out;
-    const QSqlError e = ServerRows::each(database(), schema_.table(), schema_.times(), [&out](ArchiveRow&& r) {
-        out << std::move(r);
-        return true;
-    });
+    const QSqlError e =
+        ServerRows::each(database(), schema_.table(), schema_.times(), [&out](ArchiveRow&& r) {
+            out << std::move(r);
+            return true;
+        });
     if (e.isValid())
         return Read<QList<ArchiveRow>>::failed(failure(e));
     return Read<QList<ArchiveRow>>::of(std::move(out));

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,6 @@ enum Oid : unsigned {
     Int8 = 20,
     Int2 = 21,
     Int4 = 23,
-    Text = 25,
     TextArray = 1009,
     Int8Array = 1016,
 };

@@ -19,9 +19,9 @@ constexpr unsigned long StopWaitMs = 80;
 
 } // namespace
 
-ServerSide::ServerSide(Today& today, QString connection)
-    : archive_(today)
-    , teacher_(today)
+ServerSide::ServerSide(Today& today, QString connection, const ServerSchema& schema)
+    : archive_(today, schema)
+    , teacher_(today, schema)
     , connection_(std::move(connection)) {}
 
 PostgresArchive* ServerSide::asTeacher(const QString& connection) {
@@ -44,6 +44,8 @@ PostgresArchive::Opened ServerSide::ensure() {
     QElapsedTimer waited;
     waited.start();
     const PostgresArchive::Opened opened = archive_.open(connection_);
+    if (opened.error == PostgresArchive::OpenError::None)
+        throughFunctions_ = archive_.throughFunctions();
     if (opened.error == PostgresArchive::OpenError::CannotConnect &&
         waited.elapsed() >= SlowFailureMs)
         resting_.setRemainingTime(RestMs);
@@ -77,8 +79,8 @@ QList<PostgresArchive::SendOutcome> ServerSide::send(const QList<ArchiveRow>& ro
     return out;
 }
 
-ServerWorker::ServerWorker(Today& today, QString connection)
-    : side_(std::make_unique<ServerSide>(today, std::move(connection)))
+ServerWorker::ServerWorker(Today& today, QString connection, const ServerSchema& schema)
+    : side_(std::make_unique<ServerSide>(today, std::move(connection), schema))
     , thread_(new QThread)
     , worker_(new QObject)
     , home_(new QObject) {

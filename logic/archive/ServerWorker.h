@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,7 +21,7 @@ class QThread;
 // once per job, and resting a while after a server that let the program wait for nothing.
 class ServerSide {
 public:
-    ServerSide(Today& today, QString connection);
+    ServerSide(Today& today, QString connection, const ServerSchema& schema = ServerSchema());
 
     PostgresArchive& archive() { return archive_; }
     // Connects when not connected; a refusal while resting after a slow failure.
@@ -45,17 +46,21 @@ public:
     // cannot be. An empty string closes the teacher's connection.
     PostgresArchive* asTeacher(const QString& connection);
 
+    // Whether the server, when last reached, was one prepared for the lab; from any thread.
+    bool throughFunctions() const { return throughFunctions_; }
+
 private:
     PostgresArchive archive_;
     PostgresArchive teacher_;
     QString teacherConnection_;
     QString connection_;
     QDeadlineTimer resting_;
+    std::atomic<bool> throughFunctions_ = false;
 };
 
 class ServerWorker {
 public:
-    ServerWorker(Today& today, QString connection);
+    ServerWorker(Today& today, QString connection, const ServerSchema& schema = ServerSchema());
     // Waits a moment for the job under way; a server that holds it longer is cut off.
     ~ServerWorker();
     ServerWorker(const ServerWorker&) = delete;
@@ -87,6 +92,7 @@ public:
 
     // Cuts short the statement under way, if any; from any thread.
     void abort();
+    bool throughFunctions() const { return side_->throughFunctions(); }
 
 private:
     std::unique_ptr<ServerSide> side_;

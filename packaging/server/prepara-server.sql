@@ -1,9 +1,8 @@
 -- Prepares a class database on PostgreSQL: the roles, the results tables, the functions through
 -- which the lab's computers record, and the rights. Run by `zantoria --prepara-server`, which
--- fills in @SCHEMA@ (the schema, quoted), @SCHEMA_TESTO@ (its name as a literal), @COLONNE@ (the
--- columns of tabzantoria), @CAMPI@ (their names) and @VERSIONE@ (the layout's version). The
--- whole file is one transaction: run again it changes nothing, and a failure leaves nothing half
--- done.
+-- fills in the marks between at signs: the schema (quoted, and as a literal), the columns of
+-- tabzantoria and their names, and the layout's version. The program runs it as one
+-- transaction: run again it changes nothing, and a failure leaves nothing half done.
 --
 -- Roles, none of which can log in: zantoria_proprietario owns the tables and the functions;
 -- members of zantoria_laboratorio (the lab's computers) may only call the functions; members of

@@ -1,9 +1,12 @@
 #include "app/Contrast.h"
 #include "app/Controls.h"
 #include "app/Screen.h"
+#include "app/Spot.h"
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -189,6 +192,32 @@ private slots:
         // A label draws its own mark.
         label->setFocus(Qt::TabFocusReason);
         QVERIFY(!frame->isVisible());
+    }
+
+    // A control with a roomier box stands there only under the pupil's lettering, where its text
+    // keeps the chosen face; the same text left in the layout's tight box falls back to the
+    // layout's face.
+    void aRoomierBoxServesOnlyThePupilsLettering() {
+        Screen screen("S", "S", QSizeF(12000, 9000));
+        const Spot tight{"tight", {960, 1680, 1500, 240}, 8.25};
+        auto* roomy =
+            ::place(screen, new Label({}, "Eventuale 2° cognome", &screen),
+                    roomier(Spot{"roomy", {960, 2400, 1500, 240}, 8.25}, {960, 2400, 3735, 420}));
+        auto* cramped = ::place(screen, new Label({}, "Eventuale 2° cognome", &screen), tight);
+        for (Label* l : {roomy, cramped})
+            l->setWordWrap(false);
+        screen.resize(800, 600);
+        auto restore = qScopeGuard([] { Screen::setLettering({}); });
+
+        QCOMPARE(roomy->geometry(), QRect(64, 160, 100, 16));
+        Screen::setLettering({true, false});
+        QCOMPARE(roomy->geometry(), QRect(64, 160, 249, 28));
+        QCOMPARE(screen.twipsGeometry(roomy), QRectF(960, 2400, 3735, 420));
+        QCOMPARE(QFontInfo(roomy->font()).family(), Lettering{true}.family({}));
+        QCOMPARE(cramped->geometry(), QRect(64, 112, 100, 16));
+        QVERIFY(QFontInfo(cramped->font()).family() != Lettering{true}.family({}));
+        Screen::setLettering({});
+        QCOMPARE(roomy->geometry(), QRect(64, 160, 100, 16));
     }
 };
 

@@ -60,6 +60,55 @@ private slots:
 
     // Three statements missed in a questionnaire come back the next day; the review keeps its
     // answers and leaves the result's fields as they were, and two right answers end it.
+    // Each item is asked again with its own answers; a statistics question needs its table.
+    void askedAgain_data() {
+        QTest::addColumn<QString>("voce");
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<QString>("giusta");
+        QTest::addColumn<QString>("codice");
+        QTest::newRow("statement") << "q.Azantoria.9"
+                                   << "Più sono i NON ATTIVI, più deve essere alta la "
+                                      "produttività del lavoro, per avere lo stesso benessere"
+                                   << "VERO"
+                                   << "V";
+        QTest::newRow("trade") << "c.4"
+                               << "Minatore"
+                               << "settore primario"
+                               << "1";
+        QTest::newRow("tertiary trade") << "c.61"
+                                        << "È un sacerdote"
+                                        << "settore terziario"
+                                        << "3";
+        QTest::newRow("protagonist") << "p.14"
+                                     << "Raccoglie i risparmi dei cittadini e delle società"
+                                     << "Finanza"
+                                     << "3";
+        QTest::newRow("last protagonist") << "p.47"
+                                          << "Tiene il conto della popolazione, con i censimenti"
+                                          << "Stato"
+                                          << "8";
+        QTest::newRow("statistics") << "s.suppoppil.1" << QString() << QString() << QString();
+        QTest::newRow("unknown") << "c.81" << QString() << QString() << QString();
+    }
+    void askedAgain() {
+        QFETCH(QString, voce);
+        QFETCH(QString, testo);
+        QFETCH(QString, giusta);
+        QFETCH(QString, codice);
+        const auto domande = Ripasso::domande({voce});
+        if (testo.isEmpty()) {
+            QVERIFY(domande.isEmpty());
+            return;
+        }
+        QCOMPARE(domande.size(), 1);
+        const DomandaDaRipassare& d = domande.first();
+        QCOMPARE(d.voce, voce);
+        QCOMPARE(d.testo, testo);
+        QCOMPARE(d.scelte.size(), d.codici.size());
+        QCOMPARE(d.scelte.value(d.giusta), giusta);
+        QCOMPARE(d.codici.value(d.giusta), codice);
+    }
+
     void missedStatementsComeBack() {
         QTemporaryDir dir;
         FixedToday today(QDate(2026, 3, 2));
@@ -83,13 +132,14 @@ private slots:
         QCOMPARE(ripasso.dovute("BIANCHI ANNA").value, tre);
         QCOMPARE(ripasso.dovute("BIANCHI ANNA", 2).value, tre.mid(0, 2));
         // Asked again as the bank words them, with their keys.
-        const auto affermazioni = Ripasso::affermazioni(tre + QStringList{"c.4"});
-        QCOMPARE(affermazioni.size(), 3);
-        QCOMPARE(affermazioni.at(1).voce, "q.Azantoria.5");
-        QCOMPARE(affermazioni.at(1).testo,
+        const auto domande = Ripasso::domande(tre);
+        QCOMPARE(domande.size(), 3);
+        QCOMPARE(domande.at(1).voce, "q.Azantoria.5");
+        QCOMPARE(domande.at(1).testo,
                  "I disoccupati, poiché non lavorano, NON fanno parte della pop. attiva");
-        QVERIFY(!affermazioni.at(1).vero);
-        QVERIFY(Ripasso::affermazioni({"q.Azantoria.9"}).first().vero);
+        QCOMPARE(domande.at(1).codici, QStringList({"V", "F"}));
+        QCOMPARE(domande.at(1).giusta, 1);
+        QCOMPARE(Ripasso::domande({"q.Azantoria.9"}).first().giusta, 0);
         const auto giuste = [&tre] {
             QList<Risposta> r;
             for (const QString& voce : tre)

@@ -28,31 +28,12 @@ const QSet<QString> overlapsOnPurpose{
     "statistiche:domandaSeguente+griglia",
 };
 
-// Texts that the pupil's lettering still squeezes: their boxes are as tight as the layout's own
-// face needs, so a wider face or larger letters is cut, shrunk or drawn in the layout's face.
-// Each leaves its list when its box is given room.
-const QSet<QString> stillCutInPupilsLettering{};
+// Texts that the pupil's lettering still squeezes: the market schema's protagonists keep the
+// layout's boxes, because the flows are drawn from their edges. Each leaves its list when its
+// box is given room.
 const QSet<QString> stillSmallInPupilsLettering{
-    "registrazione:cognomeLabel",
-    "registrazione:nomeLabel",
-    "registrazione:secondoCognomeLabel",
-    "registrazione:secondoNomeLabel",
-    "registrazione:terzoCognomeLabel",
-    "registrazione:terzoNomeLabel",
-    "schema:consumatori",
-    "schema:finanza",
-    "schema:imprenditori",
-    "schema:istruzioni",
-    "schema:materiali",
-    "schema:mercato",
-    "schema:merci",
-    "statistiche:altriGrafici",
-};
-const QSet<QString> stillInLayoutFace{
-    "menu:motto",
-    "menu:titolo",
-    "registrazione:istruzioni",
-    "schema:istruzioni",
+    "schema:consumatori", "schema:finanza", "schema:imprenditori",
+    "schema:materiali",   "schema:mercato", "schema:merci",
 };
 
 enum class Kind { Backdrop, Outline, Control };
@@ -201,9 +182,6 @@ class TestLayout : public QObject {
         QTest::addColumn<Lettering>("lettering");
         for (std::size_t i = 0; i < ScreenCount; ++i) {
             const auto id = ScreenId(i);
-            // The teacher's class view is checked by its own test.
-            if (id == ScreenId::Classe)
-                continue;
             for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
                 for (const bool readable : {false, true})
                     for (const bool larger : {false, true}) {
@@ -288,8 +266,7 @@ private slots:
             const QRect used = QFontMetrics(t.font).boundingRect(t.box, t.flags, t.text);
             const QString name = where(s) + ":" + nameOf(t.widget);
             const bool pupils = !lettering.isDesign();
-            if ((used.width() > t.box.width() || used.height() > t.box.height()) &&
-                !(pupils && stillCutInPupilsLettering.contains(name)))
+            if (used.width() > t.box.width() || used.height() > t.box.height())
                 faults << QStringLiteral("%1 cut (%2x%3 in %4x%5)")
                               .arg(name)
                               .arg(used.width())
@@ -299,8 +276,7 @@ private slots:
             if (pixelSize(t.font) < smallest &&
                 !(pupils && stillSmallInPupilsLettering.contains(name)))
                 faults << QStringLiteral("%1 %2 px").arg(name).arg(pixelSize(t.font));
-            if (lettering.readable && QFontInfo(t.font).family() != Lettering{true}.family({}) &&
-                !stillInLayoutFace.contains(name))
+            if (lettering.readable && QFontInfo(t.font).family() != Lettering{true}.family({}))
                 faults << QStringLiteral("%1 in %2").arg(name, QFontInfo(t.font).family());
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));

@@ -20,8 +20,29 @@ const QString Rossi = QStringLiteral("ROSSI MARIO");
 const QString Bianchi = QStringLiteral("BIANCHI ANNA");
 constexpr qint64 Ora = 60 * 60 * 1000;
 
+// A lab's class server as the screens see it: this computer's file, read as the server.
+struct Server final : ResultsArchive {
+    SqliteArchive* local = nullptr;
+    Outcome createRow(const QString& nome, int indice) override {
+        return local->createRow(nome, indice);
+    }
+    Outcome record(const QString& nome, const QList<FieldValue>& values,
+                   const QStringList& dateFields) override {
+        return local->record(nome, values, dateFields);
+    }
+    Read<QStringList> names() const override { return local->names(); }
+    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
+        return local->row(nome);
+    }
+    QString location() const override { return QStringLiteral("host=scuola"); }
+    Source source() const override { return Source::Server; }
+};
+
 struct World : TestWorld {
-    explicit World(const QString& alunno = Rossi) { session.nomeAlunno = alunno; }
+    explicit World(const QString& alunno = Rossi, ResultsArchive* store = nullptr)
+        : TestWorld(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"), store) {
+        session.nomeAlunno = alunno;
+    }
     // A questionnaire on "Zantoria e lavoro" with its first `giuste` statements right.
     void questionario(const QString& nome, int giuste) {
         Tentativo t{"lavoro", giuste, 10, {}, {}};
@@ -92,6 +113,7 @@ private slots:
         QTest::mouseClick(bottone, Qt::LeftButton);
         QVERIFY(w.pannello()->isVisible());
         QVERIFY(!w.trova<TextGrid>("grigliaQuestionari")->isVisible());
+        QVERIFY(!w.trova<Label>("titoloQuestionari")->isVisible());
         QCOMPARE(w.trova<QLabel>("titoloProgressi")->text(), "I progressi di " + Rossi);
 
         // The chart opens on the exercise last attempted, every attempt in time order.
@@ -112,7 +134,15 @@ private slots:
 
         QCOMPARE(w.livelli(), QStringList{"Zantoria e lavoro | sicuro | 10 su 10"});
 
-        // What the keyboard reaches has a name a screen reader can say.
+        // Tab leads from the button into the panel, and what it reaches has a name a screen
+        // reader can say.
+        w.stack->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.stack.get()));
+        bottone->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(bottone, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), esercizi);
+        QTest::keyClick(esercizi, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.trova<QWidget>("graficoTentativi"));
         for (QWidget* c : w.pannello()->findChildren<QWidget*>()) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(c);
             if (iface && c->isVisible() && iface->state().focusable)
@@ -122,6 +152,7 @@ private slots:
         QTest::mouseClick(bottone, Qt::LeftButton);
         QVERIFY(!w.pannello()->isVisible());
         QVERIFY(w.trova<TextGrid>("grigliaQuestionari")->isVisible());
+        QVERIFY(w.trova<Label>("titoloQuestionari")->isVisible());
     }
 
     // Another pupil's progress is the teacher's to see: refused, the pupil's own stays shown.
@@ -159,6 +190,19 @@ private slots:
         QVERIFY(w.pannello()->isVisible());
         QCOMPARE(w.trova<QLabel>("titoloProgressi")->text(), titolo);
         QCOMPARE(w.livelli(), livelli);
+    }
+
+    // The class server does not carry the answers: a lab on one is told whose progress it sees.
+    void aServerLabSeesThisComputersProgress() {
+        Server server;
+        World w(Rossi, &server);
+        server.local = &w.archive;
+        w.questionario(Rossi, 6);
+        w.apri();
+        QTest::mouseClick(w.trova<Label>("progressi"), Qt::LeftButton);
+        QCOMPARE(w.trova<QLabel>("titoloProgressi")->text(),
+                 "I progressi di " + Rossi + " (su questo computer)");
+        QCOMPARE(w.punti(), QList<int>{60});
     }
 
     // A pupil with nothing recorded beside the results is told so in words.
@@ -210,7 +254,10 @@ private slots:
                                                  .arg(size.height())
                                                  .arg(larger ? "-grande" : ""));
 
-        for (QWidget* child : pannello->findChildren<QWidget*>()) {
+        // The panel's texts and the button's.
+        QList<QWidget*> controlli = pannello->findChildren<QWidget*>();
+        controlli << w.trova<Label>("progressi");
+        for (QWidget* child : std::as_const(controlli)) {
             if (!child->isVisible())
                 continue;
             QVERIFY2(QFontInfo(child->font()).pixelSize() >= 11, qPrintable(child->objectName()));

@@ -467,7 +467,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(shown("affermazioneRipasso"), missed.at(i));
             const bool right = i != 1;
-            click(vero(missed.at(i)) == right ? "veroRipasso" : "falsoRipasso");
+            click(vero(missed.at(i)) == right ? "sceltaRipassoV" : "sceltaRipassoF");
             QCOMPARE(shown("esitoRipasso").startsWith("Giusto"), right);
             click("avantiRipasso");
         }

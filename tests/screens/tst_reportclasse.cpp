@@ -158,9 +158,12 @@ private slots:
     void hardestItemsPage() {
         QTemporaryDir dir;
         RisposteClasse risposte;
-        risposte.aggiungi("ROSSI MARIO", "c.1", "1", false, 1);
-        risposte.aggiungi("NERI ELSA", "c.1", "2", false, 2);
-        risposte.aggiungi("NERI ELSA", "q.Azantoria.1", "V", true, 3);
+        risposte.aggiungi(QStringLiteral("ROSSI MARIO"), QStringLiteral("c.1"), QStringLiteral("1"),
+                          false, 1);
+        risposte.aggiungi(QStringLiteral("NERI ELSA"), QStringLiteral("c.1"), QStringLiteral("2"),
+                          false, 2);
+        risposte.aggiungi(QStringLiteral("NERI ELSA"), QStringLiteral("q.Azantoria.1"),
+                          QStringLiteral("V"), true, 3);
         const Classe classe({});
         ReportClasse report(classe, {}, "3B", QDate(2026, 12, 13));
         report.setDomande(AnalisiDomande(risposte).voci());

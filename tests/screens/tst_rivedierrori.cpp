@@ -12,6 +12,8 @@
 #include "screens/lezioni/LezioniScreen.h"
 #include "screens/menu/MenuScreen.h"
 #include "screens/protagonisti/ProtagonistiScreen.h"
+#include "screens/questionario/QuestionarioScreen.h"
+#include "screens/questionario/RipassoDialogo.h"
 #include "screens/schema/SchemaScreen.h"
 #include "screens/settori/SettoriScreen.h"
 #include "screens/statistiche/StatisticheScreen.h"
@@ -225,6 +227,32 @@ private slots:
         w.show(ScreenId::Statistiche);
         s->scegliEsercizio(1);
         QVERIFY(!rivedi->isEnabled());
+    }
+
+    // A trade missed in the game comes back the next day in Ripasso, with the three sectors to
+    // choose from; answered there, the game's result stays as it was.
+    void ripassoBringsBackADrillItem() {
+        TestWorld w;
+        w.session.nomeAlunno = "VERDI ANNA";
+        w.random.script({(4 - 0.5) / Mestieri::Conteggio, (9 - 0.5) / Mestieri::Conteggio});
+        w.show(ScreenId::Menu);
+        click(w.find<CommandButton>(ScreenId::Menu, "settori"));
+        click(w.find<Label>(ScreenId::Settori, "avvio"));
+        click(w.find<Picture>(ScreenId::Settori, "terziario")); // Minatore: wrong
+        click(w.find<CommandButton>(ScreenId::Settori, "menu"));
+
+        w.today.advance(24 * 60 * 60 * 1000);
+        auto* q = w.show<QuestionarioScreen>(ScreenId::Questionario);
+        click(w.find<CommandButton>(ScreenId::Questionario, "ripasso"));
+        auto* ripasso = q->findChild<RipassoDialogo*>("ripasso");
+        QVERIFY(ripasso && ripasso->isVisible());
+        QCOMPARE(ripasso->findChild<QLabel*>("affermazioneRipasso")->text(), "Minatore");
+        for (const char* codice : {"1", "2", "3"})
+            QVERIFY(ripasso->findChild<QPushButton*>(QStringLiteral("sceltaRipasso") + codice));
+        QVERIFY(!ripasso->findChild<QPushButton*>("sceltaRipassoV"));
+        click(ripasso->findChild<QPushButton*>("sceltaRipasso1"));
+        QCOMPARE(ripasso->findChild<QLabel*>("esitoRipasso")->text(), "Giusto!");
+        QCOMPARE(w.archive.row("VERDI ANNA").value->field("classisb").toInt(), 1);
     }
 };
 

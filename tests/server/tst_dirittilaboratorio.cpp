@@ -4,12 +4,15 @@
 // by the same rules; the teacher's role reads and erases everything.
 #include "archive/AccessoServer.h"
 #include "archive/ClassArchive.h"
+#include "archive/ClassListener.h"
 #include "archive/PostgresArchive.h"
 #include "archive/PreparaServer.h"
 #include "fakes/FixedToday.h"
 #include "fakes/TestServer.h"
 
 #include <QProcess>
+#include <QSignalSpy>
+#include <QSqlDriver>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -219,6 +222,21 @@ private slots:
         QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'ROSSI MARIO'"), "1");
     }
 
+    // The teacher's class view follows results written through the functions too.
+    void aRecordTellsTheClassView() {
+        {
+            QSqlDatabase listening = testserver::connect("ascolta", db_);
+            QVERIFY(listening.driver()->subscribeToNotification(ClassListener::Channel));
+            QSignalSpy heard(listening.driver(), &QSqlDriver::notification);
+            PostgresArchive lab(today_);
+            QCOMPARE(open(lab, lab_).error, PostgresArchive::OpenError::None);
+            QCOMPARE(lab.send(row("BLU ADA", 1, today_.date(), std::nullopt)).sent,
+                     PostgresArchive::Sent::Done);
+            QVERIFY(heard.wait(5000));
+        }
+        QSqlDatabase::removeDatabase("ascolta");
+    }
+
     void theTeacherReadsAndErases() {
         PostgresArchive teacher(today_);
         QCOMPARE(open(teacher, teacher_).error, PostgresArchive::OpenError::None);
@@ -261,18 +279,28 @@ private slots:
         QCOMPARE(owner("SELECT count(*) FROM tabzantoria WHERE nome = 'NERI LIA'"), "0");
         QVERIFY(!local.row("NERI LIA").value);
 
+        // On a server not prepared for the lab her role is not needed: the lab's reads.
+        held->serveQuando([] { return false; });
+        QVERIFY(held->connessione(db_).isEmpty());
+        held->serveQuando([&lab] { return lab.throughFunctions(); });
+        QVERIFY(!held->connessione(db_).isEmpty());
+
         held->dimentica();
         QVERIFY(held->connessione(db_).isEmpty());
         QVERIFY(!lab.names().value.contains("ROSSI MARIO"));
     }
 
-    // Only the teachers' group signs in as a teacher; the lab's other roles are refused.
+    // Only the teachers' group signs in as a teacher on a database prepared for the lab; the
+    // lab's other roles are refused.
     void aRoleOutsideTheTeachersIsRefused() {
         auto held = std::make_shared<RuoloInsegnanteServer>();
         const AccessoInsegnante::Esito esito = verificaConServer(db_, held)(lab_, "qualsiasi");
         QVERIFY(esito.tipo == AccessoInsegnante::Esito::Tipo::Rifiutata);
         QVERIFY2(esito.messaggio.contains("zantoria_insegnanti"), qPrintable(esito.messaggio));
         QVERIFY(held->connessione(db_).isEmpty());
+        // Roles belong to the whole server: a database not prepared knows no teachers' group.
+        const QString other = testserver::freshDatabase();
+        QVERIFY(verificaConServer(other)(lab_, "qualsiasi"));
     }
 
     // A trigger added behind the program's back, after it checked the table at opening, is
@@ -314,6 +342,19 @@ private slots:
                        "'ROSSI MARIO'"),
                  "9");
         QVERIFY(psql(db_, lab_, "SELECT * FROM zantoria_2026_27_2a.tabzantoria").code != 0);
+
+        // The lab's computer of that class sends there.
+        QTemporaryDir folder;
+        SqliteArchive local(today_);
+        QCOMPARE(local.open(folder.filePath("dbzantoria.sqlite")), SqliteArchive::OpenError::None);
+        ClassArchive computer(local, today_, db_ + " user=" + lab_, classe);
+        QCOMPARE(computer.start().error, PostgresArchive::OpenError::None);
+        QVERIFY(computer.record("GIALLI EVA", {{field(2), 1}}, {field(5)}).ok());
+        QVERIFY(computer.flush());
+        QCOMPARE(owner("SELECT count(*) FROM zantoria_2026_27_2a.tabzantoria WHERE nome = "
+                       "'GIALLI EVA'"),
+                 "1");
+        QCOMPARE(owner("SELECT count(*) FROM public.tabzantoria WHERE nome = 'GIALLI EVA'"), "0");
     }
 
     void classSchemaNames_data() {

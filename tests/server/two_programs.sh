@@ -4,10 +4,14 @@
 # Each registers a pupil and scores a questionnaire; then the results screen of each finds the
 # other's pupil, which only the server can give it, and the export of one writes both to the
 # disk. Screenshots go to the output folder.
+# With "preparato" the database is first prepared with zantoria --prepara-server and the
+# computers use a role of the lab's group, which reaches one pupil only through the server's
+# functions: the search and the export then come through the teacher's role.
 # Usage: two_programs.sh <zantoria> <grab> <data folder> <output folder> <PostgreSQL bin folder>
+#        [preparato]
 # The test server's connection string (without a database) comes in ZANTORIA_ARCHIVIO.
 set -euo pipefail
-exe=$1 grab=$2 data=$3 out=$4 bin=$5
+exe=$1 grab=$2 data=$3 out=$4 bin=$5 mode=${6:-}
 
 command -v Xvfb > /dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
 for tool in xdotool sqlite3; do
@@ -25,7 +29,18 @@ database=t_due_programmi_$$
 server="$base dbname=$database"
 # The teacher's own role: with a class server, other pupils' results are hers to see.
 teacher=insegnante_$$
-"$bin/psql" -q -v ON_ERROR_STOP=1 "$base dbname=postgres" -c "CREATE ROLE $teacher LOGIN"
+lab=laboratorio_$$
+lab_server=$server
+if [ "$mode" = preparato ]; then
+    "$exe" --prepara-server "$server" 2> "$out/prepara-server.log" ||
+        { cat "$out/prepara-server.log"; echo "FAIL: the set-up was refused"; exit 1; }
+    "$bin/psql" -q -v ON_ERROR_STOP=1 "$base dbname=postgres" \
+        -c "CREATE ROLE $teacher LOGIN IN ROLE zantoria_insegnanti" \
+        -c "CREATE ROLE $lab LOGIN IN ROLE zantoria_laboratorio"
+    lab_server="$server user=$lab"
+else
+    "$bin/psql" -q -v ON_ERROR_STOP=1 "$base dbname=postgres" -c "CREATE ROLE $teacher LOGIN"
+fi
 psql_class() { "$bin/psql" -X -At -v ON_ERROR_STOP=1 "$server" -c "$1"; }
 
 . "$(dirname "$0")/../e2e/drive.sh"
@@ -37,7 +52,8 @@ cleanup() {
     stop_displays
     "$bin/psql" -q "$base dbname=postgres" -c "DROP DATABASE IF EXISTS $database WITH (FORCE)" \
         > /dev/null 2>&1 || true
-    "$bin/psql" -q "$base dbname=postgres" -c "DROP ROLE IF EXISTS $teacher" > /dev/null 2>&1 || true
+    "$bin/psql" -q "$base dbname=postgres" -c "DROP ROLE IF EXISTS $teacher" \
+        -c "DROP ROLE IF EXISTS $lab" > /dev/null 2>&1 || true
 }
 trap cleanup EXIT
 
@@ -52,7 +68,7 @@ computer() {
     for f in "$data"/*; do
         case "$f" in *.sqlite*) ;; *) cp "$f" "$out/$name/perzantoria/" ;; esac
     done
-    (cd "$out/$name" && XDG_RUNTIME_DIR="$out/$name/runtime" ZANTORIA_ARCHIVIO="$server" \
+    (cd "$out/$name" && XDG_RUNTIME_DIR="$out/$name/runtime" ZANTORIA_ARCHIVIO="$lab_server" \
         exec "$exe") > "$out/$name.log" 2>&1 &
     pids+=($!)
     wait_window
@@ -141,4 +157,8 @@ for pc in "uno:BIANCHI ANNA" "due:VERDI LUCA"; do
         "SELECT group_concat(nome) FROM tabzantoria")
     [ "$names" = "${pc#*:}" ] || fail "computer ${pc%%:*} keeps $names, not ${pc#*:}"
 done
+if [ "$mode" = preparato ]; then
+    denied=$("$bin/psql" -X -At "$lab_server" -c "SELECT count(*) FROM tabzantoria" 2>&1 || true)
+    [[ "$denied" == *"permission denied"* ]] || fail "the lab's role reads the table: $denied"
+fi
 echo "PASS: screenshots in $out"

@@ -231,8 +231,9 @@ bool fits(const QWidget* widget, const QFont& f) {
             const QRect used = m.boundingRect(box, Qt::TextWordWrap, label->text());
             return used.width() <= box.width() && used.height() <= box.height();
         }
-        // A face with tall ascents and descents needs the height of its line too.
-        return m.horizontalAdvance(label->text()) <= box.width() && m.height() <= box.height();
+        // Lines broken by hand, and a face with tall ascents and descents, need the height too.
+        const QRect used = m.boundingRect(box, 0, label->text());
+        return used.width() <= box.width() && used.height() <= box.height();
     }
     return true;
 }

@@ -123,6 +123,7 @@ int main(int argc, char* argv[]) {
     if (shared) {
         session.classServer = shared->connection();
         session.ruoloServer = std::make_shared<RuoloInsegnanteServer>();
+        session.ruoloServer->serveQuando([&shared] { return shared->throughFunctions(); });
         shared->setTeacherConnection([&session] {
             const QString suo = connessioneInsegnante(session);
             return suo == session.classServer ? QString() : suo;

@@ -21,7 +21,7 @@ public:
     virtual void segnaPassaggio(const QString& passaggio) { (void)passaggio; }
 };
 
-// What a hand-over asks of the market schema (a test may stand in for it).
+// What a review's hand-over asks of the market schema.
 class VistaSchema {
 public:
     virtual ~VistaSchema() = default;

@@ -51,4 +51,7 @@ void Revisione::prepara() {
     connect(
         dialogo_, &RivediErrori::apriLezione, this,
         [this](const PassaggioDiLezione& passaggio) { mostraPassaggio(navigator_, passaggio); });
+    // Laid out and its texts shaped now, while the pupil looks at the results, so that the first
+    // showing only paints.
+    dialogo_->grab();
 }

@@ -21,8 +21,12 @@ QString descrizione(const Errore& e) {
         return html + QStringLiteral("<p>La risposta si legge nella tabella dell'esercizio:<br>"
                                      "<i>%1</i></p>")
                           .arg(e.lezione->passaggio.toHtmlEscaped());
-    return html + QStringLiteral("<p>Nella lezione «%1»:<br><i>%2</i></p>")
-                      .arg(e.lezione->titolo.toHtmlEscaped(), e.lezione->passaggio.toHtmlEscaped());
+    const QString dove = e.lezione->fonte == PassaggioDiLezione::Fonte::Protagonista
+                             ? QStringLiteral("Nel testo dello schema")
+                             : QStringLiteral("Nella lezione");
+    return html +
+           QStringLiteral("<p>%1 «%2»:<br><i>%3</i></p>")
+               .arg(dove, e.lezione->titolo.toHtmlEscaped(), e.lezione->passaggio.toHtmlEscaped());
 }
 } // namespace
 

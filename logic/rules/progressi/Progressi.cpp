@@ -191,9 +191,21 @@ ResultsArchive::Read<Progressi::Quadro> Progressi::leggi(const QString& nome) co
                                          q.value(4).toLongLong()};
     if (q.lastError().isValid())
         return R::failed(SqliteArchive::readFailure(q.lastError()));
-    const ResultsArchive::Read<QList<Risposta>> risposte =
-        ArchivioRisposte(archivio_).risposteDi(nome);
-    if (!risposte.ok())
-        return R::failed(risposte);
-    return R::of(Quadro{serie(tentativi), livelli(risposte.value)});
+    // The levels read no more than each item's latest two answers: a year of a busy pupil's
+    // answers need not cross over from the file.
+    q.prepare(QStringLiteral(
+                  "SELECT voce, giusta, quando FROM (SELECT voce, giusta, quando, rowid AS r, "
+                  "row_number() OVER (PARTITION BY voce ORDER BY quando DESC, rowid DESC) AS n "
+                  "FROM %1 WHERE nome = ?) WHERE n <= 2 ORDER BY quando, r")
+                  .arg(ArchivioRisposte::TabellaRisposte));
+    q.addBindValue(nome);
+    if (!q.exec())
+        return R::failed(SqliteArchive::readFailure(q.lastError()));
+    QList<Risposta> ultime;
+    while (q.next())
+        ultime << Risposta{q.value(0).toString(),  {}, q.value(1).toBool(), {}, {},
+                           q.value(2).toLongLong()};
+    if (q.lastError().isValid())
+        return R::failed(SqliteArchive::readFailure(q.lastError()));
+    return R::of(Quadro{serie(tentativi), livelli(ultime)});
 }

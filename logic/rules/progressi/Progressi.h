@@ -60,8 +60,9 @@ public:
     // The level of a topic of `voci` items, `giuste` of them right in their latest answer and
     // `consolidate` right in their latest two.
     static Livello livello(int voci, int giuste, int consolidate, bool risposto);
-    // The level of each topic with at least one answer, from a pupil's answers oldest first,
-    // topics in the order of argomenti().
+    // The level of each topic with at least one answer, from a pupil's answers in any order
+    // (taken by their instant; on the same instant, in the order given), topics in the order of
+    // argomenti().
     static QList<LivelloArgomento> livelli(const QList<Risposta>& storia);
 
     struct Quadro {

@@ -2,6 +2,8 @@
 
 #include "archive/SqliteArchive.h"
 #include "data/BancaDomande.h"
+#include "data/Mestieri.h"
+#include "data/Protagonisti.h"
 #include "data/Testo.h"
 #include "rules/ripasso/Voci.h"
 #include "services/Services.h"
@@ -64,14 +66,39 @@ QStringList Ripasso::dovute(const QList<Risposta>& storia, qint64 adesso) {
     return out;
 }
 
-QList<AffermazioneDaRipassare> Ripasso::affermazioni(const QStringList& voci) {
-    QList<AffermazioneDaRipassare> out;
-    for (const QString& voce : voci)
+QList<DomandaDaRipassare> Ripasso::domande(const QStringList& voci) {
+    const QStringList& settori = voci::nomiSettori();
+    const QStringList& protagonisti = voci::nomiProtagonisti();
+    const auto numerati = [](int quanti) {
+        QStringList codici;
+        for (int n = 1; n <= quanti; ++n)
+            codici << QString::number(n);
+        return codici;
+    };
+    QList<DomandaDaRipassare> out;
+    for (const QString& voce : voci) {
+        const int n = voce.section(QLatin1Char('.'), -1).toInt();
+        if (voce.startsWith(QLatin1String("c.")) && n >= 1 && n <= Mestieri::Conteggio) {
+            const Mestieri::Voce& v = Mestieri::Voci[std::size_t(n - 1)];
+            out << DomandaDaRipassare{voce, QString::fromUtf8(v.testo), settori, numerati(3),
+                                      v.settore - 1};
+            continue;
+        }
+        if (voce.startsWith(QLatin1String("p.")) && n >= 1 && n <= int(Affermazioni.size())) {
+            const Affermazione& a = Affermazioni[std::size_t(n - 1)];
+            out << DomandaDaRipassare{voce, QString::fromUtf8(a.testo), protagonisti, numerati(8),
+                                      a.risposta - 1};
+            continue;
+        }
         for (const Questionario& q : BancaDomande)
-            for (int n = 1; n <= int(q.affermazioni.size()); ++n)
-                if (voci::questionario(q.nome, n) == voce)
-                    out << AffermazioneDaRipassare{voce, testo(q.affermazioni[std::size_t(n - 1)]),
-                                                   q.risposte[std::size_t(n - 1)] == 'V'};
+            for (int k = 1; k <= int(q.affermazioni.size()); ++k)
+                if (voci::questionario(q.nome, k) == voce)
+                    out << DomandaDaRipassare{voce,
+                                              testo(q.affermazioni[std::size_t(k - 1)]),
+                                              {QStringLiteral("VERO"), QStringLiteral("FALSO")},
+                                              {QStringLiteral("V"), QStringLiteral("F")},
+                                              q.risposte[std::size_t(k - 1)] == 'V' ? 0 : 1};
+    }
     return out;
 }
 

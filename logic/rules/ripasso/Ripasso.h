@@ -12,11 +12,14 @@
 class SqliteArchive;
 class Today;
 
-// A questionnaire's statement as the review asks it again.
-struct AffermazioneDaRipassare {
+// An item as the review asks it again: its text and the answers to choose from, each with the
+// code an answer to it is kept by.
+struct DomandaDaRipassare {
     QString voce;
     QString testo;
-    bool vero = false;
+    QStringList scelte; // "VERO", "FALSO"; the sectors; the protagonists
+    QStringList codici; // "V", "F"; "1" to "3"; "1" to "8"
+    int giusta = 0;     // the right one among scelte
 };
 
 class Ripasso {
@@ -31,9 +34,10 @@ public:
 
     Ripasso(SqliteArchive& archivio, Today& today);
 
-    // The statements of the questionnaires among the items, in their order; other items are
+    // The items that can be asked without their screen, in their order: the questionnaires'
+    // statements and the items of the two drills; a statistics question needs its table and is
     // left out.
-    static QList<AffermazioneDaRipassare> affermazioni(const QStringList& voci);
+    static QList<DomandaDaRipassare> domande(const QStringList& voci);
 
     // nome's items due now, at most quante.
     ResultsArchive::Read<QStringList> dovute(const QString& nome, int quante = 10) const;

@@ -7,6 +7,7 @@
 #include "data/Protagonisti.h"
 #include "data/TabelleStatistiche.h"
 #include "data/Testo.h"
+#include "rules/ripasso/Voci.h"
 #include "rules/schema/Schema.h"
 
 #include <QSet>
@@ -19,19 +20,6 @@ constexpr std::array<std::string_view, Schema::Protagonisti> TitoliProtagonisti{
     "I dipendenti",     "La nuova merce, il servizio prestato",
     "Il mercato",       "Le banche e la finanza",
     "Lo Stato",         "I consumatori"};
-
-// The protagonists as the exercise names them, by the code of its answers (1 to 8).
-constexpr std::array<std::string_view, 8> NomiProtagonisti{"Consumatore",
-                                                           "Dipendente",
-                                                           "Finanza",
-                                                           "Imprenditore",
-                                                           "Macchinario ed altro",
-                                                           "Mercato",
-                                                           "Nuova merce, Servizio prestato",
-                                                           "Stato"};
-
-constexpr std::array<std::string_view, 3> NomiSettori{"settore primario", "settore secondario",
-                                                      "settore terziario"};
 
 // A drill's item that timed out was answered with nothing.
 const QString TempoScaduto = QStringLiteral("nessuna, il tempo è scaduto");
@@ -69,12 +57,6 @@ std::optional<PassaggioDiLezione> fonte(const PassaggioLezione& p) {
     return std::nullopt;
 }
 
-QString nomeIn(const auto& nomi, int codice) {
-    if (codice < 1 || codice > int(nomi.size()))
-        return QString();
-    return testo(nomi[std::size_t(codice - 1)]);
-}
-
 // The item as the review shows it; none for an id no exercise knows.
 std::optional<Errore> erroreDi(const Risposta& r) {
     const int n = numeroDi(r.voce);
@@ -82,15 +64,16 @@ std::optional<Errore> erroreDi(const Risposta& r) {
     if (r.voce.startsWith(QLatin1String("c.")) && n >= 1 && n <= Mestieri::Conteggio) {
         const Mestieri::Voce& v = Mestieri::Voci[std::size_t(n - 1)];
         e.testo = QString::fromUtf8(v.testo);
-        e.rispostaGiusta = nomeIn(NomiSettori, v.settore);
+        e.rispostaGiusta = voci::nomiSettori().value(v.settore - 1);
         e.rispostaData =
-            r.risposta.isEmpty() ? TempoScaduto : nomeIn(NomiSettori, r.risposta.toInt());
+            r.risposta.isEmpty() ? TempoScaduto : voci::nomiSettori().value(r.risposta.toInt() - 1);
     } else if (r.voce.startsWith(QLatin1String("p.")) && n >= 1 && n <= int(Affermazioni.size())) {
         const Affermazione& a = Affermazioni[std::size_t(n - 1)];
         e.testo = QString::fromUtf8(a.testo);
-        e.rispostaGiusta = nomeIn(NomiProtagonisti, a.risposta);
-        e.rispostaData =
-            r.risposta.isEmpty() ? TempoScaduto : nomeIn(NomiProtagonisti, r.risposta.toInt());
+        e.rispostaGiusta = voci::nomiProtagonisti().value(a.risposta - 1);
+        e.rispostaData = r.risposta.isEmpty()
+                             ? TempoScaduto
+                             : voci::nomiProtagonisti().value(r.risposta.toInt() - 1);
     } else if (const statistica::Tabella* t =
                    r.voce.startsWith(QLatin1String("s.")) ? tabellaDi(r.voce) : nullptr;
                t && n >= 1 && n <= t->totDomande) {

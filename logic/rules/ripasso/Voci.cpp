@@ -29,6 +29,25 @@ QString protagonisti(int numero) {
     return QStringLiteral("p.%1").arg(numero);
 }
 
+const QStringList& nomiSettori() {
+    static const QStringList nomi{QStringLiteral("settore primario"),
+                                  QStringLiteral("settore secondario"),
+                                  QStringLiteral("settore terziario")};
+    return nomi;
+}
+
+const QStringList& nomiProtagonisti() {
+    static const QStringList nomi{QStringLiteral("Consumatore"),
+                                  QStringLiteral("Dipendente"),
+                                  QStringLiteral("Finanza"),
+                                  QStringLiteral("Imprenditore"),
+                                  QStringLiteral("Macchinario ed altro"),
+                                  QStringLiteral("Mercato"),
+                                  QStringLiteral("Nuova merce, Servizio prestato"),
+                                  QStringLiteral("Stato")};
+    return nomi;
+}
+
 QStringList tutte() {
     QStringList ids;
     for (const Questionario& q : BancaDomande)

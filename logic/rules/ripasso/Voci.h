@@ -21,6 +21,11 @@ QString classificazione(int numero);
 // "p.21": statement 21 (1 to 47) of the protagonists exercise.
 QString protagonisti(int numero);
 
+// The drills' answers as the reviews name them, by their codes less one: the sectors (1 to 3) and
+// the protagonists (1 to 8).
+const QStringList& nomiSettori();
+const QStringList& nomiProtagonisti();
+
 // Every item of every exercise, in the data's order.
 QStringList tutte();
 

@@ -11,12 +11,13 @@ inline constexpr std::array spots{
     // The teacher's list of classes, where the program keeps them.
     Spot{"classi", {6960, 580, 1100, 340}, 8.25, true, "Arial"},
     Spot{"etichettaClasse", {8200, 600, 800, 300}, 8.25, true},
-    Spot{"nomeClasse", {9000, 560, 2640, 330}, 8.25},
+    roomier(Spot{"nomeClasse", {9000, 560, 2640, 330}, 8.25}, {9000, 480, 2640, 420}),
     Spot{"etichettaFiltro", {240, 1000, 1500, 300}, 8.25, true},
     Spot{"filtro", {1800, 960, 3600, 330}, 8.25},
-    Spot{"legenda", {5600, 900, 6100, 420}, 8.25},
+    // Under the pupil's lettering the legend takes three lines and the pages start lower.
+    roomier(Spot{"legenda", {5600, 900, 6100, 420}, 8.25}, {5600, 900, 6100, 1050}),
     // The table and the charts, a page each.
-    Spot{"schede", {240, 1380, 11400, 6900}, 8.25},
+    roomier(Spot{"schede", {240, 1380, 11400, 6900}, 8.25}, {240, 1980, 11400, 6300}),
     // The bar at the foot and the commands on it.
     Spot{"barra", {0, 8400, 12015, 375}},
     Spot{"apri", {120, 8400, 2100, 375}, 9.75, true, "Arial"},

@@ -16,9 +16,9 @@ inline constexpr std::array spots{
     Spot{"corniceLezioni", {1320, 2430, 3255, 4425}},
     // The top lesson; the others stand under it, passoLezioni apart.
     Spot{"lezione", {1560, 2520, 2775, 375}, 8.25, true},
-    // The two credit lines, written downwards.
-    Spot{"titolo", {4920, 720, 255, 5175}, 9.75, true, "Arial"},
-    Spot{"motto", {5280, 3120, 255, 4695}, 9.75, true, "Arial"},
+    // The two credit lines, written downwards; under the pupil's lettering they run further down.
+    roomier(Spot{"titolo", {4920, 720, 255, 5175}, 9.75, true, "Arial"}, {4905, 600, 300, 7800}),
+    roomier(Spot{"motto", {5280, 3120, 255, 4695}, 9.75, true, "Arial"}, {5265, 3000, 300, 5400}),
     Spot{"corniceSchema", {5840, 1320, 3375, 4335}},
     Spot{"immagineMercato", {5880, 1320, 3285, 4275}},
     Spot{"schema", {6045, 2640, 2895, 1335}, 12, true, "Arial"},

@@ -16,7 +16,8 @@ inline constexpr std::array spots{
     Spot{"avvertenza", {1080, 1200, 6855, 375}, 9.75, true},
     Spot{"affermazione", {1080, 1920, 6855, 1455}, 14.25, true, "Arial"},
     Spot{"ascolta", {1080, 3420, 1500, 375}, 9.75, true},
-    Spot{"avvio", {1080, 5160, 6855, 735}, 14.25, true, "Arial"},
+    // Under the pupil's lettering the invitation takes two lines, and starts higher.
+    roomier(Spot{"avvio", {1080, 5160, 6855, 735}, 14.25, true, "Arial"}, {1080, 4800, 6855, 960}),
     Spot{"decorazione", {3120, 5760, 3075, 2130}},
     Spot{"via", stopVia},
     Spot{"stop", stopVia},
@@ -34,7 +35,7 @@ inline constexpr std::array spots{
     Spot{"esci", {10680, 7560, 975, 375}, 8.25},
     roomier(Spot{"archivio", {7800, 7680, 1575, 375}, 8.25}, {6240, 7695, 3060, 450}),
     // Under the statement's column, left of the decoration.
-    Spot{"rivedi", {1080, 6480, 1935, 375}, 8.25},
+    roomier(Spot{"rivedi", {1080, 6480, 1935, 375}, 8.25}, {1080, 6420, 1995, 450}),
 };
 
 consteval const Spot& at(std::string_view name) {

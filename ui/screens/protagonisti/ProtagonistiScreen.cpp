@@ -248,7 +248,8 @@ void ProtagonistiScreen::mostra() {
 }
 
 void ProtagonistiScreen::rivediErrori() {
+    // The review first, so that it is drawn before the screen behind it shows GO.
+    revisione_->mostra();
     if (esercizio_.stopVisibile())
         pausa();
-    revisione_->mostra();
 }

@@ -51,18 +51,20 @@ inline constexpr std::array spots{
     roomier(Spot{"totaleLabel", {6120, 7560, 615, 240}, 8.25, true}, {4080, 7695, 1800, 345}),
     roomier(Spot{"sbagliate", {6960, 7560, 375, 240}, 8.25, true}, {5940, 7695, 1260, 345}),
     roomier(Spot{"giuste", {7800, 7560, 375, 240}, 8.25, true}, {7260, 7695, 1260, 345}),
-    // The running totals: right answers "su" statements scored; taller rows under the pupil's
-    // lettering.
+    // The running totals: right answers "su" statements scored; taller rows and wider names
+    // under the pupil's lettering.
     taller(Spot{"totaliLabel", {3120, 6480, 855, 240}, 8.25, true}, 345),
-    taller(Spot{"totaliConoscenzeLabel", {1200, 6840, 1455, 240}, 8.25, true}, 345),
+    roomier(Spot{"totaliConoscenzeLabel", {1200, 6840, 1455, 240}, 8.25, true},
+            {600, 6840, 2055, 345}),
     taller(Spot{"totaleGiusteConoscenze", {2880, 6840, 360, 240}, 8.25, true}, 345),
     taller(Spot{"suConoscenzeLabel", {3240, 6840, 360, 240}, 8.25, true}, 345),
     taller(Spot{"totaleSuConoscenze", {3600, 6840, 375, 240}, 8.25, true}, 345),
-    taller(Spot{"totaliComprensioneLabel", {1200, 7200, 1455, 240}, 8.25, true}, 345),
+    roomier(Spot{"totaliComprensioneLabel", {1200, 7200, 1455, 240}, 8.25, true},
+            {600, 7200, 2055, 345}),
     taller(Spot{"totaleGiusteComprensione", {2880, 7200, 360, 240}, 8.25, true}, 345),
     taller(Spot{"suComprensioneLabel", {3240, 7200, 360, 240}, 8.25, true}, 345),
     taller(Spot{"totaleSuComprensione", {3600, 7200, 375, 240}, 8.25, true}, 345),
-    taller(Spot{"totaliTotaleLabel", {1440, 7560, 1215, 240}, 8.25, true}, 345),
+    roomier(Spot{"totaliTotaleLabel", {1440, 7560, 1215, 240}, 8.25, true}, {600, 7560, 2055, 345}),
     taller(Spot{"totaleGiuste", {2880, 7560, 360, 240}, 8.25, true}, 345),
     taller(Spot{"suTotaleLabel", {3240, 7560, 360, 240}, 8.25, true}, 345),
     taller(Spot{"totaleSu", {3600, 7560, 375, 240}, 8.25, true}, 345),

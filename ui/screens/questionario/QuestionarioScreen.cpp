@@ -37,14 +37,14 @@ void setBase(QWidget* w, const QColor& color) {
     w->setPalette(pal);
 }
 
-// The registered pupil's statements due for review; none when the file cannot be read.
-QList<AffermazioneDaRipassare> daRipassare(Session& session) {
+// The registered pupil's items due for review; none when the file cannot be read.
+QList<DomandaDaRipassare> daRipassare(Session& session) {
     if (session.nomeAlunno.isEmpty())
         return {};
-    // Only statements are asked here: ten of them, whatever else is due.
+    // Only items that can be asked without their screen: ten of them, whatever else is due.
     const auto dovute = Ripasso(session.local, session.today)
                             .dovute(session.nomeAlunno, std::numeric_limits<int>::max());
-    return Ripasso::affermazioni(dovute.value).mid(0, 10);
+    return Ripasso::domande(dovute.value).mid(0, 10);
 }
 } // namespace
 
@@ -389,10 +389,10 @@ void QuestionarioScreen::aggiornaRipasso() {
 }
 
 void QuestionarioScreen::ripasso() {
-    const auto affermazioni = daRipassare(session_);
-    if (affermazioni.isEmpty())
+    const auto domande = daRipassare(session_);
+    if (domande.isEmpty())
         return;
-    auto* dialogo = new RipassoDialogo(session_, affermazioni, this);
+    auto* dialogo = new RipassoDialogo(session_, domande, this);
     dialogo->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialogo, &QDialog::finished, this, &QuestionarioScreen::aggiornaRipasso);
     dialogo->show();

@@ -45,7 +45,7 @@ public slots:
     void correggi();
     // "Rivedi gli errori" of the questionnaire just scored.
     void rivediErrori();
-    // "Ripasso" of the registered pupil's missed statements that are due.
+    // "Ripasso" of the registered pupil's missed items that are due, from any exercise.
     void ripasso();
     void apriArchivio();
     void tornaIndietro();
@@ -65,7 +65,7 @@ private:
     void svuotaAffermazioni();
     void coloraRiga(int r, const QColor& back);
     void mostraTotali();
-    // Offers Ripasso while the registered pupil has statements due.
+    // Offers Ripasso while the registered pupil has items due.
     void aggiornaRipasso();
     void scartaRevisione();
     void adattaAllaScala();

@@ -9,76 +9,78 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-RipassoDialogo::RipassoDialogo(Session& session, QList<AffermazioneDaRipassare> affermazioni,
-                               QWidget* parent)
+RipassoDialogo::RipassoDialogo(Session& session, QList<DomandaDaRipassare> domande, QWidget* parent)
     : QDialog(parent)
     , session_(session)
     , ripasso_(session.local, session.today)
-    , affermazioni_(std::move(affermazioni)) {
+    , domande_(std::move(domande)) {
     setObjectName(QStringLiteral("ripasso"));
     setWindowTitle(QStringLiteral("Ripasso"));
     setWindowModality(Qt::WindowModal);
 
-    affermazione_ = new QLabel;
-    affermazione_->setObjectName(QStringLiteral("affermazioneRipasso"));
-    affermazione_->setWordWrap(true);
+    domanda_ = new QLabel;
+    domanda_->setObjectName(QStringLiteral("affermazioneRipasso"));
+    domanda_->setWordWrap(true);
     esito_ = new QLabel;
     esito_->setObjectName(QStringLiteral("esitoRipasso"));
     esito_->setWordWrap(true);
-    auto pulsante = [this](const char* testo, const char* nome) {
-        auto* b = new QPushButton(QString::fromUtf8(testo));
-        b->setObjectName(QString::fromLatin1(nome));
-        return b;
-    };
-    vero_ = pulsante("VERO", "veroRipasso");
-    falso_ = pulsante("FALSO", "falsoRipasso");
-    avanti_ = pulsante("Avanti", "avantiRipasso");
-    auto* chiudi = pulsante("Chiudi", "chiudiRipasso");
-    connect(vero_, &QPushButton::clicked, this, [this] { rispondi(true); });
-    connect(falso_, &QPushButton::clicked, this, [this] { rispondi(false); });
+    scelte_ = new QHBoxLayout;
+    avanti_ = new QPushButton(QStringLiteral("Avanti"));
+    avanti_->setObjectName(QStringLiteral("avantiRipasso"));
+    auto* chiudi = new QPushButton(QStringLiteral("Chiudi"));
+    chiudi->setObjectName(QStringLiteral("chiudiRipasso"));
     connect(avanti_, &QPushButton::clicked, this, &RipassoDialogo::avanti);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* pulsanti = new QHBoxLayout;
-    pulsanti->addWidget(vero_);
-    pulsanti->addWidget(falso_);
     pulsanti->addWidget(avanti_);
     pulsanti->addStretch();
     pulsanti->addWidget(chiudi);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(affermazione_);
+    layout->addWidget(domanda_);
+    layout->addLayout(scelte_);
     layout->addWidget(esito_);
     layout->addLayout(pulsanti);
-    resize(520, 220);
+    resize(560, 240);
     mostra();
 }
 
 void RipassoDialogo::mostra() {
-    const bool finito = indice_ >= affermazioni_.size();
-    affermazione_->setText(finito ? QStringLiteral("Ripasso finito. Bravo!")
-                                  : affermazioni_.at(indice_).testo);
+    const bool finito = indice_ >= domande_.size();
+    domanda_->setText(finito ? QStringLiteral("Ripasso finito. Bravo!")
+                             : domande_.at(indice_).testo);
     esito_->clear();
-    vero_->setEnabled(!finito);
-    falso_->setEnabled(!finito);
+    qDeleteAll(pulsantiScelta_);
+    pulsantiScelta_.clear();
+    if (!finito) {
+        const DomandaDaRipassare& d = domande_.at(indice_);
+        for (qsizetype i = 0; i < d.scelte.size(); ++i) {
+            auto* b = new QPushButton(d.scelte.at(i));
+            b->setObjectName(QStringLiteral("sceltaRipasso") + d.codici.at(i));
+            connect(b, &QPushButton::clicked, this, [this, i] { rispondi(int(i)); });
+            scelte_->addWidget(b);
+            pulsantiScelta_ << b;
+        }
+    }
     avanti_->setEnabled(false);
 }
 
-void RipassoDialogo::rispondi(bool vero) {
-    if (indice_ >= affermazioni_.size() || !vero_->isEnabled())
+void RipassoDialogo::rispondi(int scelta) {
+    if (indice_ >= domande_.size() || scelta < 0 || scelta >= pulsantiScelta_.size() ||
+        !pulsantiScelta_.at(scelta)->isEnabled())
         return;
-    const AffermazioneDaRipassare& a = affermazioni_.at(indice_);
-    const bool giusta = vero == a.vero;
+    const DomandaDaRipassare& d = domande_.at(indice_);
+    const bool giusta = scelta == d.giusta;
     const auto scritto = ripasso_.registra(
-        session_.nomeAlunno,
-        {Risposta{a.voce, vero ? QStringLiteral("V") : QStringLiteral("F"), giusta, {}, {}, {}}});
+        session_.nomeAlunno, {Risposta{d.voce, d.codici.at(scelta), giusta, {}, {}, {}}});
     if (!scritto.ok())
         session_.dialogs.message(writeFailureMessage(scritto, session_.local.location()),
                                  Dialogs::Icon::Warning);
-    esito_->setText(giusta ? QStringLiteral("Giusto!")
-                           : QStringLiteral("Sbagliato: la risposta giusta è %1.")
-                                 .arg(a.vero ? QStringLiteral("VERO") : QStringLiteral("FALSO")));
-    vero_->setEnabled(false);
-    falso_->setEnabled(false);
+    esito_->setText(
+        giusta ? QStringLiteral("Giusto!")
+               : QStringLiteral("Sbagliato: la risposta giusta è %1.").arg(d.scelte.at(d.giusta)));
+    for (QPushButton* b : std::as_const(pulsantiScelta_))
+        b->setEnabled(false);
     avanti_->setEnabled(true);
 }
 

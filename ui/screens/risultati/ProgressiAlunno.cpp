@@ -269,6 +269,10 @@ void ProgressiAlunno::scegliEsercizio(int indice) {
     riepiloga();
 }
 
+QList<QWidget*> ProgressiAlunno::controlli() const {
+    return {esercizi_, grafico_, livelli_};
+}
+
 void ProgressiAlunno::riepiloga() {
     const QList<Punto>& punti = grafico_->serie().punti;
     if (punti.isEmpty()) {

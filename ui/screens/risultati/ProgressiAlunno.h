@@ -48,6 +48,8 @@ public:
     // The exercise the chart shows; empty when there is none.
     QString esercizio() const;
     void scegliEsercizio(int indice);
+    // What the keyboard reaches in the panel, in order.
+    QList<QWidget*> controlli() const;
 
 protected:
     void changeEvent(QEvent* event) override;

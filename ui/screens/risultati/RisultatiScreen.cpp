@@ -152,7 +152,7 @@ RisultatiScreen::RisultatiScreen(Session& session, Navigator& navigator)
     };
     static_assert(std::size(titoli) == risultati_layout::griglie.size());
     for (std::size_t i = 0; i < griglie_.size(); ++i) {
-        label(titoli[i], *risultati_layout::titoli[i], Lilla, false);
+        titoliGriglie_[i] = label(titoli[i], *risultati_layout::titoli[i], Lilla, false);
         auto* grid = ::place(*this, new TextGrid(QString(), this), *risultati_layout::griglie[i]);
         grid->setAccessibleName(QString::fromUtf8(titoli[i]));
         griglie_[i] = grid;
@@ -291,8 +291,7 @@ void RisultatiScreen::progressi() {
     }
     if (!mostraProgressi())
         return;
-    for (TextGrid* grid : griglie_)
-        grid->hide();
+    mostraGriglie(false);
     pannelloProgressi_->show();
     pannelloProgressi_->raise();
     progressi_->setText(QStringLiteral("I RISULTATI"));
@@ -308,6 +307,12 @@ bool RisultatiScreen::mostraProgressi() {
         pannelloProgressi_ =
             ::place(*this, new ProgressiAlunno(this), risultati_layout::at("pannelloProgressi"));
         pannelloProgressi_->hide();
+        // Tab goes from the button into the panel, then on as before.
+        QWidget* prima = progressi_;
+        for (QWidget* controllo : pannelloProgressi_->controlli()) {
+            QWidget::setTabOrder(prima, controllo);
+            prima = controllo;
+        }
     }
     const auto letto = Progressi(session_.local).leggi(mostrato_);
     if (!letto.ok()) {
@@ -320,13 +325,19 @@ bool RisultatiScreen::mostraProgressi() {
     return true;
 }
 
+void RisultatiScreen::mostraGriglie(bool mostra) {
+    for (std::size_t i = 0; i < griglie_.size(); ++i) {
+        griglie_[i]->setVisible(mostra);
+        titoliGriglie_[i]->setVisible(mostra);
+    }
+}
+
 void RisultatiScreen::nascondiProgressi() {
     if (pannelloProgressi_) {
         pannelloProgressi_->hide();
         pannelloProgressi_->svuota();
     }
-    for (TextGrid* grid : griglie_)
-        grid->show();
+    mostraGriglie(true);
     progressi_->setText(QStringLiteral("I PROGRESSI"));
 }
 

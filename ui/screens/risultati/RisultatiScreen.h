@@ -64,6 +64,8 @@ private:
     // Shows the shown pupil's progress; false when it cannot be read.
     bool mostraProgressi();
     void nascondiProgressi();
+    // The grids and their titles, which the progress takes the place of.
+    void mostraGriglie(bool mostra);
 
     Session& session_;
     Navigator& navigator_;
@@ -76,6 +78,7 @@ private:
 
     Label* nomeAlunno_;
     std::array<TextGrid*, 4> griglie_{}; // in Risultati::griglie()'s order
+    std::array<Label*, 4> titoliGriglie_{};
     CommandButton* aggiorna_;
     Shape* ovale_;
     QLineEdit* cognome_;

@@ -41,7 +41,8 @@ inline constexpr std::array spots{
     roomier(Spot{"archivio", {6360, 7320, 1935, 375}, 8.25}, {4920, 7320, 3360, 450}),
     Spot{"torno", {8520, 7320, 1560, 375}, 8.25},
     Spot{"esci", {10080, 7320, 1575, 375}, 8.25},
-    Spot{"rivedi", {360, 7800, 2295, 375}, 8.25},
+    // Under the menu, where nothing stands under either lettering.
+    roomier(Spot{"rivedi", {360, 7800, 2295, 375}, 8.25}, {360, 7830, 3060, 450}),
 };
 
 consteval const Spot& at(std::string_view name) {

@@ -167,9 +167,10 @@ void SettoriScreen::aggiorna() {
 }
 
 void SettoriScreen::rivediErrori() {
+    // The review first, so that it is drawn before the screen behind it shows GO.
+    revisione_->mostra();
     if (gioco_.stopVisibile())
         pausa();
-    revisione_->mostra();
 }
 
 void SettoriScreen::keyPressEvent(QKeyEvent* event) {

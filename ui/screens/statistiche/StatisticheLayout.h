@@ -33,7 +33,7 @@ inline constexpr std::array spots{
     Spot{"domandaSeguente", {4680, 3480, 4815, 345}, 8.25, true},
     // Under the pupil's lettering the long invitation takes two lines in the free ground under
     // the answer.
-    roomier(Spot{"altriGrafici", {4680, 3840, 4815, 360}, 7.5}, {4080, 5985, 5415, 630}),
+    roomier(Spot{"altriGrafici", {4680, 3840, 4815, 360}, 7.5}, {4080, 5985, 5415, 900}),
     Spot{"sceltaEsercizio", {9600, 360, 2295, 1935}, 9.75, true},
     // The first of the eight exercise numbers; the others follow by EsercizioPasso.
     Spot{"esercizio", {9780, 780, 420, 540}, 12, true, "Arial"},
@@ -49,7 +49,8 @@ inline constexpr std::array spots{
     Spot{"domanda", {120, 4200, 6735, 600}, 9.75, true},
     // Below the question and its hint, where nothing else stands.
     Spot{"ascolta", {5280, 5600, 1500, 375}, 9.75, true},
-    Spot{"rivedi", {5280, 6060, 2295, 375}, 8.25, true},
+    // Under the pupil's lettering, below the invitation to other charts.
+    roomier(Spot{"rivedi", {5280, 6060, 2295, 375}, 8.25, true}, {4080, 6930, 2760, 450}),
     Spot{"risposta", {6840, 4200, 2655, 615}, 12, true},
     // Under the pupil's lettering the hint keeps clear of the answer buttons, which grow down.
     roomier(Spot{"istruzioni", {0, 4800, 9495, 240}, 8.25, true}, {0, 4800, 6840, 345}),
@@ -87,16 +88,16 @@ inline constexpr std::array spots{
     tastoSpot("tastoPercento", 2400, 2160),
     // The score panel: the kinds' names on the rows of their scores, a sign over each column.
     // Under the pupil's lettering its rows are taller and the names wider, to the left.
-    roomier(Spot{"segnoSbagliate", {7080, 6825, 615, 240}, 8.25, true}, {7080, 6630, 615, 345}),
-    roomier(Spot{"segnoGiuste", {7800, 6825, 615, 240}, 8.25, true}, {7800, 6630, 615, 345}),
-    roomier(Spot{"letturaDati", {5654, 7026, 1201, 240}, 8.25, true}, {4680, 6975, 2280, 345}),
-    roomier(Spot{"interpretazioni", {5520, 7266, 1335, 240}, 8.25, true}, {4680, 7320, 2280, 345}),
-    roomier(Spot{"sbagliateLettura", {7080, 7080, 615, 240}, 8.25, true}, {7080, 6975, 615, 345}),
-    roomier(Spot{"giusteLettura", {7800, 7080, 615, 240}, 8.25, true}, {7800, 6975, 615, 345}),
+    roomier(Spot{"segnoSbagliate", {7080, 6825, 615, 240}, 8.25, true}, {7080, 7080, 615, 345}),
+    roomier(Spot{"segnoGiuste", {7800, 6825, 615, 240}, 8.25, true}, {7800, 7080, 615, 345}),
+    roomier(Spot{"letturaDati", {5654, 7026, 1201, 240}, 8.25, true}, {4680, 7425, 2280, 345}),
+    roomier(Spot{"interpretazioni", {5520, 7266, 1335, 240}, 8.25, true}, {4680, 7770, 2280, 345}),
+    roomier(Spot{"sbagliateLettura", {7080, 7080, 615, 240}, 8.25, true}, {7080, 7425, 615, 345}),
+    roomier(Spot{"giusteLettura", {7800, 7080, 615, 240}, 8.25, true}, {7800, 7425, 615, 345}),
     roomier(Spot{"sbagliateInterpretazione", {7080, 7320, 615, 240}, 8.25, true},
-            {7080, 7320, 615, 345}),
+            {7080, 7770, 615, 345}),
     roomier(Spot{"giusteInterpretazione", {7800, 7320, 615, 240}, 8.25, true},
-            {7800, 7320, 615, 345}),
+            {7800, 7770, 615, 345}),
     Spot{"menu", {9600, 6960, 1935, 480}, 8.25, true},
     Spot{"archivio", {9600, 7440, 1080, 495}, 8.25, true},
     Spot{"esci", {10680, 7440, 855, 495}, 8.25, true},

@@ -182,14 +182,13 @@ int RisposteClasse::indice(QStringList& elenco, Indici& indici, QByteArrayView t
     return *found;
 }
 
-void RisposteClasse::aggiungi(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta,
-                              bool giusta, qint64 quando) {
+void RisposteClasse::aggiungiUtf8(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta,
+                                  bool giusta, qint64 quando) {
     risposte << Voce{indice(alunni, indiciAlunni_, nome), indice(voci, indiciVoci_, voce),
                      indice(scelte, indiciScelte_, risposta), giusta, quando};
 }
 
 void RisposteClasse::aggiungi(const QString& nome, const QString& voce, const QString& risposta,
                               bool giusta, qint64 quando) {
-    aggiungi(QByteArrayView(nome.toUtf8()), QByteArrayView(voce.toUtf8()),
-             QByteArrayView(risposta.toUtf8()), giusta, quando);
+    aggiungiUtf8(nome.toUtf8(), voce.toUtf8(), risposta.toUtf8(), giusta, quando);
 }

@@ -48,8 +48,8 @@ struct RisposteClasse {
     void aggiungi(const QString& nome, const QString& voce, const QString& risposta, bool giusta,
                   qint64 quando);
     // The same from UTF-8 as the file holds it: a text already seen costs no copy.
-    void aggiungi(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta, bool giusta,
-                  qint64 quando);
+    void aggiungiUtf8(QByteArrayView nome, QByteArrayView voce, QByteArrayView risposta,
+                      bool giusta, qint64 quando);
 
 private:
     struct Indici {

@@ -1,4 +1,5 @@
 #include "app/Controls.h"
+#include "app/SceltaClasse.h"
 #include "archive/Export.h"
 #include "archive/Risposte.h"
 #include "fakes/TestWorld.h"
@@ -112,6 +113,41 @@ private slots:
         QCOMPARE(w.colonna(ModelloDomande::Giuste).size(), 3);
         QCOMPARE(w.find<QLabel>(ScreenId::Classe, "tipiDomande")->text(), "Conoscenze: 56% giuste");
         QVERIFY(w.dialogs.messages.isEmpty());
+    }
+
+    // Each class keeps its own answers: the class the teacher picks shows its own.
+    void eachClassItsAnswers() {
+        TestWorld w;
+        w.session.cartellaArchivi = w.dir.path();
+        w.session.cartellaImpostazioni = w.dir.filePath("questo-pc");
+        w.session.chiediClassi = [](QWidget*, const QStringList&, const QString&) {
+            return std::optional<QStringList>(QStringList{"2A", "3B"});
+        };
+        gestisciClassi(w.session, nullptr);
+        QVERIFY(apriClasse(w.session, "3B"));
+        QVERIFY(w.archive.recordAttempt(
+            "ROSSI MARCO", {{"classigiu", 0}}, {"classidata"},
+            {"classi", 0, 1, {Risposta{"c.1", "2", false, {}, {}, {}}}, {}}));
+        QVERIFY(apriClasse(w.session, "2A"));
+        QVERIFY(w.archive.recordAttempt(
+            "VERDI ANNA", {{"classigiu", 1}}, {"classidata"},
+            {"classi", 1, 1, {Risposta{"c.2", "3", true, {}, {}, {}}}, {}}));
+
+        auto* vista = w.show<ClasseScreen>(ScreenId::Classe);
+        auto* domande = vista->findChild<DomandeClasse*>();
+        vista->findChild<QTabWidget*>()->setCurrentWidget(domande);
+        QTRY_VERIFY(!domande->staLeggendo());
+        auto* tabella = w.find<QTableView>(ScreenId::Classe, "domande");
+        QCOMPARE(tabella->model()->rowCount(), 1);
+        QCOMPARE(tabella->model()->index(0, ModelloDomande::Domanda).data().toString(), "Maestro");
+
+        auto* classe = w.find<QComboBox>(ScreenId::Classe, "classe");
+        classe->setCurrentIndex(classe->findText("3B"));
+        emit classe->activated(classe->currentIndex());
+        QTRY_VERIFY(!vista->staLeggendo());
+        QCOMPARE(tabella->model()->rowCount(), 1);
+        QCOMPARE(tabella->model()->index(0, ModelloDomande::Domanda).data().toString(),
+                 "Professoressa universitaria");
     }
 
     // The teacher reads the questions at the smallest window and at a large one: the type is

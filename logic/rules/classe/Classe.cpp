@@ -127,8 +127,8 @@ bool risposteDelFile(sqlite3* db, RisposteClasse& out, qint64& contate) {
     };
     out.risposte.reserve(contate);
     while (tutte.next())
-        out.aggiungi(corto(0), corto(1), corto(2), sqlite3_column_int(tutte.get(), 3) != 0,
-                     sqlite3_column_int64(tutte.get(), 4));
+        out.aggiungiUtf8(corto(0), corto(1), corto(2), sqlite3_column_int(tutte.get(), 3) != 0,
+                         sqlite3_column_int64(tutte.get(), 4));
     return !tutte.error();
 }
 

@@ -57,7 +57,6 @@ public:
     bool staLeggendo() const { return lettura_ != nullptr; }
     // Waits for a read under way, so that what follows has its answers.
     void aspetta();
-    const AnalisiDomande& analisi() const { return *analisi_; }
     // The hardest items of every exercise, for the report.
     QList<AnalisiVoce> piuDifficili(int quante) const;
     // The items for the class's spreadsheet, every exercise.

@@ -23,6 +23,19 @@ private:
     int& loads_;
 };
 
+// Letters a label as it is made, as every screen does.
+class LetteredScreen : public Screen {
+public:
+    LetteredScreen()
+        : Screen(screenName(ScreenId::Menu), QString(), QSizeF(11880, 8595))
+        , label(place(new QLabel(QStringLiteral("Nome"), this), 960, 840, 2895, 240)) {
+        setDesignFont(label, 8.25);
+        madeWith = label->font().pixelSize();
+    }
+    QLabel* label;
+    int madeWith = 0;
+};
+
 } // namespace
 
 class TestNavigator : public QObject {
@@ -31,6 +44,7 @@ private slots:
     void screensMadeAheadLoadOnFirstUse();
     void controlPreparesItsScreen_data();
     void controlPreparesItsScreen();
+    void screenMadeForTheWindowSize();
 };
 
 void TestNavigator::screensMadeAheadLoadOnFirstUse() {
@@ -96,6 +110,21 @@ void TestNavigator::controlPreparesItsScreen() {
     }
     QCOMPARE(stack.findChild<Screen*>(screenName(ScreenId::Lezioni)) != nullptr, prepared);
     QCOMPARE(lessonLoads, 0);
+}
+
+// A screen made while the window shows is lettered for the window's size from the start, not
+// first for the design's size (a font loaded for nothing, and every text laid out twice).
+void TestNavigator::screenMadeForTheWindowSize() {
+    QStackedWidget stack;
+    stack.resize(396, 287); // half the design
+    stack.show();
+    Navigator navigator(&stack, [] {});
+    LetteredScreen* made = nullptr;
+    navigator.registerScreen(ScreenId::Menu, [&made] { return made = new LetteredScreen; });
+    navigator.show(ScreenId::Menu);
+    QVERIFY(made);
+    QTRY_COMPARE(made->label->font().pixelSize(), 6);
+    QCOMPARE(made->madeWith, 6);
 }
 
 QTEST_MAIN(TestNavigator)

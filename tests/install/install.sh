@@ -16,9 +16,13 @@ for f in bin/zantoria share/zantoria/perzantoria/sfondo-nome.jpg \
     share/metainfo/org.zantoria.Zantoria.metainfo.xml; do
     [ -f "$out/prefix/$f" ] || { echo "FAIL: $f is not installed"; exit 1; }
 done
-# The charts and the printer, opened on their first use.
+# The charts, the printer and the voice, opened on their first use: the program itself must not
+# load their libraries at start.
 [ -n "$(find "$out/prefix" -path '*/zantoria/libzantoria_ondemand.so')" ] ||
-    { echo "FAIL: the library of charts and printing is not installed"; exit 1; }
+    { echo "FAIL: the library of charts, printing and voice is not installed"; exit 1; }
+late=$(readelf -d "$out/prefix/bin/zantoria" |
+    grep -Eo 'libQt6(Charts|PrintSupport|TextToSpeech|Network|OpenGL)[A-Za-z]*' || true)
+[ -z "$late" ] || { echo "FAIL: the program links at start: $late"; exit 1; }
 if ls "$out/prefix/share/zantoria/perzantoria/" | grep -q sqlite; then
     echo "FAIL: an archive was installed with the data"
     exit 1

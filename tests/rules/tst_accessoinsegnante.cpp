@@ -14,16 +14,34 @@ constexpr int Poche = 1000;
 class TestAccessoInsegnante : public QObject {
     Q_OBJECT
 private slots:
-    // The standard PBKDF2-HMAC-SHA256 (RFC 7914's vector "passwd", "salt", one round), so a
-    // line can be checked by any other tool the school has.
+    // The standard PBKDF2-HMAC-SHA256 (RFC 7914's vectors and a common one of two rounds), so
+    // a line can be checked by any other tool the school has.
+    void rigaStandard_data() {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QByteArray>("sale");
+        QTest::addColumn<int>("iterazioni");
+        QTest::addColumn<QByteArray>("chiave");
+        QTest::newRow("one round") << "passwd" << QByteArray("salt") << 1
+                                   << QByteArray("55ac046e56e3089fec1691c22544b605"
+                                                 "f94185216dde0465e68b9d57c20dacbc");
+        QTest::newRow("two rounds") << "password" << QByteArray("salt") << 2
+                                    << QByteArray("ae4d0c95af6b46d32d0adff928f06dd0"
+                                                  "2a303f8ef3c251dfd6e2d85a95474c43");
+        QTest::newRow("80000 rounds") << "Password" << QByteArray("NaCl") << 80000
+                                      << QByteArray("4ddcd8f60b98be21830cee5ef22701f9"
+                                                    "641a4418d04c0414aeff08876b34ab56");
+    }
     void rigaStandard() {
-        const QStringList parti = pi::riga("passwd", 1, "salt").split('$');
+        QFETCH(QString, password);
+        QFETCH(QByteArray, sale);
+        QFETCH(int, iterazioni);
+        QFETCH(QByteArray, chiave);
+        const QStringList parti = pi::riga(password, iterazioni, sale).split('$');
         QCOMPARE(parti.size(), 4);
         QCOMPARE(parti[0], "pbkdf2-sha256");
-        QCOMPARE(parti[1], "1");
-        QCOMPARE(QByteArray::fromBase64(parti[2].toLatin1()), QByteArray("salt"));
-        QCOMPARE(QByteArray::fromBase64(parti[3].toLatin1()).toHex(),
-                 QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"));
+        QCOMPARE(parti[1], QString::number(iterazioni));
+        QCOMPARE(QByteArray::fromBase64(parti[2].toLatin1()), sale);
+        QCOMPARE(QByteArray::fromBase64(parti[3].toLatin1()).toHex(), chiave);
     }
 
     void saleNuovoOgniVolta() {

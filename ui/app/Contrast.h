@@ -5,14 +5,21 @@
 #include <QColor>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 inline double relativeLuminance(const QColor& c) {
-    auto lin = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * lin(c.red()) + 0.7152 * lin(c.green()) + 0.0722 * lin(c.blue());
+    // Looked up: the screens ask for many colours before their first paint, and the credits'
+    // words for nine more at every step.
+    static const std::array<double, 256> lin = [] {
+        std::array<double, 256> t{};
+        for (int v = 0; v < 256; ++v) {
+            const double s = v / 255.0;
+            t[v] = s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return 0.2126 * lin[c.red()] + 0.7152 * lin[c.green()] + 0.0722 * lin[c.blue()];
 }
 
 inline double contrastRatio(const QColor& a, const QColor& b) {

@@ -2,6 +2,7 @@
 
 #include "app/FirstPaint.h"
 #include "app/Screen.h"
+#include "app/ScreenMaking.h"
 
 #include <QStackedWidget>
 #include <QTimer>
@@ -23,7 +24,9 @@ Screen* Navigator::made(ScreenId id) {
         return slot;
     const Factory& factory = factories_[std::size_t(id)];
     Q_ASSERT(factory);
+    setScreenMakingSize(stack_->isVisible() ? stack_->size() : QSize());
     Screen* s = factory();
+    setScreenMakingSize(QSize());
     slot = s;
     loaded_[std::size_t(id)] = false;
     stack_->addWidget(s);

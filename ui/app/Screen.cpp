@@ -3,6 +3,7 @@
 #include "app/Accessibility.h"
 #include "app/Controls.h"
 #include "app/DataFolder.h"
+#include "app/ScreenMaking.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +18,24 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <tuple>
+
+namespace {
+QSize makingSize;
+
+// The scale and the offset that centre the design in a window of that size.
+std::pair<double, QPointF> fitted(QSizeF design, QSize size) {
+    const double designW = design.width() / Screen::TwipsPerPixel;
+    const double designH = design.height() / Screen::TwipsPerPixel;
+    const double scale = qMax(0.05, qMin(size.width() / designW, size.height() / designH));
+    return {scale, QPointF((size.width() - designW * scale) / 2.0,
+                           (size.height() - designH * scale) / 2.0)};
+}
+} // namespace
+
+void setScreenMakingSize(const QSize& size) {
+    makingSize = size;
+}
 
 Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, QWidget* parent)
     : QWidget(parent)
@@ -36,6 +55,8 @@ Screen::Screen(const QString& name, const QString& caption, QSizeF designTwips, 
     setAutoFillBackground(false);
     // paintEvent covers every pixel, so the window under a screen is never painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (makingSize.isValid())
+        std::tie(scale_, offset_) = fitted(design_, makingSize);
 }
 
 Screen::~Screen() {
@@ -296,10 +317,7 @@ void Screen::setLettering(const Lettering& lettering) {
 }
 
 void Screen::relayout() {
-    const double designW = design_.width() / TwipsPerPixel;
-    const double designH = design_.height() / TwipsPerPixel;
-    scale_ = qMax(0.05, qMin(width() / designW, height() / designH));
-    offset_ = QPointF((width() - designW * scale_) / 2.0, (height() - designH * scale_) / 2.0);
+    std::tie(scale_, offset_) = fitted(design_, size());
     for (auto it = placements_.cbegin(); it != placements_.cend(); ++it)
         applyPlacement(it.key(), it.value());
 }

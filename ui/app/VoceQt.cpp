@@ -1,11 +1,12 @@
 #include "app/VoceQt.h"
 
+#include "app/OnDemand.h"
 #include "services/Log.h"
 
-#include <QTextToSpeech>
 #include <QThread>
 
 #include <atomic>
+#include <memory>
 
 namespace {
 // Long enough for an engine at rest to close its connection, short enough to quit at once.
@@ -26,29 +27,15 @@ public:
 
     // Makes the engine anew each time: one that found no service does not look again.
     void avvia() {
-        delete tts_;
-        tts_ = nullptr;
-        bool pronta = false;
-        QString errore = QStringLiteral("nessun motore di sintesi vocale");
-        const QStringList engines = QTextToSpeech::availableEngines();
-        if (!engines.isEmpty() && (engine_.isEmpty() || engines.contains(engine_))) {
-            tts_ = new QTextToSpeech(engine_.isEmpty() ? engines.first() : engine_, this);
-            errore = tts_->errorString();
-            if (tts_->state() != QTextToSpeech::Error) {
-                errore = QStringLiteral("nessuna voce italiana");
-                for (const QLocale& locale : tts_->availableLocales()) {
-                    if (locale.language() != QLocale::Italian)
-                        continue;
-                    tts_->setLocale(locale);
-                    pronta = !tts_->availableVoices().isEmpty();
-                    break;
-                }
-            }
-            connect(tts_, &QTextToSpeech::stateChanged, this, &Motore::stato);
+        sintesi_.reset();
+        QString errore = QStringLiteral("la libreria della voce non si apre");
+        if (const OnDemand* functions = onDemand()) {
+            sintesi_.reset(
+                functions->newSintesi(engine_, [this](Sintesi::Stato state) { stato(state); }));
+            errore = sintesi_->errore();
         }
-        if (pronta)
-            errore.clear();
-        else
+        const bool pronta = errore.isEmpty();
+        if (!pronta)
             qCWarning(logVoce) << "read-aloud unavailable:" << errore;
         avvio_ = false;
         emit risposta(pronta, errore);
@@ -58,17 +45,17 @@ public:
     bool inAvvio() const { return avvio_; }
 
     void di(const QString& testo, int numero) {
-        if (!tts_)
+        if (!sintesi_)
             return;
         ferma();
         numero_ = numero;
         avviato_ = false;
-        tts_->say(testo);
+        sintesi_->di(testo);
     }
     void ferma() {
         numero_ = 0;
-        if (tts_ && tts_->state() != QTextToSpeech::Ready)
-            tts_->stop();
+        if (sintesi_)
+            sintesi_->ferma();
     }
 
 signals:
@@ -78,10 +65,10 @@ signals:
 private:
     // The end of a text is the engine back at rest after it started on it; the rest that
     // follows a stop comes before the next start and is not an end.
-    void stato(QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Speaking && numero_)
+    void stato(Sintesi::Stato state) {
+        if (state == Sintesi::Stato::Parla && numero_)
             avviato_ = true;
-        else if ((state == QTextToSpeech::Ready || state == QTextToSpeech::Error) && numero_ &&
+        else if ((state == Sintesi::Stato::Pronta || state == Sintesi::Stato::Errore) && numero_ &&
                  avviato_) {
             avviato_ = false;
             emit finito(std::exchange(numero_, 0));
@@ -89,7 +76,7 @@ private:
     }
 
     QString engine_;
-    QTextToSpeech* tts_ = nullptr;
+    std::unique_ptr<Sintesi> sintesi_;
     int numero_ = 0;
     bool avviato_ = false;
     std::atomic<bool> avvio_{false};

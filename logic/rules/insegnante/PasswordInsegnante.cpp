@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringList>
@@ -17,9 +17,23 @@ constexpr int LunghezzaChiave = 32;
 // A damaged line must not keep the program busy for minutes.
 constexpr int IterazioniMassime = 10'000'000;
 
+// PBKDF2-HMAC-SHA256 for one block, which is the whole key: written here so the program needs
+// no network library at start-up for it.
 QByteArray chiave(const QString& password, int iterazioni, const QByteArray& sale) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), sale,
-                                              iterazioni, LunghezzaChiave);
+    static_assert(LunghezzaChiave == 32, "one SHA-256 block");
+    QMessageAuthenticationCode hmac(QCryptographicHash::Sha256, password.toUtf8());
+    hmac.addData(sale);
+    hmac.addData("\0\0\0\1", 4);
+    QByteArray u = hmac.result();
+    QByteArray key = u;
+    for (int i = 1; i < iterazioni; ++i) {
+        hmac.reset();
+        hmac.addData(u);
+        u = hmac.result();
+        for (int j = 0; j < LunghezzaChiave; ++j)
+            key[j] = char(key[j] ^ u[j]);
+    }
+    return key;
 }
 
 // Time independent of where the two differ.

@@ -1,5 +1,6 @@
 #include "app/DatiScuola.h"
 #include "app/SceltaClasse.h"
+#include "fakes/NomiNelFile.h"
 #include "fakes/TestWorld.h"
 
 #include <QApplication>
@@ -14,22 +15,6 @@ namespace {
 
 const QString Rossi = QStringLiteral("ROSSI MARCO");
 const QString Anno = QStringLiteral("2026-27");
-
-QStringList nomiNelFile(const QString& path) {
-    QStringList nomi;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lettura");
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (QFileInfo::exists(path) && db.open()) {
-            QSqlQuery q("SELECT nome FROM tabzantoria ORDER BY nome", db);
-            while (q.next())
-                nomi << q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("lettura");
-    return nomi;
-}
 
 // The classes 2A, open here with a pupil in it, and 2B, written on another computer of the lab.
 struct AnnoWorld : TestWorld {

@@ -1,6 +1,7 @@
 #include "app/Controls.h"
 #include "app/Insegnante.h"
 #include "app/SceltaClasse.h"
+#include "fakes/NomiNelFile.h"
 #include "fakes/TestWorld.h"
 #include "screens/classe/ClasseScreen.h"
 #include "screens/classe/ModelloClasse.h"
@@ -14,23 +15,6 @@
 namespace {
 
 const QString Rossi = QStringLiteral("ROSSI MARCO");
-
-// The names in an archive file, read beside the program's own connection.
-QStringList nomiNelFile(const QString& path) {
-    QStringList nomi;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "lettura");
-        db.setDatabaseName(path);
-        db.setConnectOptions("QSQLITE_OPEN_READONLY");
-        if (QFileInfo::exists(path) && db.open()) {
-            QSqlQuery q("SELECT nome FROM tabzantoria ORDER BY nome", db);
-            while (q.next())
-                nomi << q.value(0).toString();
-        }
-    }
-    QSqlDatabase::removeDatabase("lettura");
-    return nomi;
-}
 
 // A program whose archives live in the test's folder, so that the teacher can define classes.
 struct ClassiWorld : TestWorld {

@@ -2,6 +2,7 @@
 // computer shows in the open view within a second, and the news go on after the server restarts.
 #include "archive/ClassArchive.h"
 #include "archive/ClassListener.h"
+#include "fakes/ForwardArchive.h"
 #include "fakes/TestServer.h"
 #include "fakes/TestWorld.h"
 #include "screens/classe/ClasseScreen.h"
@@ -17,26 +18,6 @@ namespace {
 // The column of the classification exercise: the name comes first.
 constexpr int Classificazione = 1 + 13;
 
-// The screens' store, pointed at the lab's archive once the world that owns the local file is
-// made.
-struct Forward final : ResultsArchive {
-    ResultsArchive* to = nullptr;
-    Outcome createRow(const QString& nome, int indice) override {
-        return to->createRow(nome, indice);
-    }
-    Outcome record(const QString& nome, const QList<FieldValue>& values,
-                   const QStringList& dateFields) override {
-        return to->record(nome, values, dateFields);
-    }
-    Read<QStringList> names() const override { return to->names(); }
-    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
-        return to->row(nome);
-    }
-    Read<QList<ArchiveRow>> rows() const override { return to->rows(); }
-    QString location() const override { return to->location(); }
-    Source source() const override { return to->source(); }
-};
-
 } // namespace
 
 class TestClasseLive : public QObject {
@@ -50,7 +31,7 @@ private slots:
         QCOMPARE(other.open(connection).error, PostgresArchive::OpenError::None);
         QVERIFY(other.record("ROSSI MARIO", {{"classigiu", 9}, {"classi%", 90}}, {"classidata"}));
 
-        Forward store;
+        ForwardArchive store;
         TestWorld w(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"), &store);
         ClassArchive lab(w.archive, w.today, connection);
         store.to = &lab;

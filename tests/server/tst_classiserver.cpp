@@ -3,6 +3,7 @@
 // teacher's class view and the export read the class she picks from the server.
 #include "archive/ClassArchive.h"
 #include "archive/Export.h"
+#include "fakes/ForwardArchive.h"
 #include "fakes/TestServer.h"
 #include "fakes/TestWorld.h"
 #include "screens/classe/ClasseScreen.h"
@@ -39,26 +40,6 @@ QString onServer(const QString& connection, const QString& nomeClasse) {
                                            "text, '-'), ',' ORDER BY nome) FROM %1")
                                 .arg(classe(nomeClasse).table()));
 }
-
-// The screens' store, pointed at the lab's archive once the world that owns the local file is
-// made.
-struct Forward final : ResultsArchive {
-    ResultsArchive* to = nullptr;
-    Outcome createRow(const QString& nome, int indice) override {
-        return to->createRow(nome, indice);
-    }
-    Outcome record(const QString& nome, const QList<FieldValue>& values,
-                   const QStringList& dateFields) override {
-        return to->record(nome, values, dateFields);
-    }
-    Read<QStringList> names() const override { return to->names(); }
-    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
-        return to->row(nome);
-    }
-    Read<QList<ArchiveRow>> rows() const override { return to->rows(); }
-    QString location() const override { return to->location(); }
-    Source source() const override { return to->source(); }
-};
 
 } // namespace
 
@@ -158,7 +139,7 @@ private slots:
                     other.record(alunno, {{"classi%", nome == "2A" ? 20 : 70}}, {"classidata"}));
         }
 
-        Forward store;
+        ForwardArchive store;
         TestWorld w(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"), &store);
         w.session.cartellaArchivi = w.dir.filePath("archivi");
         w.session.cartellaImpostazioni = w.dir.filePath("impostazioni");

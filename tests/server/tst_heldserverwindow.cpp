@@ -3,6 +3,7 @@
 // everything reaches the server once it goes on.
 #include "app/Controls.h"
 #include "archive/ClassArchive.h"
+#include "fakes/ForwardArchive.h"
 #include "fakes/TestServer.h"
 #include "fakes/TestWorld.h"
 #include "screens/Handover.h"
@@ -12,30 +13,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTimer>
-
-namespace {
-
-// The screens' store, pointed at the lab's archive once the world that owns the local file is
-// made.
-struct Forward final : ResultsArchive {
-    ResultsArchive* to = nullptr;
-    Outcome createRow(const QString& nome, int indice) override {
-        return to->createRow(nome, indice);
-    }
-    Outcome record(const QString& nome, const QList<FieldValue>& values,
-                   const QStringList& dateFields) override {
-        return to->record(nome, values, dateFields);
-    }
-    Read<QStringList> names() const override { return to->names(); }
-    Read<std::optional<ArchiveRow>> row(const QString& nome) const override {
-        return to->row(nome);
-    }
-    QString location() const override { return to->location(); }
-    Source source() const override { return to->source(); }
-    QString takeNotice() override { return to->takeNotice(); }
-};
-
-} // namespace
 
 class TestHeldServerWindow : public QObject {
     Q_OBJECT
@@ -52,7 +29,7 @@ private slots:
         const auto stop = qScopeGuard([&] { server("stop"); });
         const QString connection = "host=" + folder + " port=5432 user=postgres dbname=postgres";
 
-        Forward store;
+        ForwardArchive store;
         TestWorld w(QStringLiteral(ZANTORIA_SOURCE_DIR "/perzantoria"), &store);
         ClassArchive lab(w.archive, w.today, connection);
         store.to = &lab;

@@ -2,9 +2,9 @@
 #include "app/Controls.h"
 #include "fakes/TestWorld.h"
 #include "screens/Handover.h"
+#include "screens/RivediErrori.h"
 #include "screens/questionario/QuestionarioScreen.h"
 #include "screens/questionario/RipassoDialogo.h"
-#include "screens/RivediErrori.h"
 #include "screens/risultati/RisultatiScreen.h"
 
 #include <QApplication>

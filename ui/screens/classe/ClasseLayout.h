@@ -9,7 +9,7 @@ inline constexpr std::array spots{
     Spot{"titolo", {0, 100, 11895, 375}, 14.25, true, "Arial"},
     Spot{"fonte", {240, 600, 6600, 300}, 8.25, true},
     // The teacher's list of classes, where the program keeps them.
-    Spot{"classi", {6960, 580, 1100, 340}, 8.25, true, "Arial"},
+    Spot{"classi", {6960, 560, 1100, 330}, 8.25, true, "Arial"},
     Spot{"etichettaClasse", {8200, 600, 800, 300}, 8.25, true},
     Spot{"nomeClasse", {9000, 560, 2640, 330}, 8.25},
     Spot{"etichettaFiltro", {240, 1000, 1500, 300}, 8.25, true},

@@ -11,7 +11,7 @@ inline constexpr std::array spots{
     // What this computer keeps of the pupils, and the close of a school year.
     Spot{"dati", {5640, 580, 1220, 340}, 8.25, true, "Arial"},
     // The teacher's list of classes, where the program keeps them.
-    Spot{"classi", {6960, 580, 1100, 340}, 8.25, true, "Arial"},
+    Spot{"classi", {6960, 560, 1100, 330}, 8.25, true, "Arial"},
     Spot{"etichettaClasse", {8200, 600, 800, 300}, 8.25, true},
     roomier(Spot{"nomeClasse", {9000, 560, 2640, 330}, 8.25}, {9000, 480, 2640, 420}),
     Spot{"etichettaFiltro", {240, 1000, 1500, 300}, 8.25, true},

@@ -9,7 +9,7 @@ inline constexpr std::array spots{
     Spot{"titolo", {0, 100, 11895, 375}, 14.25, true, "Arial"},
     Spot{"fonte", {240, 600, 5300, 300}, 8.25, true},
     // What this computer keeps of the pupils, and the close of a school year.
-    Spot{"dati", {5640, 580, 1220, 340}, 8.25, true, "Arial"},
+    Spot{"dati", {5640, 560, 1220, 330}, 8.25, true, "Arial"},
     // The teacher's list of classes, where the program keeps them.
     Spot{"classi", {6960, 560, 1100, 330}, 8.25, true, "Arial"},
     Spot{"etichettaClasse", {8200, 600, 800, 300}, 8.25, true},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -73,3 +74,18 @@ inline QString freshDatabase() {
         if (const QString why = testserver::unavailable(); !why.isEmpty())                         \
             QSKIP(qPrintable("Nessun server PostgreSQL di prova: " + why + "."));                  \
     } while (false)
+
+#ifdef ZANTORIA_PGSERVER
+// A server of its own, for the tests that stop it: stopping the shared one would fail the
+// others.
+struct OwnServer {
+    QString folder = "/tmp/zantoria-pg-" + QUuid::createUuid().toString(QUuid::Id128).left(10);
+    int operator()(const char* action) const {
+        return QProcess::execute("bash", {ZANTORIA_PGSERVER, action, folder, ZANTORIA_PG_BIN});
+    }
+    QString connection() const {
+        return "host=" + folder + " port=5432 user=postgres dbname=postgres";
+    }
+    ~OwnServer() { (*this)("stop"); }
+};
+#endif

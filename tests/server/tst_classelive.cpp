@@ -65,14 +65,9 @@ private slots:
 
     void newsGoOnAfterTheServerRestarts() {
         REQUIRE_TEST_SERVER();
-        const QString folder =
-            "/tmp/zantoria-pg-" + QUuid::createUuid().toString(QUuid::Id128).left(10);
-        auto server = [&folder](const char* action) {
-            return QProcess::execute("bash", {ZANTORIA_PGSERVER, action, folder, ZANTORIA_PG_BIN});
-        };
+        const OwnServer server;
         QCOMPARE(server("start"), 0);
-        const auto stop = qScopeGuard([&] { server("stop"); });
-        const QString connection = "host=" + folder + " port=5432 user=postgres dbname=postgres";
+        const QString connection = server.connection();
 
         ClassListener listener(connection);
         QSignalSpy listening(&listener, &ClassListener::listening);

@@ -23,19 +23,6 @@
 
 namespace {
 
-// A server of its own, for the tests that stop it: stopping the shared one would fail the
-// others.
-struct OwnServer {
-    QString folder = "/tmp/zantoria-pg-" + QUuid::createUuid().toString(QUuid::Id128).left(10);
-    int operator()(const char* action) const {
-        return QProcess::execute("bash", {ZANTORIA_PGSERVER, action, folder, ZANTORIA_PG_BIN});
-    }
-    QString connection() const {
-        return "host=" + folder + " port=5432 user=postgres dbname=postgres";
-    }
-    ~OwnServer() { (*this)("stop"); }
-};
-
 // A database the server does not have until create(): a server that is down, then back.
 struct LaterDatabase {
     QString name = "t_" + QUuid::createUuid().toString(QUuid::Id128);
